@@ -1,0 +1,2 @@
+// Placeholder until the chip I/O sources land.
+namespace chipio_placeholder { int unused = 0; }

@@ -1,0 +1,34 @@
+# tavrin_add_test(NAME name SOURCES ... LIBS ... LABELS unit|sim|gui [GUI])
+# One executable per test folder; GUI tests get a QApplication, the others a
+# QCoreApplication, both on the offscreen platform.
+function(tavrin_add_test)
+    cmake_parse_arguments(T "GUI" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    add_executable(${T_NAME} ${T_SOURCES})
+    if(T_GUI)
+        target_link_libraries(${T_NAME} PRIVATE tavrin_gui_test_main)
+    else()
+        target_link_libraries(${T_NAME} PRIVATE tavrin_test_main)
+    endif()
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS})
+    set_target_properties(${T_NAME} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 300)
+    endif()
+    set_tests_properties(${T_NAME} PROPERTIES
+        LABELS "${T_LABELS}"
+        TIMEOUT ${T_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRIN_TIME_SCALE=0.01;TAVRIN_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;TAVRIN_SOURCE_DIR=${PROJECT_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()
+
+# Adds every subfolder of the current folder that has a CMakeLists.txt.
+function(tavrin_add_test_subdirs)
+    file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    list(SORT children)
+    foreach(child IN LISTS children)
+        get_filename_component(dir ${child} DIRECTORY)
+        add_subdirectory(${dir})
+    endforeach()
+endfunction()

@@ -1,0 +1,2 @@
+// Placeholder until the SDK core sources land.
+namespace sdk_placeholder { int unused = 0; }
