@@ -1,2 +1,0 @@
-// Placeholder until the SDK core sources land.
-namespace sdk_placeholder { int unused = 0; }
