@@ -2,8 +2,12 @@
 // own other element types instantiate theirs beside those types.
 #include "WybListImpl.h"
 
+#include "wybsdk/WybGraphicsAPI.h"
+#include "wybsdk/WybMediaInfo.h"
+#include "wybsdk/WybModule.h"
 #include "wybsdk/WybString.h"
 #include "wybsdk/WybWString.h"
+#include "wybsdk/WybWindowInfo.h"
 
 namespace WYBSDK {
 
@@ -11,5 +15,10 @@ template class WybList<int>;
 template class WybList<double>;
 template class WybList<WybString>;
 template class WybList<WybWString>;
+template class WybList<WybModule>;
+template class WybList<Graph::WybGraphicsAPI>;
+template class WybList<Source::WybWindowInfo>;
+template class WybList<WybMediaInfo::WybVideoTrack>;
+template class WybList<WybMediaInfo::WybAudioTrack>;
 
 } // namespace WYBSDK
