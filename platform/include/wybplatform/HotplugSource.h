@@ -1,0 +1,37 @@
+// Arrivals and removals of capture devices and serial control ports, delivered on a thread
+// of the source's own (never the GUI thread), as the manager's handlers expect.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace wyb::platform {
+
+enum class HotplugKind { Video, Audio, Serial };
+enum class HotplugEvent { Arrived, Removed };
+
+struct HotplugNotice
+{
+    HotplugKind kind = HotplugKind::Video;
+    HotplugEvent event = HotplugEvent::Arrived;
+    // Video and audio: the platform unique id (DeviceFacts::uniqueId).
+    // Serial: the port's device node (SerialPortInfo::path).
+    std::string key;
+};
+
+// start/stop are called from one thread; the handler runs on the source's thread, one notice
+// at a time. Devices present at start produce no notice.
+class HotplugSource
+{
+public:
+    using Handler = std::function<void(const HotplugNotice &)>;
+
+    virtual ~HotplugSource() = default;
+
+    // False when nothing could be watched; the caller then works without hot-plug.
+    virtual bool start(Handler handler) = 0;
+    // Returns once the handler is no longer running and will not run again.
+    virtual void stop() = 0;
+};
+
+} // namespace wyb::platform

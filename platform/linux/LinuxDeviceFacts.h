@@ -1,0 +1,34 @@
+// Device facts from sysfs: which USB device or PCI function a V4L2 node or sound card hangs
+// from, named in the fixed identity form. The root is injectable so fixture trees stand in.
+#pragma once
+
+#include "wybplatform/DeviceFacts.h"
+
+#include "SysfsTree.h"
+
+namespace wyb::platform {
+
+// Reentrant: reads sysfs on every call.
+class LinuxDeviceFacts : public DeviceFacts
+{
+public:
+    explicit LinuxDeviceFacts(std::filesystem::path sysRoot = "/sys");
+
+    int videoFacts(const ProviderProperties &properties, VideoFacts &facts) const override;
+    int audioFacts(const ProviderProperties &properties, AudioFacts &facts) const override;
+    int pciLink(const std::string &uniqueId, PciLinkFacts &link) const override;
+
+    // Video facts of the node "videoN" itself (the provider properties only lead here).
+    int videoNodeFacts(const std::string &nodeName, VideoFacts &facts) const;
+    // Audio facts of sound card N.
+    int soundCardFacts(int card, AudioFacts &facts) const;
+
+    // The texts a USB serial number may carry inside identifiers: printable ASCII without the
+    // separators of identifiers, paths and audio unique ids ("-", "&", ":"), which become "_".
+    static std::string identifierSafeSerial(const std::string &serial);
+
+private:
+    SysfsTree m_tree;
+};
+
+} // namespace wyb::platform
