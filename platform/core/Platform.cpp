@@ -1,0 +1,79 @@
+// The one place that chooses between the Linux implementations and the device
+// simulator.
+#include "wybplatform/Platform.h"
+
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+
+#include "linux/LinuxDeviceFacts.h"
+#include "linux/LinuxUsbHost.h"
+#include "linux/LinuxUsbRegistry.h"
+#include "linux/ProcAsoundFormats.h"
+#include "linux/SysfsSerialPortCatalog.h"
+#include "linux/UdevHotplugSource.h"
+#include "linux/V4l2BusyProbe.h"
+#include "sim/SimAudioFormats.h"
+#include "sim/SimDeviceFacts.h"
+#include "sim/SimHotplugSource.h"
+#include "sim/SimScenario.h"
+#include "sim/SimSerialPortCatalog.h"
+#include "sim/SimUsbBus.h"
+#include "sim/SimUsbHost.h"
+#include "sim/SimUsbRegistry.h"
+#include "sim/SimVideoBusyProbe.h"
+
+namespace wyb::platform {
+
+namespace {
+
+// Loads the scenario TAVRIN_SIMULATE names once, on first use. A scenario that
+// does not load still selects the simulator (with an empty bus): a test or demo
+// run must never fall through to real hardware.
+void loadScenarioFromEnvironment()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const char *path = std::getenv("TAVRIN_SIMULATE");
+        if (!path || !*path || sim::SimUsbBus::active())
+            return;
+        auto bus = std::make_shared<sim::SimUsbBus>();
+        QString error;
+        if (sim::SimScenario::loadFile(QString::fromLocal8Bit(path), *bus, &error) < 0)
+            std::fprintf(stderr, "tavrin: scenario %s not loaded: %s\n", path, qPrintable(error));
+        sim::SimUsbBus::install(bus);
+    });
+}
+
+// One Linux and one simulated instance per interface, made on first use and
+// kept for the life of the process, so a reference handed out stays valid when
+// a test switches between the two.
+template <class Interface, class LinuxImpl, class SimImpl>
+Interface &pick()
+{
+    static LinuxImpl linuxImpl;
+    static SimImpl simImpl;
+    if (Platform::simulated())
+        return simImpl;
+    return linuxImpl;
+}
+
+} // namespace
+
+bool Platform::simulated()
+{
+    loadScenarioFromEnvironment();
+    return sim::SimUsbBus::active() != nullptr;
+}
+
+UsbHost &Platform::usbHost() { return pick<UsbHost, LinuxUsbHost, sim::SimUsbHost>(); }
+UsbRegistry &Platform::usbRegistry() { return pick<UsbRegistry, LinuxUsbRegistry, sim::SimUsbRegistry>(); }
+DeviceFacts &Platform::deviceFacts() { return pick<DeviceFacts, LinuxDeviceFacts, sim::SimDeviceFacts>(); }
+SerialPortCatalog &Platform::serialPortCatalog() { return pick<SerialPortCatalog, SysfsSerialPortCatalog, sim::SimSerialPortCatalog>(); }
+HotplugSource &Platform::hotplugSource() { return pick<HotplugSource, UdevHotplugSource, sim::SimHotplugSource>(); }
+AudioFormats &Platform::audioFormats() { return pick<AudioFormats, ProcAsoundFormats, sim::SimAudioFormats>(); }
+VideoBusyProbe &Platform::videoBusyProbe() { return pick<VideoBusyProbe, V4l2BusyProbe, sim::SimVideoBusyProbe>(); }
+
+} // namespace wyb::platform

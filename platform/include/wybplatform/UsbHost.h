@@ -1,0 +1,67 @@
+// USB device access by location id: raw descriptors and class control requests on
+// the default pipe. Implementations: Linux (sysfs, uvcvideo, V4L2, libusb) and the
+// device simulator; Platform::usbHost() gives the active one.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace wyb::platform {
+
+// bmRequestType of UVC class requests addressed to an interface.
+inline constexpr std::uint8_t kUsbClassInterfaceOut = 0x21;
+inline constexpr std::uint8_t kUsbClassInterfaceIn = 0xA1;
+
+// UVC request codes.
+inline constexpr std::uint8_t kUvcSetCur = 0x01;
+inline constexpr std::uint8_t kUvcGetCur = 0x81;
+inline constexpr std::uint8_t kUvcGetMin = 0x82;
+inline constexpr std::uint8_t kUvcGetMax = 0x83;
+inline constexpr std::uint8_t kUvcGetRes = 0x84;
+inline constexpr std::uint8_t kUvcGetLen = 0x85;
+inline constexpr std::uint8_t kUvcGetInfo = 0x86;
+inline constexpr std::uint8_t kUvcGetDef = 0x87;
+
+// Every transfer is bounded; callers that pass no timeout get this one.
+inline constexpr int kUsbDefaultTimeoutMs = 1000;
+
+// One opened USB device. Thread-safe: several threads may send requests through
+// one object at once (each call is one separate control transfer).
+class UsbDevice
+{
+public:
+    virtual ~UsbDevice() = default;
+
+    virtual std::uint32_t locationId() const = 0;
+    virtual std::uint16_t vendorId() const = 0;
+    virtual std::uint16_t productId() const = 0;
+
+    // The device's configuration descriptors, raw, as the device reported them
+    // (every configuration with its interface, class-specific and endpoint
+    // descriptors; the 18-byte device descriptor is not included).
+    virtual std::vector<std::uint8_t> configurationDescriptors() const = 0;
+
+    // One control transfer. data holds wLength bytes (sent for an OUT request,
+    // filled for an IN request). Answers the bytes transferred, or -errno:
+    // -ENOENT unknown unit or selector, -ENOBUFS/-EINVAL a length or request the
+    // road does not allow, -EBUSY/-ERANGE/-EPIPE a device stall, -ETIMEDOUT,
+    // -ENODEV the device is gone. timeoutMs <= 0 means kUsbDefaultTimeoutMs.
+    virtual int controlTransfer(std::uint8_t bmRequestType, std::uint8_t bRequest, std::uint16_t wValue,
+                                std::uint16_t wIndex, std::uint8_t *data, std::uint16_t wLength,
+                                int timeoutMs = kUsbDefaultTimeoutMs)
+        = 0;
+};
+
+// Finds USB devices. Thread-safe.
+class UsbHost
+{
+public:
+    virtual ~UsbHost() = default;
+
+    // Opens the device with that location id. 0 and device set; -ENODEV when no
+    // attached device has the location id; another -errno when it cannot be opened.
+    virtual int open(std::uint32_t locationId, std::unique_ptr<UsbDevice> &device) = 0;
+};
+
+} // namespace wyb::platform

@@ -1,0 +1,41 @@
+// Reads the USB devices of a sysfs tree (/sys/bus/usb/devices). The root is
+// injectable so tests read small fixture trees.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "wybplatform/UsbRegistry.h"
+
+namespace wyb::platform {
+
+struct SysfsUsbDevice
+{
+    std::string directory; // <root>/bus/usb/devices/<name>
+    UsbDeviceRecord record;
+};
+
+// Reentrant: each call reads the tree afresh.
+class SysfsUsbTree
+{
+public:
+    explicit SysfsUsbTree(std::string sysRoot = "/sys");
+
+    const std::string &root() const { return m_root; }
+
+    // Every USB device but root hubs, sorted by bus and port chain.
+    std::vector<SysfsUsbDevice> devices() const;
+
+    // The first line of an attribute file without its line end, at most maxBytes
+    // read; false when the file cannot be read.
+    static bool readAttribute(const std::string &path, std::string &value, std::size_t maxBytes = 4096);
+    // A binary attribute, at most maxBytes; empty when it cannot be read.
+    static std::vector<std::uint8_t> readBinary(const std::string &path, std::size_t maxBytes);
+
+private:
+    std::string m_root;
+};
+
+} // namespace wyb::platform

@@ -1,0 +1,236 @@
+// Simulated USB bus.
+#include "SimUsbBus.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "wybplatform/Delays.h"
+
+namespace wyb::platform::sim {
+
+namespace {
+
+struct ActiveBus
+{
+    std::mutex lock;
+    std::shared_ptr<SimUsbBus> bus;
+};
+
+ActiveBus &activeBus()
+{
+    static ActiveBus instance;
+    return instance;
+}
+
+// A device stall comes back as the errno uvcvideo makes of the request error code.
+int stallErrno(int uvcErrorCode)
+{
+    switch (uvcErrorCode) {
+    case 1: return -EBUSY;  // not ready
+    case 4: return -ERANGE; // out of range
+    default: return -EPIPE;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<SimUsbBus> SimUsbBus::active()
+{
+    ActiveBus &a = activeBus();
+    std::lock_guard guard(a.lock);
+    return a.bus;
+}
+
+void SimUsbBus::install(std::shared_ptr<SimUsbBus> bus)
+{
+    ActiveBus &a = activeBus();
+    std::lock_guard guard(a.lock);
+    a.bus = std::move(bus);
+}
+
+SimUsbBus::SimUsbBus() = default;
+
+SimUsbBus::~SimUsbBus()
+{
+    for (const auto &device : m_devices)
+        device->setConnected(false);
+}
+
+int SimUsbBus::add(const std::shared_ptr<SimUsbDevice> &device)
+{
+    if (!device)
+        return -EINVAL;
+    {
+        std::lock_guard guard(m_lock);
+        if (std::find(m_devices.begin(), m_devices.end(), device) != m_devices.end())
+            return -EEXIST;
+        const int bus = device->description().busNumber;
+        int &next = m_nextAddress[bus];
+        if (next < 2)
+            next = 2; // address 1 is the root hub
+        if (device->deviceAddress() <= 0)
+            device->setDeviceAddress(next++);
+        else
+            next = std::max(next, device->deviceAddress() + 1);
+        const std::uint32_t location = device->locationId();
+        for (const auto &other : m_devices) {
+            if (other->locationId() == location)
+                return -EEXIST;
+        }
+        device->setConnected(true);
+        m_devices.push_back(device);
+    }
+    notify(device, true);
+    return 0;
+}
+
+bool SimUsbBus::remove(const std::shared_ptr<SimUsbDevice> &device)
+{
+    {
+        std::lock_guard guard(m_lock);
+        const auto it = std::find(m_devices.begin(), m_devices.end(), device);
+        if (it == m_devices.end())
+            return false;
+        m_devices.erase(it);
+        device->setConnected(false);
+    }
+    notify(device, false);
+    return true;
+}
+
+bool SimUsbBus::remove(std::uint32_t locationId)
+{
+    const auto device = find(locationId);
+    return device && remove(device);
+}
+
+void SimUsbBus::clear()
+{
+    for (const auto &device : devices())
+        remove(device);
+}
+
+std::vector<std::shared_ptr<SimUsbDevice>> SimUsbBus::devices() const
+{
+    std::lock_guard guard(m_lock);
+    return m_devices;
+}
+
+std::shared_ptr<SimUsbDevice> SimUsbBus::find(std::uint32_t locationId) const
+{
+    std::lock_guard guard(m_lock);
+    for (const auto &device : m_devices) {
+        if (device->locationId() == locationId)
+            return device;
+    }
+    return nullptr;
+}
+
+int SimUsbBus::subscribe(HotplugListener listener)
+{
+    std::lock_guard guard(m_lock);
+    const int token = m_nextToken++;
+    m_listeners[token] = std::move(listener);
+    return token;
+}
+
+void SimUsbBus::unsubscribe(int token)
+{
+    std::lock_guard guard(m_lock);
+    m_listeners.erase(token);
+}
+
+void SimUsbBus::notify(const std::shared_ptr<SimUsbDevice> &device, bool arrived)
+{
+    std::vector<HotplugListener> listeners;
+    {
+        std::lock_guard guard(m_lock);
+        for (const auto &[token, listener] : m_listeners)
+            listeners.push_back(listener);
+    }
+    for (const auto &listener : listeners)
+        listener(device, arrived);
+}
+
+int SimUsbBus::transfer(const std::shared_ptr<SimUsbDevice> &device, std::uint8_t bmRequestType,
+                        std::uint8_t bRequest, std::uint16_t wValue, std::uint16_t wIndex,
+                        std::uint8_t *data, std::uint16_t wLength, int timeoutMs)
+{
+    SimRequestRecord record;
+    record.locationId = device->locationId();
+    record.vendorId = device->vendorId();
+    record.productId = device->productId();
+    record.bmRequestType = bmRequestType;
+    record.request = bRequest;
+    record.wValue = wValue;
+    record.wIndex = wIndex;
+    record.length = wLength;
+    record.unit = static_cast<std::uint8_t>(wIndex >> 8);
+    record.selector = static_cast<std::uint8_t>(wValue >> 8);
+    const bool out = !(bmRequestType & 0x80);
+    if (out && data)
+        record.data.assign(data, data + wLength);
+
+    const auto finish = [&](int result) {
+        record.result = result;
+        if (!out && data && result > 0)
+            record.data.assign(data, data + std::min<int>(result, wLength));
+        log(std::move(record));
+        return result;
+    };
+
+    if (!device->connected())
+        return finish(-ENODEV);
+    const auto latency = device->latency();
+    if (latency.count() > 0)
+        Delays::sleep(latency);
+
+    int getLenOverride = -1;
+    int wrongLength = -1;
+    if (const auto fault = device->takeFault(bRequest, record.unit, record.selector)) {
+        switch (fault->kind) {
+        case SimFault::Kind::Stall:
+            return finish(stallErrno(fault->value));
+        case SimFault::Kind::Timeout:
+            // The caller waited its whole (scaled) timeout for nothing.
+            Delays::sleep(std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : kUsbDefaultTimeoutMs));
+            return finish(-ETIMEDOUT);
+        case SimFault::Kind::Unplug:
+            remove(device);
+            return finish(-ENODEV);
+        case SimFault::Kind::ShortGetLen:
+            getLenOverride = fault->value;
+            break;
+        case SimFault::Kind::WrongLength:
+            wrongLength = fault->value;
+            break;
+        }
+    }
+    int result = device->process(bmRequestType, bRequest, wValue, wIndex, data, wLength, getLenOverride);
+    if (!device->connected())
+        return finish(-ENODEV);
+    if (result >= 0 && wrongLength >= 0)
+        result = std::min<int>(wrongLength, wLength);
+    return finish(result);
+}
+
+std::vector<SimRequestRecord> SimUsbBus::requestLog() const
+{
+    std::lock_guard guard(m_lock);
+    return m_log;
+}
+
+void SimUsbBus::clearRequestLog()
+{
+    std::lock_guard guard(m_lock);
+    m_log.clear();
+}
+
+void SimUsbBus::log(SimRequestRecord record)
+{
+    std::lock_guard guard(m_lock);
+    m_log.push_back(std::move(record));
+}
+
+} // namespace wyb::platform::sim

@@ -1,0 +1,87 @@
+// The simulated USB bus: the devices attached to it, hot-plug notifications, the
+// request log and the transfer road (faults, latency, logging) around each
+// device's firmware. One bus is active at a time (install()); the simulated
+// platform implementations reach the devices through it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "SimUsbDevice.h"
+
+namespace wyb::platform::sim {
+
+// One request as it reached a device.
+struct SimRequestRecord
+{
+    std::uint32_t locationId = 0;
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+    std::uint8_t bmRequestType = 0;
+    std::uint8_t request = 0; // bRequest
+    std::uint16_t wValue = 0;
+    std::uint16_t wIndex = 0;
+    std::uint16_t length = 0; // wLength
+    std::uint8_t unit = 0;     // wIndex >> 8
+    std::uint8_t selector = 0; // wValue >> 8
+    std::vector<std::uint8_t> data; // bytes sent (SET_CUR) or received (GET_*, on success)
+    int result = 0;                 // bytes transferred or -errno
+};
+
+// Thread-safe. Hot-plug listeners run on the thread that adds or removes the
+// device, after the change, with no lock of the bus held.
+class SimUsbBus : public std::enable_shared_from_this<SimUsbBus>
+{
+public:
+    using HotplugListener = std::function<void(const std::shared_ptr<SimUsbDevice> &device, bool arrived)>;
+
+    // The bus the simulated platform uses; nullptr when none is installed.
+    static std::shared_ptr<SimUsbBus> active();
+    // Makes the bus the active one (nullptr uninstalls: the platform is real again,
+    // unless TAVRIN_SIMULATE names a scenario).
+    static void install(std::shared_ptr<SimUsbBus> bus);
+
+    SimUsbBus();
+    ~SimUsbBus();
+
+    // Attaches a device: assigns its device address when it has none, notifies
+    // the listeners. -EEXIST when a device with the same location id is attached.
+    int add(const std::shared_ptr<SimUsbDevice> &device);
+    // Detaches a device (open handles then answer -ENODEV); notifies the listeners.
+    // False when it was not attached.
+    bool remove(const std::shared_ptr<SimUsbDevice> &device);
+    bool remove(std::uint32_t locationId);
+    void clear();
+
+    std::vector<std::shared_ptr<SimUsbDevice>> devices() const;
+    std::shared_ptr<SimUsbDevice> find(std::uint32_t locationId) const;
+
+    int subscribe(HotplugListener listener);
+    void unsubscribe(int token);
+
+    // One control transfer to an attached device: latency, faults, the device's
+    // answer and a log record.
+    int transfer(const std::shared_ptr<SimUsbDevice> &device, std::uint8_t bmRequestType,
+                 std::uint8_t bRequest, std::uint16_t wValue, std::uint16_t wIndex, std::uint8_t *data,
+                 std::uint16_t wLength, int timeoutMs);
+
+    std::vector<SimRequestRecord> requestLog() const;
+    void clearRequestLog();
+
+private:
+    void notify(const std::shared_ptr<SimUsbDevice> &device, bool arrived);
+    void log(SimRequestRecord record);
+
+    mutable std::mutex m_lock;
+    std::vector<std::shared_ptr<SimUsbDevice>> m_devices;
+    std::map<int, int> m_nextAddress; // per bus number
+    std::map<int, HotplugListener> m_listeners;
+    int m_nextToken = 1;
+    std::vector<SimRequestRecord> m_log;
+};
+
+} // namespace wyb::platform::sim

@@ -1,0 +1,75 @@
+// Scenario files build the devices they describe and refuse malformed ones.
+#include <gtest/gtest.h>
+
+#include "sim/SimModelRegistry.h"
+#include "sim/SimScenario.h"
+#include "sim/SimUsbBus.h"
+
+using namespace wyb::platform;
+using namespace wyb::platform::sim;
+
+namespace {
+
+TEST(SimScenarioTest, BuildsDevicesWithUnitsControlsAndState)
+{
+    const QByteArray json = R"({"devices": [
+        {"name": "Cam", "vendorId": "0x07ca", "productId": 4883, "bcdDevice": "0x0200",
+         "serialNumber": "X1", "speed": 5000, "bus": 3, "ports": [2, 1],
+         "cameraTerminal": null,
+         "processingUnit": {"id": 5, "controls": "0x0001"},
+         "extensionUnits": [{"id": 4, "guid": "{a9c7a0e4-1b6a-4b0b-8d9f-6e2a11c2f0d1}", "controls": "0x0003"}],
+         "controls": [{"unit": 4, "selector": 1, "cur": "01 02 03"}],
+         "state": {"signal": true}}]})";
+    SimUsbBus bus;
+    QString error;
+    ASSERT_EQ(SimScenario::loadJson(json, bus, &error), 1) << qPrintable(error);
+    const auto device = bus.devices().front();
+    EXPECT_EQ(device->vendorId(), 0x07ca);
+    EXPECT_EQ(device->productId(), 4883);
+    EXPECT_EQ(device->locationId(), 0x03210000u);
+    EXPECT_TRUE(device->description().scenario.value("state").toObject().value("signal").toBool());
+    const auto &units = device->units();
+    ASSERT_NE(findUvcUnit(units, 5), nullptr);
+    EXPECT_EQ(findUvcUnit(units, 5)->kind, UvcUnitKind::Processing);
+    EXPECT_EQ(findUvcUnit(units, 1), nullptr) << "no camera terminal";
+    ASSERT_NE(findUvcUnit(units, 4), nullptr);
+    EXPECT_EQ(findUvcUnit(units, 4)->controls, (std::vector<std::uint8_t>{0x03, 0x00}));
+    EXPECT_EQ(findUvcUnit(units, 4)->guid[0], 0xe4) << "first GUID field is little-endian on the wire";
+    EXPECT_EQ(device->current(4, 1), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST(SimScenarioTest, RefusesMalformedDocuments)
+{
+    const char *bad[] = {
+        "not json",
+        R"({"nodevices": []})",
+        R"([{"vendorId": "0x1ffff"}])",
+        R"([{"vendorId": 1, "ports": [1, 0]}])",
+        R"([{"vendorId": 1, "extensionUnits": [{"controls": "0x01"}]}])",
+        R"([{"vendorId": 1, "controls": [{"unit": 3, "selector": 1, "cur": "0g"}]}])",
+        R"([1])",
+    };
+    for (const char *text : bad) {
+        SimUsbBus bus;
+        QString error;
+        EXPECT_EQ(SimScenario::loadJson(text, bus, &error), -1) << text;
+        EXPECT_FALSE(error.isEmpty()) << text;
+    }
+}
+
+TEST(SimScenarioTest, ModelSetupsRunOnEveryCreatedDevice)
+{
+    static int seen = 0;
+    static const int registered = SimModelRegistry::add([](SimUsbDevice &device) {
+        if (device.vendorId() == 0x4242)
+            ++seen;
+    });
+    (void)registered;
+    SimUsbBus bus;
+    ASSERT_EQ(SimScenario::loadJson(R"([{"vendorId": "0x4242", "ports": [1]},
+                                        {"vendorId": "0x4242", "ports": [2]},
+                                        {"vendorId": "0x4243", "ports": [3]}])", bus), 3);
+    EXPECT_EQ(seen, 2);
+}
+
+} // namespace

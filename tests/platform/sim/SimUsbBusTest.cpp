@@ -1,0 +1,214 @@
+// The simulated bus enforces what uvcvideo enforces, logs every request, injects
+// faults and announces hot-plug.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "sim/SimUsbBus.h"
+#include "sim/SimUsbHost.h"
+#include "wybplatform/Platform.h"
+#include "wybplatform/UsbHost.h"
+#include "wybplatform/UsbRegistry.h"
+
+using namespace wyb::platform;
+using namespace wyb::platform::sim;
+
+namespace {
+
+// A capture card: extension unit 3 with selectors 1..16 reachable except 5.
+SimDeviceDescription captureCard()
+{
+    SimDeviceDescription d;
+    d.name = "Capture";
+    d.vendorId = 0x1234;
+    d.productId = 0x5678;
+    d.serialNumber = "SN1";
+    d.busNumber = 2;
+    d.ports = {1, 3};
+    d.extensionUnits.push_back({3, {}, {0xef, 0xff}});
+    return d;
+}
+
+class FixedBlockFirmware : public SimUnitHandler
+{
+public:
+    int handleRequest(SimUsbDevice &, const SimControlRequest &r) override
+    {
+        if (r.selector != 10)
+            return kNotHandled;
+        ++calls;
+        switch (r.request) {
+        case kUvcGetLen: return putLength(r, 4);
+        case kUvcGetCur:
+            for (int i = 0; i < r.length; ++i)
+                r.data[i] = block[i];
+            return r.length;
+        case kUvcSetCur:
+            for (int i = 0; i < r.length; ++i)
+                block[i] = r.data[i];
+            return r.length;
+        default: return kNotHandled;
+        }
+    }
+    std::uint8_t block[4] = {1, 2, 3, 4};
+    int calls = 0;
+};
+
+class SimUsbBusTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        bus = std::make_shared<SimUsbBus>();
+        SimUsbBus::install(bus);
+        device = SimUsbDevice::create(captureCard());
+        firmware = std::make_shared<FixedBlockFirmware>();
+        device->setUnitHandler(3, firmware);
+        ASSERT_EQ(bus->add(device), 0);
+        ASSERT_EQ(Platform::usbHost().open(device->locationId(), opened), 0);
+    }
+    void TearDown() override { SimUsbBus::install(nullptr); }
+
+    int get(std::uint8_t request, std::uint8_t unit, std::uint8_t selector, std::uint8_t *data, std::uint16_t length)
+    {
+        return opened->controlTransfer(kUsbClassInterfaceIn, request, selector << 8, unit << 8, data, length);
+    }
+
+    std::shared_ptr<SimUsbBus> bus;
+    std::shared_ptr<SimUsbDevice> device;
+    std::shared_ptr<FixedBlockFirmware> firmware;
+    std::unique_ptr<UsbDevice> opened;
+};
+
+TEST_F(SimUsbBusTest, LocationFollowsPortChainAndPlatformUsesTheBus)
+{
+    EXPECT_TRUE(Platform::simulated());
+    EXPECT_EQ(device->locationId(), 0x02130000u);
+    UsbDeviceRecord record;
+    ASSERT_EQ(Platform::usbRegistry().find(0x02130000u, record), 0);
+    EXPECT_EQ(record.serialNumber, "SN1");
+    EXPECT_EQ(record.sysfsName, "2-1.3");
+    std::unique_ptr<UsbDevice> none;
+    EXPECT_EQ(Platform::usbHost().open(0x02140000u, none), -ENODEV);
+    EXPECT_FALSE(none);
+}
+
+TEST_F(SimUsbBusTest, UvcvideoRulesHold)
+{
+    std::uint8_t buffer[8] = {};
+    struct Case
+    {
+        const char *what;
+        std::uint8_t bmRequestType, request, unit, selector;
+        std::uint16_t length;
+        int expected;
+    };
+    const Case cases[] = {
+        {"GET_LEN takes two bytes", 0xA1, kUvcGetLen, 3, 10, 2, 2},
+        {"GET_LEN of another size", 0xA1, kUvcGetLen, 3, 10, 4, -ENOBUFS},
+        {"GET_INFO takes one byte", 0xA1, kUvcGetInfo, 3, 10, 1, 1},
+        {"GET_INFO of two bytes", 0xA1, kUvcGetInfo, 3, 10, 2, -ENOBUFS},
+        {"GET_CUR of the block length", 0xA1, kUvcGetCur, 3, 10, 4, 4},
+        {"GET_CUR shorter than GET_LEN", 0xA1, kUvcGetCur, 3, 10, 3, -ENOBUFS},
+        {"SET_CUR longer than GET_LEN", 0x21, kUvcSetCur, 3, 10, 5, -ENOBUFS},
+        {"selector whose bit is clear", 0xA1, kUvcGetLen, 3, 5, 2, -ENOENT},
+        {"selector beyond bmControls", 0xA1, kUvcGetLen, 3, 17, 2, -ENOENT},
+        {"unknown unit", 0xA1, kUvcGetLen, 9, 10, 2, -ENOENT},
+        {"request code uvcvideo refuses", 0xA1, 0x88, 3, 10, 2, -EINVAL},
+        {"SET with an IN request type", 0xA1, kUvcSetCur, 3, 10, 4, -EINVAL},
+        {"selector the firmware lacks stalls", 0xA1, kUvcGetLen, 3, 11, 2, -EPIPE},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(opened->controlTransfer(c.bmRequestType, c.request, c.selector << 8, c.unit << 8, buffer, c.length),
+                  c.expected)
+            << c.what;
+    }
+}
+
+TEST_F(SimUsbBusTest, GenericStoresAnswerStandardControlsWithRanges)
+{
+    std::uint8_t value[2] = {};
+    ASSERT_EQ(get(kUvcGetMin, 2, 0x02, value, 2), 2); // brightness
+    EXPECT_EQ(static_cast<std::int16_t>(value[0] | value[1] << 8), -64);
+    std::uint8_t tooBright[2] = {0x00, 0x10};
+    EXPECT_EQ(opened->controlTransfer(kUsbClassInterfaceOut, kUvcSetCur, 0x0200, 0x0200, tooBright, 2), -ERANGE);
+    std::uint8_t fine[2] = {0x05, 0x00};
+    EXPECT_EQ(opened->controlTransfer(kUsbClassInterfaceOut, kUvcSetCur, 0x0200, 0x0200, fine, 2), 2);
+    EXPECT_EQ(device->current(2, 0x02), (std::vector<std::uint8_t>{0x05, 0x00}));
+    // Focus is not in the default camera terminal bitmap.
+    EXPECT_EQ(get(kUvcGetCur, 1, 0x06, value, 2), -ENOENT);
+}
+
+TEST_F(SimUsbBusTest, RequestLogRecordsEveryRequestWithItsResult)
+{
+    bus->clearRequestLog();
+    std::uint8_t block[4] = {9, 8, 7, 6};
+    ASSERT_EQ(opened->controlTransfer(kUsbClassInterfaceOut, kUvcSetCur, 0x0A00, 0x0300, block, 4), 4);
+    std::uint8_t len[2];
+    ASSERT_EQ(get(kUvcGetLen, 3, 5, len, 2), -ENOENT);
+    const auto log = bus->requestLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].request, kUvcSetCur);
+    EXPECT_EQ(log[0].unit, 3);
+    EXPECT_EQ(log[0].selector, 10);
+    EXPECT_EQ(log[0].data, (std::vector<std::uint8_t>{9, 8, 7, 6}));
+    EXPECT_EQ(log[0].result, 4);
+    EXPECT_EQ(log[1].result, -ENOENT);
+    EXPECT_EQ(log[1].locationId, device->locationId());
+}
+
+TEST_F(SimUsbBusTest, FaultsAreInjectedPerRequest)
+{
+    std::uint8_t buffer[4] = {};
+    device->addFault({SimFault::Kind::Stall, 3, 10, kUvcGetCur, 1, 1});
+    EXPECT_EQ(get(kUvcGetCur, 3, 10, buffer, 4), -EBUSY);
+    EXPECT_EQ(get(kUvcGetCur, 3, 10, buffer, 4), 4) << "a one-shot fault is used up";
+
+    device->addFault({SimFault::Kind::Stall, -1, -1, -1, 4, 1});
+    EXPECT_EQ(get(kUvcGetCur, 3, 10, buffer, 4), -ERANGE);
+    device->addFault(SimFault::stall());
+    EXPECT_EQ(get(kUvcGetCur, 3, 10, buffer, 4), -EPIPE);
+    device->clearFaults();
+
+    device->addFault({SimFault::Kind::ShortGetLen, 3, 10, -1, 2, -1});
+    ASSERT_EQ(get(kUvcGetLen, 3, 10, buffer, 2), 2);
+    EXPECT_EQ(buffer[0], 2);
+    EXPECT_EQ(buffer[1], 0);
+    EXPECT_EQ(get(kUvcGetCur, 3, 10, buffer, 2), 2) << "the size rule follows the reported length";
+    device->clearFaults();
+
+    device->addFault({SimFault::Kind::WrongLength, 3, 10, kUvcGetCur, 1, 1});
+    EXPECT_EQ(get(kUvcGetCur, 3, 10, buffer, 4), 1);
+
+    device->addFault({SimFault::Kind::Timeout, -1, -1, -1, 0, 1});
+    EXPECT_EQ(get(kUvcGetCur, 3, 10, buffer, 4), -ETIMEDOUT);
+}
+
+TEST_F(SimUsbBusTest, UnplugMidRequestRemovesTheDeviceAndNotifies)
+{
+    int arrivals = 0, removals = 0;
+    const int token = bus->subscribe([&](const std::shared_ptr<SimUsbDevice> &, bool arrived) {
+        (arrived ? arrivals : removals)++;
+    });
+    device->addFault({SimFault::Kind::Unplug, -1, -1, -1, 0, 1});
+    std::uint8_t buffer[4];
+    EXPECT_EQ(get(kUvcGetCur, 3, 10, buffer, 4), -ENODEV);
+    EXPECT_EQ(removals, 1);
+    EXPECT_FALSE(bus->find(device->locationId()));
+    EXPECT_EQ(get(kUvcGetCur, 3, 10, buffer, 4), -ENODEV) << "an open handle of a gone device fails";
+
+    ASSERT_EQ(bus->add(device), 0);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(bus->add(device), -EEXIST);
+    EXPECT_EQ(arrivals, 1);
+    bus->unsubscribe(token);
+}
+
+TEST_F(SimUsbBusTest, RawAccessLiftsTheLengthRule)
+{
+    device->setRawAccess(true);
+    std::uint8_t buffer[3];
+    EXPECT_EQ(get(kUvcGetCur, 3, 10, buffer, 3), 3);
+}
+
+} // namespace
