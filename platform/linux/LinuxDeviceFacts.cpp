@@ -272,6 +272,15 @@ std::string LinuxDeviceFacts::identifierSafeSerial(const std::string &serial)
     return safe;
 }
 
+std::string LinuxDeviceFacts::usbAudioUniqueId(std::uint16_t vendorId, std::uint16_t productId,
+                                               const std::string &serial, std::uint32_t locationId)
+{
+    const std::string safe = identifierSafeSerial(serial);
+    if (safe.empty())
+        return hex8(locationId);
+    return "AudioEngine:" + hex4(vendorId) + ":" + hex4(productId) + ":" + safe + ":" + hex8(locationId);
+}
+
 int LinuxDeviceFacts::videoFacts(const ProviderProperties &properties, VideoFacts &facts) const
 {
     const auto it = properties.find("device.path");
@@ -387,14 +396,8 @@ int LinuxDeviceFacts::soundCardFacts(int card, AudioFacts &facts) const
         result.productId = usb.productId;
         result.locationId = usb.locationId;
         const auto serial = SysfsTree::readText(ancestry.usbDevice / "serial", 256);
-        const std::string safe = serial ? identifierSafeSerial(*serial) : std::string();
-        // With a serial number the unique id carries it as its fourth ":" piece, where the
-        // audio serial lookup reads it; without one it is the location in hex, which the USB
-        // information lookup reads back as a location id.
-        result.uniqueId = safe.empty() ? hex8(usb.locationId)
-                                       : "AudioEngine:" + hex4(usb.vendorId) + ":"
-                                             + hex4(usb.productId) + ":" + safe + ":"
-                                             + hex8(usb.locationId);
+        result.uniqueId = usbAudioUniqueId(usb.vendorId, usb.productId, serial.value_or(""),
+                                           usb.locationId);
         break;
     }
     case DeviceAttachment::Pci: {

@@ -27,6 +27,12 @@ public:
     // separators of identifiers, paths and audio unique ids ("-", "&", ":"), which become "_".
     static std::string identifierSafeSerial(const std::string &serial);
 
+    // Unique id of a USB sound card. With a serial number it carries it as its fourth ":"
+    // piece, where the audio serial lookup reads it; without one it is the location in hex,
+    // which the USB information lookup reads back as a location id.
+    static std::string usbAudioUniqueId(std::uint16_t vendorId, std::uint16_t productId,
+                                        const std::string &serial, std::uint32_t locationId);
+
 private:
     SysfsTree m_tree;
 };

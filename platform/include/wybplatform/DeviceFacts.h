@@ -54,6 +54,10 @@ class DeviceFacts
 public:
     virtual ~DeviceFacts() = default;
 
+    // Makes sure the device providers that announce this side's devices are registered.
+    // Called once GStreamer is initialised, before the first scan; does nothing on Linux.
+    virtual void prepareProviders() {}
+
     // 0 with `facts` filled; -ENOENT when the properties name no device this side knows
     // (another provider's device, or one gone already); -EINVAL for unusable properties.
     virtual int videoFacts(const ProviderProperties &properties, VideoFacts &facts) const = 0;

@@ -1,0 +1,77 @@
+// Linux hot-plug; see the header for threading.
+#include "UdevHotplugSource.h"
+
+#include <cstring>
+#include <libudev.h>
+#include <poll.h>
+
+namespace wyb::platform {
+
+UdevHotplugSource::UdevHotplugSource() : m_devices(m_facts) {}
+
+UdevHotplugSource::~UdevHotplugSource()
+{
+    stop();
+}
+
+bool UdevHotplugSource::start(Handler handler)
+{
+    stop();
+    m_queue.start(std::move(handler));
+    const bool devices = m_devices.start([this](HotplugNotice notice) { m_queue.post(std::move(notice)); });
+    m_knownPorts.clear();
+    for (const auto &port : m_catalog.ports())
+        m_knownPorts.insert(port.path);
+    m_running = true;
+    m_serialThread = std::thread(&UdevHotplugSource::watchSerialPorts, this);
+    return devices;
+}
+
+void UdevHotplugSource::stop()
+{
+    m_running = false;
+    if (m_serialThread.joinable())
+        m_serialThread.join();
+    m_devices.stop();
+    m_queue.stop();
+}
+
+void UdevHotplugSource::watchSerialPorts()
+{
+    udev *context = udev_new();
+    udev_monitor *monitor = context ? udev_monitor_new_from_netlink(context, "udev") : nullptr;
+    if (!monitor || udev_monitor_filter_add_match_subsystem_devtype(monitor, "tty", nullptr) < 0
+        || udev_monitor_enable_receiving(monitor) < 0) {
+        if (monitor)
+            udev_monitor_unref(monitor);
+        if (context)
+            udev_unref(context);
+        return;
+    }
+    pollfd fd{udev_monitor_get_fd(monitor), POLLIN, 0};
+    while (m_running) {
+        // A short timeout so stop() never waits long for this thread.
+        if (::poll(&fd, 1, 100) <= 0)
+            continue;
+        udev_device *device = udev_monitor_receive_device(monitor);
+        if (!device)
+            continue;
+        const char *action = udev_device_get_action(device);
+        const char *name = udev_device_get_sysname(device);
+        if (action && name) {
+            const std::string path = std::string("/dev/") + name;
+            if (std::strcmp(action, "add") == 0) {
+                SerialPortInfo info;
+                if (m_catalog.describe(name, info) && m_knownPorts.insert(path).second)
+                    m_queue.post({HotplugKind::Serial, HotplugEvent::Arrived, path});
+            } else if (std::strcmp(action, "remove") == 0 && m_knownPorts.erase(path)) {
+                m_queue.post({HotplugKind::Serial, HotplugEvent::Removed, path});
+            }
+        }
+        udev_device_unref(device);
+    }
+    udev_monitor_unref(monitor);
+    udev_unref(context);
+}
+
+} // namespace wyb::platform

@@ -1,0 +1,40 @@
+// Hot-plug on Linux: cameras and microphones from the GStreamer device monitor, serial
+// control ports from a udev monitor on the tty subsystem.
+#pragma once
+
+#include "wybplatform/HotplugSource.h"
+
+#include "core/GstDeviceWatch.h"
+#include "core/HotplugQueue.h"
+#include "LinuxDeviceFacts.h"
+#include "SysfsSerialPortCatalog.h"
+
+#include <atomic>
+#include <set>
+#include <thread>
+
+namespace wyb::platform {
+
+// start/stop from one thread; the handler runs on the source's delivery thread.
+class UdevHotplugSource : public HotplugSource
+{
+public:
+    UdevHotplugSource();
+    ~UdevHotplugSource() override;
+
+    bool start(Handler handler) override;
+    void stop() override;
+
+private:
+    void watchSerialPorts();
+
+    LinuxDeviceFacts m_facts;
+    SysfsSerialPortCatalog m_catalog;
+    GstDeviceWatch m_devices;
+    HotplugQueue m_queue;
+    std::atomic<bool> m_running{false};
+    std::thread m_serialThread;
+    std::set<std::string> m_knownPorts; // serial thread only
+};
+
+} // namespace wyb::platform

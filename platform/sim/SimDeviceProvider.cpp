@@ -1,0 +1,281 @@
+// The simulated device provider. GObject code: the provider's own lock guards its device map;
+// bus listeners run on the thread that changes the bus.
+#include "SimDeviceProvider.h"
+
+#include <gst/gst.h>
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "SimDiscoveryModel.h"
+#include "SimNodeTable.h"
+#include "SimUsbBus.h"
+
+namespace wyb::platform::sim {
+
+namespace {
+
+constexpr const char *kProviderName = "wybsimdeviceprovider";
+constexpr const char *kHiddenProviders[] = {"v4l2deviceprovider", "pulsedeviceprovider",
+                                            "alsadeviceprovider", "pipewiredeviceprovider"};
+
+std::string hex4(unsigned value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%04x", value & 0xffff);
+    return text;
+}
+
+// --- the device class: a GstDevice whose element is a test source -------------------------
+
+struct WybSimDevice
+{
+    GstDevice parent;
+    gboolean video;
+};
+
+struct WybSimDeviceClass
+{
+    GstDeviceClass parentClass;
+};
+
+G_DEFINE_TYPE(WybSimDevice, wyb_sim_device, GST_TYPE_DEVICE)
+
+GstElement *simCreateElement(GstDevice *device, const gchar *name)
+{
+    auto *self = reinterpret_cast<WybSimDevice *>(device);
+    GstElement *element = gst_element_factory_make(self->video ? "videotestsrc" : "audiotestsrc", name);
+    if (element)
+        g_object_set(element, "is-live", TRUE, nullptr);
+    return element;
+}
+
+void wyb_sim_device_class_init(WybSimDeviceClass *klass)
+{
+    GST_DEVICE_CLASS(klass)->create_element = simCreateElement;
+}
+
+void wyb_sim_device_init(WybSimDevice *) {}
+
+GstDevice *newDevice(bool video, const std::string &name, GstCaps *caps, GstStructure *props)
+{
+    auto *device = static_cast<WybSimDevice *>(g_object_new(
+        wyb_sim_device_get_type(), "display-name", name.c_str(), "device-class",
+        video ? "Video/Source" : "Audio/Source", "caps", caps, "properties", props, nullptr));
+    device->video = video;
+    gst_caps_unref(caps);
+    gst_structure_free(props);
+    return GST_DEVICE(device);
+}
+
+GstCaps *videoCaps()
+{
+    return gst_caps_from_string("video/x-raw, format=(string)YUY2, width=(int)1920, height=(int)1080, "
+                                "framerate=(fraction){ 60/1, 30/1 }; "
+                                "image/jpeg, width=(int)3840, height=(int)2160, framerate=(fraction)30/1");
+}
+
+GstCaps *audioCaps(const SimDiscoveryModel &model)
+{
+    GstCaps *caps = gst_caps_new_empty();
+    for (const auto &format : model.audioFormats) {
+        gst_caps_append_structure(caps, gst_structure_new("audio/x-raw", "format", G_TYPE_STRING, "S16LE", "rate",
+                                                          G_TYPE_INT, static_cast<int>(format.sampleRate),
+                                                          "channels", G_TYPE_INT, format.channels, nullptr));
+    }
+    return caps;
+}
+
+// The devices of one simulated USB device, in the shape the Linux providers give them.
+std::vector<GstDevice *> devicesOf(const SimUsbDevice &usb)
+{
+    std::vector<GstDevice *> devices;
+    const SimDiscoveryModel model = SimDiscoveryModel::of(usb);
+    const SimDeviceDescription &d = usb.description();
+    const std::string bus = model.pci ? "pci" : "usb";
+    const std::string vendor = hex4(model.pci ? model.pciVendor : d.vendorId);
+    const std::string product = hex4(model.pci ? model.pciDevice : d.productId);
+    for (std::size_t i = 0; i < model.video.size(); ++i) {
+        const std::string node = SimNodeTable::instance().videoNode(usb.locationId(), static_cast<int>(i));
+        GstStructure *props = gst_structure_new(
+            "v4l2deviceprovider", "device.api", G_TYPE_STRING, "v4l2", "device.path", G_TYPE_STRING,
+            node.c_str(), "device.bus", G_TYPE_STRING, bus.c_str(), "device.vendor.id", G_TYPE_STRING,
+            vendor.c_str(), "device.product.id", G_TYPE_STRING, product.c_str(), "v4l2.device.card",
+            G_TYPE_STRING, model.video[i].name.c_str(), "v4l2.device.driver", G_TYPE_STRING,
+            model.pci ? "pcie-capture" : "uvcvideo", nullptr);
+        if (!d.serialNumber.empty())
+            gst_structure_set(props, "device.serial", G_TYPE_STRING, d.serialNumber.c_str(), nullptr);
+        devices.push_back(newDevice(true, model.video[i].name, videoCaps(), props));
+    }
+    if (model.hasAudio) {
+        const int card = SimNodeTable::instance().soundCard(usb.locationId());
+        const std::string cardText = std::to_string(card);
+        GstStructure *props = gst_structure_new(
+            "pulse-proplist", "device.api", G_TYPE_STRING, "alsa", "alsa.card", G_TYPE_STRING,
+            cardText.c_str(), "device.bus", G_TYPE_STRING, bus.c_str(), "device.vendor.id", G_TYPE_STRING,
+            vendor.c_str(), "device.product.id", G_TYPE_STRING, product.c_str(), "device.class",
+            G_TYPE_STRING, "sound", nullptr);
+        if (!d.serialNumber.empty())
+            gst_structure_set(props, "device.serial", G_TYPE_STRING, d.serialNumber.c_str(), nullptr);
+        devices.push_back(newDevice(false, model.audioName, audioCaps(model), props));
+    }
+    return devices;
+}
+
+// --- the provider ----------------------------------------------------------------------------
+
+struct ProviderState
+{
+    std::mutex lock;
+    std::shared_ptr<SimUsbBus> bus;
+    int token = 0;
+    std::map<std::uint32_t, std::vector<GstDevice *>> announced; // borrowed from the provider
+};
+
+struct WybSimProvider
+{
+    GstDeviceProvider parent;
+    ProviderState *state;
+};
+
+struct WybSimProviderClass
+{
+    GstDeviceProviderClass parentClass;
+};
+
+G_DEFINE_TYPE(WybSimProvider, wyb_sim_provider, GST_TYPE_DEVICE_PROVIDER)
+
+GList *simProbe(GstDeviceProvider *)
+{
+    GList *list = nullptr;
+    if (const auto bus = SimUsbBus::active()) {
+        for (const auto &usb : bus->devices()) {
+            for (GstDevice *device : devicesOf(*usb))
+                list = g_list_append(list, gst_object_ref_sink(device));
+        }
+    }
+    return list;
+}
+
+void announce(GstDeviceProvider *provider, ProviderState &state, const SimUsbDevice &usb)
+{
+    std::vector<GstDevice *> devices = devicesOf(usb);
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        auto &known = state.announced[usb.locationId()];
+        if (!known.empty())
+            return; // announced already: an arrival never lists a device twice
+        known = devices;
+    }
+    for (GstDevice *device : devices)
+        gst_device_provider_device_add(provider, device);
+}
+
+void withdraw(GstDeviceProvider *provider, ProviderState &state, std::uint32_t location)
+{
+    std::vector<GstDevice *> devices;
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        const auto it = state.announced.find(location);
+        if (it == state.announced.end())
+            return;
+        devices = std::move(it->second);
+        state.announced.erase(it);
+    }
+    for (GstDevice *device : devices)
+        gst_device_provider_device_remove(provider, device);
+}
+
+gboolean simStart(GstDeviceProvider *provider)
+{
+    auto *self = reinterpret_cast<WybSimProvider *>(provider);
+    ProviderState &state = *self->state;
+    const auto bus = SimUsbBus::active();
+    if (!bus)
+        return TRUE;
+    for (const char *hidden : kHiddenProviders)
+        gst_device_provider_hide_provider(provider, hidden);
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        state.bus = bus;
+    }
+    for (const auto &usb : bus->devices())
+        announce(provider, state, *usb);
+    const int token = bus->subscribe([provider](const std::shared_ptr<SimUsbDevice> &usb, bool arrived) {
+        auto *me = reinterpret_cast<WybSimProvider *>(provider);
+        if (arrived)
+            announce(provider, *me->state, *usb);
+        else
+            withdraw(provider, *me->state, usb->locationId());
+    });
+    std::lock_guard<std::mutex> guard(state.lock);
+    state.token = token;
+    return TRUE;
+}
+
+void simStop(GstDeviceProvider *provider)
+{
+    auto *self = reinterpret_cast<WybSimProvider *>(provider);
+    ProviderState &state = *self->state;
+    std::shared_ptr<SimUsbBus> bus;
+    int token = 0;
+    std::vector<std::uint32_t> locations;
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        bus = std::move(state.bus);
+        token = state.token;
+        state.token = 0;
+        for (const auto &[location, devices] : state.announced)
+            locations.push_back(location);
+    }
+    if (bus && token)
+        bus->unsubscribe(token);
+    for (const auto location : locations)
+        withdraw(provider, state, location);
+    for (const char *hidden : kHiddenProviders)
+        gst_device_provider_unhide_provider(provider, hidden);
+}
+
+void simFinalize(GObject *object)
+{
+    auto *self = reinterpret_cast<WybSimProvider *>(object);
+    delete self->state;
+    self->state = nullptr;
+    G_OBJECT_CLASS(wyb_sim_provider_parent_class)->finalize(object);
+}
+
+void wyb_sim_provider_class_init(WybSimProviderClass *klass)
+{
+    GstDeviceProviderClass *providerClass = GST_DEVICE_PROVIDER_CLASS(klass);
+    providerClass->probe = simProbe;
+    providerClass->start = simStart;
+    providerClass->stop = simStop;
+    G_OBJECT_CLASS(klass)->finalize = simFinalize;
+    gst_device_provider_class_set_static_metadata(providerClass, "Simulated capture devices",
+                                                  "Source/Video/Audio", "Devices of the simulated USB bus",
+                                                  "Tavrin");
+}
+
+void wyb_sim_provider_init(WybSimProvider *self)
+{
+    self->state = new ProviderState;
+}
+
+} // namespace
+
+bool SimDeviceProvider::registerProvider()
+{
+    if (!gst_is_initialized())
+        return false;
+    static std::once_flag once;
+    static bool registered = false;
+    std::call_once(once, [] {
+        registered = gst_device_provider_register(nullptr, kProviderName, GST_RANK_PRIMARY + 1,
+                                                  wyb_sim_provider_get_type());
+    });
+    return registered;
+}
+
+} // namespace wyb::platform::sim

@@ -1,0 +1,135 @@
+// Simulated serial ports over pseudo-terminals; thread-safe.
+#include "SimSerialPortCatalog.h"
+
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <set>
+
+#include "SimDiscoveryModel.h"
+#include "SimUsbBus.h"
+
+namespace wyb::platform::sim {
+
+namespace {
+
+// Raw mode so bytes pass through unchanged in both directions.
+bool openTerminal(int &master, std::string &path)
+{
+    int slave = -1;
+    char name[128] = {};
+    if (::openpty(&master, &slave, name, nullptr, nullptr) < 0)
+        return false;
+    termios mode{};
+    if (::tcgetattr(slave, &mode) == 0) {
+        ::cfmakeraw(&mode);
+        ::tcsetattr(slave, TCSANOW, &mode); // a cooked terminal still carries the bytes
+    }
+    ::close(slave); // QSerialPort opens the terminal side by its name
+    path = name;
+    return true;
+}
+
+} // namespace
+
+SimSerialPortCatalog &SimSerialPortCatalog::shared()
+{
+    static SimSerialPortCatalog catalog;
+    return catalog;
+}
+
+SimSerialPortCatalog::Store &SimSerialPortCatalog::store()
+{
+    static Store shared;
+    return shared;
+}
+
+SimSerialPortCatalog::Store::~Store()
+{
+    for (auto &[location, terminal] : terminals)
+        ::close(terminal.master);
+}
+
+std::vector<SerialPortInfo> SimSerialPortCatalog::ports() const
+{
+    std::vector<SerialPortInfo> result;
+    const auto bus = SimUsbBus::active();
+    std::set<std::uint32_t> present;
+    if (bus) {
+        for (const auto &device : bus->devices()) {
+            if (!SimDiscoveryModel::of(*device).hasSerialPort)
+                continue;
+            const std::string path = portPath(device->locationId());
+            if (path.empty())
+                continue;
+            present.insert(device->locationId());
+            SerialPortInfo info;
+            info.path = path;
+            info.name = path.substr(path.rfind('/') + 1);
+            info.vendorId = device->vendorId();
+            info.productId = device->productId();
+            info.serial = device->description().serialNumber;
+            info.hasSerial = !info.serial.empty();
+            result.push_back(std::move(info));
+        }
+    }
+    Store &s = store();
+    std::lock_guard<std::mutex> guard(s.lock);
+    for (auto it = s.terminals.begin(); it != s.terminals.end();) {
+        if (present.count(it->first)) {
+            ++it;
+            continue;
+        }
+        ::close(it->second.master);
+        it = s.terminals.erase(it);
+    }
+    return result;
+}
+
+std::string SimSerialPortCatalog::portPath(std::uint32_t location) const
+{
+    const auto bus = SimUsbBus::active();
+    const auto device = bus ? bus->find(location) : nullptr;
+    Store &s = store();
+    std::lock_guard<std::mutex> guard(s.lock);
+    auto it = s.terminals.find(location);
+    if (it != s.terminals.end() && device && it->second.device != device.get()) {
+        // Another device took the location: its port is a new terminal.
+        ::close(it->second.master);
+        s.terminals.erase(it);
+        it = s.terminals.end();
+    }
+    if (it != s.terminals.end())
+        return it->second.path;
+    if (!device || !SimDiscoveryModel::of(*device).hasSerialPort)
+        return {};
+    Terminal terminal;
+    terminal.device = device.get();
+    if (!openTerminal(terminal.master, terminal.path))
+        return {};
+    s.terminals.emplace(location, terminal);
+    return terminal.path;
+}
+
+int SimSerialPortCatalog::deviceSide(std::uint32_t location) const
+{
+    portPath(location);
+    Store &s = store();
+    std::lock_guard<std::mutex> guard(s.lock);
+    const auto it = s.terminals.find(location);
+    return it == s.terminals.end() ? -1 : it->second.master;
+}
+
+void SimSerialPortCatalog::release(std::uint32_t location) const
+{
+    Store &s = store();
+    std::lock_guard<std::mutex> guard(s.lock);
+    const auto it = s.terminals.find(location);
+    if (it == s.terminals.end())
+        return;
+    ::close(it->second.master);
+    s.terminals.erase(it);
+}
+
+} // namespace wyb::platform::sim
