@@ -1,0 +1,141 @@
+// Lists an archive first and refuses it when an entry could be written outside the
+// target folder (absolute names, ".." components, symbolic links), then extracts it.
+#include "linux/InfoZipArchiver.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace wyb::platform {
+
+namespace {
+
+constexpr int kListTimeoutMs = 30000;
+constexpr int kPollMs = 100;
+constexpr int kTerminateGraceMs = 1000;
+
+// unzip: 0 success, 1 warnings only (processing completed).
+bool exitedWell(const QProcess &process)
+{
+    return process.exitStatus() == QProcess::NormalExit
+           && (process.exitCode() == 0 || process.exitCode() == 1);
+}
+
+QByteArray runListing(const QString &program, const QStringList &arguments, bool *ok)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted() || !process.waitForFinished(kListTimeoutMs)
+        || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        process.kill();
+        process.waitForFinished(kPollMs);
+        *ok = false;
+        return {};
+    }
+    *ok = true;
+    return process.readAllStandardOutput();
+}
+
+} // namespace
+
+InfoZipArchiver::InfoZipArchiver(QString unzipProgram) : m_program(std::move(unzipProgram)) {}
+
+bool InfoZipArchiver::entryStaysInside(const QString &name)
+{
+    if (name.isEmpty())
+        return true;
+    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')))
+        return false;
+    if (name.size() >= 2 && name.at(1) == QLatin1Char(':'))
+        return false;
+    const QStringList parts =
+        QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+    for (const QString &part : parts) {
+        if (part == QLatin1String(".."))
+            return false;
+    }
+    return true;
+}
+
+QStringList InfoZipArchiver::entries(const QString &archive)
+{
+    bool ok = false;
+    const QByteArray listing = runListing(
+        m_program, {QStringLiteral("-Z1"), QFileInfo(archive).absoluteFilePath()}, &ok);
+    if (!ok)
+        return {};
+    return QString::fromUtf8(listing).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool InfoZipArchiver::hasLinkEntries(const QString &archive)
+{
+    bool ok = false;
+    const QByteArray listing = runListing(
+        m_program, {QStringLiteral("-Z"), QStringLiteral("-s"),
+                    QFileInfo(archive).absoluteFilePath()},
+        &ok);
+    if (!ok)
+        return true;
+    for (const QByteArray &line : listing.split('\n')) {
+        // Short listing: a ten-character mode first; "l" marks a symbolic link.
+        if (line.size() > 10 && line.at(0) == 'l' && line.at(10) == ' ')
+            return true;
+    }
+    return false;
+}
+
+int InfoZipArchiver::unzip(const QString &archive, const QString &folder, int timeoutMs,
+                           const KeepGoing &keepGoing)
+{
+    const QFileInfo archiveInfo(archive);
+    if (!archiveInfo.isFile())
+        return MissingArchive;
+    bool listed = false;
+    const QByteArray listing = runListing(
+        m_program, {QStringLiteral("-Z1"), archiveInfo.absoluteFilePath()}, &listed);
+    if (!listed)
+        return ToolFailed;
+    for (const QString &name :
+         QString::fromUtf8(listing).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (!entryStaysInside(name))
+            return UnsafeEntry;
+    }
+    if (hasLinkEntries(archive))
+        return UnsafeEntry;
+
+    if (!QDir().mkpath(folder))
+        return ToolFailed;
+    QProcess process;
+    process.setProgram(m_program);
+    // -o: never stop at an overwrite prompt; absolute paths so no name reads as an option.
+    process.setArguments({QStringLiteral("-o"), QStringLiteral("-q"),
+                          archiveInfo.absoluteFilePath(), QStringLiteral("-d"),
+                          QFileInfo(folder).absoluteFilePath()});
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted())
+        return ToolFailed;
+
+    QElapsedTimer clock;
+    clock.start();
+    while (!process.waitForFinished(kPollMs)) {
+        if (process.state() == QProcess::NotRunning)
+            break;
+        const bool timedOut = timeoutMs > 0 && clock.elapsed() >= timeoutMs;
+        if (timedOut || (keepGoing && !keepGoing())) {
+            process.terminate();
+            if (!process.waitForFinished(kTerminateGraceMs)) {
+                process.kill();
+                process.waitForFinished(kPollMs);
+            }
+            return timedOut ? TimedOut : Cancelled;
+        }
+    }
+    return exitedWell(process) ? Ok : ToolFailed;
+}
+
+} // namespace wyb::platform

@@ -1,0 +1,31 @@
+// The Linux implementations of the services; these have no simulated variant.
+#include "PlatformServices.h"
+
+#include "linux/InfoZipArchiver.h"
+#include "linux/ProcSystemInfo.h"
+#include "linux/XdgAppLocator.h"
+#include "linux/XdgDesktopLauncher.h"
+
+namespace Corvane {
+
+std::unique_ptr<wyb::platform::AppLocator> PlatformServices::appLocator()
+{
+    return std::make_unique<wyb::platform::XdgAppLocator>();
+}
+
+std::unique_ptr<wyb::platform::DesktopLauncher> PlatformServices::desktopLauncher()
+{
+    return std::make_unique<wyb::platform::XdgDesktopLauncher>();
+}
+
+std::unique_ptr<wyb::platform::Archiver> PlatformServices::archiver()
+{
+    return std::make_unique<wyb::platform::InfoZipArchiver>();
+}
+
+std::unique_ptr<wyb::platform::SystemInfo> PlatformServices::systemInfo()
+{
+    return std::make_unique<wyb::platform::ProcSystemInfo>();
+}
+
+} // namespace Corvane

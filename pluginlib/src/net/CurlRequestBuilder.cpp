@@ -1,0 +1,131 @@
+// libcurl handles: URL, redirects, body collection, headers, form body and stop hook.
+#include "net/CurlRequestBuilder.h"
+
+#include "net/NetConsole.h"
+#include "pluginlib/ServiceConfig.h"
+
+#include <QString>
+#include <curl/curl.h>
+#include <mutex>
+
+namespace {
+
+void initialiseCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t writeToReply(char *data, size_t size, size_t count, void *user)
+{
+    auto *reply = static_cast<Reply *>(user);
+    if (!reply->handler)
+        return size * count;
+    return reply->handler->handleData(data, size, count);
+}
+
+size_t discard(char *, size_t size, size_t count, void *)
+{
+    return size * count;
+}
+
+int progressOfReply(void *user, curl_off_t downloadTotal, curl_off_t downloaded,
+                    curl_off_t uploadTotal, curl_off_t uploaded)
+{
+    auto *reply = static_cast<Reply *>(user);
+    if (reply->stopped.load())
+        return 1;
+    if (reply->progress)
+        reply->progress(downloadTotal, downloaded, uploadTotal, uploaded);
+    return 0;
+}
+
+} // namespace
+
+bool CurlRequestBuilder::urlAllowed(const RequestSetting &setting)
+{
+    return Corvane::ServiceConfig::isAllowedUrl(QString::fromStdString(setting.url));
+}
+
+CURL *CurlRequestBuilder::buildSimpleRequest(const RequestSetting &setting, Reply *reply)
+{
+    initialiseCurlOnce();
+    CURL *curl = curl_easy_init();
+    if (!curl)
+        return nullptr;
+    curl_easy_setopt(curl, CURLOPT_URL, setting.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    // Redirects may not leave TLS: an https request only follows https locations.
+    const bool plain = setting.url.rfind("http://", 0) == 0;
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, plain ? "http,https" : "https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, plain ? "http,https" : "https");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    if (reply) {
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToReply);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, reply);
+    } else {
+        NetConsole::line("buildSimpleRequest, no reply");
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
+    }
+    if (!setting.headers.empty()) {
+        curl_slist *list = nullptr;
+        for (const std::string &header : setting.headers)
+            list = curl_slist_append(list, header.c_str());
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
+        curl_easy_setopt(curl, CURLOPT_PRIVATE, list);
+    }
+    return curl;
+}
+
+CURL *CurlRequestBuilder::buildSimplePostRequest(const RequestSetting &setting, Reply *reply)
+{
+    const bool noData = (setting.postType == 1 && setting.postData.empty())
+                        || (setting.postType != 1 && setting.formFields.empty());
+    if (noData)
+        NetConsole::line("buildSimplePostRequest, no data");
+    CURL *curl = buildSimpleRequest(setting, reply);
+    if (!curl)
+        return nullptr;
+    std::string body;
+    if (setting.postType == 1) {
+        body = setting.postData;
+    } else {
+        for (const auto &[name, value] : setting.formFields) {
+            if (!body.empty())
+                body += '&';
+            body += name;
+            body += '=';
+            body += value;
+        }
+    }
+    curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, body.c_str());
+    return curl;
+}
+
+CURL *CurlRequestBuilder::makeStoppableCURL(CURL *curl, Reply *reply)
+{
+    if (!curl) {
+        NetConsole::line("makeStoppableCURL, no curl");
+        return curl;
+    }
+    if (!reply) {
+        NetConsole::line("makeStoppableCURL, no reply");
+        return curl;
+    }
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progressOfReply);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, reply);
+    return curl;
+}
+
+void CurlRequestBuilder::releaseHandle(CURL *curl)
+{
+    if (!curl)
+        return;
+    char *privateData = nullptr;
+    curl_easy_getinfo(curl, CURLINFO_PRIVATE, &privateData);
+    curl_easy_cleanup(curl);
+    curl_slist_free_all(reinterpret_cast<curl_slist *>(privateData));
+}

@@ -1,0 +1,25 @@
+// Reply construction and the transfer error texts.
+#include "net/Reply.h"
+
+#include "net/FileHandler.h"
+#include "net/StringHandler.h"
+
+#include <curl/curl.h>
+
+Reply::Reply(const RequestSetting &requestSetting, ErrorTextFunction errorTextFunction)
+    : setting(requestSetting), errorText(std::move(errorTextFunction))
+{
+    if (setting.downloadFolder.empty())
+        handler = std::make_unique<StringHandler>();
+    else
+        handler = std::make_unique<FileHandler>(setting);
+}
+
+const char *curlErrorText(int code)
+{
+    if (code < 0)
+        return "CURL not performed finished";
+    if (code == 0)
+        return "No error";
+    return curl_easy_strerror(static_cast<CURLcode>(code));
+}
