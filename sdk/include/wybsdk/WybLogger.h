@@ -79,6 +79,16 @@ private:
 
 #define WYB_LOG(level, ...) WYB_LOG_MODULE(MODULE_NAME, level, __VA_ARGS__)
 
+// For helpers that log on behalf of the operation that called them.
+#define WYB_LOG_AS_FUNCTION(function, level, ...)                                                  \
+    do {                                                                                           \
+        const ::WYBSDK::Log::WybLogLevel wybLogLevel_ = (level);                                   \
+        if (static_cast<int>(wybLogLevel_)                                                         \
+            <= static_cast<int>(::WYBSDK::Log::Logger::getLogLevel()))                             \
+            ::WYBSDK::Log::Logger::writeFormatted(wybLogLevel_, MODULE_NAME, (function), __LINE__, \
+                                                  __VA_ARGS__);                                    \
+    } while (0)
+
 #define WYB_LOG_CRITICAL(...) WYB_LOG(::WYBSDK::Log::WybLogLevel::CRITICAL, __VA_ARGS__)
 #define WYB_LOG_ERROR(...) WYB_LOG(::WYBSDK::Log::WybLogLevel::ERROR, __VA_ARGS__)
 #define WYB_LOG_WARNING(...) WYB_LOG(::WYBSDK::Log::WybLogLevel::WARNING, __VA_ARGS__)
