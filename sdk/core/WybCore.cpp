@@ -1,0 +1,174 @@
+// SDK start-up and shut-down: logger, media framework, the SDK's own GLib loop thread.
+#include "wybsdk/WybCore.h"
+
+#include "SDKModule.h"
+#include "SdkMainContext.h"
+#include "wybsdk/MacOperatingSystemVersion.h"
+#include "wybsdk/WybLogger.h"
+
+#include <dlfcn.h>
+#include <gst/gst.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace WYBSDK {
+
+namespace {
+
+const char *const MODULE_NAME = "WybCore";
+const char *const kVersion = "1.35.5.1";
+
+// Bundled media-framework plug-ins and their scanner, relative to the SDK library's folder.
+const char *const kPluginFolder = "/Frameworks/plugin";
+const char *const kPluginScanner = "/Frameworks/bin/gst-plugin-scanner";
+
+bool gIsInit = false;
+// Guards gMainLoop and gMainContext, which the loop thread and sdkMainContext read.
+std::mutex gLoopMutex;
+GMainContext *gMainContext = nullptr;
+GMainLoop *gMainLoop = nullptr;
+std::thread gMainLoopThread;
+// GStreamer aborts on a second gst_deinit, and cannot be initialised again after one.
+bool gGstDeinitialized = false;
+
+bool exists(const std::string &path, bool directory)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return false;
+    return directory ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
+}
+
+// Points the media framework at the plug-ins shipped beside the SDK library. Without a
+// bundled folder the system's plug-ins stay in use and nothing is changed.
+void preparePluginEnvironment()
+{
+    Dl_info info {};
+    if (dladdr(reinterpret_cast<void *>(&WybCore::init), &info) == 0 || !info.dli_fname) {
+        WYB_LOG_DEBUG("Failed to get WYBSDK path with error code %d", 0);
+        return;
+    }
+    WYB_LOG_DEBUG("WYBSDK path: \"%s\"", info.dli_fname);
+    gchar *folder = g_path_get_dirname(info.dli_fname);
+    const std::string plugins = std::string(folder) + kPluginFolder;
+    const std::string scanner = std::string(folder) + kPluginScanner;
+    g_free(folder);
+    if (!exists(plugins, true))
+        return;
+    for (const char *name : {"GST_PLUGIN_PATH_1_0", "GST_PLUGIN_PATH",
+                             "GST_PLUGIN_SYSTEM_PATH_1_0", "GST_PLUGIN_SYSTEM_PATH"})
+        g_setenv(name, plugins.c_str(), TRUE);
+    // A scanner path that does not exist would make every registry update fail.
+    if (exists(scanner, false))
+        g_setenv("GST_PLUGIN_SCANNER", scanner.c_str(), TRUE);
+}
+
+gboolean quitLoop(gpointer loop)
+{
+    g_main_loop_quit(static_cast<GMainLoop *>(loop));
+    return G_SOURCE_REMOVE;
+}
+
+void runMainLoop(GMainContext *context, GMainLoop *loop)
+{
+    // Sources that SDK code creates on this thread attach to the SDK's context, never to the
+    // default one that the application's GUI thread dispatches.
+    g_main_context_push_thread_default(context);
+    g_main_loop_run(loop);
+    g_main_context_pop_thread_default(context);
+    std::lock_guard<std::mutex> guard(gLoopMutex);
+    g_main_loop_unref(gMainLoop);
+    gMainLoop = nullptr;
+}
+
+void startMainLoopThread()
+{
+    std::lock_guard<std::mutex> guard(gLoopMutex);
+    gMainContext = g_main_context_new();
+    // Created here rather than on the thread, so uninit always finds a loop to stop.
+    gMainLoop = g_main_loop_new(gMainContext, FALSE);
+    try {
+        gMainLoopThread = std::thread(runMainLoop, gMainContext, gMainLoop);
+    } catch (...) {
+        g_main_loop_unref(gMainLoop);
+        gMainLoop = nullptr;
+        g_main_context_unref(gMainContext);
+        gMainContext = nullptr;
+        throw;
+    }
+}
+
+void stopMainLoopThread()
+{
+    {
+        std::lock_guard<std::mutex> guard(gLoopMutex);
+        if (gMainLoop) {
+            // Quitting through a source of the loop's own context also works when the thread
+            // has not reached g_main_loop_run yet: a plain quit then would be lost.
+            GSource *source = g_idle_source_new();
+            g_source_set_callback(source, quitLoop, g_main_loop_ref(gMainLoop),
+                                  reinterpret_cast<GDestroyNotify>(g_main_loop_unref));
+            g_source_attach(source, gMainContext);
+            g_source_unref(source);
+        }
+    }
+    if (gMainLoopThread.joinable())
+        gMainLoopThread.join();
+    std::lock_guard<std::mutex> guard(gLoopMutex);
+    if (gMainContext) {
+        g_main_context_unref(gMainContext);
+        gMainContext = nullptr;
+    }
+}
+
+} // namespace
+
+GMainContext *sdkMainContext()
+{
+    std::lock_guard<std::mutex> guard(gLoopMutex);
+    return gMainContext ? g_main_context_ref(gMainContext) : nullptr;
+}
+
+int WybCore::init(Log::WybLogLevel level, Log::WybLogType type, const char *path)
+{
+    if (gIsInit)
+        return 0;
+    Log::Logger::start(level, type, path ? std::string(path) : std::string());
+    Log::Logger::write(std::string(MODULE_NAME) + ": v" + kVersion
+                       + " Log Level: " + Utility::toString(level)
+                       + " Log Type: " + Utility::toString(type));
+    preparePluginEnvironment();
+    if (gGstDeinitialized)
+        WYB_LOG_WARNING("GStreamer was shut down by an earlier uninit and cannot start again.");
+    else
+        gst_init(nullptr, nullptr);
+    startMainLoopThread();
+    Utility::MacOperatingSystemVersion::init();
+    SDKModule::init();
+    gIsInit = true;
+    return 0;
+}
+
+void WybCore::uninit()
+{
+    SDKModule::deinit();
+    // The loop thread may run media-framework sources, so it stops before the framework does.
+    stopMainLoopThread();
+    if (gst_is_initialized() && !gGstDeinitialized) {
+        gst_deinit();
+        gGstDeinitialized = true;
+    }
+    Log::Logger::stop(true);
+    gIsInit = false;
+}
+
+const char *WybCore::getVersion()
+{
+    return kVersion;
+}
+
+} // namespace WYBSDK

@@ -1,0 +1,51 @@
+// Reports the optional modules; this platform loads none of them.
+#include "wybsdk/WybModuleInfo.h"
+
+#include "SDKModule.h"
+#include "wybsdk/WybLogger.h"
+
+namespace WYBSDK {
+
+namespace {
+
+const char *const MODULE_NAME = "WybModuleInfo";
+
+// Modules known to the SDK that this platform does not provide.
+constexpr int32_t kUnavailableModules[] = {30, 50};
+
+} // namespace
+
+WybList<WybModule> *WybModuleInfo::getSupportedModules()
+{
+    auto *modules = new WybList<WybModule>();
+    for (const WybModule module : SDKModule::mModules)
+        modules->pushBack(module);
+    return modules;
+}
+
+bool WybModuleInfo::isNVIDIAMaxineVideoEffectsSupported(const wchar_t *)
+{
+    return false;
+}
+
+bool WybModuleInfo::isNVIDIAMaxineAudioEffectsSupported()
+{
+    return false;
+}
+
+int32_t WybModuleInfo::loadModule(WybModule module, const wchar_t *)
+{
+    for (const int32_t known : kUnavailableModules) {
+        if (static_cast<int32_t>(module) == known) {
+            WYB_LOG_WARNING("Unloaded module");
+            return -3;
+        }
+    }
+    return -10;
+}
+
+void WybModuleInfo::unloadModule(WybModule)
+{
+}
+
+} // namespace WYBSDK

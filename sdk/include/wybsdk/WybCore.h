@@ -1,0 +1,23 @@
+// Entry point of the SDK: the first and the last call a client makes.
+#pragma once
+
+#include "wybsdk/WybLog.h"
+
+namespace WYBSDK {
+
+// init and uninit are called from one thread, never at the same time.
+class WybCore
+{
+public:
+    // Starts the logger, the media framework and the SDK's GLib main-loop thread; a null
+    // or empty path logs to standard output. Returns 0, also when already initialised.
+    // Throws std::system_error when the loop thread cannot be created.
+    static int init(Log::WybLogLevel level, Log::WybLogType type, const char *path);
+    // Stops what init started and writes every queued log line; safe without init. The
+    // media framework cannot be started again in this process afterwards.
+    static void uninit();
+    // "1.35.5.1", also before init.
+    static const char *getVersion();
+};
+
+} // namespace WYBSDK
