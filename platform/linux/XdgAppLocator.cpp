@@ -38,8 +38,9 @@ QStringList XdgAppLocator::defaultDataDirs()
     return dirs;
 }
 
-AppLocation XdgAppLocator::locate(const QString &desktopId) const
+AppLocation XdgAppLocator::locate(const QString &desktopId, const QString &componentId) const
 {
+    const QString metaId = componentId.isEmpty() ? desktopId : componentId;
     AppLocation location;
     if (!safeId(desktopId))
         return location;
@@ -51,13 +52,13 @@ AppLocation XdgAppLocator::locate(const QString &desktopId) const
             break;
         }
     }
-    if (!location.found())
+    if (!location.found() || !safeId(metaId))
         return location;
     for (const QString &dir : m_dataDirs) {
         for (const QString &candidate :
-             {dir + QLatin1String("/metainfo/") + desktopId + QLatin1String(".metainfo.xml"),
-              dir + QLatin1String("/metainfo/") + desktopId + QLatin1String(".appdata.xml"),
-              dir + QLatin1String("/appdata/") + desktopId + QLatin1String(".appdata.xml")}) {
+             {dir + QLatin1String("/metainfo/") + metaId + QLatin1String(".metainfo.xml"),
+              dir + QLatin1String("/metainfo/") + metaId + QLatin1String(".appdata.xml"),
+              dir + QLatin1String("/appdata/") + metaId + QLatin1String(".appdata.xml")}) {
             if (QFileInfo(candidate).isFile()) {
                 location.metainfoFile = QFileInfo(candidate).absoluteFilePath();
                 return location;

@@ -14,7 +14,7 @@ public:
     // dataDirs empty: $XDG_DATA_HOME (~/.local/share), the user's and the system's
     // flatpak exports, then $XDG_DATA_DIRS (/usr/local/share:/usr/share).
     explicit XdgAppLocator(QStringList dataDirs = {});
-    AppLocation locate(const QString &desktopId) const override;
+    AppLocation locate(const QString &desktopId, const QString &componentId) const override;
     static QStringList defaultDataDirs();
 
 private:

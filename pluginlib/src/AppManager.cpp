@@ -26,8 +26,8 @@ namespace {
 
 struct BundleInfo
 {
-    QString bundleName;
-    QString bundleId; // also the desktop-entry id on this platform
+    QString bundleName; // desktop-entry id (file name without ".desktop") on this platform
+    QString bundleId;   // reverse-domain id, also the AppStream component id
 };
 
 struct RegInfo
@@ -54,8 +54,8 @@ public:
     Logger *logger = nullptr;
     QString versionFile;
     std::unordered_map<std::string, BundleInfo> bundles{
-        {"CorvanePelmora", {QStringLiteral("CorvanePelmora.app"), QStringLiteral("com.corvane.Pelmora")}},
-        {"Tavrin", {QStringLiteral("CorvaneTavrin.app"), QStringLiteral("com.corvane.Tavrin")}},
+        {"CorvanePelmora", {QStringLiteral("com.corvane.Pelmora"), QStringLiteral("com.corvane.Pelmora")}},
+        {"Tavrin", {QStringLiteral("tavrin"), QStringLiteral("io.tavrin.Tavrin")}},
     };
     QList<ObsProduct> supported{ObsCorvanePelmora};
     QString specPath = QStringLiteral(":/wyb-apps/apps.json");
@@ -79,7 +79,7 @@ void AppManager::Impl::initAppLocation()
             qWarning() << "Something wrong";
             continue;
         }
-        const wyb::platform::AppLocation location = locator->locate(bundle.bundleId);
+        const wyb::platform::AppLocation location = locator->locate(bundle.bundleName, bundle.bundleId);
         if (!location.found())
             continue;
         qInfo().noquote() << "Find in defaultPath" << location.desktopFile;

@@ -17,8 +17,9 @@ class AppLocator
 {
 public:
     virtual ~AppLocator() = default;
-    // desktopId: reverse-domain id without the ".desktop" suffix.
-    virtual AppLocation locate(const QString &desktopId) const = 0;
+    // desktopId: the desktop entry's file name without ".desktop"; componentId: the
+    // AppStream id of its metainfo file (the desktop id when empty).
+    virtual AppLocation locate(const QString &desktopId, const QString &componentId) const = 0;
 };
 
 } // namespace wyb::platform
