@@ -18,6 +18,12 @@ GstDeviceWatch::~GstDeviceWatch()
 
 ProviderProperties GstDeviceWatch::properties(GstDevice *device)
 {
+    return gstProviderProperties(device);
+}
+
+ProviderProperties gstProviderProperties(void *gstDevice)
+{
+    auto *device = static_cast<GstDevice *>(gstDevice);
     ProviderProperties result;
     GstStructure *structure = device ? gst_device_get_properties(device) : nullptr;
     if (!structure)

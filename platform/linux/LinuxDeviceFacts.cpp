@@ -260,18 +260,6 @@ int linkWidth(const std::optional<std::string> &text)
 
 LinuxDeviceFacts::LinuxDeviceFacts(std::filesystem::path sysRoot) : m_tree(std::move(sysRoot)) {}
 
-std::string LinuxDeviceFacts::identifierSafeSerial(const std::string &serial)
-{
-    std::string safe;
-    safe.reserve(serial.size());
-    for (const char c : serial) {
-        if (c < ' ' || c > '~')
-            continue;
-        safe.push_back(c == '-' || c == '&' || c == ':' ? '_' : c);
-    }
-    return safe;
-}
-
 std::string LinuxDeviceFacts::usbAudioUniqueId(std::uint16_t vendorId, std::uint16_t productId,
                                                const std::string &serial, std::uint32_t locationId)
 {

@@ -23,10 +23,6 @@ public:
     // Audio facts of sound card N.
     int soundCardFacts(int card, AudioFacts &facts) const;
 
-    // The texts a USB serial number may carry inside identifiers: printable ASCII without the
-    // separators of identifiers, paths and audio unique ids ("-", "&", ":"), which become "_".
-    static std::string identifierSafeSerial(const std::string &serial);
-
     // Unique id of a USB sound card. With a serial number it carries it as its fourth ":"
     // piece, where the audio serial lookup reads it; without one it is the location in hex,
     // which the USB information lookup reads back as a location id.

@@ -66,6 +66,13 @@ public:
     // Link of the PCI function whose video unique id is `uniqueId`. 0 with the values that
     // could be read filled in; -ENOENT when it is not a PCI function this side knows.
     virtual int pciLink(const std::string &uniqueId, PciLinkFacts &link) const = 0;
+
+    // A USB serial number as identifiers and unique ids carry it: printable ASCII, with the
+    // separators of identifiers, paths and audio unique ids ("-", "&", ":") made "_".
+    static std::string identifierSafeSerial(const std::string &serial);
 };
+
+// The text form of every field of a device provider's property structure (GstDevice*).
+ProviderProperties gstProviderProperties(void *gstDevice);
 
 } // namespace wyb::platform

@@ -1,0 +1,632 @@
+// Device registry; see the header for locking.
+#include "DeviceManager.h"
+
+#include "LinuxDeviceManager.h"
+
+#include "wybsdk/GstHelper.h"
+#include "wybsdk/WybDeviceIdentifier.h"
+#include "wybsdk/WYBDeviceInfo.h"
+#include "wybsdk/WybLogger.h"
+
+#include <atomic>
+#include <gst/gst.h>
+
+namespace WYBSDK {
+namespace Device {
+namespace Manager {
+
+namespace {
+
+const char *const MODULE_NAME = "DeviceManager";
+
+std::atomic<DeviceManager *> gDeviceManager{nullptr};
+std::atomic<bool> gCreated{false};
+// Held by the thread that creates the manager; hooks that run during creation on the same
+// thread reach the half-built manager, other threads wait until it is complete.
+std::recursive_mutex gCreationLock;
+
+std::string text(const WybString &value)
+{
+    return value.getString();
+}
+
+template <class Record>
+int32_t findById(std::mutex &lock, const std::vector<Record> &list, const std::string &id, Record &out)
+{
+    std::lock_guard<std::mutex> guard(lock);
+    for (const auto &record : list) {
+        if (text(record.id) == id) {
+            out = record;
+            return 0;
+        }
+    }
+    return -4;
+}
+
+} // namespace
+
+DeviceManager *DeviceManager::instance()
+{
+    if (gCreated.load())
+        return gDeviceManager.load();
+    std::lock_guard<std::recursive_mutex> guard(gCreationLock);
+    if (DeviceManager *existing = gDeviceManager.load())
+        return existing;
+    DeviceManager *manager = new LinuxDeviceManager();
+    gDeviceManager.store(manager);
+    if (gWYBDevices.empty())
+        WYBDeviceInfo::loadWYBDeviceInfo();
+    manager->scan(&manager->videoSourceDevices, &manager->audioSourceDevices, &manager->audioSinkDevices);
+    manager->scanSerialDevice(manager->serialDevices);
+    if (!manager->startDeviceDetector())
+        WYB_LOG_WARNING("Device detector is not supported.");
+    gCreated.store(true);
+    return manager;
+}
+
+void DeviceManager::destroy()
+{
+    std::lock_guard<std::recursive_mutex> guard(gCreationLock);
+    DeviceManager *manager = gDeviceManager.load();
+    if (!manager)
+        return;
+    manager->stopDeviceDetector();
+    gCreated.store(false);
+    gDeviceManager.store(nullptr);
+    delete manager;
+}
+
+DeviceManager::DeviceManager()
+{
+    monitor = gst_device_monitor_new();
+}
+
+DeviceManager::~DeviceManager()
+{
+    if (monitor) {
+        gst_device_monitor_stop(monitor);
+        gst_object_unref(monitor);
+    }
+}
+
+std::string DeviceManager::describe(const WybDevice &device)
+{
+    static const char *const kTransports[] = {"UNKNOWN", "USB", "THUNDERBOLT", "VIRTUAL", "UNKNOWN"};
+    const int transport = static_cast<int>(device.transport);
+    return "Display Name: " + text(device.displayName) + " ID: " + text(device.id)
+           + " Container ID: " + text(device.containerId) + " Transport Type: "
+           + (transport >= 0 && transport <= 4 ? kTransports[transport] : "UNKNOWN")
+           + " Built-In: " + (device.builtIn ? "True" : "False");
+}
+
+bool DeviceManager::scan(std::vector<WybVideoSourceDevice> *video,
+                         std::vector<WybAudioSourceDevice> *audio, std::vector<WybAudioSinkDevice> *sink)
+{
+    std::lock_guard<std::mutex> guard(devicesLock);
+    // Restarting makes every scan probe afresh; a provider that fails to start simply
+    // contributes no devices.
+    gst_device_monitor_stop(monitor);
+    gst_device_monitor_start(monitor);
+    GList *devices = gst_device_monitor_get_devices(monitor);
+    for (GList *link = devices; link; link = link->next) {
+        auto *device = GST_DEVICE(link->data);
+        gchar *deviceClass = gst_device_get_device_class(device);
+        const std::string cls = deviceClass ? deviceClass : "";
+        g_free(deviceClass);
+        if (cls == "Video/Source" || cls == "Source/Video") {
+            if (video)
+                addVideoSourceDevice(*video, nullptr, device, false);
+        } else if (cls == "Audio/Source") {
+            if (audio)
+                addAudioSourceDevice(*audio, device, false);
+        } else if (cls == "Audio/Sink") {
+            if (sink)
+                addAudioSinkDevice(*sink, device, false);
+        }
+    }
+    g_list_free_full(devices, gst_object_unref);
+    return true;
+}
+
+namespace {
+
+std::string propertyText(GstDevice *device)
+{
+    GstStructure *props = gst_device_get_properties(device);
+    if (!props)
+        return {};
+    gchar *serialized = gst_structure_to_string(props);
+    std::string result = serialized ? serialized : "";
+    g_free(serialized);
+    gst_structure_free(props);
+    return result;
+}
+
+} // namespace
+
+void DeviceManager::addVideoSourceDevice(std::vector<WybVideoSourceDevice> &list,
+                                         std::vector<WybAudioSourceDevice> *, GstDevice *device,
+                                         bool skipCapabilities)
+{
+    WybVideoSourceDevice record;
+    parseDeviceDisplayName(device, record);
+    if (!parseDevice(device, WybDeviceType::VideoSource, record)) {
+        WYB_LOG_WARNING("Failed to parse video source device. [Property: %s]", propertyText(device).c_str());
+        return;
+    }
+    if (!skipCapabilities && !parseVideoDeviceCapability(device, record)) {
+        WYB_LOG_WARNING("Failed to parse video device capability.");
+        return;
+    }
+    WYB_LOG_DEBUG("Find Video Source Device: %s", describe(record).c_str());
+    list.push_back(record);
+}
+
+void DeviceManager::addAudioSourceDevice(std::vector<WybAudioSourceDevice> &list, GstDevice *device,
+                                         bool skipCapabilities)
+{
+    WybAudioSourceDevice record;
+    parseDeviceDisplayName(device, record);
+    if (!parseDevice(device, WybDeviceType::AudioSource, record)) {
+        WYB_LOG_INFO("Failed to add audio source device. [Property: %s]", propertyText(device).c_str());
+        return;
+    }
+    if (!skipCapabilities && !parseAudioDeviceCapability(device, record)) {
+        WYB_LOG_WARNING("Failed to parse audio device capability.");
+        return;
+    }
+    WYB_LOG_DEBUG("Find Audio Source Device: %s", describe(record).c_str());
+    list.push_back(record);
+}
+
+void DeviceManager::addAudioSinkDevice(std::vector<WybAudioSinkDevice> &list, GstDevice *device,
+                                       bool skipCapabilities)
+{
+    WybAudioSinkDevice record;
+    parseDeviceDisplayName(device, record);
+    if (!parseDevice(device, WybDeviceType::AudioSink, record)) {
+        WYB_LOG_INFO("Failed to add audio sink device. [Property: %s]", propertyText(device).c_str());
+        return;
+    }
+    if (!skipCapabilities && !parseAudioDeviceCapability(device, record)) {
+        WYB_LOG_WARNING("Failed to parse audio device capability.");
+        return;
+    }
+    WYB_LOG_DEBUG("%s", describe(record).c_str());
+    list.push_back(record);
+}
+
+bool DeviceManager::onGetVideoSourceDevice(GstDevice *device, WybVideoSourceDevice &record, bool skip)
+{
+    std::vector<WybVideoSourceDevice> found;
+    addVideoSourceDevice(found, nullptr, device, skip);
+    if (found.size() != 1) {
+        WYB_LOG_WARNING("Failed to get video device.");
+        return false;
+    }
+    record = found.front();
+    return true;
+}
+
+bool DeviceManager::onGetAudioSourceDevice(GstDevice *device, WybAudioSourceDevice &record, bool skip)
+{
+    std::vector<WybAudioSourceDevice> found;
+    addAudioSourceDevice(found, device, skip);
+    if (found.size() != 1)
+        return false;
+    record = found.front();
+    return true;
+}
+
+bool DeviceManager::onGetAudioSinkDevice(GstDevice *device, WybAudioSinkDevice &record, bool skip)
+{
+    std::vector<WybAudioSinkDevice> found;
+    addAudioSinkDevice(found, device, skip);
+    if (found.size() != 1)
+        return false;
+    record = found.front();
+    return true;
+}
+
+bool DeviceManager::parseDeviceDisplayName(GstDevice *device, WybDevice &record)
+{
+    gchar *name = gst_device_get_display_name(device);
+    if (!name)
+        return false;
+    record.displayName.setString(name);
+    g_free(name);
+    return true;
+}
+
+bool DeviceManager::parseVideoDeviceCapability(GstDevice *device, WybVideoSourceDevice &record)
+{
+    GstCaps *caps = gst_device_get_caps(device);
+    if (!caps) {
+        WYB_LOG_WARNING("Device caps is null.");
+        return false;
+    }
+    const guint count = gst_caps_get_size(caps);
+    for (guint i = 0; i < count; ++i) {
+        GstStructure *structure = gst_caps_get_structure(caps, i);
+        if (!structure)
+            continue;
+        WybVideoDeviceCapability capability;
+        if (parseVideoDeviceCapability(structure, capability))
+            record.capabilities.pushBack(capability);
+    }
+    addVideoExtraCapabilities(record);
+    gst_caps_unref(caps);
+    return true;
+}
+
+bool DeviceManager::parseVideoDeviceCapability(GstStructure *structure, WybVideoDeviceCapability &capability)
+{
+    const std::string name = gst_structure_get_name(structure);
+    WybVideoFormat format = WybVideoFormat::Unknown;
+    if (name == "video/x-raw") {
+        // A raw structure without a format text is an unrecognised format, not a null text.
+        const gchar *formatText = gst_structure_get_string(structure, "format");
+        if (formatText)
+            format = Utility::getVideoFormat(formatText);
+    } else {
+        format = Utility::getVideoFormat(name);
+    }
+    if (format == WybVideoFormat::Unknown) {
+        WYB_LOG_WARNING("Unknown video format.");
+        return false;
+    }
+    capability.format = format;
+    const GValue *width = gst_structure_get_value(structure, "width");
+    if (!width || !G_VALUE_HOLDS_INT(width)) {
+        WYB_LOG_WARNING("Failed to get width.");
+        return false;
+    }
+    capability.resolution.width = g_value_get_int(width);
+    const GValue *height = gst_structure_get_value(structure, "height");
+    if (!height || !G_VALUE_HOLDS_INT(height)) {
+        WYB_LOG_WARNING("Failed to get height.");
+        return false;
+    }
+    capability.resolution.height = g_value_get_int(height);
+    const GValue *rate = gst_structure_get_value(structure, "framerate");
+    if (!rate) {
+        WYB_LOG_WARNING("Failed to get framerate.");
+        return false;
+    }
+    return parseVideoDeviceFrameRate(rate, capability.frameRates);
+}
+
+bool DeviceManager::parseAudioDeviceCapability(GstDevice *device, WybAudioSourceDevice &record)
+{
+    GstCaps *caps = gst_device_get_caps(device);
+    if (!caps) {
+        WYB_LOG_WARNING("Device caps is null.");
+        return false;
+    }
+    if (gst_caps_get_size(caps) > 0) {
+        WybAudioDeviceCapability capability;
+        if (parseAudioDeviceCapability(gst_caps_get_structure(caps, 0), capability))
+            record.capabilities.pushBack(capability);
+    }
+    addAudioExtraCapabilities(record);
+    gst_caps_unref(caps);
+    return true;
+}
+
+bool DeviceManager::parseAudioDeviceCapability(GstDevice *device, WybAudioSinkDevice &record)
+{
+    GstCaps *caps = gst_device_get_caps(device);
+    if (!caps) {
+        WYB_LOG_WARNING("Device caps is null.");
+        return false;
+    }
+    if (gst_caps_get_size(caps) > 0) {
+        WybAudioDeviceCapability capability;
+        if (parseAudioDeviceCapability(gst_caps_get_structure(caps, 0), capability))
+            record.capabilities.pushBack(capability);
+    }
+    gst_caps_unref(caps);
+    return true;
+}
+
+bool DeviceManager::parseAudioDeviceCapability(GstStructure *structure, WybAudioDeviceCapability &capability)
+{
+    const char *name = gst_structure_get_name(structure);
+    if (!name || std::string(name) != "audio/x-raw") {
+        WYB_LOG_WARNING("Unknown audio format [%s].", name ? name : "");
+        return false;
+    }
+    capability.format = Utility::getAudioCaptureFormat();
+    int rate = 0;
+    if (!gst_structure_get_int(structure, "rate", &rate)) {
+        WYB_LOG_WARNING("Failed to get rate.");
+        return false;
+    }
+    capability.sampleRate = rate;
+    int channels = 0;
+    if (!gst_structure_get_int(structure, "channels", &channels)) {
+        WYB_LOG_WARNING("Failed to get channels.");
+        return false;
+    }
+    capability.channels.pushBack(channels);
+    return true;
+}
+
+bool DeviceManager::parseVideoDeviceFrameRate(const GValue *value, WybList<WybVideoDeviceFrameRate> &list)
+{
+    if (GST_VALUE_HOLDS_LIST(value)) {
+        const guint count = gst_value_list_get_size(value);
+        for (guint i = 0; i < count; ++i) {
+            WybVideoDeviceFrameRate entry;
+            parseVideoDeviceFrameRate(gst_value_list_get_value(value, i), entry.min);
+            entry.max = entry.min;
+            list.pushBack(entry);
+        }
+    } else if (GST_VALUE_HOLDS_FRACTION_RANGE(value)) {
+        WybVideoDeviceFrameRate entry;
+        parseVideoDeviceFrameRate(gst_value_get_fraction_range_min(value), entry.min);
+        parseVideoDeviceFrameRate(gst_value_get_fraction_range_max(value), entry.max);
+        list.pushBack(entry);
+    } else {
+        WybVideoDeviceFrameRate entry;
+        parseVideoDeviceFrameRate(value, entry.min);
+        entry.max = entry.min;
+        list.pushBack(entry);
+    }
+    return true;
+}
+
+void DeviceManager::parseVideoDeviceFrameRate(const GValue *value, WybFrameRate &rate)
+{
+    // Anything that is not a fraction reads as 0/1 rather than as garbage.
+    int numerator = 0;
+    int denominator = 1;
+    if (value && GST_VALUE_HOLDS_FRACTION(value)) {
+        numerator = gst_value_get_fraction_numerator(value);
+        denominator = gst_value_get_fraction_denominator(value);
+    }
+    if (denominator == 0) {
+        numerator = 0;
+        denominator = 1;
+    }
+    rate.numerator = static_cast<uint32_t>(numerator);
+    rate.denominator = static_cast<uint32_t>(denominator);
+}
+
+std::vector<WybVideoSourceDevice> DeviceManager::getVideoDeviceList()
+{
+    std::lock_guard<std::mutex> guard(devicesLock);
+    return videoSourceDevices;
+}
+
+std::vector<WybAudioSourceDevice> DeviceManager::getAudioDeviceList()
+{
+    std::lock_guard<std::mutex> guard(devicesLock);
+    return audioSourceDevices;
+}
+
+std::vector<WybAudioSinkDevice> DeviceManager::getAudioSinkDeviceList()
+{
+    std::lock_guard<std::mutex> guard(devicesLock);
+    return audioSinkDevices;
+}
+
+std::vector<WybSerialDevice> DeviceManager::getSerialDeviceList()
+{
+    std::lock_guard<std::mutex> guard(devicesLock);
+    return serialDevices;
+}
+
+int32_t DeviceManager::getVideoDevice(const std::string &id, WybVideoSourceDevice &device)
+{
+    return findById(devicesLock, videoSourceDevices, id, device);
+}
+
+int32_t DeviceManager::getAudioDevice(const std::string &id, WybAudioSourceDevice &device)
+{
+    return findById(devicesLock, audioSourceDevices, id, device);
+}
+
+int32_t DeviceManager::getAudioDevice(const std::string &id, WybAudioSinkDevice &device)
+{
+    return findById(devicesLock, audioSinkDevices, id, device);
+}
+
+int32_t DeviceManager::getSerialDevice(const std::string &id, WybSerialDevice &device)
+{
+    return findById(devicesLock, serialDevices, id, device);
+}
+
+bool DeviceManager::checkDeviceExists(WybDeviceType type, const std::string &id)
+{
+    std::lock_guard<std::mutex> guard(devicesLock);
+    const auto has = [&id](const auto &list) {
+        for (const auto &record : list) {
+            if (text(record.id) == id)
+                return true;
+        }
+        return false;
+    };
+    switch (type) {
+    case WybDeviceType::VideoSource:
+        return has(videoSourceDevices);
+    case WybDeviceType::AudioSource:
+        return has(audioSourceDevices);
+    case WybDeviceType::AudioSink:
+        return has(audioSinkDevices);
+    default:
+        return false;
+    }
+}
+
+bool DeviceManager::checkWybTransportType(WybDeviceType type, const std::string &id, WybTransportType transport)
+{
+    WybDevice found;
+    int32_t status = -4;
+    if (type == WybDeviceType::VideoSource) {
+        WybVideoSourceDevice record;
+        status = getVideoDevice(id, record);
+        found = record;
+    } else if (type == WybDeviceType::AudioSource) {
+        WybAudioSourceDevice record;
+        status = getAudioDevice(id, record);
+        found = record;
+    } else {
+        // Types other than video and audio source all read "UNKNOWN" in text form.
+        WYB_LOG_WARNING("Device Type [%s] is not supported.", "UNKNOWN");
+        return false;
+    }
+    if (status != 0) {
+        WYB_LOG_WARNING("Device is not found.");
+        return false;
+    }
+    return found.transport == transport;
+}
+
+int32_t DeviceManager::getDeviceVIDAndPID(const std::string &id, int &vid, int &pid)
+{
+    return parseVIDAndPID(id, vid, pid);
+}
+
+int32_t DeviceManager::getUSBInfo(const char *id, WybDeviceType type, WybUSBDeviceInfo &info, bool simple)
+{
+    WybDevice device;
+    if (type == WybDeviceType::AudioSource) {
+        WybAudioSourceDevice record;
+        if (getAudioDevice(id, record) != 0) {
+            WYB_LOG_WARNING("Failed to get audio device");
+            return -4;
+        }
+        device = record;
+    } else if (type == WybDeviceType::VideoSource) {
+        WybVideoSourceDevice record;
+        if (getVideoDevice(id, record) != 0) {
+            WYB_LOG_WARNING("Failed to get video device");
+            return -4;
+        }
+        device = record;
+    } else {
+        WYB_LOG_WARNING("Unsupported device type");
+        return -10;
+    }
+    if (device.transport != WybTransportType::USB) {
+        WYB_LOG_WARNING("Transport type is not USB");
+        return -10;
+    }
+    const int32_t parsed = parseVIDAndPID(id, info.vid, info.pid);
+    if (parsed != 0) {
+        WYB_LOG_WARNING("Failed to parse device vid and pid");
+        return parsed;
+    }
+    std::string uniqueId;
+    if (Utility::parseVideoDeviceUniqueID(text(device.containerId), uniqueId) == 0)
+        info.uniqueId.setString(uniqueId.c_str());
+    if (!simple) {
+        info.transferSpeed = WybUSBTransferSpeed::Unknown;
+        std::string version;
+        std::string path;
+        if (getUSBInfo(id, type, version, info.transferSpeed, path) == 0)
+            info.version.setString(version.c_str());
+    }
+    return 0;
+}
+
+int32_t DeviceManager::getPCIInfo(const char *id, WybDeviceType type, WybPCIDeviceInfo &info, bool)
+{
+    if (type != WybDeviceType::VideoSource) {
+        WYB_LOG_WARNING("Unsupported device type");
+        return -10;
+    }
+    WybVideoSourceDevice device;
+    if (getVideoDevice(id, device) != 0) {
+        WYB_LOG_WARNING("Failed to get video device");
+        return -4;
+    }
+    std::string path;
+    int32_t parsed = 0;
+    if (device.transport == WybTransportType::USB) {
+        std::string version;
+        WybUSBTransferSpeed speed = WybUSBTransferSpeed::Unknown;
+        const int32_t status = getUSBInfo(id, WybDeviceType::VideoSource, version, speed, path);
+        if (status != 0) {
+            WYB_LOG_WARNING("Failed to get usb info");
+            return status;
+        }
+        parsed = parseVIDAndPID(id, info.vendor, info.device);
+        info.subsystem = 0;
+    } else {
+        path = text(device.path);
+        parsed = parseVenAndDevAndSubsys(id, info.vendor, info.device, info.subsystem);
+    }
+    if (parsed != 0)
+        return parsed;
+    return getPCIInfo(path.c_str(), WybDeviceType::VideoSource, info.currentLinkSpeed,
+                      info.currentLinkWidth, info.maxLinkSpeed, info.maxLinkWidth);
+}
+
+int32_t DeviceManager::isDeviceAvailable(WybDeviceType type, const std::string &id, bool &available)
+{
+    std::lock_guard<std::mutex> guard(devicesLock);
+    const auto check = [&](const auto &list) {
+        int32_t result = -4;
+        for (const auto &record : list) {
+            if (text(record.id) != id)
+                continue;
+            const int32_t status = isDeviceAvailable(record, type, available);
+            if (status != 0) {
+                WYB_LOG_WARNING("Failed to check device availability.");
+                return status;
+            }
+            result = 0;
+        }
+        return result;
+    };
+    if (type == WybDeviceType::AudioSource)
+        return check(audioSourceDevices);
+    if (type == WybDeviceType::VideoSource)
+        return check(videoSourceDevices);
+    return -4;
+}
+
+int32_t DeviceManager::registerHotPlugCallback(HotPlugCallback callback, void *context)
+{
+    std::lock_guard<std::mutex> guard(callbackLock);
+    callbacks[++lastCallbackHandle] = {callback, context};
+    return lastCallbackHandle;
+}
+
+void DeviceManager::deregisterHotPlugCallback(int32_t handle)
+{
+    std::lock_guard<std::mutex> guard(callbackLock);
+    callbacks.erase(handle);
+}
+
+void DeviceManager::onNotifyDeviceChanges(WybDeviceType type, WybDeviceEvent event, const std::string &id)
+{
+    std::lock_guard<std::mutex> guard(callbackLock);
+    for (const auto &[handle, entry] : callbacks) {
+        if (entry.first)
+            entry.first(type, event, id.c_str(), entry.second);
+    }
+    WYB_LOG_DEBUG("Device ID [%s] is %s", id.c_str(), event == WybDeviceEvent::Arrived ? "ARRIVED" : "REMOVED");
+}
+
+bool DeviceManager::startDeviceDetector()
+{
+    WYB_LOG_WARNING("Device detector is not supported.");
+    return false;
+}
+
+void DeviceManager::stopDeviceDetector()
+{
+    WYB_LOG_WARNING("Device detector is not supported.");
+}
+
+void DeviceManager::addVideoExtraCapabilities(WybVideoSourceDevice &) {}
+void DeviceManager::addAudioExtraCapabilities(WybAudioSourceDevice &) {}
+void DeviceManager::addExtraVideoSourceDevice(std::vector<WybVideoSourceDevice> &) {}
+void DeviceManager::addPCIAudioDevice(std::vector<WybAudioSourceDevice> &, WybVideoSourceDevice &, GstDevice *) {}
+
+} // namespace Manager
+} // namespace Device
+} // namespace WYBSDK

@@ -1,0 +1,652 @@
+// Linux device manager; see the header for threading.
+#include "LinuxDeviceManager.h"
+
+#include "wybplatform/AudioFormats.h"
+#include "wybplatform/DeviceFacts.h"
+#include "wybplatform/HotplugSource.h"
+#include "wybplatform/Platform.h"
+#include "wybplatform/SerialPortCatalog.h"
+#include "wybplatform/UsbRegistry.h"
+#include "wybplatform/VideoBusyProbe.h"
+
+#include "wybsdk/GstHelper.h"
+#include "wybsdk/WybDeviceIdentifier.h"
+#include "wybsdk/WybLogger.h"
+#include "wybsdk/WybUtility.h"
+
+#include <cstdio>
+#include <gst/gst.h>
+
+namespace WYBSDK {
+namespace Device {
+namespace Manager {
+
+namespace {
+
+const char *const MODULE_NAME = "LinuxDeviceManager";
+
+using wyb::platform::DeviceAttachment;
+using wyb::platform::Platform;
+
+// Transport codes of the republished properties; "pci " is the Linux addition for capture
+// cards on PCI Express.
+constexpr uint32_t kTransportUsb = 0x75736220;
+constexpr uint32_t kTransportThunderbolt = 0x7468756E;
+constexpr uint32_t kTransportVirtual = 0x76697274;
+constexpr uint32_t kTransportPci = 0x70636920;
+// Identifiers are written into 256-byte buffers: 255 characters at most.
+constexpr std::size_t kMaxIdLength = 255;
+constexpr uint16_t kMakerVendorId = 0x07CA;
+constexpr uint16_t kSerialCardProductId = 0x3131;
+
+uint32_t transportCode(DeviceAttachment attachment)
+{
+    switch (attachment) {
+    case DeviceAttachment::Usb:
+        return kTransportUsb;
+    case DeviceAttachment::Thunderbolt:
+        return kTransportThunderbolt;
+    case DeviceAttachment::Virtual:
+        return kTransportVirtual;
+    case DeviceAttachment::Pci:
+        return kTransportPci;
+    default:
+        return 0;
+    }
+}
+
+WybTransportType transportOf(uint32_t code)
+{
+    switch (code) {
+    case kTransportUsb:
+        return WybTransportType::USB;
+    case kTransportThunderbolt:
+        return WybTransportType::Thunderbolt;
+    case kTransportVirtual:
+        return WybTransportType::Virtual;
+    case kTransportPci:
+        return WybTransportType::PCI;
+    default:
+        return WybTransportType::Unknown;
+    }
+}
+
+std::string hex(unsigned value, int width)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%0*x", width, value);
+    return text;
+}
+
+// Reads a hexadecimal id text ("0x" allowed); -1 when it does not start with a hex digit.
+int hexId(const char *text)
+{
+    if (!text)
+        return -1;
+    char *end = nullptr;
+    const unsigned long value = std::strtoul(text, &end, 16);
+    return end == text || value > 0xffffffffUL ? -1 : static_cast<int>(value);
+}
+
+// The facts of one provider device, republished under the property names the parser reads.
+GstStructure *republish(GstDevice *device, WybDeviceType type, std::string &node)
+{
+    const auto properties = wyb::platform::gstProviderProperties(device);
+    auto &facts = Platform::deviceFacts();
+    if (type == WybDeviceType::VideoSource) {
+        wyb::platform::VideoFacts video;
+        if (facts.videoFacts(properties, video) != 0)
+            return nullptr;
+        node = video.node;
+        GstStructure *s = gst_structure_new("wyb-device", "device.transport", G_TYPE_INT,
+                                            static_cast<int>(transportCode(video.attachment)),
+                                            "device.built-in", G_TYPE_BOOLEAN, video.builtIn, "device.uid",
+                                            G_TYPE_STRING, video.uniqueId.c_str(), "device.locationId",
+                                            G_TYPE_STRING, ("0x" + hex(video.locationId, 8)).c_str(), nullptr);
+        if (video.hasIds) {
+            gst_structure_set(s, "device.vendor.id", G_TYPE_STRING, ("0x" + hex(video.vendorId, 4)).c_str(),
+                              "device.product.id", G_TYPE_STRING, ("0x" + hex(video.productId, 4)).c_str(),
+                              nullptr);
+        }
+        if (video.attachment == DeviceAttachment::Pci)
+            gst_structure_set(s, "device.subsystem.id", G_TYPE_STRING,
+                              ("0x" + hex(video.pciSubsystem, 8)).c_str(), nullptr);
+        return s;
+    }
+    if (type == WybDeviceType::AudioSource) {
+        wyb::platform::AudioFacts audio;
+        if (facts.audioFacts(properties, audio) != 0)
+            return nullptr;
+        GstStructure *s = gst_structure_new("wyb-device", "transport", G_TYPE_UINT64,
+                                            static_cast<guint64>(transportCode(audio.attachment)), "built-in",
+                                            G_TYPE_BOOLEAN, audio.builtIn, "uid", G_TYPE_STRING,
+                                            audio.uniqueId.c_str(), "device", G_TYPE_INT, audio.card, nullptr);
+        if (audio.hasIds) {
+            const std::string model = "audio:" + hex(audio.vendorId, 4) + ":" + hex(audio.productId, 4);
+            gst_structure_set(s, "model-uid", G_TYPE_STRING, model.c_str(), nullptr);
+        }
+        return s;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+LinuxDeviceManager::LinuxDeviceManager()
+{
+    Platform::deviceFacts().prepareProviders();
+}
+
+LinuxDeviceManager::~LinuxDeviceManager() = default;
+
+bool LinuxDeviceManager::parseDevice(GstDevice *device, WybDeviceType type, WybDevice &record)
+{
+    record.type = type;
+    if (type != WybDeviceType::VideoSource && type != WybDeviceType::AudioSource) {
+        WYB_LOG_WARNING("Device Type [%s] is not supported.", "UNKNOWN");
+        WYB_LOG_WARNING("Failed to get transport type.");
+        return false;
+    }
+    std::string node;
+    GstStructure *props = republish(device, type, node);
+    if (!props) {
+        WYB_LOG_WARNING("Failed to get device property.");
+        return false;
+    }
+    const bool video = type == WybDeviceType::VideoSource;
+    bool ok = false;
+    do {
+        uint32_t code = 0;
+        if (video) {
+            int value = 0;
+            if (!gst_structure_get_int(props, "device.transport", &value)) {
+                WYB_LOG_WARNING("Failed to get transport type.");
+                break;
+            }
+            code = static_cast<uint32_t>(value);
+        } else {
+            guint64 value = 0;
+            if (!gst_structure_get_uint64(props, "transport", &value)) {
+                WYB_LOG_WARNING("Failed to get transport type.");
+                break;
+            }
+            code = static_cast<uint32_t>(value);
+        }
+        record.transport = transportOf(code);
+        gboolean builtIn = FALSE;
+        if (!gst_structure_get_boolean(props, video ? "device.built-in" : "built-in", &builtIn)) {
+            WYB_LOG_WARNING("Failed to get built-in.");
+            break;
+        }
+        record.builtIn = builtIn;
+
+        int vid = 0, pid = 0, subsystem = 0;
+        const bool pci = record.transport == WybTransportType::PCI;
+        if (record.transport == WybTransportType::USB || record.transport == WybTransportType::Thunderbolt || pci) {
+            if (video) {
+                const char *vendor = gst_structure_get_string(props, "device.vendor.id");
+                const char *product = gst_structure_get_string(props, "device.product.id");
+                if (!vendor || !product) {
+                    WYB_LOG_WARNING("Failed to get vid and pid.");
+                    break;
+                }
+                vid = hexId(vendor);
+                pid = hexId(product);
+                if (vid < 0 || pid < 0)
+                    vid = pid = -1;
+                if (pci)
+                    subsystem = hexId(gst_structure_get_string(props, "device.subsystem.id"));
+            } else {
+                const char *model = gst_structure_get_string(props, "model-uid");
+                const auto pieces = model ? Utility::splitString(model, ":") : std::vector<std::string>();
+                if (pieces.size() != 3) {
+                    WYB_LOG_WARNING("Failed to get vid and pid.");
+                    break;
+                }
+                vid = hexId(pieces[1].c_str());
+                pid = hexId(pieces[2].c_str());
+                if (vid < 0 || pid < 0)
+                    vid = pid = -1;
+            }
+        }
+
+        const char *uid = gst_structure_get_string(props, video ? "device.uid" : "uid");
+        std::string path;
+        if (video) {
+            const char *location = gst_structure_get_string(props, "device.locationId");
+            if (!uid || !location) {
+                WYB_LOG_WARNING("Failed to get device path.");
+                break;
+            }
+            path = std::string(uid) + "&&" + location;
+        } else {
+            int card = -1;
+            if (!uid || !gst_structure_get_int(props, "device", &card)) {
+                WYB_LOG_WARNING("Failed to get device path.");
+                break;
+            }
+            path = std::to_string(card) + "&&" + uid;
+        }
+        record.path.setString(path.c_str());
+
+        // Video: the USB serial number when the registry knows one, else the location text.
+        std::string uniqueId;
+        if (video) {
+            uniqueId = gst_structure_get_string(props, "device.locationId");
+            if (record.transport == WybTransportType::USB) {
+                uint32_t location = 0;
+                if (Utility::parseVideoLocationID(path, location) == 0) {
+                    wyb::platform::UsbDeviceRecord usb;
+                    if (Platform::usbRegistry().find(location, usb) == 0 && !usb.serialNumber.empty()) {
+                        const auto safe = wyb::platform::DeviceFacts::identifierSafeSerial(usb.serialNumber);
+                        if (!safe.empty())
+                            uniqueId = safe;
+                    }
+                }
+            } else if (pci) {
+                uniqueId = uid;
+            }
+        } else {
+            uniqueId = uid;
+        }
+        if (uniqueId.empty()) {
+            WYB_LOG_WARNING("Failed to get unique id.");
+            break;
+        }
+
+        std::string plain;
+        if (video && pci) {
+            plain = std::to_string(vid) + "-" + std::to_string(pid) + "-" + std::to_string(subsystem) + "-" + uniqueId;
+        } else if (video) {
+            plain = std::to_string(vid) + "-" + std::to_string(pid) + "-" + uniqueId;
+        } else {
+            const auto pieces = Utility::splitString(uniqueId, ":");
+            const bool engine = pieces.size() > 3 && (pieces[0] == "AppleUSBAudioEngine" || pieces[0] == "AudioEngine");
+            plain = std::to_string(vid) + "-" + std::to_string(pid) + "-" + (engine ? pieces[3] : uniqueId) + "-"
+                    + uniqueId;
+        }
+        const std::string id = Utility::encodeBase64(plain.substr(0, kMaxIdLength));
+        if (plain.size() > kMaxIdLength || id.size() > kMaxIdLength) {
+            WYB_LOG_WARNING("Device ID is too long.");
+            break;
+        }
+        record.id.setString(id.c_str());
+        // Both identities of the webcam with product 0x513B share the container of 0x513A.
+        const int containerPid = pid == 0x513B ? 0x513A : pid;
+        const std::string container = pci ? plain
+                                          : std::to_string(vid) + "-" + std::to_string(containerPid) + "-"
+                                                + (video ? uniqueId : std::string(uid));
+        record.containerId.setString(Utility::encodeBase64(container).c_str());
+        if (video) {
+            std::lock_guard<std::mutex> guard(m_nodesLock);
+            m_nodes[id] = node;
+        }
+        ok = true;
+    } while (false);
+    gst_structure_free(props);
+    return ok;
+}
+
+bool LinuxDeviceManager::parseAudioDeviceCapability(GstDevice *, WybAudioSourceDevice &record)
+{
+    int card = -1;
+    if (Utility::parseAudioDeviceIndex(record.path.getString(), card) != 0) {
+        WYB_LOG_WARNING("Failed to get device index");
+        return false;
+    }
+    std::vector<wyb::platform::AudioStreamFormat> formats;
+    if (Platform::audioFormats().captureFormats(card, formats) != 0) {
+        WYB_LOG_ERROR("Failed to get available stream format.");
+        return false;
+    }
+    std::vector<WybAudioDeviceCapability> collected;
+    for (const auto &format : formats) {
+        if (format.sampleRate == 0)
+            continue;
+        auto it = collected.begin();
+        for (; it != collected.end(); ++it) {
+            if (static_cast<double>(it->sampleRate) == format.sampleRate)
+                break;
+        }
+        if (it == collected.end()) {
+            WybAudioDeviceCapability capability;
+            capability.format = Utility::getAudioCaptureFormat();
+            capability.sampleRate = static_cast<int32_t>(format.sampleRate);
+            capability.channels.pushBack(format.channels);
+            collected.push_back(capability);
+            continue;
+        }
+        bool known = false;
+        for (unsigned long i = 0; i < it->channels.size(); ++i)
+            known = known || it->channels.at(i) == format.channels;
+        if (!known)
+            it->channels.pushBack(format.channels);
+    }
+    for (const auto &capability : collected)
+        record.capabilities.pushBack(capability);
+    return true;
+}
+
+bool LinuxDeviceManager::parseSerialPort(const std::string &path, WybSerialDevice &record)
+{
+    wyb::platform::SerialPortInfo port;
+    if (!Platform::serialPortCatalog().findPort(path, port))
+        return false;
+    if (port.vendorId != kMakerVendorId || port.productId != kSerialCardProductId || !port.hasSerial)
+        return false;
+    const std::string plain = std::to_string(port.vendorId) + "-" + std::to_string(port.productId) + "-"
+                              + wyb::platform::DeviceFacts::identifierSafeSerial(port.serial);
+    const std::string id = Utility::encodeBase64(plain);
+    if (plain.size() > kMaxIdLength || id.size() > kMaxIdLength) {
+        WYB_LOG_WARNING("Device ID is too long");
+        return false;
+    }
+    WybSerialDevice result;
+    result.displayName.setString(port.name.c_str());
+    result.type = WybDeviceType::Serial;
+    result.transport = WybTransportType::USB;
+    result.builtIn = false;
+    result.path.setString(port.path.c_str());
+    result.id.setString(id.c_str());
+    record = result;
+    return true;
+}
+
+bool LinuxDeviceManager::scanSerialDevice(std::vector<WybSerialDevice> &devices)
+{
+    for (const auto &port : Platform::serialPortCatalog().ports()) {
+        WybSerialDevice record;
+        if (parseSerialPort(port.path, record))
+            devices.push_back(record);
+    }
+    return true;
+}
+
+bool LinuxDeviceManager::startDeviceDetector()
+{
+    m_detecting = Platform::hotplugSource().start(
+        [this](const wyb::platform::HotplugNotice &notice) { onNotice(notice); });
+    return m_detecting;
+}
+
+void LinuxDeviceManager::stopDeviceDetector()
+{
+    Platform::hotplugSource().stop();
+    m_detecting = false;
+}
+
+void LinuxDeviceManager::onNotice(const wyb::platform::HotplugNotice &notice)
+{
+    using wyb::platform::HotplugEvent;
+    using wyb::platform::HotplugKind;
+    const bool arrived = notice.event == HotplugEvent::Arrived;
+    switch (notice.kind) {
+    case HotplugKind::Video:
+        arrived ? onDeviceArrived(WybDeviceType::VideoSource, notice.key)
+                : onDeviceRemoved(WybDeviceType::VideoSource, notice.key);
+        break;
+    case HotplugKind::Audio:
+        arrived ? onDeviceArrived(WybDeviceType::AudioSource, notice.key)
+                : onDeviceRemoved(WybDeviceType::AudioSource, notice.key);
+        break;
+    case HotplugKind::Serial:
+        arrived ? onSerialArrived(notice.key) : onSerialRemoved(notice.key);
+        break;
+    }
+}
+
+void LinuxDeviceManager::onDeviceArrived(WybDeviceType type, const std::string &uniqueId)
+{
+    const bool video = type == WybDeviceType::VideoSource;
+    if (!video && type != WybDeviceType::AudioSource) {
+        WYB_LOG_WARNING("Device Type [%s] is not supported.", "UNKNOWN");
+        return;
+    }
+    std::vector<WybVideoSourceDevice> videos;
+    std::vector<WybAudioSourceDevice> audios;
+    scan(video ? &videos : nullptr, video ? nullptr : &audios, nullptr);
+    std::string id;
+    {
+        std::lock_guard<std::mutex> guard(devicesLock);
+        const auto merge = [&](auto &scanned, auto &listed) {
+            for (const auto &record : scanned) {
+                std::string uid;
+                const int status = video ? Utility::parseVideoUID(record.path.getString(), uid)
+                                         : Utility::parseAudioUID(record.path.getString(), uid);
+                if (status != 0 || uid != uniqueId)
+                    continue;
+                // A notice repeated for a device already listed refreshes its record instead of
+                // listing it twice, and is not reported again.
+                for (auto &existing : listed) {
+                    if (existing.id == record.id) {
+                        existing = record;
+                        return;
+                    }
+                }
+                listed.push_back(record);
+                id = record.id.getString();
+                return;
+            }
+        };
+        if (video)
+            merge(videos, videoSourceDevices);
+        else
+            merge(audios, audioSourceDevices);
+    }
+    if (!id.empty())
+        onNotifyDeviceChanges(type, WybDeviceEvent::Arrived, id);
+}
+
+void LinuxDeviceManager::onDeviceRemoved(WybDeviceType type, const std::string &uniqueId)
+{
+    const bool video = type == WybDeviceType::VideoSource;
+    if (!video && type != WybDeviceType::AudioSource) {
+        WYB_LOG_WARNING("Device Type [%s] is not supported.", "UNKNOWN");
+        return;
+    }
+    std::string id;
+    {
+        std::lock_guard<std::mutex> guard(devicesLock);
+        const auto drop = [&](auto &listed) {
+            for (auto it = listed.begin(); it != listed.end(); ++it) {
+                std::string uid;
+                const int status = video ? Utility::parseVideoUID(it->path.getString(), uid)
+                                         : Utility::parseAudioUID(it->path.getString(), uid);
+                if (status == 0 && uid == uniqueId) {
+                    id = it->id.getString();
+                    listed.erase(it);
+                    return;
+                }
+            }
+        };
+        if (video)
+            drop(videoSourceDevices);
+        else
+            drop(audioSourceDevices);
+    }
+    if (!id.empty())
+        onNotifyDeviceChanges(type, WybDeviceEvent::Removed, id);
+}
+
+void LinuxDeviceManager::onSerialArrived(const std::string &path)
+{
+    WybSerialDevice record;
+    if (!parseSerialPort(path, record))
+        return;
+    {
+        std::lock_guard<std::mutex> guard(devicesLock);
+        for (const auto &existing : serialDevices) {
+            if (existing.id == record.id && existing.path == record.path)
+                return;
+        }
+        serialDevices.push_back(record);
+    }
+    onNotifyDeviceChanges(record.type, WybDeviceEvent::Arrived, record.id.getString());
+}
+
+void LinuxDeviceManager::onSerialRemoved(const std::string &path)
+{
+    std::string id;
+    WybDeviceType type = WybDeviceType::Serial;
+    {
+        std::lock_guard<std::mutex> guard(devicesLock);
+        for (auto it = serialDevices.begin(); it != serialDevices.end(); ++it) {
+            if (std::string(it->path.getString()) == path) {
+                id = it->id.getString();
+                type = it->type;
+                serialDevices.erase(it);
+                break;
+            }
+        }
+    }
+    if (!id.empty())
+        onNotifyDeviceChanges(type, WybDeviceEvent::Removed, id);
+}
+
+int32_t LinuxDeviceManager::isDeviceAvailable(const WybDevice &device, WybDeviceType type, bool &available)
+{
+    if (type == WybDeviceType::AudioSource) {
+        available = true;
+        return 0;
+    }
+    if (type != WybDeviceType::VideoSource)
+        return -2;
+    int vid = 0, pid = 0;
+    const int32_t parsed = parseVIDAndPID(device.id.getString(), vid, pid);
+    if (parsed != 0) {
+        WYB_LOG_WARNING("Failed to get device vid and pid.");
+        return parsed;
+    }
+    std::string node;
+    {
+        std::lock_guard<std::mutex> guard(m_nodesLock);
+        const auto it = m_nodes.find(device.id.getString());
+        if (it != m_nodes.end())
+            node = it->second;
+    }
+    bool busy = false;
+    // The busy probe answers for every model what the other platform asked its several
+    // frameworks: whether another program holds the capture node.
+    if (node.empty() || Platform::videoBusyProbe().probe(node, busy) != 0) {
+        WYB_LOG_WARNING("Failed to check device availability by v4l2.");
+        return -16;
+    }
+    available = !busy;
+    return 0;
+}
+
+int32_t LinuxDeviceManager::parseVIDAndPID(const std::string &id, int &vid, int &pid)
+{
+    return Utility::parseVIDAndPID(id, vid, pid);
+}
+
+int32_t LinuxDeviceManager::parseVenAndDevAndSubsys(const std::string &id, int &vendor, int &device, int &subsystem)
+{
+    return Utility::parseVenAndDevAndSubsys(id, vendor, device, subsystem);
+}
+
+namespace {
+
+std::string versionText(uint16_t bcd)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%x.%02x", (bcd >> 8) & 0xff, bcd & 0xff);
+    return text;
+}
+
+WybUSBTransferSpeed speedOf(int mbps)
+{
+    if (mbps <= 0)
+        return WybUSBTransferSpeed::Unknown;
+    if (mbps < 12)
+        return WybUSBTransferSpeed::Low;
+    if (mbps < 480)
+        return WybUSBTransferSpeed::Full;
+    if (mbps < 5000)
+        return WybUSBTransferSpeed::High;
+    if (mbps < 10000)
+        return WybUSBTransferSpeed::Super;
+    return WybUSBTransferSpeed::SuperPlus;
+}
+
+} // namespace
+
+int32_t LinuxDeviceManager::getUSBInfo(const char *id, WybDeviceType type, std::string &version,
+                                       WybUSBTransferSpeed &speed, std::string &)
+{
+    wyb::platform::UsbDeviceRecord usb;
+    auto &registry = Platform::usbRegistry();
+    if (type == WybDeviceType::AudioSource) {
+        WybAudioSourceDevice record;
+        const int32_t status = getAudioDevice(id, record);
+        if (status != 0) {
+            WYB_LOG_WARNING("Failed to get audio device");
+            return status;
+        }
+        std::string serial;
+        const int32_t parsed = Utility::parseDeviceSerialNumber(record.id.getString(), serial);
+        if (parsed != 0)
+            return parsed;
+        bool found = false;
+        for (const auto &candidate : registry.devices()) {
+            if (!candidate.serialNumber.empty()
+                && wyb::platform::DeviceFacts::identifierSafeSerial(candidate.serialNumber) == serial) {
+                usb = candidate;
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            char *end = nullptr;
+            const unsigned long location = std::strtoul(serial.c_str(), &end, 16);
+            found = end && *end == '\0' && !serial.empty() && location <= 0xffffffffUL
+                    && registry.find(static_cast<uint32_t>(location), usb) == 0;
+        }
+        if (!found) {
+            WYB_LOG_WARNING("Failed to get version.");
+            return -15;
+        }
+    } else if (type == WybDeviceType::VideoSource) {
+        WybVideoSourceDevice record;
+        const int32_t status = getVideoDevice(id, record);
+        if (status != 0) {
+            WYB_LOG_WARNING("Failed to get video device");
+            return status;
+        }
+        uint32_t location = 0;
+        const int32_t parsed = Utility::parseVideoLocationID(record.path.getString(), location);
+        if (parsed != 0) {
+            WYB_LOG_WARNING("Unknown device path [%s].", record.path.getString());
+            return parsed;
+        }
+        if (registry.find(location, usb) != 0) {
+            WYB_LOG_WARNING("Failed to get version.");
+            return -15;
+        }
+    } else {
+        return 0;
+    }
+    version = versionText(usb.bcdDevice);
+    speed = speedOf(usb.speedMbps);
+    return 0;
+}
+
+int32_t LinuxDeviceManager::getPCIInfo(const char *path, WybDeviceType, int &currentLinkSpeed,
+                                       int &currentLinkWidth, int &maxLinkSpeed, int &maxLinkWidth)
+{
+    std::string uid;
+    if (!path || Utility::parseVideoUID(path, uid) != 0)
+        return 0; // a USB function has no PCI link of its own to report
+    wyb::platform::PciLinkFacts link;
+    if (Platform::deviceFacts().pciLink(uid, link) != 0)
+        return 0;
+    currentLinkSpeed = link.currentSpeed;
+    currentLinkWidth = link.currentWidth;
+    maxLinkSpeed = link.maxSpeed;
+    maxLinkWidth = link.maxWidth;
+    return 0;
+}
+
+} // namespace Manager
+} // namespace Device
+} // namespace WYBSDK

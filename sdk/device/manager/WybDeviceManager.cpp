@@ -1,0 +1,238 @@
+// The exported device manager: argument checks, logging and conversion to public types
+// around the registry. Stateless; see the header for threading.
+#include "wybsdk/WybDeviceManager.h"
+
+#include "DeviceManager.h"
+
+#include "wybsdk/WybLogger.h"
+
+namespace WYBSDK {
+namespace Device {
+namespace Manager {
+
+namespace {
+
+const char *const MODULE_NAME = "WybDeviceManager";
+
+const char *typeText(WybDeviceType type)
+{
+    switch (type) {
+    case WybDeviceType::VideoSource:
+        return "VIDEO SOURCE";
+    case WybDeviceType::AudioSource:
+        return "AUDIO SOURCE";
+    default:
+        return "UNKNOWN";
+    }
+}
+
+// The frame of every operation: "Enter" and "Leave" at DEBUG around the body.
+struct Frame
+{
+    const char *function;
+    explicit Frame(const char *name) : function(name)
+    {
+        WYB_LOG_MODULE(MODULE_NAME, Log::WybLogLevel::DEBUG, "Enter");
+    }
+    ~Frame() { WYB_LOG_MODULE(MODULE_NAME, Log::WybLogLevel::DEBUG, "Leave"); }
+};
+
+template <class Record>
+void appendAll(const std::vector<Record> &records, WybList<Record> &list)
+{
+    WYB_LOG_DEBUG("Device List:");
+    for (const auto &record : records) {
+        WYB_LOG_DEBUG("Display Name: %s ID: %s", record.displayName.getString(), record.id.getString());
+        list.pushBack(record);
+    }
+}
+
+template <class Record, class Lookup>
+int32_t lookup(const char *id, Record &device, Lookup find)
+{
+    WYB_LOG_INFO("Device id: %s", id ? id : "NULL");
+    if (!id) {
+        WYB_LOG_ERROR("Device id can not be null");
+        return -10;
+    }
+    return find(DeviceManager::instance(), std::string(id), device);
+}
+
+} // namespace
+
+void WybDeviceManager::getVideoSourceDeviceList(WybList<WybVideoSourceDevice> &list)
+{
+    Frame frame(__func__);
+    appendAll(DeviceManager::instance()->getVideoDeviceList(), list);
+}
+
+void WybDeviceManager::getAudioSourceDeviceList(WybList<WybAudioSourceDevice> &list)
+{
+    Frame frame(__func__);
+    appendAll(DeviceManager::instance()->getAudioDeviceList(), list);
+}
+
+void WybDeviceManager::getAudioSinkDeviceList(WybList<WybAudioSinkDevice> &list)
+{
+    Frame frame(__func__);
+    appendAll(DeviceManager::instance()->getAudioSinkDeviceList(), list);
+}
+
+void WybDeviceManager::getSerialDeviceList(WybList<WybSerialDevice> &list)
+{
+    Frame frame(__func__);
+    appendAll(DeviceManager::instance()->getSerialDeviceList(), list);
+}
+
+int32_t WybDeviceManager::getVideoSourceDevice(const char *id, WybVideoSourceDevice &device)
+{
+    Frame frame(__func__);
+    return lookup(id, device, [](DeviceManager *m, const std::string &i, auto &d) { return m->getVideoDevice(i, d); });
+}
+
+int32_t WybDeviceManager::getAudioSourceDevice(const char *id, WybAudioSourceDevice &device)
+{
+    Frame frame(__func__);
+    return lookup(id, device, [](DeviceManager *m, const std::string &i, auto &d) { return m->getAudioDevice(i, d); });
+}
+
+int32_t WybDeviceManager::getAudioSinkDevice(const char *id, WybAudioSinkDevice &device)
+{
+    Frame frame(__func__);
+    return lookup(id, device, [](DeviceManager *m, const std::string &i, auto &d) { return m->getAudioDevice(i, d); });
+}
+
+int32_t WybDeviceManager::getSerialDevice(const char *id, WybSerialDevice &device)
+{
+    Frame frame(__func__);
+    return lookup(id, device, [](DeviceManager *m, const std::string &i, auto &d) { return m->getSerialDevice(i, d); });
+}
+
+int32_t WybDeviceManager::isDeviceAvailable(const char *id, WybDeviceType type, bool &available)
+{
+    Frame frame(__func__);
+    WYB_LOG_INFO("Device id: %s WybDeviceType: %s", id ? id : "NULL", typeText(type));
+    if (!id) {
+        WYB_LOG_ERROR("Device id is NULL");
+        return -10;
+    }
+    const int32_t result = DeviceManager::instance()->isDeviceAvailable(type, id, available);
+    WYB_LOG_DEBUG("Result %d available %s", result, available ? "TRUE" : "FALSE");
+    return result;
+}
+
+int32_t WybDeviceManager::getUSBDeviceInfo(const char *id, WybDeviceType type, WybUSBDeviceInfo &info)
+{
+    Frame frame(__func__);
+    WYB_LOG_INFO("Device id: %s WybDeviceType: %s", id ? id : "NULL", typeText(type));
+    if (!id) {
+        WYB_LOG_ERROR("Device id is NULL");
+        return -10;
+    }
+    DeviceManager *manager = DeviceManager::instance();
+    if (!manager->checkWybTransportType(type, id, WybTransportType::USB)) {
+        WYB_LOG_ERROR("Device transport type is not USB");
+        return -10;
+    }
+    const int32_t status = manager->getUSBInfo(id, type, info, false);
+    if (status != 0)
+        WYB_LOG_ERROR("Failed to get USB device info.");
+    return status;
+}
+
+int32_t WybDeviceManager::getUSBDeviceInfo(const char *id, WybDeviceType type, WybUSBDeviceInfoSimple &info)
+{
+    Frame frame(__func__);
+    WYB_LOG_INFO("Device id: %s WybDeviceType: %s", id ? id : "NULL", typeText(type));
+    if (!id) {
+        WYB_LOG_ERROR("Device id is NULL");
+        return -10;
+    }
+    DeviceManager *manager = DeviceManager::instance();
+    if (!manager->checkWybTransportType(type, id, WybTransportType::USB)) {
+        WYB_LOG_ERROR("Device transport type is not USB");
+        return -10;
+    }
+    WybUSBDeviceInfo full{};
+    const int32_t status = manager->getUSBInfo(id, type, full, true);
+    if (status != 0) {
+        WYB_LOG_ERROR("Failed to get USB device info.");
+        return status;
+    }
+    info.vid = full.vid;
+    info.pid = full.pid;
+    info.uniqueId = full.uniqueId;
+    return 0;
+}
+
+int32_t WybDeviceManager::getThunderboltDeviceInfo(const char *id, WybDeviceType type,
+                                                   WybThunderboltDeviceInfo &info)
+{
+    Frame frame(__func__);
+    WYB_LOG_INFO("Device id: %s WybDeviceType: %s", id ? id : "NULL", typeText(type));
+    if (!id) {
+        WYB_LOG_ERROR("Device id is NULL");
+        return -10;
+    }
+    DeviceManager *manager = DeviceManager::instance();
+    if (!manager->checkWybTransportType(type, id, WybTransportType::Thunderbolt)) {
+        WYB_LOG_ERROR("Device transport type is not thunderbolt");
+        return -10;
+    }
+    const int32_t status = manager->getDeviceVIDAndPID(id, info.vid, info.pid);
+    if (status != 0)
+        WYB_LOG_ERROR("Failed to get thunderbolt device info.");
+    return status;
+}
+
+int32_t WybDeviceManager::getPCIDeviceInfo(const char *id, WybDeviceType type, WybPCIDeviceInfo &info)
+{
+    Frame frame(__func__);
+    WYB_LOG_INFO("Device id: %s WybDeviceType: %s", id ? id : "NULL", typeText(type));
+    if (!id) {
+        WYB_LOG_ERROR("Device id is NULL");
+        return -10;
+    }
+    DeviceManager *manager = DeviceManager::instance();
+    if (!manager->checkWybTransportType(type, id, WybTransportType::PCI)
+        && !manager->checkWybTransportType(type, id, WybTransportType::USB)) {
+        WYB_LOG_ERROR("Device transport type is not pci or usb");
+        return -10;
+    }
+    const int32_t status = manager->getPCIInfo(id, type, info, false);
+    if (status != 0)
+        WYB_LOG_ERROR("Failed to get pci device info.");
+    return status;
+}
+
+int32_t WybDeviceManager::getPCIDeviceInfo(const char *id, WybDeviceType type, WybPCIDeviceInfoSimple &info)
+{
+    WybPCIDeviceInfo full{};
+    const int32_t status = getPCIDeviceInfo(id, type, full);
+    if (status != 0)
+        return status;
+    info.vendor = full.vendor;
+    info.device = full.device;
+    info.subsystem = full.subsystem;
+    return 0;
+}
+
+int32_t WybDeviceManager::registerHotplugCallback(WybHotplugCallback callback, void *context)
+{
+    Frame frame(__func__);
+    // A null function would be called for every event; refusing it keeps the table clean.
+    if (!callback)
+        return -10;
+    return DeviceManager::instance()->registerHotPlugCallback(callback, context);
+}
+
+void WybDeviceManager::deregisterHotplugCallback(int32_t handle)
+{
+    Frame frame(__func__);
+    WYB_LOG_INFO("id: %d", handle);
+    DeviceManager::instance()->deregisterHotPlugCallback(handle);
+}
+
+} // namespace Manager
+} // namespace Device
+} // namespace WYBSDK
