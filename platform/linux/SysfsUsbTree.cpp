@@ -1,5 +1,5 @@
-// sysfs USB device attributes; every file is read with a bound and every number
-// checked, since the tree is outside input.
+// sysfs USB device attributes; every file is read with a bound (SysfsTree) and
+// every number checked, since the tree is outside input.
 #include "SysfsUsbTree.h"
 
 #include <algorithm>
@@ -7,31 +7,19 @@
 #include <filesystem>
 #include <fstream>
 
+#include "SysfsTree.h"
 #include "wybplatform/DeviceIdentity.h"
 
 namespace wyb::platform {
 
 namespace {
 
-bool parseNumber(const std::string &text, int base, long &value)
-{
-    if (text.empty())
-        return false;
-    long parsed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed, base);
-    if (error != std::errc() || end != text.data() + text.size())
-        return false;
-    value = parsed;
-    return true;
-}
-
 bool readHex16(const std::string &path, std::uint16_t &value)
 {
-    std::string text;
-    long number = 0;
-    if (!SysfsUsbTree::readAttribute(path, text) || text.size() > 4 || !parseNumber(text, 16, number))
+    const auto number = SysfsTree::readNumber(path, 16);
+    if (!number || *number > 0xffff)
         return false;
-    value = static_cast<std::uint16_t>(number);
+    value = static_cast<std::uint16_t>(*number);
     return true;
 }
 
@@ -39,8 +27,15 @@ int parseSpeed(const std::string &text)
 {
     if (text == "1.5")
         return 1;
-    long value = 0;
-    return parseNumber(text, 10, value) && value > 0 && value <= 1000000 ? static_cast<int>(value) : 0;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value > 0 && value <= 1000000 ? value : 0;
+}
+
+// An optional string attribute: empty when the device has none.
+std::string readString(const std::string &path)
+{
+    return SysfsTree::readText(path, 256).value_or(std::string());
 }
 
 } // namespace
@@ -48,23 +43,6 @@ int parseSpeed(const std::string &text)
 SysfsUsbTree::SysfsUsbTree(std::string sysRoot)
     : m_root(std::move(sysRoot))
 {}
-
-bool SysfsUsbTree::readAttribute(const std::string &path, std::string &value, std::size_t maxBytes)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    std::string text(maxBytes, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(maxBytes));
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    const auto end = text.find('\n');
-    if (end != std::string::npos)
-        text.resize(end);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\r'))
-        text.pop_back();
-    value = std::move(text);
-    return true;
-}
 
 std::vector<std::uint8_t> SysfsUsbTree::readBinary(const std::string &path, std::size_t maxBytes)
 {
@@ -98,26 +76,21 @@ std::vector<SysfsUsbDevice> SysfsUsbTree::devices() const
         SysfsUsbDevice device;
         device.directory = dir;
         UsbDeviceRecord &r = device.record;
-        std::string text;
-        long number = 0;
         r.busNumber = bus;
-        if (readAttribute(dir + "/busnum", text) && parseNumber(text, 10, number) && number > 0 && number < 256)
-            r.busNumber = static_cast<int>(number);
-        if (readAttribute(dir + "/devnum", text) && parseNumber(text, 10, number) && number > 0 && number < 256)
-            r.deviceAddress = static_cast<int>(number);
+        if (const auto busnum = SysfsTree::readNumber(dir + "/busnum", 10); busnum && *busnum > 0 && *busnum < 256)
+            r.busNumber = static_cast<int>(*busnum);
+        if (const auto devnum = SysfsTree::readNumber(dir + "/devnum", 10); devnum && *devnum > 0 && *devnum < 256)
+            r.deviceAddress = static_cast<int>(*devnum);
         r.ports = ports;
         if (!readHex16(dir + "/idVendor", r.vendorId) || !readHex16(dir + "/idProduct", r.productId))
             continue;
-        readHex16(dir + "/bcdDevice", r.bcdDevice);
-        // Optional string attributes: a device without them simply has none.
-        if (!readAttribute(dir + "/serial", r.serialNumber, 256))
-            r.serialNumber.clear();
-        if (!readAttribute(dir + "/manufacturer", r.manufacturer, 256))
-            r.manufacturer.clear();
-        if (!readAttribute(dir + "/product", r.productName, 256))
-            r.productName.clear();
-        if (readAttribute(dir + "/speed", text))
-            r.speedMbps = parseSpeed(text);
+        // A device without a readable release number keeps 0.
+        (void)readHex16(dir + "/bcdDevice", r.bcdDevice);
+        r.serialNumber = readString(dir + "/serial");
+        r.manufacturer = readString(dir + "/manufacturer");
+        r.productName = readString(dir + "/product");
+        if (const auto speed = SysfsTree::readText(dir + "/speed"))
+            r.speedMbps = parseSpeed(*speed);
         r.locationId = usbLocationId(r.busNumber, r.ports, r.deviceAddress);
         r.sysfsName = name;
         result.push_back(std::move(device));

@@ -28,9 +28,6 @@ public:
     // Every USB device but root hubs, sorted by bus and port chain.
     std::vector<SysfsUsbDevice> devices() const;
 
-    // The first line of an attribute file without its line end, at most maxBytes
-    // read; false when the file cannot be read.
-    static bool readAttribute(const std::string &path, std::string &value, std::size_t maxBytes = 4096);
     // A binary attribute, at most maxBytes; empty when it cannot be read.
     static std::vector<std::uint8_t> readBinary(const std::string &path, std::size_t maxBytes);
 
