@@ -1,0 +1,2880 @@
+// Controller implementation: open/close, routing of every maker feature and the byte layouts
+// of the maker's extension-unit blocks.
+#include "WYBDeviceControllerImpl.h"
+
+#include "ExtensionLayout.h"
+#include "WYBDeviceControllerBase.h"
+#include "device/backends/DavornDeviceController.h"
+#include "device/backends/DavornProDeviceController.h"
+#include "device/backends/EDIDController.h"
+#include "device/backends/RTKDeviceController.h"
+#include "device/backends/YadornDeviceController.h"
+
+#include "DeviceStateParser.h"
+#include "device/uvc/LinuxXUControl.h"
+
+#include <wybplatform/Delays.h>
+#include <wybsdk/WybDeviceIdentifier.h>
+#include <wybsdk/WybEDIDUtility.h>
+#include <wybsdk/WybHDRUtility.h>
+#include <wybsdk/WybLogger.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace WYBSDK::Device::Controller {
+
+namespace {
+
+const char *const MODULE_NAME = "WYBDeviceControllerImpl";
+
+constexpr int kOk = 0;
+constexpr int kNotSupported = -2;
+constexpr int kInvalidArgument = -10;
+constexpr int kNotOpened = -12;
+constexpr int kRequestFailed = -13;
+constexpr int kDecodeFailed = -16;
+constexpr int kAlreadyOpened = -23;
+constexpr int kNoVideo = -27;
+// Answer of an EDID bridge call that the bridge does not serve, so routing goes on.
+constexpr int kNoBridgePath = -100000;
+
+// Like WYB_LOG, but with the operation's name given explicitly, so shared helpers log under
+// the name of the feature that called them.
+#define IMPL_LOG(level, function, ...)                                                           \
+    do {                                                                                         \
+        if (static_cast<int>(level) <= static_cast<int>(::WYBSDK::Log::Logger::getLogLevel()))              \
+            ::WYBSDK::Log::Logger::writeFormatted(level, MODULE_NAME, function, __LINE__, __VA_ARGS__);    \
+    } while (0)
+#define LOG_WARN(function, ...) IMPL_LOG(::WYBSDK::Log::WybLogLevel::WARNING, function, __VA_ARGS__)
+#define LOG_DEBUG(function, ...) IMPL_LOG(::WYBSDK::Log::WybLogLevel::DEBUG, function, __VA_ARGS__)
+
+using namespace Layout;
+
+constexpr WybMediaCodec kCodecH264 = WybMediaCodec::H264;
+constexpr WybMediaCodec kCodecH265 = WybMediaCodec::H265;
+
+std::unique_ptr<UVC::XUControl> createXUControl()
+{
+    return std::make_unique<UVC::LinuxXUControl>();
+}
+
+std::vector<EDIDDetailedTimingDescriptor> buildJasornTimings()
+{
+    auto entry = [](int width, int height, unsigned rate,
+                    std::initializer_list<unsigned char> bytes) {
+        EDIDDetailedTimingDescriptor descriptor {
+            WybEDIDDetailedTiming(WybResolution(width, height), WybFrameRate(rate, 1u)), {}};
+        std::copy(bytes.begin(), bytes.end(), descriptor.descriptor);
+        return descriptor;
+    };
+    return {
+        entry(1920, 1080, 120, {0x86, 0x6F, 0x80, 0xA0, 0x70, 0x38, 0x40, 0x40, 0x30, 0x20, 0x35,
+                                0x00, 0x2E, 0x64, 0x63, 0x00, 0x00, 0x1E}),
+        entry(3840, 2160, 60, {0x40, 0xD1, 0x00, 0x80, 0xF0, 0x70, 0x5A, 0x80, 0x20, 0x18, 0x8A,
+                               0x00, 0x40, 0x84, 0x63, 0x00, 0x00, 0x1E}),
+        entry(2560, 1440, 60, {0x56, 0x5E, 0x00, 0xA0, 0xA0, 0xA0, 0x29, 0x50, 0x30, 0x20, 0x35,
+                               0x00, 0x0E, 0x52, 0x63, 0x00, 0x00, 0x1E}),
+        entry(1280, 800, 60, {0xB7, 0x20, 0x00, 0x90, 0x51, 0x20, 0x1F, 0x30, 0x40, 0x20, 0x36,
+                              0x00, 0x22, 0x12, 0x00, 0x00, 0x00, 0x1C}),
+    };
+}
+
+// Device codes of the encoder quality nibble: 0 best, 1 good, anything else normal.
+WybEncodeQuality qualityFromCode(unsigned code)
+{
+    if (code == 0)
+        return WybEncodeQualityBest;
+    if (code == 1)
+        return WybEncodeQualityGood;
+    return WybEncodeQualityNormal;
+}
+
+unsigned char codeFromQuality(WybEncodeQuality quality)
+{
+    if (quality == WybEncodeQualityNormal)
+        return 2;
+    if (quality == WybEncodeQualityGood)
+        return 1;
+    return 0;
+}
+
+// Splitter codes on the device: 0 merge, 1 internal, 2 copy.
+WybEDIDSplitterMode splitterFromCode(unsigned code)
+{
+    switch (code) {
+    case 0:
+        return WybEDIDSplitterModeMerge;
+    case 1:
+        return WybEDIDSplitterModeInternal;
+    case 2:
+        return WybEDIDSplitterModeCopy;
+    default:
+        return WybEDIDSplitterModeUnknown;
+    }
+}
+
+unsigned char codeFromSplitter(WybEDIDSplitterMode mode)
+{
+    if (mode == WybEDIDSplitterModeCopy)
+        return 2;
+    if (mode == WybEDIDSplitterModeInternal)
+        return 1;
+    return 0;
+}
+
+void setBit(unsigned char &byte, int bit, bool on)
+{
+    byte = static_cast<unsigned char>(on ? (byte | (1u << bit)) : (byte & ~(1u << bit)));
+}
+
+// "%u.%u.%u" of a major byte, a minor byte and a 16-bit little-endian build number.
+std::string shortVersion(const unsigned char *bytes)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%u.%u.%u", bytes[0], bytes[1],
+                  static_cast<unsigned>(bytes[2] | (bytes[3] << 8)));
+    return text;
+}
+
+std::string joinedBytes(const unsigned char *bytes, int count, const char *format)
+{
+    std::string text;
+    char part[8];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(part, sizeof part, format, bytes[i]);
+        if (i > 0)
+            text += '.';
+        text += part;
+    }
+    return text;
+}
+
+WybRect unpackRect(const unsigned char *p)
+{
+    WybRect rect;
+    rect.x = p[0] | ((p[2] & 0x0F) << 8);
+    rect.y = p[1] | ((p[2] >> 4) << 8);
+    rect.width = p[3] | ((p[5] & 0x0F) << 8);
+    rect.height = p[4] | ((p[5] >> 4) << 8);
+    return rect;
+}
+
+void packRect(const WybRect &rect, unsigned char *p)
+{
+    p[0] = static_cast<unsigned char>(rect.x & 0xFF);
+    p[1] = static_cast<unsigned char>(rect.y & 0xFF);
+    p[2] = static_cast<unsigned char>((((rect.y >> 8) & 0x0F) << 4) | ((rect.x >> 8) & 0x0F));
+    p[3] = static_cast<unsigned char>(rect.width & 0xFF);
+    p[4] = static_cast<unsigned char>(rect.height & 0xFF);
+    p[5] = static_cast<unsigned char>((((rect.height >> 8) & 0x0F) << 4)
+                                      | ((rect.width >> 8) & 0x0F));
+}
+
+} // namespace
+
+const std::vector<EDIDDetailedTimingDescriptor> g_jasornSupportedDTDs = buildJasornTimings();
+
+// One extension-unit block owned for the length of one call. Callers ask readBlock for the
+// bytes they touch, so every index below `size()` is inside the device-supplied block.
+class WYBDeviceControllerImpl::Block
+{
+public:
+    unsigned char &operator[](std::size_t index) { return m_data[index]; }
+    unsigned char *data() { return m_data.get(); }
+    int size() const { return m_size; }
+
+    void adopt(unsigned char *buffer, int size)
+    {
+        m_data.reset(buffer);
+        m_size = size;
+    }
+
+private:
+    std::unique_ptr<unsigned char[]> m_data;
+    int m_size = 0;
+};
+
+WYBDeviceControllerImpl::WYBDeviceControllerImpl(const WybDevice &device) : device(device)
+{
+}
+
+WYBDeviceControllerImpl::WYBDeviceControllerImpl(const char *) : device()
+{
+}
+
+WYBDeviceControllerImpl::~WYBDeviceControllerImpl()
+{
+    closeDevice();
+}
+
+WYBDeviceControllerImpl::CallLock WYBDeviceControllerImpl::lockCall()
+{
+    return CallLock(m_callMutex);
+}
+
+bool WYBDeviceControllerImpl::checkOpened(const char *function)
+{
+    if (deviceInfo)
+        return true;
+    LOG_WARN(function, "Device is not opened");
+    return false;
+}
+
+bool WYBDeviceControllerImpl::checkSupported(bool supported, const char *function)
+{
+    if (supported)
+        return true;
+    LOG_DEBUG(function, "Not supported.");
+    return false;
+}
+
+bool WYBDeviceControllerImpl::isJasorn() const
+{
+    return deviceInfo && deviceInfo->product == WYBProduct::Jasorn;
+}
+
+bool WYBDeviceControllerImpl::isYadorn() const
+{
+    return deviceInfo && deviceInfo->product == WYBProduct::Yadorn;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Open and close
+
+int WYBDeviceControllerImpl::openDevice()
+{
+    auto lock = lockCall();
+    if (deviceInfo) {
+        // The first opening stays intact: tearing it down here would pull the extension unit
+        // and the volume thread from under the other users of this controller.
+        LOG_WARN(__func__, "WYBDevice is already opend");
+        return kAlreadyOpened;
+    }
+
+    int rc = kOk;
+    int vendorId = 0;
+    int productId = 0;
+    auto info = std::make_unique<WYBDeviceInfo>();
+    const std::string id = device.id.getString();
+
+    switch (device.transport) {
+    case WybTransportType::USB:
+    case WybTransportType::Thunderbolt:
+        rc = Utility::parseVIDAndPID(id, vendorId, productId);
+        if (rc != kOk)
+            return rc;
+        rc = WYBDeviceInfo::getWYBDevice(device.transport, vendorId, productId, *info);
+        if (rc != kOk)
+            return kNotSupported;
+        break;
+    case WybTransportType::PCI: {
+        int pciVendor = 0;
+        int pciDevice = 0;
+        int subsystem = 0;
+        rc = Utility::parseVenAndDevAndSubsys(id, pciVendor, pciDevice, subsystem);
+        if (rc != kOk)
+            return rc;
+        rc = WYBDeviceInfo::getWYBDevice(device.transport, pciVendor, pciDevice, subsystem, *info);
+        if (rc != kOk)
+            return kNotSupported;
+        if (device.type != WybDeviceType::VideoSource || info->product == WYBProduct::RalornD
+            || info->product == WYBProduct::Tevorn)
+            return kNotSupported;
+        deviceInfo = std::move(info);
+        return kOk;
+    }
+    default:
+        return kNotSupported;
+    }
+
+    deviceInfo = std::move(info);
+    rc = openPaths(vendorId, productId);
+    if (rc != kOk)
+        releaseAll();
+    return rc;
+}
+
+int WYBDeviceControllerImpl::openPaths(int vendorId, int productId)
+{
+    const WYBDeviceInfo &info = *deviceInfo;
+    int rc = kOk;
+    if (device.type == WybDeviceType::Serial) {
+        if (info.product == WYBProduct::Davorn) {
+            backend = std::make_unique<Backend::DavornDeviceController>(info);
+            rc = backend->openDevice(device);
+        }
+    } else if (device.type == WybDeviceType::VideoSource) {
+        if (info.hasXU) {
+            xuControl = createXUControl();
+            rc = xuControl->openDevice(device);
+        } else if (info.isRTKChip) {
+            backend = std::make_unique<Backend::RTKDeviceController>(info);
+            rc = backend->openDevice(device);
+        } else if (info.product == WYBProduct::DavornPro) {
+            backend = std::make_unique<Backend::DavornProDeviceController>(info);
+            rc = backend->openDevice(device);
+        }
+    } else {
+        return kNotSupported;
+    }
+    if (rc != kOk)
+        return rc;
+
+    if (info.product == WYBProduct::Yadorn) {
+        yadornController = std::make_unique<Backend::YadornDeviceController>(info);
+        rc = yadornController->openDevice(device);
+        if (rc != kOk) {
+            LOG_WARN("openDevice", "Failed to open hid device");
+            return rc;
+        }
+    }
+
+    if (info.usbProductId == 0x0553 || info.usbProductId == 0x0531) {
+        std::string serial;
+        rc = Utility::parseDeviceSerialNumber(device.id.getString(), serial);
+        if (rc != kOk)
+            return rc;
+        edidController = std::make_unique<Backend::EDIDController>();
+        rc = edidController->openDevice(vendorId, productId, serial, isVRRSupported());
+        if (rc != kOk) {
+            LOG_WARN("openDevice", "Failed to open hid device");
+            return rc;
+        }
+    }
+
+    if (info.supportVolumeControl) {
+        if (!xuControl)
+            return kNotSupported;
+        int size = 0;
+        rc = xuControl->getXUSize(kSelectorVolume, size);
+        if (rc == kOk && size <= 0)
+            rc = kRequestFailed;
+        if (rc != kOk) {
+            LOG_WARN("openDevice", "Failed to get extension size");
+            return rc;
+        }
+        std::vector<unsigned char> data(static_cast<std::size_t>(size));
+        rc = xuControl->getXU(kSelectorVolume, data.data(), size);
+        if (rc != kOk) {
+            LOG_WARN("openDevice", "Failed to get volume data");
+            return rc;
+        }
+        {
+            std::lock_guard<std::mutex> guard(volumeMutex);
+            volumeData = std::move(data);
+            volumeThreadStop = false;
+            volumePending = false;
+        }
+        try {
+            runVolControlThread();
+        } catch (const std::system_error &) {
+            // The platform refused a thread: without a writer, volume changes would be lost
+            // silently, so the open fails instead.
+            LOG_WARN("openDevice", "Failed to start volume thread");
+            return kRequestFailed;
+        }
+    }
+    return kOk;
+}
+
+void WYBDeviceControllerImpl::closeDevice()
+{
+    auto lock = lockCall();
+    releaseAll();
+}
+
+void WYBDeviceControllerImpl::releaseAll()
+{
+    {
+        std::lock_guard<std::mutex> guard(volumeMutex);
+        volumeThreadStop = true;
+    }
+    volumeCondition.notify_all();
+    if (volumeThread.joinable())
+        volumeThread.join();
+    {
+        std::lock_guard<std::mutex> guard(volumeMutex);
+        volumeData.clear();
+        volumePending = false;
+    }
+    if (xuControl) {
+        xuControl->closeDevice();
+        xuControl.reset();
+    }
+    if (backend) {
+        backend->closeDevice();
+        backend.reset();
+    }
+    edidController.reset();
+    deviceInfo.reset();
+    if (yadornController) {
+        yadornController->closeDevice();
+        yadornController.reset();
+    }
+}
+
+void WYBDeviceControllerImpl::runVolControlThread()
+{
+    volumeThread = std::thread([this] { volumeThreadBody(); });
+}
+
+void WYBDeviceControllerImpl::volumeThreadBody()
+{
+    int reported = 0;
+    // The result is not needed: the block keeps the length read at open, which is what a
+    // write must carry anyway.
+    (void)xuControl->getXUSize(kSelectorVolume, reported);
+    std::unique_lock<std::mutex> lock(volumeMutex);
+    for (;;) {
+        volumeCondition.wait(lock, [this] { return volumeThreadStop || volumePending; });
+        if (volumeThreadStop)
+            return;
+        volumePending = false;
+        // A failed write is not retried: the next change sends the whole block again.
+        (void)xuControl->setXU(kSelectorVolume, volumeData.data(),
+                               static_cast<int>(volumeData.size()));
+    }
+}
+
+bool WYBDeviceControllerImpl::isVRRSupported()
+{
+    auto lock = lockCall();
+    if (!deviceInfo || !deviceInfo->supportVRR)
+        return false;
+    if (deviceInfo->product != WYBProduct::Nevorn)
+        return true;
+    std::string ap;
+    if (getAPVersion(ap) != kOk)
+        return false;
+    // Variable refresh came with AP firmware 1.5.11.0.
+    const int minimum[4] = {1, 5, 11, 0};
+    std::vector<int> parts;
+    std::size_t start = 0;
+    while (start <= ap.size()) {
+        const std::size_t dot = ap.find('.', start);
+        const std::string piece = ap.substr(start, dot == std::string::npos ? dot : dot - start);
+        if (!piece.empty()) {
+            if (piece.size() > 9
+                || !std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                return false;
+            parts.push_back(std::stoi(piece));
+        }
+        if (dot == std::string::npos)
+            break;
+        start = dot + 1;
+    }
+    if (parts.size() != 4)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        if (parts[i] != minimum[i])
+            return parts[i] > minimum[i];
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Block access
+
+int WYBDeviceControllerImpl::getExtension(bool supported, int selector, int &size,
+                                          unsigned char *&buffer)
+{
+    auto lock = lockCall();
+    if (!supported) {
+        LOG_DEBUG("getExtension", "Not supported.");
+        return kNotSupported;
+    }
+    if (!xuControl) {
+        LOG_WARN("getExtension", "Device is not opened.");
+        return kNotOpened;
+    }
+    int length = 0;
+    int rc = xuControl->getXUSize(selector, length);
+    if (rc == kOk && (length <= 0 || length > kMaxBlockLength))
+        rc = kRequestFailed;
+    if (rc != kOk) {
+        LOG_WARN("getExtension", "Failed to get extension size");
+        return rc;
+    }
+    auto data = std::make_unique<unsigned char[]>(static_cast<std::size_t>(length));
+    rc = xuControl->getXU(selector, data.get(), length);
+    if (rc != kOk) {
+        LOG_WARN("getExtension", "Failed to get extension value.");
+        return rc;
+    }
+    size = length;
+    buffer = data.release();
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::readBlock(bool supported, int selector, std::size_t needed,
+                                       Block &block, const char *function)
+{
+    int size = 0;
+    unsigned char *buffer = nullptr;
+    const int rc = getExtension(supported, selector, size, buffer);
+    if (rc != kOk)
+        return rc;
+    block.adopt(buffer, size);
+    if (static_cast<std::size_t>(size) < needed) {
+        LOG_WARN(function, "Extension block too short. [Selector: %d Size: %d Needed: %zu]",
+                 selector, size, needed);
+        return kRequestFailed;
+    }
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::readSettings(bool supported, int selector, std::size_t needed,
+                                          Block &block, bool silentNotSupported,
+                                          const char *function)
+{
+    const int rc = readBlock(supported, selector, needed, block, function);
+    if (rc != kOk && !(silentNotSupported && rc == kNotSupported))
+        LOG_WARN(function, "Failed to get extension.");
+    return rc;
+}
+
+int WYBDeviceControllerImpl::writeBlock(int selector, Block &block)
+{
+    return xuControl->setXU(selector, block.data(), block.size());
+}
+
+int WYBDeviceControllerImpl::writeChecked(int selector, Block &block, const char *failText,
+                                          const char *function)
+{
+    const int rc = writeBlock(selector, block);
+    if (rc != kOk)
+        LOG_WARN(function, "%s", failText);
+    return rc;
+}
+
+int WYBDeviceControllerImpl::readBlockDirect(int selector, std::size_t needed, Block &block,
+                                             const char *sizeText, const char *readText,
+                                             const char *function)
+{
+    if (!xuControl) {
+        LOG_WARN(function, "Device is not opened.");
+        return kNotOpened;
+    }
+    int size = 0;
+    int rc = xuControl->getXUSize(selector, size);
+    if (rc == kOk && (size <= 0 || size > kMaxBlockLength))
+        rc = kRequestFailed;
+    if (rc != kOk) {
+        LOG_WARN(function, "%s", sizeText);
+        return rc;
+    }
+    auto data = std::make_unique<unsigned char[]>(static_cast<std::size_t>(size));
+    rc = xuControl->getXU(selector, data.get(), size);
+    if (rc != kOk) {
+        LOG_WARN(function, "%s", readText);
+        return rc;
+    }
+    block.adopt(data.release(), size);
+    if (static_cast<std::size_t>(size) < needed) {
+        LOG_WARN(function, "Extension block too short. [Selector: %d Size: %d Needed: %zu]",
+                 selector, size, needed);
+        return kRequestFailed;
+    }
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::readFeatureBit(bool supported, int selector, int byte, int bit,
+                                            bool &value, const char *function)
+{
+    Block block;
+    const int rc = readSettings(supported, selector, static_cast<std::size_t>(byte) + 1, block,
+                                false, function);
+    if (rc != kOk)
+        return rc;
+    value = (block[byte] >> bit) & 1;
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::writeFeatureBit(bool supported, int selector, int byte, int bit,
+                                             bool value, const char *failText,
+                                             const char *function)
+{
+    Block block;
+    const int rc = readSettings(supported, selector, static_cast<std::size_t>(byte) + 1, block,
+                                false, function);
+    if (rc != kOk)
+        return rc;
+    setBit(block[byte], bit, value);
+    return writeChecked(selector, block, failText, function);
+}
+
+// Writes a two-byte query to the request block and reads the device's answer at once.
+int WYBDeviceControllerImpl::requestAnswer(bool supported, unsigned char command,
+                                           unsigned char subCommand, std::size_t needed,
+                                           Block &answer, const char *queryFailText,
+                                           const char *function)
+{
+    if (!supported) {
+        LOG_WARN(function, "Not supported.");
+        return kNotSupported;
+    }
+    const int rc = sendRequest(command, subCommand, needed, queryFailText, function);
+    if (rc != kOk)
+        return rc;
+    return readSettings(true, kSelectorRequest, needed, answer, false, function);
+}
+
+int WYBDeviceControllerImpl::sendRequest(unsigned char command, unsigned char subCommand,
+                                         std::size_t needed, const char *failText,
+                                         const char *function)
+{
+    if (!xuControl) {
+        LOG_WARN(function, "Device is not opened.");
+        return kNotOpened;
+    }
+    int size = 0;
+    int rc = xuControl->getXUSize(kSelectorRequest, size);
+    if (rc == kOk && (size <= 0 || size > kMaxBlockLength))
+        rc = kRequestFailed;
+    if (rc != kOk) {
+        LOG_WARN(function, "Failed to get extension size");
+        return rc;
+    }
+    // A request block too short for the answer would leave the device holding a query that
+    // nobody reads; refuse before anything is sent.
+    if (static_cast<std::size_t>(size) < std::max<std::size_t>(needed, 2)) {
+        LOG_WARN(function, "Extension block too short. [Selector: %d Size: %d Needed: %zu]",
+                 kSelectorRequest, size, needed);
+        return kRequestFailed;
+    }
+    std::vector<unsigned char> query(static_cast<std::size_t>(size), 0);
+    query[0] = command;
+    query[1] = subCommand;
+    rc = xuControl->setXU(kSelectorRequest, query.data(), size);
+    if (rc != kOk)
+        LOG_WARN(function, "%s", failText);
+    return rc;
+}
+
+// Routing of the features that only a backend serves.
+template<typename Call>
+int WYBDeviceControllerImpl::backendOnly(Flag flag, const char *function, Call &&call,
+                                         const char *failText)
+{
+    auto lock = lockCall();
+    if (!checkOpened(function))
+        return kNotOpened;
+    if (!checkSupported(deviceInfo.get()->*flag, function))
+        return kNotSupported;
+    if (!backend) {
+        LOG_WARN(function, "Device is not opened.");
+        return kNotOpened;
+    }
+    const int rc = call(*backend);
+    if (rc != kOk && failText)
+        LOG_WARN(function, "%s", failText);
+    return rc;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Device state
+
+int WYBDeviceControllerImpl::getDeviceState(WybDeviceStateInfo &info)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (backend) {
+        if (!checkSupported(deviceInfo->supportDeviceState, __func__))
+            return kNotSupported;
+        const int rc = backend->getDeviceState(info);
+        if (rc != kOk)
+            LOG_WARN(__func__, "Failed to get device state");
+        return rc;
+    }
+    const std::size_t needed = isJasorn() ? DeviceStateParser::kJasornBlockLength
+                                          : DeviceStateParser::kBlockLength;
+    Block block;
+    const int rc = readSettings(deviceInfo->supportDeviceState, kSelectorState, needed, block,
+                                true, __func__);
+    if (rc != kOk)
+        return rc;
+    DeviceStateParser::parseDeviceState(block.data(), static_cast<std::size_t>(block.size()),
+                                        deviceInfo.get(), info);
+    return kOk;
+}
+
+// ---------------------------------------------------------------------------------------------
+// LED
+
+int WYBDeviceControllerImpl::getLEDControlType(WybLEDControlType &type)
+{
+    return backendOnly(&WYBDeviceInfo::supportLEDControlType, __func__,
+                       [&](WYBDeviceControllerBase &b) { return b.getLEDControlType(type); });
+}
+
+int WYBDeviceControllerImpl::setLEDControlType(const WybLEDControlType &type)
+{
+    return backendOnly(&WYBDeviceInfo::supportLEDControlType, __func__,
+                       [&](WYBDeviceControllerBase &b) { return b.setLEDControlType(type); });
+}
+
+int WYBDeviceControllerImpl::getDynamicLighting(bool &enabled)
+{
+    return backendOnly(&WYBDeviceInfo::supportDynamicLighting, __func__,
+                       [&](WYBDeviceControllerBase &b) { return b.getDynamicLighting(enabled); });
+}
+
+int WYBDeviceControllerImpl::getSupportedLEDPattern(WybList<WybLEDPattern> &patterns)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (!checkSupported(deviceInfo->supportLEDPattern, __func__))
+        return kNotSupported;
+    if (backend)
+        return backend->getSupportedLEDPattern(patterns);
+    if (!xuControl) {
+        LOG_WARN(__func__, "Device is not opened.");
+        return kNotOpened;
+    }
+    if (isJasorn())
+        return getJasornSupportedLEDPattern(patterns);
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::getLEDPattern(WybLEDPattern &pattern)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (!checkSupported(deviceInfo->supportLEDPattern, __func__))
+        return kNotSupported;
+    if (backend)
+        return backend->getLEDPattern(pattern);
+    Block block;
+    const int rc = readSettings(true, kSelectorSettings, kSettingsLedValue + 1, block, true,
+                                __func__);
+    if (rc != kOk)
+        return rc;
+    if (isJasorn())
+        pattern = getJasornLEDPattern(block[kSettingsLedValue]);
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::setLEDPattern(const WybLEDPattern &pattern)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (!checkSupported(deviceInfo->supportLEDPattern, __func__))
+        return kNotSupported;
+    if (backend)
+        return backend->setLEDPattern(pattern);
+    Block block;
+    const int rc = readSettings(true, kSelectorSettings, kSettingsLedValue + 1, block, false,
+                                __func__);
+    if (rc != kOk)
+        return rc;
+    const unsigned char value = isJasorn() ? getJasornLEDIndex(pattern) : 0;
+    if (block[kSettingsLedValue] == value)
+        return kOk;
+    block[kSettingsCommand1] = kCommandLed;
+    block[kSettingsLedValue] = value;
+    return writeChecked(kSelectorSettings, block, "Failed to set LED Pattern.", __func__);
+}
+
+int WYBDeviceControllerImpl::getLEDPatternCapability(const WybLEDPattern &pattern, bool &color,
+                                                     bool &speed, bool &brightness,
+                                                     bool &direction)
+{
+    return backendOnly(&WYBDeviceInfo::supportLEDPattern, __func__, [&](WYBDeviceControllerBase &b) {
+        return b.getLEDPatternCapability(pattern, color, speed, brightness, direction);
+    });
+}
+
+int WYBDeviceControllerImpl::getLEDPatternSpeedRange(int &min, int &max, int &step)
+{
+    return backendOnly(&WYBDeviceInfo::supportLEDPattern, __func__, [&](WYBDeviceControllerBase &b) {
+        return b.getLEDPatternSpeedRange(min, max, step);
+    });
+}
+
+int WYBDeviceControllerImpl::getLEDPatternBrightnessRange(int &min, int &max, int &step)
+{
+    return backendOnly(&WYBDeviceInfo::supportLEDPattern, __func__, [&](WYBDeviceControllerBase &b) {
+        return b.getLEDPatternBrightnessRange(min, max, step);
+    });
+}
+
+int WYBDeviceControllerImpl::setLEDPatternColor(int &red, int &green, int &blue)
+{
+    return backendOnly(&WYBDeviceInfo::supportLEDPattern, __func__, [&](WYBDeviceControllerBase &b) {
+        return b.setLEDPatternColor(red, green, blue);
+    });
+}
+
+int WYBDeviceControllerImpl::setLEDPatternSpeed(const int &speed)
+{
+    return backendOnly(&WYBDeviceInfo::supportLEDPattern, __func__,
+                       [&](WYBDeviceControllerBase &b) { return b.setLEDPatternSpeed(speed); });
+}
+
+int WYBDeviceControllerImpl::setLEDPatternBrightness(const int &brightness)
+{
+    return backendOnly(&WYBDeviceInfo::supportLEDPattern, __func__, [&](WYBDeviceControllerBase &b) {
+        return b.setLEDPatternBrightness(brightness);
+    });
+}
+
+int WYBDeviceControllerImpl::setLEDPatternDirection(const bool &direction)
+{
+    return backendOnly(&WYBDeviceInfo::supportLEDPattern, __func__, [&](WYBDeviceControllerBase &b) {
+        return b.setLEDPatternDirection(direction);
+    });
+}
+
+int WYBDeviceControllerImpl::getLED(WybLED &led)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (!checkSupported(deviceInfo->supportLED, __func__))
+        return kNotSupported;
+    unsigned char value = 0;
+    if (backend) {
+        const int rc = backend->getLED(value);
+        if (rc != kOk)
+            return rc;
+    } else {
+        Block block;
+        const int rc = readSettings(true, kSelectorSettings, kSettingsLedValue + 1, block, true,
+                                    __func__);
+        if (rc != kOk)
+            return rc;
+        value = block[kSettingsLedValue];
+    }
+    led = value <= kMaxLedMode ? static_cast<WybLED>(value) : WybLEDUnknown;
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::setLED(const WybLED &led)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (!checkSupported(deviceInfo->supportLED, __func__))
+        return kNotSupported;
+    if (led < 0 || led > kMaxLedMode) {
+        LOG_WARN(__func__, "Unknown LED value.");
+        return kInvalidArgument;
+    }
+    const unsigned char value = static_cast<unsigned char>(led);
+    if (backend)
+        return backend->setLED(value);
+    Block block;
+    const int rc = readSettings(true, kSelectorSettings, kSettingsLedValue + 1, block, false,
+                                __func__);
+    if (rc != kOk)
+        return rc;
+    if (block[kSettingsLedValue] == value)
+        return kOk;
+    block[kSettingsCommand1] = kCommandLed;
+    block[kSettingsLedValue] = value;
+    return writeChecked(kSelectorSettings, block, "Failed to set LED.", __func__);
+}
+
+int WYBDeviceControllerImpl::getLamornLED(WybLamornLED &led)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (!checkSupported(deviceInfo->product == WYBProduct::Lamorn, __func__))
+        return kNotSupported;
+    if (!backend) {
+        LOG_WARN(__func__, "Device is not opened.");
+        return kNotOpened;
+    }
+    unsigned char value = 0;
+    const int rc = backend->getLamornLED(value);
+    if (rc != kOk)
+        return rc;
+    switch (value) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 12:
+    case 18:
+        led = static_cast<WybLamornLED>(value);
+        break;
+    default:
+        led = WybLamornLEDUnknown;
+    }
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::getJasornSupportedLEDPattern(WybList<WybLEDPattern> &patterns)
+{
+    for (int pattern = 0; pattern <= kMaxJasornPattern; ++pattern)
+        patterns.pushBack(static_cast<WybLEDPattern>(pattern));
+    return kOk;
+}
+
+WybLEDPattern WYBDeviceControllerImpl::getJasornLEDPattern(unsigned char value)
+{
+    return value <= kMaxJasornPattern ? static_cast<WybLEDPattern>(value) : WybLEDPatternUnknown;
+}
+
+unsigned char WYBDeviceControllerImpl::getJasornLEDIndex(WybLEDPattern pattern)
+{
+    return pattern >= 1 && pattern <= kMaxJasornPattern ? static_cast<unsigned char>(pattern) : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// General settings
+
+int WYBDeviceControllerImpl::getRTCDateTime(WybRTCDateTime &dateTime)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    const int rc = readSettings(deviceInfo->supportRTC, kSelectorSettings, kSettingsClock + 6,
+                                block, false, __func__);
+    if (rc != kOk)
+        return rc;
+    dateTime.year = block[kSettingsClock];
+    dateTime.month = block[kSettingsClock + 1];
+    dateTime.day = block[kSettingsClock + 2];
+    dateTime.hour = block[kSettingsClock + 3];
+    dateTime.minute = block[kSettingsClock + 4];
+    dateTime.second = block[kSettingsClock + 5];
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::setRTCDateTime(const WybRTCDateTime &dateTime)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    const int rc = readSettings(deviceInfo->supportRTC, kSelectorSettings, kSettingsClock + 6,
+                                block, false, __func__);
+    if (rc != kOk)
+        return rc;
+    block[kSettingsCommand1] = kCommandClock;
+    const int fields[6] = {dateTime.year, dateTime.month,  dateTime.day,
+                           dateTime.hour, dateTime.minute, dateTime.second};
+    for (int i = 0; i < 6; ++i)
+        block[kSettingsClock + i] = static_cast<unsigned char>(fields[i] & 0xFF);
+    return writeChecked(kSelectorSettings, block, "Failed to set RTC.", __func__);
+}
+
+int WYBDeviceControllerImpl::readQuality(Flag flag, int byte, bool highNibble,
+                                         WybEncodeQuality &quality, const char *function)
+{
+    auto lock = lockCall();
+    if (!checkOpened(function))
+        return kNotOpened;
+    Block block;
+    const int rc = readSettings(deviceInfo.get()->*flag, kSelectorSettings,
+                                static_cast<std::size_t>(byte) + 1, block, true, function);
+    if (rc != kOk)
+        return rc;
+    quality = qualityFromCode(highNibble ? block[byte] >> 4 : block[byte] & 0x0F);
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::writeQuality(Flag flag, int byte, bool highNibble,
+                                          WybEncodeQuality quality, const char *failText,
+                                          const char *function)
+{
+    auto lock = lockCall();
+    if (!checkOpened(function))
+        return kNotOpened;
+    Block block;
+    const int rc = readSettings(deviceInfo.get()->*flag, kSelectorSettings,
+                                static_cast<std::size_t>(byte) + 1, block, false, function);
+    if (rc != kOk)
+        return rc;
+    const unsigned code = codeFromQuality(quality);
+    block[kSettingsCommand1] = kCommandEncoder;
+    block[byte] = static_cast<unsigned char>(highNibble ? (code << 4) | (block[byte] & 0x0F)
+                                                        : (block[byte] & 0xF0) | code);
+    return writeChecked(kSelectorSettings, block, failText, function);
+}
+
+int WYBDeviceControllerImpl::getH264EncodingQuality(WybEncodeQuality &quality)
+{
+    return readQuality(&WYBDeviceInfo::supportH264Quality, kSettingsQuality, true, quality, __func__);
+}
+
+int WYBDeviceControllerImpl::setH264EncodingQuality(const WybEncodeQuality &quality)
+{
+    return writeQuality(&WYBDeviceInfo::supportH264Quality, kSettingsQuality, true, quality,
+                        "Failed to set h264 encode quality.", __func__);
+}
+
+int WYBDeviceControllerImpl::getH265EncodingQuality(WybEncodeQuality &quality)
+{
+    return readQuality(&WYBDeviceInfo::supportH265Quality, kSettingsH265Quality, true, quality, __func__);
+}
+
+int WYBDeviceControllerImpl::setH265EncodingQuality(const WybEncodeQuality &quality)
+{
+    return writeQuality(&WYBDeviceInfo::supportH265Quality, kSettingsH265Quality, true, quality,
+                        "Failed to set h265 encode quality.", __func__);
+}
+
+int WYBDeviceControllerImpl::getMJPEGEncodingQuality(WybEncodeQuality &quality)
+{
+    return readQuality(&WYBDeviceInfo::supportMJPEGQuality, kSettingsQuality, false, quality, __func__);
+}
+
+int WYBDeviceControllerImpl::setMJPEGEncodingQuality(const WybEncodeQuality &quality)
+{
+    return writeQuality(&WYBDeviceInfo::supportMJPEGQuality, kSettingsQuality, false, quality,
+                        "Failed to set mjpeg encode quality.", __func__);
+}
+
+int WYBDeviceControllerImpl::getHDCPMode(bool &enabled)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (isYadorn()) {
+        if (!yadornController)
+            return kOk;
+        if (!checkSupported(deviceInfo->supportHDCP, __func__))
+            return kNotSupported;
+        return yadornController->getHDCPMode(enabled);
+    }
+    if (backend) {
+        if (!checkSupported(deviceInfo->supportHDCP, __func__))
+            return kNotSupported;
+        const int rc = backend->getHDCPMode(enabled);
+        if (rc != kOk)
+            LOG_WARN(__func__, "Failed to get HDCP mode");
+        return rc;
+    }
+    Block block;
+    const int rc = readSettings(deviceInfo->supportHDCP, kSelectorSettings, kSettingsHdcp + 1,
+                                block, true, __func__);
+    if (rc != kOk)
+        return rc;
+    enabled = block[kSettingsHdcp] == 1;
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::setHDCPMode(const bool &enabled)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (isYadorn()) {
+        if (!yadornController)
+            return kOk;
+        if (!checkSupported(deviceInfo->supportHDCP, __func__))
+            return kNotSupported;
+        return yadornController->setHDCPMode(enabled);
+    }
+    if (backend) {
+        if (!checkSupported(deviceInfo->supportHDCP, __func__))
+            return kNotSupported;
+        const int rc = backend->setHDCPMode(enabled);
+        if (rc != kOk)
+            LOG_WARN(__func__, "Failed to set HDCP mode.");
+        return rc;
+    }
+    Block block;
+    const int rc = readSettings(deviceInfo->supportHDCP, kSelectorSettings, kSettingsHdcp + 1,
+                                block, false, __func__);
+    if (rc != kOk)
+        return rc;
+    const unsigned char value = enabled ? 1 : 0;
+    if (block[kSettingsHdcp] == value)
+        return kOk;
+    block[kSettingsCommand1] = kCommandHdcp;
+    block[kSettingsHdcp] = value;
+    return writeChecked(kSelectorSettings, block, "Failed to set hdcp mode.", __func__);
+}
+
+int WYBDeviceControllerImpl::getHDRToSDR(bool &enabled)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (backend) {
+        if (!checkSupported(deviceInfo->supportHDRToSDR, __func__))
+            return kNotSupported;
+        const int rc = backend->getHDRToSDR(enabled);
+        if (rc != kOk)
+            LOG_WARN(__func__, "Failed to get HDR to SDR state.");
+        return rc;
+    }
+    Block block;
+    const int rc = readSettings(deviceInfo->supportHDRToSDR, kSelectorSettings,
+                                kSettingsFlag2 + 1, block, true, __func__);
+    if (rc != kOk)
+        return rc;
+    enabled = block[kSettingsFlag2] == 1;
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::setHDRToSDR(const bool &enabled)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (backend) {
+        if (!checkSupported(deviceInfo->supportHDRToSDR, __func__))
+            return kNotSupported;
+        const int rc = backend->setHDRToSDR(enabled);
+        if (rc != kOk)
+            LOG_WARN(__func__, "Failed to set HDR to SDR state.");
+        return rc;
+    }
+    Block block;
+    const int rc = readSettings(deviceInfo->supportHDRToSDR, kSelectorSettings,
+                                kSettingsFlag2 + 1, block, false, __func__);
+    if (rc != kOk)
+        return rc;
+    const unsigned char value = enabled ? 1 : 0;
+    if (block[kSettingsFlag2] == value)
+        return kOk;
+    block[kSettingsCommand2] = kCommand2HdrOrRecording;
+    block[kSettingsFlag2] = value;
+    return writeChecked(kSelectorSettings, block, "Failed to set hdr to sdr conversion.",
+                        __func__);
+}
+
+int WYBDeviceControllerImpl::getHDRMetadata(Graph::HDR::WybHDRMetadata &metadata)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (backend) {
+        if (!checkSupported(deviceInfo->supportHDRToSDR, __func__))
+            return kNotSupported;
+        const int rc = backend->getHDRMetadata(metadata);
+        if (rc != kOk)
+            LOG_WARN(__func__, "Failed to get HDR metadata.");
+        return rc;
+    }
+    Block block;
+    int rc = readSettings(deviceInfo->supportHDRToSDR, kSelectorEdid, 1, block, false, __func__);
+    if (rc != kOk)
+        return rc;
+    // Byte 0 says whether metadata is present; only then are the values read.
+    if (block[0] != 0 && static_cast<std::size_t>(block.size()) < kHdrMetadataLength) {
+        LOG_WARN(__func__, "Extension block too short. [Selector: %d Size: %d Needed: %zu]",
+                 kSelectorEdid, block.size(), kHdrMetadataLength);
+        return kRequestFailed;
+    }
+    Utility::parseHDRMetadata(block.data(), metadata);
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::getRecordCodec(WybMediaCodec &codec)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    const int rc = readSettings(deviceInfo->supportRecordCodec, kSelectorCodec,
+                                kCodecByte + 1, block, true, __func__);
+    if (rc != kOk)
+        return rc;
+    codec = block[kCodecByte] == 1 ? kCodecH265 : kCodecH264;
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::setRecordCodec(const WybMediaCodec &codec)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    const int rc = readSettings(deviceInfo->supportRecordCodec, kSelectorCodec,
+                                kCodecByte + 1, block, false, __func__);
+    if (rc != kOk)
+        return rc;
+    if (codec == kCodecH265) {
+        block[kCodecByte] = 1;
+    } else if (codec == kCodecH264) {
+        block[kCodecByte] = 0;
+    } else {
+        LOG_WARN(__func__, "Invalid record codec.");
+        return kInvalidArgument;
+    }
+    return writeChecked(kSelectorCodec, block, "Failed to set record codec.", __func__);
+}
+
+int WYBDeviceControllerImpl::startRecording(const bool &start)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    const int rc = readSettings(deviceInfo->supportRecording, kSelectorSettings,
+                                kSettingsRecording + 1, block, false, __func__);
+    if (rc != kOk)
+        return rc;
+    block[kSettingsCommand2] = kCommand2HdrOrRecording;
+    block[kSettingsRecording] = start ? kRecordingStart : kRecordingStop;
+    return writeChecked(kSelectorSettings, block, "Failed to start recording.", __func__);
+}
+
+int WYBDeviceControllerImpl::setAPControl(const bool &enabled)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    const int rc = readSettings(deviceInfo->supportAPControl, kSelectorSettings,
+                                kSettingsFlag2 + 1, block, false, __func__);
+    if (rc != kOk)
+        return rc;
+    block[kSettingsCommand2] = kCommand2APControl;
+    block[kSettingsFlag2] = enabled ? 1 : 0;
+    return writeChecked(kSelectorSettings, block, "Failed to AP control.", __func__);
+}
+
+int WYBDeviceControllerImpl::getAPControl(bool &enabled)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    const int rc = readSettings(deviceInfo->supportAPControl, kSelectorSettings,
+                                kSettingsFlag2 + 1, block, false, __func__);
+    if (rc != kOk)
+        return rc;
+    enabled = block[kSettingsFlag2] == 1;
+    return kOk;
+}
+
+// ---------------------------------------------------------------------------------------------
+// HDMI version and USB descriptors
+
+int WYBDeviceControllerImpl::burnUsbDescription(const WybString &path,
+                                                const WybUSBDescription &description, int index)
+{
+    return backendOnly(
+        &WYBDeviceInfo::supportUSBDescription, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.burnUsbDescription(path, description, index); },
+        "Failed to burn usb description.");
+}
+
+int WYBDeviceControllerImpl::getSupportedHDMIVersion(WybList<WybHDMIVersion> &versions)
+{
+    return backendOnly(&WYBDeviceInfo::supportHDMIVersion, __func__, [&](WYBDeviceControllerBase &b) {
+        return b.getSupportedHDMIVersion(versions);
+    });
+}
+
+int WYBDeviceControllerImpl::setHDMIVersion(WybHDMIVersion version)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (!checkSupported(deviceInfo->supportHDMIVersion, __func__))
+        return kNotSupported;
+    if (isYadorn())
+        return yadornController ? yadornController->setHDMIVersion(version) : kOk;
+    if (!backend) {
+        LOG_WARN(__func__, "Device is not opened.");
+        return kNotOpened;
+    }
+    const WybHDMIVersion copy = version;
+    return backend->setHDMIVersion(copy);
+}
+
+int WYBDeviceControllerImpl::getHDMIVersion(WybHDMIVersion &version)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (!checkSupported(deviceInfo->supportHDMIVersion, __func__))
+        return kNotSupported;
+    if (isYadorn())
+        return yadornController ? yadornController->getHDMIVersion(version) : kOk;
+    if (!backend) {
+        LOG_WARN(__func__, "Device is not opened.");
+        return kNotOpened;
+    }
+    return backend->getHDMIVersion(version);
+}
+
+// ---------------------------------------------------------------------------------------------
+// EDID
+
+// Shared start of the EDID methods: open and flag checks, then the Yadorn HID controller,
+// the backend and the EDID bridge in that order. Answers true when one of them answered.
+template<typename ViaBase, typename ViaBridge>
+bool WYBDeviceControllerImpl::routeEdid(Flag flag, bool useYadorn, int &rc,
+                                        const char *function, ViaBase &&viaBase,
+                                        ViaBridge &&viaBridge)
+{
+    if (!checkOpened(function)) {
+        rc = kNotOpened;
+        return true;
+    }
+    if (!checkSupported(deviceInfo.get()->*flag, function)) {
+        rc = kNotSupported;
+        return true;
+    }
+    if (useYadorn && isYadorn()) {
+        rc = yadornController ? viaBase(static_cast<WYBDeviceControllerBase &>(*yadornController))
+                              : kOk;
+        return true;
+    }
+    if (backend) {
+        rc = viaBase(*backend);
+        return true;
+    }
+    if (edidController) {
+        if (const int bridged = viaBridge(*edidController); bridged != kNoBridgePath) {
+            rc = bridged;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Where the extension unit offers no path for a product: -12 without an extension unit,
+// else "not supported".
+int WYBDeviceControllerImpl::noEdidPath(bool jasornPath, const char *function)
+{
+    if (!xuControl) {
+        LOG_WARN(function, "Device is not opened.");
+        return kNotOpened;
+    }
+    if (!jasornPath) {
+        LOG_DEBUG(function, "Not supported.");
+        return kNotSupported;
+    }
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::getSupportedEDIDDetailedTimings(
+    WybList<WybEDIDDetailedTiming> &timings, WybList<WybEDIDDetailedTiming> &extra)
+{
+    auto lock = lockCall();
+    int rc = kOk;
+    if (routeEdid(
+            &WYBDeviceInfo::supportEDIDDetailedTimings, true, rc, __func__,
+            [&](WYBDeviceControllerBase &b) { return b.getSupportedEDIDDetailedTimings(timings, extra); },
+            [&](Backend::EDIDController &e) { return e.getSupportedEDIDDetailedTimings(timings); }))
+        return rc;
+    if ((rc = noEdidPath(isJasorn(), __func__)) != kOk)
+        return rc;
+    timings.clear();
+    for (const EDIDDetailedTimingDescriptor &entry : g_jasornSupportedDTDs)
+        timings.pushBack(entry.timing);
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::restoreEDIDDetailedTimings()
+{
+    auto lock = lockCall();
+    int rc = kOk;
+    if (routeEdid(
+            &WYBDeviceInfo::supportEDIDDetailedTimings, true, rc, __func__,
+            [&](WYBDeviceControllerBase &b) { return b.restoreEDIDDetailedTimings(); },
+            [&](Backend::EDIDController &e) { return e.restoreEDIDDetailedTimings(); }))
+        return rc;
+    if ((rc = noEdidPath(isJasorn(), __func__)) != kOk)
+        return rc;
+    Block block;
+    rc = readBlockDirect(kSelectorEdid, kJasornEdidBlockLength, block,
+                         "Failed to get extension size", "Failed to extension data", __func__);
+    if (rc != kOk)
+        return rc;
+    block[kEdidCommand] |= kEdidApplyTiming;
+    block[kEdidWidthCm] = 0xFF;
+    block[kEdidHeightCm] = 0xFF;
+    std::fill(&block[kEdidTiming], &block[kEdidTiming] + kDescriptorLength, 0);
+    return writeChecked(kSelectorEdid, block, "Failed to set extension data", __func__);
+}
+
+int WYBDeviceControllerImpl::setEDIDDetailedTimings(const WybList<WybEDIDDetailedTiming> &timings,
+                                                    int width, int height,
+                                                    WybList<WybEDIDDetailedTiming> extra)
+{
+    auto lock = lockCall();
+    int rc = kOk;
+    if (routeEdid(
+            &WYBDeviceInfo::supportEDIDDetailedTimings, true, rc, __func__,
+            [&](WYBDeviceControllerBase &b) {
+                return b.setEDIDDetailedTimings(timings, width, height, extra);
+            },
+            [&](Backend::EDIDController &e) {
+                return e.setEDIDDetailedTimings(timings, width, height);
+            }))
+        return rc;
+    if ((rc = noEdidPath(isJasorn(), __func__)) != kOk)
+        return rc;
+    // The block holds one timing; without one there is nothing to apply (and the list access
+    // would throw through the SDK boundary).
+    if (timings.size() == 0) {
+        LOG_WARN(__func__, "No timing given.");
+        return kInvalidArgument;
+    }
+    Block block;
+    rc = readBlockDirect(kSelectorEdid, kJasornEdidBlockLength, block,
+                         "Failed to get extension size", "Failed to extension data", __func__);
+    if (rc != kOk)
+        return rc;
+    block[kEdidCommand] |= kEdidApplyTiming;
+    if (width >= 0)
+        block[kEdidWidthCm] = static_cast<unsigned char>(width & 0xFF);
+    if (height >= 0)
+        block[kEdidHeightCm] = static_cast<unsigned char>(height & 0xFF);
+    const WybEDIDDetailedTiming first = timings.at(0);
+    for (const EDIDDetailedTimingDescriptor &entry : g_jasornSupportedDTDs) {
+        if (entry.timing == first) {
+            std::copy(entry.descriptor, entry.descriptor + kDescriptorLength, &block[kEdidTiming]);
+            break;
+        }
+    }
+    return writeChecked(kSelectorEdid, block, "Failed to set extension data", __func__);
+}
+
+int WYBDeviceControllerImpl::getEDIDDetailedTimings(WybList<WybEDIDDetailedTiming> &timings,
+                                                    int &width, int &height, bool &vrr,
+                                                    WybList<WybEDIDDetailedTiming> &extra)
+{
+    auto lock = lockCall();
+    int rc = kOk;
+    if (routeEdid(
+            &WYBDeviceInfo::supportEDIDDetailedTimings, true, rc, __func__,
+            [&](WYBDeviceControllerBase &b) {
+                return b.getEDIDDetailedTimings(timings, width, height, vrr, extra);
+            },
+            [&](Backend::EDIDController &e) {
+                return e.getEDIDDetailedTimings(timings, width, height, vrr);
+            }))
+        return rc;
+    if ((rc = noEdidPath(isJasorn(), __func__)) != kOk)
+        return rc;
+    Block block;
+    rc = readBlockDirect(kSelectorEdid, kJasornEdidBlockLength, block,
+                         "Failed to get extension size", "Failed to extension data", __func__);
+    if (rc != kOk)
+        return rc;
+    block[kEdidCommand] |= kEdidRefreshCopy;
+    block[kEdidSplitter] &= 0xF0;
+    rc = writeChecked(kSelectorEdid, block, "Failed to set extension data", __func__);
+    if (rc != kOk)
+        return rc;
+    // The card needs this long to rebuild its copy of the presented EDID.
+    wyb::platform::Delays::sleep(std::chrono::milliseconds(kEdidRefreshWaitMs));
+    rc = readBlockDirect(kSelectorEdid, kJasornEdidBlockLength, block,
+                         "Failed to get extension size", "Failed to get extension data", __func__);
+    if (rc != kOk)
+        return rc;
+    const unsigned char *edid = &block[kEdidCopy];
+    vrr = Utility::isExistVRR(edid, kEdidCopyLength);
+    timings.clear();
+    int offset = 0;
+    rc = Utility::getDetailedTimingOffset(edid, kEdidCopyLength, 0, offset);
+    if (rc != kOk || offset < 0 || offset + kDescriptorLength > kEdidCopyLength) {
+        LOG_WARN(__func__, "Failed to get detailed timing offset");
+        return rc != kOk ? rc : kRequestFailed;
+    }
+    int timingWidth = 0;
+    int timingHeight = 0;
+    int rate = 0;
+    rc = Utility::parseEDIDDetailedTimingDescriptor(edid + offset, timingWidth, timingHeight, rate);
+    if (rc != kOk) {
+        LOG_WARN(__func__, "Failed to parse detailed timing");
+        return rc;
+    }
+    timings.pushBack(WybEDIDDetailedTiming(WybResolution(timingWidth, timingHeight),
+                                           WybFrameRate(static_cast<unsigned>(rate), 1u)));
+    width = edid[kEdidScreenWidth];
+    height = edid[kEdidScreenHeight];
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::setEDIDDetailedTimingForce(const WybEDIDDetailedTiming &timing)
+{
+    return backendOnly(&WYBDeviceInfo::supportEDIDDetailedTimings, __func__, [&](WYBDeviceControllerBase &b) {
+        return b.setEDIDDetailedTimingForce(timing);
+    });
+}
+
+int WYBDeviceControllerImpl::getEDIDDetailedTimingForce(WybEDIDDetailedTiming &timing)
+{
+    return backendOnly(&WYBDeviceInfo::supportEDIDDetailedTimings, __func__, [&](WYBDeviceControllerBase &b) {
+        return b.getEDIDDetailedTimingForce(timing);
+    });
+}
+
+int WYBDeviceControllerImpl::getEDIDSplitterMode(WybEDIDSplitterMode &mode)
+{
+    auto lock = lockCall();
+    int rc = kOk;
+    if (routeEdid(
+            &WYBDeviceInfo::supportEDIDSplitterMode, true, rc, __func__,
+            [&](WYBDeviceControllerBase &b) { return b.getEDIDSplitterMode(mode); },
+            [&](Backend::EDIDController &) { return kNoBridgePath; }))
+        return rc;
+    if (!xuControl) {
+        LOG_WARN(__func__, "Device is not opened.");
+        return kNotOpened;
+    }
+    Block block;
+    if (isJasorn()) {
+        rc = readBlockDirect(kSelectorEdid, kEdidSplitter + 1, block,
+                             "Failed to get extension size", "Failed to extension data", __func__);
+        if (rc != kOk)
+            return rc;
+        const unsigned char value = block[kEdidSplitter];
+        mode = value < 0x10 ? WybEDIDSplitterModeMerge : splitterFromCode(value >> 4);
+        return kOk;
+    }
+    rc = readBlockDirect(kSelectorSettings, kSettingsSplitter + 1, block,
+                         "Failed to get extension size", "Failed to extension data", __func__);
+    if (rc != kOk)
+        return rc;
+    mode = splitterFromCode(block[kSettingsSplitter]);
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::setEDIDSplitterMode(const WybEDIDSplitterMode &mode)
+{
+    auto lock = lockCall();
+    int rc = kOk;
+    if (routeEdid(
+            &WYBDeviceInfo::supportEDIDSplitterMode, true, rc, __func__,
+            [&](WYBDeviceControllerBase &b) { return b.setEDIDSplitterMode(mode); },
+            [&](Backend::EDIDController &) { return kNoBridgePath; }))
+        return rc;
+    if (!xuControl) {
+        LOG_WARN(__func__, "Device is not opened.");
+        return kNotOpened;
+    }
+    Block block;
+    const unsigned char code = codeFromSplitter(mode);
+    if (isJasorn()) {
+        rc = readBlockDirect(kSelectorEdid, kEdidSplitter + 1, block,
+                             "Failed to get extension size", "Failed to extension data", __func__);
+        if (rc != kOk)
+            return rc;
+        block[kEdidCommand] |= kEdidRefreshCopy;
+        block[kEdidSplitter] = static_cast<unsigned char>((code << 4) | (block[kEdidSplitter] & 0x0F));
+        return writeChecked(kSelectorEdid, block, "Failed to set extension data", __func__);
+    }
+    rc = readBlockDirect(kSelectorSettings, kSettingsSplitter + 1, block,
+                         "Failed to get extension size", "Failed to extension data", __func__);
+    if (rc != kOk)
+        return rc;
+    block[kSettingsCommand3] = kCommand3Splitter;
+    block[kSettingsSplitter] = code;
+    return writeChecked(kSelectorSettings, block, "Failed to set extension data", __func__);
+}
+
+int WYBDeviceControllerImpl::getEDIDSize(unsigned long &size)
+{
+    auto lock = lockCall();
+    int rc = kOk;
+    if (routeEdid(
+            &WYBDeviceInfo::supportEDIDExport, false, rc, __func__,
+            [&](WYBDeviceControllerBase &b) { return b.getEDIDSize(size); },
+            [&](Backend::EDIDController &e) { return e.getEDIDSize(size); }))
+        return rc;
+    LOG_WARN(__func__, "Device is not opened.");
+    return kNotOpened;
+}
+
+int WYBDeviceControllerImpl::importEDID(unsigned char *buffer, unsigned long size)
+{
+    auto lock = lockCall();
+    int rc = kOk;
+    if (routeEdid(
+            &WYBDeviceInfo::supportEDIDImport, false, rc, __func__,
+            [&](WYBDeviceControllerBase &b) { return b.importEDID(buffer, size); },
+            [&](Backend::EDIDController &e) { return e.importEDID(buffer, size); }))
+        return rc;
+    LOG_WARN(__func__, "Device is not opened.");
+    return kNotOpened;
+}
+
+int WYBDeviceControllerImpl::exportEDID(unsigned char *buffer, unsigned long size)
+{
+    auto lock = lockCall();
+    int rc = kOk;
+    if (routeEdid(
+            &WYBDeviceInfo::supportEDIDExport, false, rc, __func__,
+            [&](WYBDeviceControllerBase &b) { return b.exportEDID(buffer, size); },
+            [&](Backend::EDIDController &e) { return e.exportEDID(buffer, size); }))
+        return rc;
+    LOG_WARN(__func__, "Device is not opened.");
+    return kNotOpened;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Firmware versions
+
+int WYBDeviceControllerImpl::readVersionText(std::string Version::*cache,
+                                             Requirement requirement, std::string &out,
+                                             const char *failText,
+                                             const char *function,
+                                             const std::function<int(std::string &)> &viaBackend)
+{
+    auto lock = lockCall();
+    if (!checkOpened(function))
+        return kNotOpened;
+    if (!checkSupported(requirement(*deviceInfo), function))
+        return kNotSupported;
+    std::string &text = version.*cache;
+    if (!text.empty()) {
+        out = text;
+        return kOk;
+    }
+    if (backend) {
+        const int rc = viaBackend(text);
+        if (rc != kOk) {
+            LOG_WARN(function, "%s", failText);
+            return rc;
+        }
+        out = text;
+        return kOk;
+    }
+    if (xuControl) {
+        const int rc = getVersion();
+        if (rc != kOk) {
+            LOG_WARN(function, "Failed to get version data");
+            return rc;
+        }
+        out = text;
+        return kOk;
+    }
+    LOG_WARN(function, "Device is not opened.");
+    return kNotOpened;
+}
+
+int WYBDeviceControllerImpl::getMainVersion(std::string &text)
+{
+    return readVersionText(&Version::main, [](const WYBDeviceInfo &i) { return i.supportMainVersion; }, text,
+                           "Failed to get main version", __func__,
+                           [this](std::string &t) { return backend->getMainVersion(t); });
+}
+
+int WYBDeviceControllerImpl::getSubVersion(std::string &text)
+{
+    return readVersionText(&Version::sub, [](const WYBDeviceInfo &i) { return i.supportSubVersion; }, text,
+                           "Failed to get sub version", __func__,
+                           [this](std::string &t) { return backend->getSubVersion(t); });
+}
+
+int WYBDeviceControllerImpl::getThirdVersion(std::string &text)
+{
+    return readVersionText(&Version::third, [](const WYBDeviceInfo &i) { return i.thirdVersionLength != 0; },
+                           text, "Failed to get third version", __func__, [this](std::string &t) {
+                               return backend->getThirdVersion(t, deviceInfo->thirdVersionOffset,
+                                                               deviceInfo->thirdVersionLength);
+                           });
+}
+
+int WYBDeviceControllerImpl::getFourthVersion(std::string &text)
+{
+    return readVersionText(&Version::fourth, [](const WYBDeviceInfo &i) { return i.fourthVersionLength != 0; },
+                           text, "Failed to get fourth version", __func__, [this](std::string &t) {
+                               return backend->getFourthVersion(t, deviceInfo->fourthVersionOffset,
+                                                                deviceInfo->fourthVersionLength);
+                           });
+}
+
+int WYBDeviceControllerImpl::getAPVersion(std::string &text)
+{
+    return readVersionText(&Version::ap, [](const WYBDeviceInfo &i) { return i.supportAPVersion; }, text, "Failed to get ap version",
+                           __func__, [this](std::string &t) { return backend->getAPVersion(t); });
+}
+
+int WYBDeviceControllerImpl::getDriverVersion(std::string &text)
+{
+    return readVersionText(&Version::driver, [](const WYBDeviceInfo &i) { return i.supportDriverVersion; }, text,
+                           "Failed to get driver version", __func__,
+                           [this](std::string &t) { return backend->getDriverVersion(t); });
+}
+
+int WYBDeviceControllerImpl::getVersion()
+{
+    auto lock = lockCall();
+    if (!deviceInfo || !xuControl) {
+        LOG_WARN(__func__, "Device is not opened.");
+        return kNotOpened;
+    }
+    const WYBDeviceInfo &info = *deviceInfo;
+    const bool webcamBlock = info.product == WYBProduct::Mirresk || info.supportKrestelStatus;
+    const bool holesk = info.product == WYBProduct::Holesk;
+    const int selector = webcamBlock || holesk ? kSelectorWebcamVersion : kSelectorVersion;
+
+    // Every byte this model's reader looks at must lie inside the block the device reports.
+    std::size_t needed = 1;
+    auto need = [&needed](long end) {
+        if (end > static_cast<long>(needed))
+            needed = static_cast<std::size_t>(end);
+    };
+    const bool thirdRange = info.thirdVersionOffset > 0 && info.thirdVersionLength > 0;
+    const bool fourthRange = info.fourthVersionOffset > 0 && info.fourthVersionLength > 0;
+    if (webcamBlock) {
+        need(kWebcamVersionEnd);
+    } else if (!holesk) {
+        need(kVersionBlockEnd);
+        if (thirdRange && !(info.supportThirdVersion && info.product == WYBProduct::Yadorn))
+            need(static_cast<long>(info.thirdVersionOffset) + info.thirdVersionLength);
+        if (fourthRange && info.product != WYBProduct::Jasorn)
+            need(static_cast<long>(info.fourthVersionOffset) + info.fourthVersionLength);
+    }
+    Block block;
+    const int rc = readBlockDirect(selector, needed, block, "Failed to get extension size",
+                                   "Failed to get version data", __func__);
+    if (rc != kOk)
+        return rc;
+
+    // A printed byte takes at most four characters with its dot; more than 15 bytes would not
+    // be a version text any more.
+    auto countOk = [](int count) { return count > 0 && count <= kMaxVersionBytes; };
+
+    if (webcamBlock) {
+        version.ap = shortVersion(&block[14]);
+        if (info.supportKrestelStatus
+            && (block[26] != 0 || block[27] != 0 || block[28] != 0 || block[29] != 0))
+            version.ap = shortVersion(&block[26]);
+        version.main = shortVersion(&block[18]);
+        version.sub = shortVersion(&block[22]);
+        version.third = shortVersion(&block[26]);
+        return kOk;
+    }
+    if (holesk) {
+        const unsigned char *begin = block.data();
+        const unsigned char *end = std::find(begin, begin + block.size(), 0);
+        version.ap.assign(reinterpret_cast<const char *>(begin), end - begin);
+        return kOk;
+    }
+    if (info.product == WYBProduct::Jasorn) {
+        if (info.supportAPVersion)
+            version.ap = joinedBytes(&block[14], 4, "%x");
+        if (info.supportMainVersion)
+            version.main = joinedBytes(&block[18], 4, "%x");
+        if (info.supportSubVersion)
+            version.sub = joinedBytes(&block[22], 3, "%d");
+        if (thirdRange && countOk(info.thirdVersionLength))
+            version.third = joinedBytes(&block[info.thirdVersionOffset], info.thirdVersionLength, "%x");
+        return kOk;
+    }
+    if (info.supportMainVersion)
+        version.main = joinedBytes(&block[14], 4, "%u");
+    if (info.supportSubVersion)
+        version.sub = joinedBytes(&block[18], 4, "%u");
+    if (info.supportThirdVersion) {
+        if (info.product == WYBProduct::Yadorn) {
+            if (!yadornController)
+                return kNotOpened;
+            const int thirdRc = yadornController->getThirdVersion(version.third, 0, 0);
+            if (thirdRc != kOk)
+                return thirdRc;
+        } else if (thirdRange && countOk(info.thirdVersionLength)) {
+            version.third = joinedBytes(&block[info.thirdVersionOffset], info.thirdVersionLength, "%u");
+        }
+    }
+    if (fourthRange && countOk(info.fourthVersionLength))
+        version.fourth = joinedBytes(&block[info.fourthVersionOffset], info.fourthVersionLength, "%u");
+    if (info.supportAPVersion)
+        version.ap = joinedBytes(&block[22], 4, "%u");
+    return kOk;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Audio
+
+int WYBDeviceControllerImpl::volumeRange(Flag flag, int &min, int &max, int &step, int xuMax,
+                                         int (WYBDeviceControllerBase::*viaBackend)(int &, int &, int &),
+                                         const char *function)
+{
+    auto lock = lockCall();
+    if (!checkOpened(function))
+        return kNotOpened;
+    if (!checkSupported(deviceInfo.get()->*flag, function))
+        return kNotSupported;
+    if (backend)
+        return ((*backend).*viaBackend)(min, max, step);
+    if (xuControl) {
+        min = 0;
+        max = xuMax;
+        step = 1;
+        return kOk;
+    }
+    LOG_WARN(function, "Device is not opened.");
+    return kNotOpened;
+}
+
+int WYBDeviceControllerImpl::getHDMIVolumeRange(int &min, int &max, int &step)
+{
+    return volumeRange(&WYBDeviceInfo::supportHDMIVolume, min, max, step, kVolumeMax,
+                       &WYBDeviceControllerBase::getHDMIVolumeRange, __func__);
+}
+
+int WYBDeviceControllerImpl::getLineInVolumeRange(int &min, int &max, int &step)
+{
+    return volumeRange(&WYBDeviceInfo::supportLineInVolume, min, max, step, kVolumeMax,
+                       &WYBDeviceControllerBase::getLineInVolumeRange, __func__);
+}
+
+int WYBDeviceControllerImpl::getMicVolumeRange(int &min, int &max, int &step)
+{
+    return volumeRange(&WYBDeviceInfo::supportMicVolume, min, max, step, kMicVolumeMax,
+                       &WYBDeviceControllerBase::getMicVolumeRange, __func__);
+}
+
+int WYBDeviceControllerImpl::getHeadphoneVolumeRange(int &min, int &max, int &step)
+{
+    return volumeRange(&WYBDeviceInfo::supportHeadphoneVolume, min, max, step, kVolumeMax,
+                       &WYBDeviceControllerBase::getHeadphoneVolumeRange, __func__);
+}
+
+int WYBDeviceControllerImpl::cachedVolume(Flag flag, int index, int *get, const int *set,
+                                          const char *function,
+                                          const BackendCall &viaBackend)
+{
+    auto lock = lockCall();
+    if (!checkOpened(function))
+        return kNotOpened;
+    if (!checkSupported(deviceInfo.get()->*flag, function))
+        return kNotSupported;
+    if (backend)
+        return viaBackend(*backend);
+    if (!xuControl) {
+        LOG_WARN(function, "Device is not opened.");
+        return kNotOpened;
+    }
+    const int rc = get ? getDeviceVolume(index, *get) : setDeviceVolume(index, *set);
+    if (rc != kOk)
+        LOG_WARN(function, "Volume block too short.");
+    return rc == kOk ? kOk : kRequestFailed;
+}
+
+int WYBDeviceControllerImpl::getHDMIVolume(int &volume)
+{
+    return cachedVolume(&WYBDeviceInfo::supportHDMIVolume, kVolumeHdmi, &volume, nullptr, __func__,
+                        [&](WYBDeviceControllerBase &b) { return b.getHDMIVolume(volume); });
+}
+
+int WYBDeviceControllerImpl::setHDMIVolume(const int &volume)
+{
+    return cachedVolume(&WYBDeviceInfo::supportHDMIVolume, kVolumeHdmi, nullptr, &volume, __func__,
+                        [&](WYBDeviceControllerBase &b) { return b.setHDMIVolume(volume); });
+}
+
+int WYBDeviceControllerImpl::getLineInVolume(int &volume)
+{
+    return cachedVolume(&WYBDeviceInfo::supportLineInVolume, kVolumeLineIn, &volume, nullptr, __func__,
+                        [&](WYBDeviceControllerBase &b) { return b.getLineInVolume(volume); });
+}
+
+int WYBDeviceControllerImpl::setLineInVolume(const int &volume)
+{
+    return cachedVolume(&WYBDeviceInfo::supportLineInVolume, kVolumeLineIn, nullptr, &volume, __func__,
+                        [&](WYBDeviceControllerBase &b) { return b.setLineInVolume(volume); });
+}
+
+int WYBDeviceControllerImpl::getMicVolume(int &volume)
+{
+    return cachedVolume(&WYBDeviceInfo::supportMicVolume, kVolumeMic, &volume, nullptr, __func__,
+                        [&](WYBDeviceControllerBase &b) { return b.getMicVolume(volume); });
+}
+
+int WYBDeviceControllerImpl::setMicVolume(const int &volume)
+{
+    return cachedVolume(&WYBDeviceInfo::supportMicVolume, kVolumeMic, nullptr, &volume, __func__,
+                        [&](WYBDeviceControllerBase &b) { return b.setMicVolume(volume); });
+}
+
+int WYBDeviceControllerImpl::getHeadphoneVolume(int &volume)
+{
+    auto lock = lockCall();
+    if (isJasorn() && !backend && deviceInfo->supportHeadphoneVolume && xuControl) {
+        unsigned char byte = 0;
+        const int rc = headphoneByte(false, 0, byte, __func__);
+        if (rc == kOk)
+            volume = byte & kHeadphoneLevelMask;
+        return rc;
+    }
+    return cachedVolume(&WYBDeviceInfo::supportHeadphoneVolume, kVolumeHeadphone, &volume, nullptr,
+                        __func__,
+                        [&](WYBDeviceControllerBase &b) { return b.getHeadphoneVolume(volume); });
+}
+
+int WYBDeviceControllerImpl::setHeadphoneVolume(const int &volume)
+{
+    auto lock = lockCall();
+    if (isJasorn() && !backend && deviceInfo->supportHeadphoneVolume && xuControl) {
+        unsigned char byte = 0;
+        return headphoneByte(true, kHeadphoneLevelMask, byte, __func__,
+                             static_cast<unsigned char>(volume & kHeadphoneLevelMask));
+    }
+    return cachedVolume(&WYBDeviceInfo::supportHeadphoneVolume, kVolumeHeadphone, nullptr, &volume,
+                        __func__,
+                        [&](WYBDeviceControllerBase &b) { return b.setHeadphoneVolume(volume); });
+}
+
+// Reads (and with `write` changes the bits of `mask` in) byte 9 of the record-codec block,
+// which carries the Jasorn's headphone level and mute.
+int WYBDeviceControllerImpl::headphoneByte(bool write, unsigned char mask, unsigned char &current,
+                                           const char *function, unsigned char value)
+{
+    Block block;
+    const int rc = readBlockDirect(kSelectorCodec, kHeadphoneByte + 1, block,
+                                   "Failed to get extension size", "Failed to get headphone data",
+                                   function);
+    if (rc != kOk)
+        return rc;
+    current = block[kHeadphoneByte];
+    if (!write)
+        return kOk;
+    block[kHeadphoneByte] = static_cast<unsigned char>((value & mask) | (current & ~mask));
+    return writeChecked(kSelectorCodec, block, "Failed to set headphone data", function);
+}
+
+int WYBDeviceControllerImpl::muteRoute(Flag flag, const char *function,
+                                       const BackendCall &viaBackend)
+{
+    auto lock = lockCall();
+    if (!checkOpened(function))
+        return kNotOpened;
+    if (!checkSupported(deviceInfo.get()->*flag, function))
+        return kNotSupported;
+    if (backend)
+        return viaBackend(*backend);
+    LOG_WARN(function, "Device is not opened.");
+    return kNotOpened;
+}
+
+int WYBDeviceControllerImpl::getHDMIVolumeMute(bool &mute)
+{
+    return muteRoute(&WYBDeviceInfo::supportHDMIVolumeMute, __func__,
+                     [&](WYBDeviceControllerBase &b) { return b.getHDMIVolumeMute(mute); });
+}
+
+int WYBDeviceControllerImpl::setHDMIVolumeMute(const bool &mute)
+{
+    return muteRoute(&WYBDeviceInfo::supportHDMIVolumeMute, __func__,
+                     [&](WYBDeviceControllerBase &b) { return b.setHDMIVolumeMute(mute); });
+}
+
+int WYBDeviceControllerImpl::getLineInVolumeMute(bool &mute)
+{
+    return muteRoute(&WYBDeviceInfo::supportLineInVolumeMute, __func__,
+                     [&](WYBDeviceControllerBase &b) { return b.getLineInVolumeMute(mute); });
+}
+
+int WYBDeviceControllerImpl::setLineInVolumeMute(const bool &computerMute,
+                                                 const bool &headphoneMute)
+{
+    return muteRoute(&WYBDeviceInfo::supportLineInVolumeMute, __func__, [&](WYBDeviceControllerBase &b) {
+        return b.setLineInVolumeMute(computerMute, headphoneMute);
+    });
+}
+
+int WYBDeviceControllerImpl::getMicVolumeMute(bool &mute)
+{
+    return muteRoute(&WYBDeviceInfo::supportMicVolumeMute, __func__,
+                     [&](WYBDeviceControllerBase &b) { return b.getMicVolumeMute(mute); });
+}
+
+int WYBDeviceControllerImpl::setMicVolumeMute(const bool &mute)
+{
+    return muteRoute(&WYBDeviceInfo::supportMicVolumeMute, __func__,
+                     [&](WYBDeviceControllerBase &b) { return b.setMicVolumeMute(mute); });
+}
+
+int WYBDeviceControllerImpl::getHeadphoneVolumeMute(bool &mute)
+{
+    auto lock = lockCall();
+    if (!backend && xuControl && deviceInfo && deviceInfo->supportHeadphoneVolumeMute) {
+        unsigned char byte = 0;
+        const int rc = headphoneByte(false, 0, byte, __func__);
+        if (rc == kOk)
+            mute = (byte & kHeadphoneMuteBit) != 0;
+        return rc;
+    }
+    return muteRoute(&WYBDeviceInfo::supportHeadphoneVolumeMute, __func__,
+                     [&](WYBDeviceControllerBase &b) { return b.getHeadphoneVolumeMute(mute); });
+}
+
+int WYBDeviceControllerImpl::setHeadphoneVolumeMute(const bool &mute)
+{
+    auto lock = lockCall();
+    if (!backend && xuControl && deviceInfo && deviceInfo->supportHeadphoneVolumeMute) {
+        unsigned char byte = 0;
+        return headphoneByte(true, kHeadphoneMuteBit, byte, __func__,
+                             mute ? kHeadphoneMuteBit : 0);
+    }
+    return muteRoute(&WYBDeviceInfo::supportHeadphoneVolumeMute, __func__,
+                     [&](WYBDeviceControllerBase &b) { return b.setHeadphoneVolumeMute(mute); });
+}
+
+int WYBDeviceControllerImpl::getDeviceVolume(int index, int &value)
+{
+    std::lock_guard<std::mutex> guard(volumeMutex);
+    if (index < 0 || static_cast<std::size_t>(index) >= volumeData.size())
+        return kInvalidArgument;
+    value = volumeData[static_cast<std::size_t>(index)];
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::setDeviceVolume(int index, int value)
+{
+    std::lock_guard<std::mutex> guard(volumeMutex);
+    if (index < 0 || static_cast<std::size_t>(index) >= volumeData.size())
+        return kInvalidArgument;
+    volumeData[static_cast<std::size_t>(index)] = static_cast<unsigned char>(value & 0xFF);
+    volumePending = true;
+    volumeCondition.notify_one();
+    return kOk;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colour range, noise reduction, preview and video information
+
+int WYBDeviceControllerImpl::getColorRange(WybColorRange &range)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    const int rc = readSettings(deviceInfo->supportColorRange, kSelectorColorRange, 1, block, true,
+                                __func__);
+    if (rc != kOk)
+        return rc;
+    range = block[0] <= 1 ? static_cast<WybColorRange>(block[0]) : WybColorRange2;
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::setColorRange(const WybColorRange &range)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    const int rc = readSettings(deviceInfo->supportColorRange, kSelectorColorRange, 1, block,
+                                false, __func__);
+    if (rc != kOk)
+        return rc;
+    const unsigned char value = range == 0 || range == 1 ? static_cast<unsigned char>(range) : 2;
+    if (block[0] == value)
+        return kOk;
+    block[0] = value;
+    return writeChecked(kSelectorColorRange, block, "Failed to set color range.", __func__);
+}
+
+int WYBDeviceControllerImpl::getHoleskNoiseReductionMode(WybHoleskNR &mode)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    const int rc = readSettings(deviceInfo->product == WYBProduct::Holesk, kSelectorNoiseReduction,
+                                1, block, false, __func__);
+    if (rc != kOk)
+        return rc;
+    mode = block[0] <= 2 ? static_cast<WybHoleskNR>(block[0]) : WybHoleskNR3;
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::setHoleskNoiseReductionMode(const WybHoleskNR &mode)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    const int rc = readSettings(deviceInfo->product == WYBProduct::Holesk, kSelectorNoiseReduction,
+                                1, block, false, __func__);
+    if (rc != kOk)
+        return rc;
+    const unsigned char value =
+        static_cast<uint32_t>(mode) >= 3 ? 3 : static_cast<unsigned char>(mode);
+    if (block[0] == value)
+        return kOk;
+    block[0] = value;
+    return writeChecked(kSelectorNoiseReduction, block, "Failed to set noise reduction mode.",
+                        __func__);
+}
+
+int WYBDeviceControllerImpl::getPreviewState(bool &streaming)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    const int rc = readSettings(deviceInfo->supportPreviewState, kSelectorPreview, 1, block, false,
+                                __func__);
+    if (rc != kOk)
+        return rc;
+    streaming = block[0] != 0;
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::getVideoInfo(WybVideoFormat &format, WybResolution &resolution,
+                                          WybFrameRate &frameRate)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    int rc = readSettings(deviceInfo->supportVideoInfo, kSelectorPreview, 3, block, false,
+                          __func__);
+    if (rc != kOk)
+        return rc;
+    if (block[0] == 0)
+        return kNoVideo;
+    if (parseVideoInfo(block[1], format) != kOk) {
+        LOG_WARN(__func__, "Failed to get video format.");
+        return kDecodeFailed;
+    }
+    if (parseVideoInfo(block[2], resolution) != kOk) {
+        LOG_WARN(__func__, "Failed to get video resolution.");
+        return kDecodeFailed;
+    }
+    if (parseVideoInfo(block[2], frameRate) != kOk) {
+        LOG_WARN(__func__, "Failed to get video frame rate.");
+        return kDecodeFailed;
+    }
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::parseVideoInfo(unsigned char value, WybVideoFormat &format)
+{
+    const unsigned code = value & 0x07;
+    if (code >= std::size(kVideoFormats)) {
+        LOG_WARN(__func__, "Failed to get video format. [Value: %d]", static_cast<int>(code));
+        return kDecodeFailed;
+    }
+    format = static_cast<WybVideoFormat>(kVideoFormats[code]);
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::parseVideoInfo(unsigned char value, WybResolution &resolution)
+{
+    const unsigned code = value >> 4;
+    if (code >= std::size(kVideoResolutions)) {
+        LOG_WARN(__func__, "Failed to get video resolution. [Value: %d]", static_cast<int>(code));
+        return kDecodeFailed;
+    }
+    resolution = WybResolution(kVideoResolutions[code][0], kVideoResolutions[code][1]);
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::parseVideoInfo(unsigned char value, WybFrameRate &frameRate)
+{
+    const unsigned code = value & 0x0F;
+    if (code >= std::size(kVideoFrameRates)) {
+        LOG_WARN(__func__, "Failed to get video frame rate. [Value: %d]", static_cast<int>(code));
+        return kDecodeFailed;
+    }
+    frameRate = WybFrameRate(kVideoFrameRates[code], 1u);
+    return kOk;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Camera features
+
+int WYBDeviceControllerImpl::cameraBitGet(Flag flag, int selector, int byte, int bit,
+                                          bool &value, const char *function)
+{
+    auto lock = lockCall();
+    if (!checkOpened(function))
+        return kNotOpened;
+    return readFeatureBit(deviceInfo.get()->*flag, selector, byte, bit, value, function);
+}
+
+int WYBDeviceControllerImpl::cameraBitSet(Flag flag, int selector, int byte, int bit,
+                                          bool value, const char *failText, const char *function)
+{
+    auto lock = lockCall();
+    if (!checkOpened(function))
+        return kNotOpened;
+    return writeFeatureBit(deviceInfo.get()->*flag, selector, byte, bit, value, failText, function);
+}
+
+int WYBDeviceControllerImpl::getAutoFramingMode(bool &enabled)
+{
+    return cameraBitGet(&WYBDeviceInfo::supportAutoFraming, kSelectorCamera, 0, kCameraAutoFramingBit,
+                        enabled, __func__);
+}
+
+int WYBDeviceControllerImpl::setAutoFramingMode(const bool &enabled)
+{
+    return cameraBitSet(&WYBDeviceInfo::supportAutoFraming, kSelectorCamera, 0, kCameraAutoFramingBit,
+                        enabled, "Failed to set auto framing mode.", __func__);
+}
+
+int WYBDeviceControllerImpl::getAutoFramingStatus(WybAFStatus &status)
+{
+    bool running = false;
+    const int rc = cameraBitGet(&WYBDeviceInfo::supportAutoFraming, kSelectorFramingStatus, 0, 0, running,
+                                __func__);
+    if (rc == kOk)
+        status = running ? WybAFStatusRunning : WybAFStatusPaused;
+    return rc;
+}
+
+int WYBDeviceControllerImpl::setAutoFramingStatus(const WybAFStatus &status)
+{
+    return cameraBitSet(&WYBDeviceInfo::supportAutoFraming, kSelectorFramingStatus, 0, 0, status != 0,
+                        "Failed to set auto framing mode status.", __func__);
+}
+
+int WYBDeviceControllerImpl::getAutoFramingOSDMode(bool &enabled)
+{
+    return cameraBitGet(&WYBDeviceInfo::supportAutoFraming, kSelectorCamera, 0, kCameraOsdBit, enabled,
+                        __func__);
+}
+
+int WYBDeviceControllerImpl::setAutoFramingOSDMode(const bool &enabled)
+{
+    return cameraBitSet(&WYBDeviceInfo::supportAutoFraming, kSelectorCamera, 0, kCameraOsdBit, enabled,
+                        "Failed to set auto framing osd mode.", __func__);
+}
+
+int WYBDeviceControllerImpl::getAutoFramingSensitivity(WybAFSensitivity &sensitivity)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    const int rc = readSettings(deviceInfo->supportAutoFraming, kSelectorCamera,
+                                kCameraBlockLength, block, false, __func__);
+    if (rc != kOk)
+        return rc;
+    const unsigned char value = block[kCameraSensitivity];
+    sensitivity = static_cast<WybAFSensitivity>(value <= 4 ? value : 5);
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::setAutoFramingSensitivity(const WybAFSensitivity &sensitivity)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    const int rc = readSettings(deviceInfo->supportAutoFraming, kSelectorCamera,
+                                kCameraBlockLength, block, false, __func__);
+    if (rc != kOk)
+        return rc;
+    if (!deviceInfo->supportKrestelStatus && sensitivity >= 3) {
+        LOG_WARN(__func__, "Sensitivity is not supported");
+        return kInvalidArgument;
+    }
+    if (sensitivity >= 0 && sensitivity <= 5)
+        block[kCameraSensitivity] = static_cast<unsigned char>(sensitivity);
+    return writeChecked(kSelectorCamera, block, "Failed to set auto framing sensitivity.",
+                        __func__);
+}
+
+int WYBDeviceControllerImpl::getHDRMode(bool &enabled)
+{
+    return cameraBitGet(&WYBDeviceInfo::supportHDRMode, kSelectorCamera, 0, kCameraHdrBit, enabled,
+                        __func__);
+}
+
+int WYBDeviceControllerImpl::setHDRMode(const bool &enabled)
+{
+    return cameraBitSet(&WYBDeviceInfo::supportHDRMode, kSelectorCamera, 0, kCameraHdrBit, enabled,
+                        "Failed to set hdr mode.", __func__);
+}
+
+int WYBDeviceControllerImpl::get3DNRMode(bool &enabled)
+{
+    return cameraBitGet(&WYBDeviceInfo::support3DNR, kSelectorCamera, 0, kCamera3dnrBit, enabled, __func__);
+}
+
+int WYBDeviceControllerImpl::set3DNRMode(const bool &enabled)
+{
+    return cameraBitSet(&WYBDeviceInfo::support3DNR, kSelectorCamera, 0, kCamera3dnrBit, enabled,
+                        "Failed to set 3d noise reduction mode.", __func__);
+}
+
+int WYBDeviceControllerImpl::getFaceAutoFocusMode(bool &enabled)
+{
+    return cameraBitGet(&WYBDeviceInfo::supportFaceAutoFocus, kSelectorCamera, 0, kCameraFaceFocusBit,
+                        enabled, __func__);
+}
+
+int WYBDeviceControllerImpl::setFaceAutoFocusMode(const bool &enabled)
+{
+    return cameraBitSet(&WYBDeviceInfo::supportFaceAutoFocus, kSelectorCamera, 0, kCameraFaceFocusBit,
+                        enabled, "Failed to set face auto focus mode.", __func__);
+}
+
+int WYBDeviceControllerImpl::getActiveNoiseReductionMode(bool &enabled)
+{
+    return cameraBitGet(&WYBDeviceInfo::supportActiveNoiseReduction, kSelectorCamera, kCameraAudioByte,
+                        kCameraAnrBit, enabled, __func__);
+}
+
+int WYBDeviceControllerImpl::setActiveNoiseReductionMode(const bool &enabled)
+{
+    return cameraBitSet(&WYBDeviceInfo::supportActiveNoiseReduction, kSelectorCamera, kCameraAudioByte,
+                        kCameraAnrBit, enabled, "Failed to set active noise reduction mode.",
+                        __func__);
+}
+
+int WYBDeviceControllerImpl::getHorizontalMirrorMode(bool &enabled)
+{
+    return cameraBitGet(&WYBDeviceInfo::supportHorizontalMirror, kSelectorCamera, kCameraAudioByte,
+                        kCameraHMirrorBit, enabled, __func__);
+}
+
+int WYBDeviceControllerImpl::setHorizontalMirrorMode(const bool &enabled)
+{
+    return cameraBitSet(&WYBDeviceInfo::supportHorizontalMirror, kSelectorCamera, kCameraAudioByte,
+                        kCameraHMirrorBit, enabled, "Failed to set horizontal mirror mode.",
+                        __func__);
+}
+
+int WYBDeviceControllerImpl::getVerticalMirrorMode(bool &enabled)
+{
+    return cameraBitGet(&WYBDeviceInfo::supportVerticalMirror, kSelectorCamera, kCameraAudioByte,
+                        kCameraVMirrorBit, enabled, __func__);
+}
+
+int WYBDeviceControllerImpl::setVerticalMirrorMode(const bool &enabled)
+{
+    return cameraBitSet(&WYBDeviceInfo::supportVerticalMirror, kSelectorCamera, kCameraAudioByte,
+                        kCameraVMirrorBit, enabled, "Failed to set vertical mirror mode.",
+                        __func__);
+}
+
+int WYBDeviceControllerImpl::getAutoFramingLastPausedPosition(WybRect &rect)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block answer;
+    const int rc = requestAnswer(deviceInfo->supportAutoFramingPosition, kRequestQuery,
+                                 kQueryFraming, kFramingAnswerLength, answer,
+                                 "Failed to set Auto framing query flag", __func__);
+    if (rc != kOk)
+        return rc;
+    rect = unpackRect(&answer[kFramingPausedRect]);
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::getAutoFramingPosition(WybRect &rect)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block answer;
+    const int rc = requestAnswer(deviceInfo->supportAutoFramingPosition, kRequestQuery,
+                                 kQueryFraming, kFramingAnswerLength, answer,
+                                 "Failed to set Auto framing query flag", __func__);
+    if (rc != kOk)
+        return rc;
+    rect = unpackRect(&answer[kFramingCurrentRect]);
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::setAutoFramingPosition(const WybRect &rect)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block answer;
+    const int rc = requestAnswer(deviceInfo->supportAutoFramingPosition, kRequestQuery,
+                                 kQueryFraming, kFramingAnswerLength, answer,
+                                 "Failed to set Auto framing query flag", __func__);
+    if (rc != kOk)
+        return rc;
+    answer[0] = kChangeFraming;
+    packRect(rect, &answer[kFramingCurrentRect]);
+    return writeChecked(kSelectorRequest, answer, "Failed to set auto framing parameters.",
+                        __func__);
+}
+
+int WYBDeviceControllerImpl::getAWBParameters(int &first, int &second)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block answer;
+    const int rc = requestAnswer(deviceInfo->supportAWBParameters, kRequestQuery, kQueryAwb,
+                                 kAwbAnswerLength, answer, "Failed to set AWB query flag",
+                                 __func__);
+    if (rc != kOk)
+        return rc;
+    first = answer[kAwbFirst];
+    second = answer[kAwbSecond];
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::setAWBParameters(const int &first, const int &second)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block answer;
+    const int rc = requestAnswer(deviceInfo->supportAWBParameters, kRequestQuery, kQueryAwb,
+                                 kAwbAnswerLength, answer, "Failed to set AWB query flag",
+                                 __func__);
+    if (rc != kOk)
+        return rc;
+    answer[0] = kChangeAwb;
+    answer[kAwbSecond] = static_cast<unsigned char>(second & 0xFF);
+    answer[kAwbFirst] = static_cast<unsigned char>(first & 0xFF);
+    return writeChecked(kSelectorRequest, answer, "Failed to set AWB parameters.", __func__);
+}
+
+int WYBDeviceControllerImpl::getAINRLevelRange(WybSettingRange<int> &range)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (!deviceInfo->supportAINRLevel) {
+        LOG_WARN(__func__, "Not supported.");
+        return kNotSupported;
+    }
+    range.min = 0;
+    range.max = 8;
+    range.defaultValue = 5;
+    range.step = 1;
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::getAINRLevel(int &level)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block answer;
+    const int rc = requestAnswer(deviceInfo->supportAINRLevel, kRequestQuery, kQueryAinr,
+                                 kAinrAnswerLength, answer, "Failed to set AINR query flag",
+                                 __func__);
+    if (rc != kOk)
+        return rc;
+    level = answer[kAinrLevel];
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::setAINRLevel(const int &level)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block answer;
+    const int rc = requestAnswer(deviceInfo->supportAINRLevel, kRequestQuery, kQueryAinr,
+                                 kAinrAnswerLength, answer, "Failed to set AINR query flag",
+                                 __func__);
+    if (rc != kOk)
+        return rc;
+    answer[0] = kChangeAinr;
+    answer[kAinrLevel] = static_cast<unsigned char>(level & 0xFF);
+    return writeChecked(kSelectorRequest, answer, "Failed to set AI NR level.", __func__);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Microphone, colour checker, link and maintenance
+
+int WYBDeviceControllerImpl::getBeamformingMode(bool &enabled)
+{
+    return cameraBitGet(&WYBDeviceInfo::supportBeamforming, kSelectorCamera, kCameraAudioByte,
+                        kCameraBeamformingBit, enabled, __func__);
+}
+
+int WYBDeviceControllerImpl::setBeamformingMode(const bool &enabled)
+{
+    return cameraBitSet(&WYBDeviceInfo::supportBeamforming, kSelectorCamera, kCameraAudioByte,
+                        kCameraBeamformingBit, enabled, "Failed to set beamforming mode.",
+                        __func__);
+}
+
+int WYBDeviceControllerImpl::getWBStatus(WybWBStatus &status, int &value)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block answer;
+    const int rc = requestAnswer(deviceInfo->supportWBStatus, kRequestStatus, kStatusWhiteBalance,
+                                 kStatusAnswerLength, answer, "Failed to set xu", __func__);
+    if (rc != kOk)
+        return rc;
+    status = answer[0] != 0 ? WybWBStatus1 : WybWBStatus0;
+    value = answer[1] | (answer[2] << 8);
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::startColorCheckerAWB()
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (!deviceInfo->supportWBStatus) {
+        LOG_WARN(__func__, "Not supported.");
+        return kNotSupported;
+    }
+    return sendRequest(kRequestStart, kStartColorChecker, 2, "Failed to set xu", __func__);
+}
+
+int WYBDeviceControllerImpl::getColorCheckerAWBStatus(WybColorCheckerAWBStatus &status, int &value)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block answer;
+    const int rc = requestAnswer(deviceInfo->supportWBStatus, kRequestStatus, kStatusColorChecker,
+                                 kStatusAnswerLength, answer, "Failed to set xu", __func__);
+    if (rc != kOk)
+        return rc;
+    if (answer[0] == 1) {
+        status = WybColorCheckerAWBStatus1;
+        value = answer[1] | (answer[2] << 8);
+    } else {
+        status = WybColorCheckerAWBStatus0;
+        value = 0;
+    }
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::getLinkMode(WybLinkMode &mode)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (!checkSupported(deviceInfo->supportLinkMode, __func__))
+        return kNotSupported;
+    if (backend) {
+        const int rc = backend->getLinkMode(mode);
+        if (rc != kOk)
+            LOG_WARN(__func__, "Failed to get link mode.");
+        return rc;
+    }
+    Block block;
+    const int rc = readSettings(true, kSelectorSettings, kSettingsLinkMode + 1, block, true,
+                                __func__);
+    if (rc != kOk)
+        return rc;
+    mode = block[kSettingsLinkMode] != 0 ? WybLinkMode1 : WybLinkMode0;
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::setLinkMode(const WybLinkMode &mode)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (!checkSupported(deviceInfo->supportLinkMode, __func__))
+        return kNotSupported;
+    if (backend) {
+        const int rc = backend->setLinkMode(mode);
+        if (rc != kOk)
+            LOG_WARN(__func__, "Failed to set link mode.");
+        return rc;
+    }
+    Block block;
+    const int rc = readSettings(true, kSelectorSettings, kSettingsLinkMode + 1, block, false,
+                                __func__);
+    if (rc != kOk)
+        return rc;
+    const unsigned char value = mode != 0 ? 1 : 0;
+    if (block[kSettingsLinkMode] == value)
+        return kOk;
+    block[kSettingsCommand3] = kCommand3LinkMode;
+    block[kSettingsLinkMode] = value;
+    return writeChecked(kSelectorSettings, block, "Failed to set link mode.", __func__);
+}
+
+int WYBDeviceControllerImpl::getKrestelStatus(WybKrestelStatus &status)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    const int rc = readSettings(deviceInfo->supportKrestelStatus, kSelectorKrestel,
+                                kKrestelBlockLength, block, false, __func__);
+    if (rc != kOk)
+        return rc;
+    for (int pair = 0; pair < 4; ++pair) {
+        const unsigned char *p = &block[pair * 3];
+        status.pairValues[pair * 2] = p[0] + 256 * (p[2] & 0x0F);
+        status.pairValues[pair * 2 + 1] = p[1] + 16 * (p[2] & 0xF0);
+    }
+    const unsigned char flags = block[kKrestelFlags];
+    status.statusFlag = (flags >> 4) & 1;
+    status.statusMode = (flags >> 5) & 1;
+    status.videoPresent = (flags >> 3) & 1;
+    if (status.videoPresent) {
+        // A code outside a table leaves that field as the caller held it.
+        (void)parseVideoInfo(flags, status.videoFormat);
+        (void)parseVideoInfo(block[kKrestelVideo], status.resolution);
+        (void)parseVideoInfo(block[kKrestelVideo], status.frameRate);
+    } else {
+        status.videoFormat = static_cast<WybVideoFormat>(0);
+        status.resolution = WybResolution(0, 0);
+        status.frameRate = WybFrameRate(0u, 1u);
+    }
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::factoryReset()
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    const int rc = readSettings(deviceInfo->supportFactoryReset, kSelectorCamera, 1, block, false,
+                                __func__);
+    if (rc != kOk)
+        return rc;
+    block[0] = 1;
+    return writeChecked(kSelectorCamera, block, "Failed to do factory reset.", __func__);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Debug channel and card options
+
+int WYBDeviceControllerImpl::getDebugState(bool &enabled)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (!checkSupported(deviceInfo->supportDebugState, __func__))
+        return kNotSupported;
+    if (!isYadorn() && backend) {
+        const int rc = backend->getDebugState(enabled);
+        if (rc != kOk)
+            LOG_WARN(__func__, "Failed to get debug state.");
+        return rc;
+    }
+    const int byte = isYadorn() ? kSettingsDebugConnect : kSettingsDebug;
+    Block block;
+    const int rc = readSettings(true, kSelectorSettings, static_cast<std::size_t>(byte) + 1, block,
+                                false, __func__);
+    if (rc != kOk)
+        return rc;
+    enabled = (block[byte] & 0x0F) == 1;
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::setDebugState(const bool &enabled)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (!checkSupported(deviceInfo->supportDebugState, __func__))
+        return kNotSupported;
+    Block block;
+    if (isYadorn()) {
+        // The card has two debug channels: its microcontroller over HID and its 9339 part in
+        // the settings block; a failure of the first must not keep the second from switching.
+        if (yadornController && yadornController->setDebugState(enabled) != kOk)
+            LOG_WARN(__func__, "Failed to set mcu debug state.");
+        const int rc = readBlock(true, kSelectorSettings, kSettingsDebugConnect + 1, block,
+                                 __func__);
+        if (rc != kOk) {
+            LOG_WARN(__func__, "Failed to get 9339 extension.");
+            return rc;
+        }
+        block[kSettingsCommand3] = kCommand3DebugConnect;
+        block[kSettingsDebugConnect] = enabled ? 1 : 0;
+        return writeChecked(kSelectorSettings, block, "Failed to set 9339 debug state.", __func__);
+    }
+    if (backend) {
+        const int rc = backend->setDebugState(enabled);
+        if (rc != kOk)
+            LOG_WARN(__func__, "Failed to set debug state.");
+        return rc;
+    }
+    const int rc = readSettings(true, kSelectorSettings, kSettingsDebug + 1, block, false,
+                                __func__);
+    if (rc != kOk)
+        return rc;
+    block[kSettingsCommand3] = kCommand3Debug;
+    setBit(block[kSettingsDebug], 0, enabled);
+    return writeChecked(kSelectorSettings, block, "Failed to set debug state.", __func__);
+}
+
+int WYBDeviceControllerImpl::getDebugLevel(WybDebugLevel &level)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    const int rc = readBlock(deviceInfo->supportDebugLevel, kSelectorSettings, kSettingsDebug + 1,
+                             block, __func__);
+    if (rc != kOk) {
+        LOG_DEBUG(__func__, "Failed to get extension.");
+        return rc;
+    }
+    const unsigned code = block[kSettingsDebug] >> 4;
+    if (code == 1)
+        level = WybDebugLevel0;
+    else if (code == 2)
+        level = WybDebugLevel1;
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::setDebugLevel(const WybDebugLevel &level)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    const int rc = readBlock(deviceInfo->supportDebugLevel, kSelectorSettings, kSettingsDebug + 1,
+                             block, __func__);
+    if (rc != kOk) {
+        LOG_DEBUG(__func__, "Failed to get extension.");
+        return rc;
+    }
+    const unsigned code = level == WybDebugLevel0 ? 1 : level == WybDebugLevel1 ? 2 : 0;
+    block[kSettingsDebug] = static_cast<unsigned char>((code << 4) | (block[kSettingsDebug] & 0x0F));
+    block[kSettingsCommand3] = kCommand3Debug;
+    return writeChecked(kSelectorSettings, block, "Failed to set debug level.", __func__);
+}
+
+int WYBDeviceControllerImpl::getDebugConnect(bool &connected)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    const int rc = readBlock(deviceInfo->supportDebugConnect, kSelectorSettings,
+                             kSettingsDebugConnect + 1, block, __func__);
+    if (rc != kOk) {
+        LOG_DEBUG(__func__, "Failed to get extension.");
+        return rc;
+    }
+    connected = block[kSettingsDebugConnect] == 1;
+    return kOk;
+}
+
+int WYBDeviceControllerImpl::setDebugConnect(const bool &connected)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    Block block;
+    const int rc = readBlock(deviceInfo->supportDebugConnect, kSelectorSettings,
+                             kSettingsDebugConnect + 1, block, __func__);
+    if (rc != kOk) {
+        LOG_DEBUG(__func__, "Failed to get extension.");
+        return rc;
+    }
+    block[kSettingsCommand3] = kCommand3DebugConnect;
+    block[kSettingsDebugConnect] = connected ? 1 : 0;
+    return writeChecked(kSelectorSettings, block, "Failed to set debug connect.", __func__);
+}
+
+int WYBDeviceControllerImpl::get4K144(bool &enabled)
+{
+    return backendOnly(
+        &WYBDeviceInfo::support4K144, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.get4K144(enabled); }, "Failed to get 4K144.");
+}
+
+int WYBDeviceControllerImpl::set4K144(const bool &enabled)
+{
+    return backendOnly(
+        &WYBDeviceInfo::support4K144, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.set4K144(enabled); }, "Failed to set 4K144.");
+}
+
+int WYBDeviceControllerImpl::getDolbyOutput(bool &enabled)
+{
+    return backendOnly(
+        &WYBDeviceInfo::supportDolbyOutput, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getDolbyOutput(enabled); },
+        "Failed to get dolby output.");
+}
+
+int WYBDeviceControllerImpl::setDolbyOutput(const bool &enabled)
+{
+    return backendOnly(
+        &WYBDeviceInfo::supportDolbyOutput, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setDolbyOutput(enabled); },
+        "Failed to set dolby output.");
+}
+
+int WYBDeviceControllerImpl::getDolbyDevice(bool &enabled)
+{
+    return backendOnly(
+        &WYBDeviceInfo::supportDolbyDevice, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getDolbyDevice(enabled); },
+        "Failed to get dolby device.");
+}
+
+int WYBDeviceControllerImpl::setDolbyDevice(const bool &enabled)
+{
+    return backendOnly(
+        &WYBDeviceInfo::supportDolbyDevice, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setDolbyDevice(enabled); },
+        "Failed to set dolby device.");
+}
+
+int WYBDeviceControllerImpl::getVRRFollowMode(bool &enabled)
+{
+    return backendOnly(&WYBDeviceInfo::supportVRRFollowMode, __func__,
+                       [&](WYBDeviceControllerBase &b) { return b.getVRRFollowMode(enabled); });
+}
+
+int WYBDeviceControllerImpl::setVRRFollowMode(const bool &enabled)
+{
+    return backendOnly(&WYBDeviceInfo::supportVRRFollowMode, __func__,
+                       [&](WYBDeviceControllerBase &b) { return b.setVRRFollowMode(enabled); });
+}
+
+int WYBDeviceControllerImpl::getForceSpeed(WybUSBForceSpeed &speed)
+{
+    return backendOnly(&WYBDeviceInfo::supportForceSpeed, __func__,
+                       [&](WYBDeviceControllerBase &b) { return b.getForceSpeed(speed); });
+}
+
+int WYBDeviceControllerImpl::setForceSpeed(const WybUSBForceSpeed &speed)
+{
+    return backendOnly(&WYBDeviceInfo::supportForceSpeed, __func__,
+                       [&](WYBDeviceControllerBase &b) { return b.setForceSpeed(speed); });
+}
+
+int WYBDeviceControllerImpl::getSuffixName(WybU16String &name)
+{
+    return backendOnly(&WYBDeviceInfo::supportSuffixName, __func__,
+                       [&](WYBDeviceControllerBase &b) { return b.getSuffixName(name); });
+}
+
+int WYBDeviceControllerImpl::setSuffixName(const WybU16String &name)
+{
+    return backendOnly(&WYBDeviceInfo::supportSuffixName, __func__,
+                       [&](WYBDeviceControllerBase &b) { return b.setSuffixName(name); });
+}
+
+int WYBDeviceControllerImpl::getYadornSourceMode(WybYadornSourceMode &mode)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (!checkSupported(deviceInfo->supportSourceMode, __func__))
+        return kNotSupported;
+    if (!isYadorn()) {
+        LOG_WARN(__func__, "Device is not opened.");
+        return kNotOpened;
+    }
+    return yadornController ? yadornController->getYadornSourceMode(mode) : kOk;
+}
+
+int WYBDeviceControllerImpl::setYadornSourceMode(const WybYadornSourceMode &mode)
+{
+    auto lock = lockCall();
+    if (!checkOpened(__func__))
+        return kNotOpened;
+    if (!checkSupported(deviceInfo->supportSourceMode, __func__))
+        return kNotSupported;
+    if (!isYadorn()) {
+        LOG_WARN(__func__, "Device is not opened.");
+        return kNotOpened;
+    }
+    return yadornController ? yadornController->setYadornSourceMode(mode) : kOk;
+}
+
+} // namespace WYBSDK::Device::Controller

@@ -1,0 +1,323 @@
+// The object behind the public maker-feature controller: opens a device's control paths and
+// routes every feature to the extension unit, a backend or a HID side controller.
+#pragma once
+
+#include "ControllerDeps.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace WYBSDK::Device::Backend {
+class YadornDeviceController;
+class EDIDController;
+} // namespace WYBSDK::Device::Backend
+
+namespace WYBSDK::Device::Controller {
+
+class WYBDeviceControllerBase;
+
+// One 18-byte EDID detailed timing descriptor together with the timing it programs.
+struct EDIDDetailedTimingDescriptor
+{
+    WybEDIDDetailedTiming timing;
+    unsigned char descriptor[18];
+};
+
+// The four timings a Jasorn card accepts, in the order it offers them.
+extern const std::vector<EDIDDetailedTimingDescriptor> g_jasornSupportedDTDs;
+
+// Thread-safe: one recursive mutex serialises every feature call with the others and with
+// openDevice/closeDevice, because pages, worker threads and the volume and lighting threads
+// share one controller and an extension-unit block is read, changed and written back (an
+// unserialised pair of calls would lose a write). closeDevice therefore waits for calls in
+// flight. The volume writer thread takes only volumeMutex, never the call mutex.
+class WYBDeviceControllerImpl
+{
+public:
+    // Six cached firmware version texts, filled on demand and kept across reopening.
+    struct Version
+    {
+        std::string main;
+        std::string sub;
+        std::string third;
+        std::string fourth;
+        std::string ap;
+        std::string driver;
+    };
+
+    explicit WYBDeviceControllerImpl(const WybDevice &device);
+    // The id text is not read: such a controller holds an empty record and cannot open.
+    explicit WYBDeviceControllerImpl(const char *id);
+    ~WYBDeviceControllerImpl();
+
+    WYBDeviceControllerImpl(const WYBDeviceControllerImpl &) = delete;
+    WYBDeviceControllerImpl &operator=(const WYBDeviceControllerImpl &) = delete;
+
+    int openDevice();
+    void closeDevice();
+    bool isVRRSupported();
+    // Reads one whole extension-unit block into a new buffer that the caller releases with
+    // delete[]; nothing is handed out on failure.
+    int getExtension(bool supported, int selector, int &size, unsigned char *&buffer);
+    void runVolControlThread();
+
+    // Device state.
+    int getDeviceState(WybDeviceStateInfo &info);
+
+    // LED.
+    int getLEDControlType(WybLEDControlType &type);
+    int setLEDControlType(const WybLEDControlType &type);
+    int getDynamicLighting(bool &enabled);
+    int getSupportedLEDPattern(WybList<WybLEDPattern> &patterns);
+    int getLEDPattern(WybLEDPattern &pattern);
+    int setLEDPattern(const WybLEDPattern &pattern);
+    int getLEDPatternCapability(const WybLEDPattern &pattern, bool &color, bool &speed,
+                                bool &brightness, bool &direction);
+    int getLEDPatternSpeedRange(int &min, int &max, int &step);
+    int getLEDPatternBrightnessRange(int &min, int &max, int &step);
+    int setLEDPatternColor(int &red, int &green, int &blue);
+    int setLEDPatternSpeed(const int &speed);
+    int setLEDPatternBrightness(const int &brightness);
+    int setLEDPatternDirection(const bool &direction);
+    int getLED(WybLED &led);
+    int setLED(const WybLED &led);
+    int getLamornLED(WybLamornLED &led);
+    int getJasornSupportedLEDPattern(WybList<WybLEDPattern> &patterns);
+    WybLEDPattern getJasornLEDPattern(unsigned char value);
+    unsigned char getJasornLEDIndex(WybLEDPattern pattern);
+
+    // General settings.
+    int getRTCDateTime(WybRTCDateTime &dateTime);
+    int setRTCDateTime(const WybRTCDateTime &dateTime);
+    int getH264EncodingQuality(WybEncodeQuality &quality);
+    int setH264EncodingQuality(const WybEncodeQuality &quality);
+    int getH265EncodingQuality(WybEncodeQuality &quality);
+    int setH265EncodingQuality(const WybEncodeQuality &quality);
+    int getMJPEGEncodingQuality(WybEncodeQuality &quality);
+    int setMJPEGEncodingQuality(const WybEncodeQuality &quality);
+    int getHDCPMode(bool &enabled);
+    int setHDCPMode(const bool &enabled);
+    int getHDRToSDR(bool &enabled);
+    int setHDRToSDR(const bool &enabled);
+    int getHDRMetadata(Graph::HDR::WybHDRMetadata &metadata);
+    int getRecordCodec(WybMediaCodec &codec);
+    int setRecordCodec(const WybMediaCodec &codec);
+    int startRecording(const bool &start);
+    int setAPControl(const bool &enabled);
+    int getAPControl(bool &enabled);
+
+    // HDMI version and USB descriptors.
+    int burnUsbDescription(const WybString &path, const WybUSBDescription &description, int index);
+    int getSupportedHDMIVersion(WybList<WybHDMIVersion> &versions);
+    int setHDMIVersion(WybHDMIVersion version);
+    int getHDMIVersion(WybHDMIVersion &version);
+
+    // EDID.
+    int getSupportedEDIDDetailedTimings(WybList<WybEDIDDetailedTiming> &timings,
+                                        WybList<WybEDIDDetailedTiming> &extra);
+    int restoreEDIDDetailedTimings();
+    int setEDIDDetailedTimings(const WybList<WybEDIDDetailedTiming> &timings, int width,
+                               int height, WybList<WybEDIDDetailedTiming> extra);
+    int getEDIDDetailedTimings(WybList<WybEDIDDetailedTiming> &timings, int &width, int &height,
+                               bool &vrr, WybList<WybEDIDDetailedTiming> &extra);
+    int setEDIDDetailedTimingForce(const WybEDIDDetailedTiming &timing);
+    int getEDIDDetailedTimingForce(WybEDIDDetailedTiming &timing);
+    int getEDIDSplitterMode(WybEDIDSplitterMode &mode);
+    int setEDIDSplitterMode(const WybEDIDSplitterMode &mode);
+    int getEDIDSize(unsigned long &size);
+    int importEDID(unsigned char *buffer, unsigned long size);
+    int exportEDID(unsigned char *buffer, unsigned long size);
+
+    // Firmware versions.
+    int getMainVersion(std::string &version);
+    int getSubVersion(std::string &version);
+    int getThirdVersion(std::string &version);
+    int getFourthVersion(std::string &version);
+    int getAPVersion(std::string &version);
+    int getDriverVersion(std::string &version);
+    int getVersion();
+
+    // Audio.
+    int getHDMIVolumeRange(int &min, int &max, int &step);
+    int getLineInVolumeRange(int &min, int &max, int &step);
+    int getMicVolumeRange(int &min, int &max, int &step);
+    int getHeadphoneVolumeRange(int &min, int &max, int &step);
+    int getHDMIVolume(int &volume);
+    int setHDMIVolume(const int &volume);
+    int getLineInVolume(int &volume);
+    int setLineInVolume(const int &volume);
+    int getMicVolume(int &volume);
+    int setMicVolume(const int &volume);
+    int getHeadphoneVolume(int &volume);
+    int setHeadphoneVolume(const int &volume);
+    int getHDMIVolumeMute(bool &mute);
+    int setHDMIVolumeMute(const bool &mute);
+    int getLineInVolumeMute(bool &mute);
+    int setLineInVolumeMute(const bool &computerMute, const bool &headphoneMute);
+    int getMicVolumeMute(bool &mute);
+    int setMicVolumeMute(const bool &mute);
+    int getHeadphoneVolumeMute(bool &mute);
+    int setHeadphoneVolumeMute(const bool &mute);
+    int getDeviceVolume(int index, int &value);
+    int setDeviceVolume(int index, int value);
+
+    // Colour range, noise reduction, preview and video information.
+    int getColorRange(WybColorRange &range);
+    int setColorRange(const WybColorRange &range);
+    int getHoleskNoiseReductionMode(WybHoleskNR &mode);
+    int setHoleskNoiseReductionMode(const WybHoleskNR &mode);
+    int getPreviewState(bool &streaming);
+    int getVideoInfo(WybVideoFormat &format, WybResolution &resolution, WybFrameRate &frameRate);
+    int parseVideoInfo(unsigned char value, WybVideoFormat &format);
+    int parseVideoInfo(unsigned char value, WybResolution &resolution);
+    int parseVideoInfo(unsigned char value, WybFrameRate &frameRate);
+
+    // Camera features.
+    int getAutoFramingMode(bool &enabled);
+    int setAutoFramingMode(const bool &enabled);
+    int getAutoFramingStatus(WybAFStatus &status);
+    int setAutoFramingStatus(const WybAFStatus &status);
+    int getAutoFramingOSDMode(bool &enabled);
+    int setAutoFramingOSDMode(const bool &enabled);
+    int getAutoFramingSensitivity(WybAFSensitivity &sensitivity);
+    int setAutoFramingSensitivity(const WybAFSensitivity &sensitivity);
+    int getHDRMode(bool &enabled);
+    int setHDRMode(const bool &enabled);
+    int get3DNRMode(bool &enabled);
+    int set3DNRMode(const bool &enabled);
+    int getFaceAutoFocusMode(bool &enabled);
+    int setFaceAutoFocusMode(const bool &enabled);
+    int getActiveNoiseReductionMode(bool &enabled);
+    int setActiveNoiseReductionMode(const bool &enabled);
+    int getHorizontalMirrorMode(bool &enabled);
+    int setHorizontalMirrorMode(const bool &enabled);
+    int getVerticalMirrorMode(bool &enabled);
+    int setVerticalMirrorMode(const bool &enabled);
+    int getAutoFramingLastPausedPosition(WybRect &rect);
+    int getAutoFramingPosition(WybRect &rect);
+    int setAutoFramingPosition(const WybRect &rect);
+    int getAWBParameters(int &first, int &second);
+    int setAWBParameters(const int &first, const int &second);
+    int getAINRLevelRange(WybSettingRange<int> &range);
+    int getAINRLevel(int &level);
+    int setAINRLevel(const int &level);
+
+    // Microphone, colour checker, link and maintenance.
+    int getBeamformingMode(bool &enabled);
+    int setBeamformingMode(const bool &enabled);
+    int getWBStatus(WybWBStatus &status, int &value);
+    int startColorCheckerAWB();
+    int getColorCheckerAWBStatus(WybColorCheckerAWBStatus &status, int &value);
+    int getLinkMode(WybLinkMode &mode);
+    int setLinkMode(const WybLinkMode &mode);
+    int getKrestelStatus(WybKrestelStatus &status);
+    int factoryReset();
+
+    // Debug channel and card options.
+    int getDebugState(bool &enabled);
+    int setDebugState(const bool &enabled);
+    int getDebugLevel(WybDebugLevel &level);
+    int setDebugLevel(const WybDebugLevel &level);
+    int getDebugConnect(bool &connected);
+    int setDebugConnect(const bool &connected);
+    int get4K144(bool &enabled);
+    int set4K144(const bool &enabled);
+    int getDolbyOutput(bool &enabled);
+    int setDolbyOutput(const bool &enabled);
+    int getDolbyDevice(bool &enabled);
+    int setDolbyDevice(const bool &enabled);
+    int getVRRFollowMode(bool &enabled);
+    int setVRRFollowMode(const bool &enabled);
+    int getForceSpeed(WybUSBForceSpeed &speed);
+    int setForceSpeed(const WybUSBForceSpeed &speed);
+    int getSuffixName(WybU16String &name);
+    int setSuffixName(const WybU16String &name);
+    int getYadornSourceMode(WybYadornSourceMode &mode);
+    int setYadornSourceMode(const WybYadornSourceMode &mode);
+
+private:
+    class Block;
+    using CallLock = std::unique_lock<std::recursive_mutex>;
+    using Flag = bool WYBDeviceInfo::*;
+    using Requirement = std::function<bool(const WYBDeviceInfo &)>;
+    using BackendCall = std::function<int(WYBDeviceControllerBase &)>;
+
+    CallLock lockCall();
+    bool checkOpened(const char *function);
+    bool checkSupported(bool supported, const char *function);
+    bool isJasorn() const;
+    bool isYadorn() const;
+
+    int openPaths(int vendorId, int productId);
+    void releaseAll();
+    void volumeThreadBody();
+
+    int readBlock(bool supported, int selector, std::size_t needed, Block &block,
+                  const char *function);
+    int readSettings(bool supported, int selector, std::size_t needed, Block &block,
+                     bool silentNotSupported, const char *function);
+    int readBlockDirect(int selector, std::size_t needed, Block &block, const char *sizeText,
+                        const char *readText, const char *function);
+    int writeBlock(int selector, Block &block);
+    int writeChecked(int selector, Block &block, const char *failText, const char *function);
+    int readFeatureBit(bool supported, int selector, int byte, int bit, bool &value,
+                       const char *function);
+    int writeFeatureBit(bool supported, int selector, int byte, int bit, bool value,
+                        const char *failText, const char *function);
+    int requestAnswer(bool supported, unsigned char command, unsigned char subCommand,
+                      std::size_t needed, Block &answer, const char *queryFailText,
+                      const char *function);
+    int sendRequest(unsigned char command, unsigned char subCommand, std::size_t needed,
+                    const char *failText, const char *function);
+
+    template<typename Call>
+    int backendOnly(Flag flag, const char *function, Call &&call, const char *failText = nullptr);
+    int readQuality(Flag flag, int byte, bool highNibble, WybEncodeQuality &quality,
+                    const char *function);
+    int writeQuality(Flag flag, int byte, bool highNibble, WybEncodeQuality quality,
+                     const char *failText, const char *function);
+    template<typename ViaBase, typename ViaBridge>
+    bool routeEdid(Flag flag, bool useYadorn, int &rc, const char *function, ViaBase &&viaBase,
+                   ViaBridge &&viaBridge);
+    int noEdidPath(bool jasornPath, const char *function);
+    int readVersionText(std::string Version::*cache, Requirement requirement, std::string &out,
+                        const char *failText, const char *function,
+                        const std::function<int(std::string &)> &viaBackend);
+    int volumeRange(Flag flag, int &min, int &max, int &step, int xuMax,
+                    int (WYBDeviceControllerBase::*viaBackend)(int &, int &, int &),
+                    const char *function);
+    int cachedVolume(Flag flag, int index, int *get, const int *set, const char *function,
+                     const BackendCall &viaBackend);
+    int headphoneByte(bool write, unsigned char mask, unsigned char &current,
+                      const char *function, unsigned char value = 0);
+    int muteRoute(Flag flag, const char *function, const BackendCall &viaBackend);
+    int cameraBitGet(Flag flag, int selector, int byte, int bit, bool &value,
+                     const char *function);
+    int cameraBitSet(Flag flag, int selector, int byte, int bit, bool value,
+                     const char *failText, const char *function);
+
+    WybDevice device;
+    std::unique_ptr<UVC::XUControl> xuControl;
+    std::unique_ptr<WYBDeviceControllerBase> backend;
+    std::unique_ptr<Backend::YadornDeviceController> yadornController;
+    std::unique_ptr<Backend::EDIDController> edidController;
+    std::unique_ptr<WYBDeviceInfo> deviceInfo;
+    std::vector<unsigned char> volumeData;
+    std::thread volumeThread;
+    bool volumeThreadStop = true;
+    // Set by a volume change, cleared by the writer once it has taken the block; the writer
+    // waits on it (and the stop flag) so a change made while it was writing is not lost.
+    bool volumePending = false;
+    std::condition_variable volumeCondition;
+    std::mutex volumeMutex;
+    Version version;
+    std::recursive_mutex m_callMutex;
+};
+
+} // namespace WYBSDK::Device::Controller

@@ -1,0 +1,157 @@
+// The Jasorn card's own paths: EDID block on selector 19, LED patterns and the headphone byte.
+#include "ControllerFixture.h"
+
+#include <wybplatform/Delays.h>
+
+using namespace WYBSDK::Device::Controller;
+using namespace wyb::platform::sim;
+using WYBSDK::WybFrameRate;
+using WYBSDK::WybList;
+using WYBSDK::WybResolution;
+
+namespace {
+constexpr std::uint16_t kJasorn = 0x1515;
+
+WybEDIDDetailedTiming timing(int w, int h, unsigned rate)
+{
+    return WybEDIDDetailedTiming(WybResolution(w, h), WybFrameRate(rate, 1u));
+}
+} // namespace
+
+class JasornTest : public ControllerFixture
+{
+protected:
+    void SetUp() override
+    {
+        ControllerFixture::SetUp();
+        wyb::platform::Delays::setScale(0.01);
+        card = addCard(kJasorn, 5);
+        ASSERT_TRUE(card.firmware);
+        controller = open(card);
+    }
+    SimCard card;
+    std::unique_ptr<WYBDeviceControllerImpl> controller;
+};
+
+TEST_F(JasornTest, SupportedTimingsReplaceTheListAndLeaveTheExtraList)
+{
+    WybList<WybEDIDDetailedTiming> timings;
+    WybList<WybEDIDDetailedTiming> extra;
+    timings.pushBack(timing(1, 1, 1));
+    extra.pushBack(timing(2, 2, 2));
+    ASSERT_EQ(controller->getSupportedEDIDDetailedTimings(timings, extra), 0);
+    ASSERT_EQ(timings.size(), 4u);
+    EXPECT_EQ(timings.at(0), timing(1920, 1080, 120));
+    EXPECT_EQ(timings.at(3), timing(1280, 800, 60));
+    EXPECT_EQ(extra.size(), 1u);
+    EXPECT_TRUE(m_bus->requestLog().empty());
+}
+
+TEST_F(JasornTest, TimingWriteAndReadBack)
+{
+    WybList<WybEDIDDetailedTiming> chosen;
+    chosen.pushBack(timing(2560, 1440, 60));
+    ASSERT_EQ(controller->setEDIDDetailedTimings(chosen, -1, 30, {}), 0);
+    const auto sent = writes(19);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].data[0] & 0x03, 0x03);
+    EXPECT_EQ(sent[0].data[1], 0xFF); // width -1 keeps the device's byte
+    EXPECT_EQ(sent[0].data[2], 30);
+    EXPECT_EQ(sent[0].data[3], 0x56);
+    EXPECT_EQ(sent[0].data[20], 0x1E);
+
+    WybList<WybEDIDDetailedTiming> read;
+    WybList<WybEDIDDetailedTiming> extra;
+    int width = 0;
+    int height = 0;
+    bool vrr = true;
+    ASSERT_EQ(controller->getEDIDDetailedTimings(read, width, height, vrr, extra), 0);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read.at(0), timing(2560, 1440, 60));
+    EXPECT_EQ(width, 60); // the presented EDID's size, not bytes 1-2 of the block
+    EXPECT_EQ(height, 30);
+    EXPECT_FALSE(vrr);
+
+    // An empty timing list is refused before anything reaches the device.
+    clearLog();
+    WybList<WybEDIDDetailedTiming> empty;
+    EXPECT_EQ(controller->setEDIDDetailedTimings(empty, 10, 10, {}), -10);
+    EXPECT_TRUE(m_bus->requestLog().empty());
+}
+
+TEST_F(JasornTest, SplitterModeCodes)
+{
+    struct Case
+    {
+        WybEDIDSplitterMode set;
+        std::uint8_t nibble;
+        WybEDIDSplitterMode read;
+    };
+    for (const Case &c : {Case {WybEDIDSplitterModeCopy, 2, WybEDIDSplitterModeCopy},
+                          Case {WybEDIDSplitterModeInternal, 1, WybEDIDSplitterModeInternal},
+                          Case {static_cast<WybEDIDSplitterMode>(5), 0, WybEDIDSplitterModeMerge}}) {
+        clearLog();
+        ASSERT_EQ(controller->setEDIDSplitterMode(c.set), 0);
+        ASSERT_EQ(writes(19).size(), 1u);
+        EXPECT_EQ(writes(19)[0].data[21] >> 4, c.nibble);
+        WybEDIDSplitterMode mode {};
+        ASSERT_EQ(controller->getEDIDSplitterMode(mode), 0);
+        EXPECT_EQ(mode, c.read);
+    }
+}
+
+TEST_F(JasornTest, LedPatternsAndHeadphoneByte)
+{
+    WybList<WybLEDPattern> patterns;
+    patterns.pushBack(static_cast<WybLEDPattern>(99));
+    ASSERT_EQ(controller->getSupportedLEDPattern(patterns), 0);
+    EXPECT_EQ(patterns.size(), 15u);
+    ASSERT_EQ(controller->setLEDPattern(static_cast<WybLEDPattern>(13)), 0);
+    WybLEDPattern pattern {};
+    ASSERT_EQ(controller->getLEDPattern(pattern), 0);
+    EXPECT_EQ(pattern, 13);
+    ASSERT_EQ(controller->setLEDPattern(static_cast<WybLEDPattern>(14)), 0);
+    ASSERT_EQ(controller->getLEDPattern(pattern), 0);
+    EXPECT_EQ(pattern, 0);
+    int min = 0;
+    int max = 0;
+    int step = 0;
+    EXPECT_EQ(controller->getLEDPatternSpeedRange(min, max, step), -12);
+
+    auto codec = card.firmware->block(SimMakerFirmware::kCodec);
+    codec[9] = 0xE4;
+    card.firmware->setBlock(SimMakerFirmware::kCodec, codec);
+    int level = 0;
+    bool mute = false;
+    ASSERT_EQ(controller->getHeadphoneVolume(level), 0);
+    ASSERT_EQ(controller->getHeadphoneVolumeMute(mute), 0);
+    EXPECT_EQ(level, 100);
+    EXPECT_TRUE(mute);
+    clearLog();
+    ASSERT_EQ(controller->setHeadphoneVolume(5), 0);
+    ASSERT_EQ(writes(17).size(), 1u);
+    EXPECT_EQ(writes(17)[0].data[9], 0x85);
+
+    ASSERT_EQ(controller->setRecordCodec(WYBSDK::WybMediaCodec::H265), 0);
+    EXPECT_EQ(card.firmware->block(SimMakerFirmware::kCodec)[8], 1);
+    clearLog();
+    EXPECT_EQ(controller->setRecordCodec(static_cast<WYBSDK::WybMediaCodec>(4)), -10);
+    EXPECT_TRUE(writes().empty());
+}
+
+TEST_F(JasornTest, VersionsUseTheJasornLayout)
+{
+    std::vector<std::uint8_t> block(32, 0);
+    const std::uint8_t bytes[] = {1, 0, 0x0A, 0x1F, 2, 0, 0x0B, 0x2F, 3, 4, 5};
+    std::copy(std::begin(bytes), std::end(bytes), block.begin() + 14);
+    card.firmware->setBlock(SimMakerFirmware::kVersion, block);
+    std::string ap;
+    std::string main;
+    std::string sub;
+    ASSERT_EQ(controller->getAPVersion(ap), 0);
+    ASSERT_EQ(controller->getMainVersion(main), 0);
+    ASSERT_EQ(controller->getSubVersion(sub), 0);
+    EXPECT_EQ(ap, "1.0.a.1f");
+    EXPECT_EQ(main, "2.0.b.2f");
+    EXPECT_EQ(sub, "3.4.5");
+}
