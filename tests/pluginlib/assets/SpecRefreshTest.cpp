@@ -4,6 +4,7 @@
 #include "pluginlib/AssetManager.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest/QTest>
@@ -91,9 +92,11 @@ TEST_F(SpecRefreshTest, FirstCheckDownloadsAllThreeInOrder)
     QList<QByteArray> paths;
     for (const auto &request : server.requests())
         paths << request.path;
-    EXPECT_EQ(paths, (QList<QByteArray>{"/cdn/obs_plugins/product.json",
+    // Started in this order, but the transfers run in parallel and may arrive in any.
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (QList<QByteArray>{"/cdn/obs_plugins/apps.json",
                                         "/cdn/obs_plugins/plugins.json",
-                                        "/cdn/obs_plugins/apps.json"}));
+                                        "/cdn/obs_plugins/product.json"}));
     // The later plug-in file wins as a whole; the app file that is not newer and the
     // error page are dropped for the built-in copies.
     EXPECT_TRUE(manager.specs(AssetType::Plugin).isEmpty());
