@@ -20,7 +20,10 @@ std::unique_ptr<wyb::platform::DesktopLauncher> PlatformServices::desktopLaunche
 
 std::unique_ptr<wyb::platform::Archiver> PlatformServices::archiver()
 {
-    return std::make_unique<wyb::platform::InfoZipArchiver>();
+    // Tests put a stand-in extractor here to get slow or failing extractions on demand.
+    const QString program = qEnvironmentVariable("TAVRIN_UNZIP_PROGRAM");
+    return std::make_unique<wyb::platform::InfoZipArchiver>(
+        program.isEmpty() ? QStringLiteral("unzip") : program);
 }
 
 std::unique_ptr<wyb::platform::SystemInfo> PlatformServices::systemInfo()
