@@ -167,7 +167,12 @@ int getType1TimingDetailedOffset(const uint8_t *edid, int length, int index, int
     const int count = edid[kDisplayIdBlockLength] / kType1DescriptorSize;
     if (index < 0 || index >= count)
         return -10;
-    offset = kDisplayIdFirstDescriptor + kType1DescriptorSize * index;
+    // A corrupt payload length may claim more descriptors than the section holds: hand out
+    // only offsets whose descriptor ends before the section checksum.
+    const int at = kDisplayIdFirstDescriptor + kType1DescriptorSize * index;
+    if (at + kType1DescriptorSize > kDisplayIdChecksum)
+        return -10;
+    offset = at;
     return 0;
 }
 

@@ -41,7 +41,7 @@ int clearDIDType1TimingDetailedPreferred(uint8_t *descriptor);
 
 // Offset of the n-th type-I descriptor of the DisplayID block of a 384-byte image. 0 and the
 // offset; -10 for a null or short buffer, a first data block that is not type-I timings, or an
-// index outside that block.
+// index outside that block or past the section's checksum byte.
 int getType1TimingDetailedOffset(const uint8_t *edid, int length, int index, int &offset);
 
 // The byte that makes the length bytes and it sum to 0 modulo 256; 0 for no bytes.

@@ -186,6 +186,14 @@ TEST(DisplayIdTiming, DescriptorOffsetsAreBoundedByTheDataBlock)
     EXPECT_EQ(getType1TimingDetailedOffset(nullptr, 384, 0, offset), -10);
     image[261] = 4;
     EXPECT_EQ(getType1TimingDetailedOffset(image.data(), 384, 0, offset), -10);
+
+    // A corrupt payload length never yields a descriptor past the section checksum (byte 382).
+    image[261] = 3;
+    image[263] = 255;
+    EXPECT_EQ(getType1TimingDetailedOffset(image.data(), 384, 4, offset), 0);
+    EXPECT_EQ(offset, 344);
+    EXPECT_EQ(getType1TimingDetailedOffset(image.data(), 384, 5, offset), -10);
+    EXPECT_EQ(getType1TimingDetailedOffset(image.data(), 384, 11, offset), -10);
 }
 
 TEST(EDIDChecksum, BlockChecksumsAndValidation)
