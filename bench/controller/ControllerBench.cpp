@@ -63,12 +63,11 @@ public:
         WYBSDK::Device::WybDevice record;
         record.type = WYBSDK::Device::WybDeviceType::VideoSource;
         record.transport = WYBSDK::Device::WybTransportType::USB;
-        record.id.setString(WYBSDK::Utility::encodeBase64(std::to_string(kVendorId) + "-"
-                                                          + std::to_string(kProductId)
-                                                          + "-BENCH01")
+        record.id.setString(WYBSDK::Utility::encodeBase64(
+            std::to_string(kVendorId) + "-" + std::to_string(kProductId) + "-BENCH01")
                                 .c_str());
         record.path.setString(wyb::platform::videoDevicePath(
-                                  wyb::platform::usbVideoUniqueId(function), m_device->locationId())
+            wyb::platform::usbVideoUniqueId(function), m_device->locationId())
                                   .c_str());
         m_controller = std::make_unique<WybWYBDeviceController>(record);
         m_opened = m_controller->open();

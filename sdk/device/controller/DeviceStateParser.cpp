@@ -23,6 +23,7 @@ struct SignalRow
 constexpr bool P = true;
 constexpr bool I = false;
 
+// clang-format off
 // Video codes of every model but the Jasorn: 2 to 83 are signals.
 constexpr std::array<SignalRow, 84> kSignalList = { {
     { 0, 0, 0, I },           { 0, 0, 0, I },           { 720, 480, 6000, P },
@@ -69,6 +70,7 @@ constexpr std::array<SignalRow, 64> kJasornSignalList = { {
     { 720, 480, 6000, P },    { 720, 480, 5994, P },    { 640, 480, 6000, P },
     { 640, 480, 5994, P },
 } };
+// clang-format on
 
 constexpr int kFirstSignalCode = 2;
 constexpr int kLastSignalCode = 83;
@@ -142,7 +144,8 @@ class Block
 {
 public:
     Block(const unsigned char *data, std::size_t length)
-        : m_data(data), m_length(data ? length : 0)
+        : m_data(data)
+        , m_length(data ? length : 0)
     {
     }
     bool has(std::size_t i) const { return i < m_length; }
@@ -181,22 +184,21 @@ void fillJasorn(const Block &b, WybDeviceStateInfo &info)
 }
 
 // Applies `map` to a byte only when the block holds it; a missing byte is "not reported".
-template <typename Map>
-int32_t mapped(const Block &b, std::size_t i, Map map)
+template <typename Map> int32_t mapped(const Block &b, std::size_t i, Map map)
 {
     return b.has(i) ? map(b.at(i)) : 0;
 }
 
 } // namespace
 
-int DeviceStateParser::parseDeviceState(const unsigned char *block, const WYBDeviceInfo *model,
-                                        WybDeviceStateInfo &info)
+int DeviceStateParser::parseDeviceState(
+    const unsigned char *block, const WYBDeviceInfo *model, WybDeviceStateInfo &info)
 {
     return parseDeviceState(block, std::numeric_limits<std::size_t>::max(), model, info);
 }
 
 int DeviceStateParser::parseDeviceState(const unsigned char *block, std::size_t length,
-                                        const WYBDeviceInfo *model, WybDeviceStateInfo &info)
+    const WYBDeviceInfo *model, WybDeviceStateInfo &info)
 {
     static const WYBDeviceInfo kNoFlags {};
     const WYBDeviceInfo &m = model ? *model : kNoFlags;

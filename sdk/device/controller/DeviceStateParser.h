@@ -24,10 +24,10 @@ public:
     // Fills every field of `info` except `compressedAudio` as the model record allows.
     // Without a length the block must hold all the bytes the model's layout has (9, or 15 for the
     // Jasorn). A null model record decodes as a model without any state flag. Always answers 0.
-    static int parseDeviceState(const unsigned char *block, const WYBDeviceInfo *model,
-                                WybDeviceStateInfo &info);
+    static int parseDeviceState(
+        const unsigned char *block, const WYBDeviceInfo *model, WybDeviceStateInfo &info);
     static int parseDeviceState(const unsigned char *block, std::size_t length,
-                                const WYBDeviceInfo *model, WybDeviceStateInfo &info);
+        const WYBDeviceInfo *model, WybDeviceStateInfo &info);
 
     // Value maps of single fields, without a model flag or signal test. Each reads one fixed byte.
     static int32_t getColorSpace(const unsigned char *block);

@@ -5,9 +5,10 @@
 
 namespace WYBSDK::Device::Controller {
 
-WybEDIDDetailedTiming::WybEDIDDetailedTiming(const WybResolution &resolution,
-                                             const WybFrameRate &frameRate)
-    : resolution(resolution), frameRate(frameRate)
+WybEDIDDetailedTiming::WybEDIDDetailedTiming(
+    const WybResolution &resolution, const WybFrameRate &frameRate)
+    : resolution(resolution)
+    , frameRate(frameRate)
 {
 }
 

@@ -54,7 +54,8 @@ bool levelAllows(WybLogLevel level)
 class CallFrame
 {
 public:
-    explicit CallFrame(const char *function) : m_function(function)
+    explicit CallFrame(const char *function)
+        : m_function(function)
     {
         if (levelAllows(WybLogLevel::DEBUG))
             Logger::writeFormatted(WybLogLevel::DEBUG, MODULE_NAME, m_function, __LINE__, "Enter");
@@ -63,8 +64,8 @@ public:
     void check(int result, FailureTest test, const char *failureText) const
     {
         if (isFailure(test, result) && levelAllows(WybLogLevel::ERROR))
-            Logger::writeFormatted(WybLogLevel::ERROR, MODULE_NAME, m_function, __LINE__, "%s",
-                                   failureText);
+            Logger::writeFormatted(
+                WybLogLevel::ERROR, MODULE_NAME, m_function, __LINE__, "%s", failureText);
     }
 
     void leave() const
@@ -146,63 +147,61 @@ void WybWYBDeviceController::close()
 }
 
 // Signal, clock, encoding and recording.
-WYB_FORWARD(getDeviceState, Frame, "Failed to get device state.", (WybDeviceStateInfo & info),
-            (info))
+WYB_FORWARD(
+    getDeviceState, Frame, "Failed to get device state.", (WybDeviceStateInfo & info), (info))
 WYB_FORWARD(getRTCDateTime, Frame, "Failed to get rtc.", (WybRTCDateTime & v), (v))
 WYB_FORWARD(setRTCDateTime, NonZero, "Failed to set rtc.", (const WybRTCDateTime &v), (v))
 WYB_FORWARD(getH264EncodingQuality, Frame, "Failed to get h264 encode quality.",
-            (WybEncodeQuality & v), (v))
+    (WybEncodeQuality & v), (v))
 WYB_FORWARD(setH264EncodingQuality, NonZero, "Failed to set h264 encode quality.",
-            (const WybEncodeQuality &v), (v))
+    (const WybEncodeQuality &v), (v))
 WYB_FORWARD(getH265EncodingQuality, Frame, "Failed to get h265 encode quality.",
-            (WybEncodeQuality & v), (v))
+    (WybEncodeQuality & v), (v))
 WYB_FORWARD(setH265EncodingQuality, NonZero, "Failed to set h265 encode quality.",
-            (const WybEncodeQuality &v), (v))
+    (const WybEncodeQuality &v), (v))
 WYB_FORWARD(getMJPEGEncodingQuality, Frame, "Failed to get mjpeg encode quality.",
-            (WybEncodeQuality & v), (v))
+    (WybEncodeQuality & v), (v))
 WYB_FORWARD(setMJPEGEncodingQuality, NonZero, "Failed to set mjpeg encode quality.",
-            (const WybEncodeQuality &v), (v))
+    (const WybEncodeQuality &v), (v))
 WYB_FORWARD(getHDCPMode, Frame, "Failed to get hdcp mode.", (bool &v), (v))
 WYB_FORWARD(setHDCPMode, NonZero, "Failed to set hdcp mode.", (const bool &v), (v))
 WYB_FORWARD(getHDRToSDR, Frame, "Failed to get hdr to sdr state.", (bool &v), (v))
 WYB_FORWARD(setHDRToSDR, NonZero, "Failed to set hdr to sdr state.", (const bool &v), (v))
 WYB_FORWARD(getHDRMetadata, Frame, "Failed to get hdr metadata.",
-            (WYBSDK::Graph::HDR::WybHDRMetadata & v), (v))
+    (WYBSDK::Graph::HDR::WybHDRMetadata & v), (v))
 WYB_FORWARD(getRecordCodec, Frame, "Failed to get record codec.", (WybMediaCodec & v), (v))
-WYB_FORWARD(setRecordCodec, NonZero, "Failed to set record codec.", (const WybMediaCodec &v),
-            (v))
+WYB_FORWARD(setRecordCodec, NonZero, "Failed to set record codec.", (const WybMediaCodec &v), (v))
 WYB_FORWARD(startRecording, NonZero, "Failed to start recording.", (const bool &v), (v))
 WYB_FORWARD(getAPControl, Frame, "Failed to get AP control.", (bool &v), (v))
 WYB_FORWARD(setAPControl, NonZero, "Failed to set AP control.", (const bool &v), (v))
 WYB_FORWARD(burnUsbDescription, NonZero, "Failed to burn usb description.",
-            (const WybString &path, const WybUSBDescription &description, int index),
-            (path, description, index))
+    (const WybString &path, const WybUSBDescription &description, int index),
+    (path, description, index))
 
 // Lighting.
-WYB_FORWARD(getLEDControlType, Frame, "Failed to get led control type.", (WybLEDControlType & v),
-            (v))
-WYB_FORWARD(setLEDControlType, Frame, "Failed to set led control type.",
-            (const WybLEDControlType &v), (v))
+WYB_FORWARD(
+    getLEDControlType, Frame, "Failed to get led control type.", (WybLEDControlType & v), (v))
+WYB_FORWARD(
+    setLEDControlType, Frame, "Failed to set led control type.", (const WybLEDControlType &v), (v))
 WYB_FORWARD(getDynamicLighting, Frame, "Failed to get dynamic lighting.", (bool &v), (v))
 WYB_FORWARD(getSupportedLEDPattern, Frame, "Failed to get supported led pattern.",
-            (WybList<WybLEDPattern> & v), (v))
+    (WybList<WybLEDPattern> & v), (v))
 WYB_FORWARD(getLEDPattern, Frame, "Failed to get led pattern.", (WybLEDPattern & v), (v))
 WYB_FORWARD(setLEDPattern, NonZero, "Failed to set led pattern.", (const WybLEDPattern &v), (v))
 WYB_FORWARD(getLEDPatternCapability, Frame, "Failed to get led pattern capability.",
-            (const WybLEDPattern &pattern, bool &color, bool &speed, bool &brightness,
-             bool &direction),
-            (pattern, color, speed, brightness, direction))
+    (const WybLEDPattern &pattern, bool &color, bool &speed, bool &brightness, bool &direction),
+    (pattern, color, speed, brightness, direction))
 WYB_FORWARD(getLEDPatternSpeedRange, Frame, "Failed to get led pattern speed range.",
-            (int &min, int &max, int &step), (min, max, step))
+    (int &min, int &max, int &step), (min, max, step))
 WYB_FORWARD(getLEDPatternBrightnessRange, Frame, "Failed to get led pattern brightness range.",
-            (int &min, int &max, int &step), (min, max, step))
+    (int &min, int &max, int &step), (min, max, step))
 WYB_FORWARD(setLEDPatternColor, Frame, "Failed to set led pattern color.",
-            (int &red, int &green, int &blue), (red, green, blue))
+    (int &red, int &green, int &blue), (red, green, blue))
 WYB_FORWARD(setLEDPatternSpeed, Frame, "Failed to set led pattern speed.", (const int &v), (v))
-WYB_FORWARD(setLEDPatternBrightness, Frame, "Failed to set led pattern brightness.",
-            (const int &v), (v))
-WYB_FORWARD(setLEDPatternDirection, Frame, "Failed to set led pattern direction.",
-            (const bool &v), (v))
+WYB_FORWARD(
+    setLEDPatternBrightness, Frame, "Failed to set led pattern brightness.", (const int &v), (v))
+WYB_FORWARD(
+    setLEDPatternDirection, Frame, "Failed to set led pattern direction.", (const bool &v), (v))
 WYB_FORWARD(getLED, Frame, "Failed to get led.", (WybLED & v), (v))
 WYB_FORWARD(setLED, NonZero, "Failed to set led.", (const WybLED &v), (v))
 WYB_FORWARD(getLamornLED, Frame, "Failed to get lamorn led.", (WybLamornLED & v), (v))
@@ -216,38 +215,37 @@ WYB_STUB(setPasornStartUpLED, (const WybPasornLED &, int, int, int, int))
 
 // HDMI version and EDID.
 WYB_FORWARD(getSupportedHDMIVersion, Frame, "Failed to get supported HDMI verion.",
-            (WybList<WybHDMIVersion> & v), (v))
+    (WybList<WybHDMIVersion> & v), (v))
 WYB_FORWARD(setHDMIVersion, Frame, "Failed to set HDMI verion.", (WybHDMIVersion v), (v))
 WYB_FORWARD(getHDMIVersion, Frame, "Failed to get HDMI verion.", (WybHDMIVersion & v), (v))
 WYB_FORWARD(getSupportedEDIDDetailedTimings, Frame,
-            "Failed to get supported EDID detail timing list.",
-            (WybList<WybEDIDDetailedTiming> & timings, WybList<WybEDIDDetailedTiming> &preferred),
-            (timings, preferred))
-WYB_FORWARD(restoreEDIDDetailedTimings, Frame, "Failed to restore EDID detail timing list.", (),
-            ())
+    "Failed to get supported EDID detail timing list.",
+    (WybList<WybEDIDDetailedTiming> & timings, WybList<WybEDIDDetailedTiming> &preferred),
+    (timings, preferred))
+WYB_FORWARD(restoreEDIDDetailedTimings, Frame, "Failed to restore EDID detail timing list.", (), ())
 WYB_FORWARD(setEDIDDetailedTimings, Frame,
-            "Failed to set EDID detail timing list with screen size.",
-            (WybList<WybEDIDDetailedTiming> & timings, int width, int height,
-             WybList<WybEDIDDetailedTiming> preferred),
-            (timings, width, height, preferred))
+    "Failed to set EDID detail timing list with screen size.",
+    (WybList<WybEDIDDetailedTiming> & timings, int width, int height,
+        WybList<WybEDIDDetailedTiming> preferred),
+    (timings, width, height, preferred))
 WYB_FORWARD(getEDIDDetailedTimings, Frame,
-            "Failed to get EDID detail timing list with screen size.",
-            (WybList<WybEDIDDetailedTiming> & timings, int &width, int &height, bool &vrr,
-             WybList<WybEDIDDetailedTiming> &preferred),
-            (timings, width, height, vrr, preferred))
+    "Failed to get EDID detail timing list with screen size.",
+    (WybList<WybEDIDDetailedTiming> & timings, int &width, int &height, bool &vrr,
+        WybList<WybEDIDDetailedTiming> &preferred),
+    (timings, width, height, vrr, preferred))
 WYB_FORWARD(setEDIDDetailedTimingForce, Frame, "Failed to set EDID detail timing force.",
-            (WybEDIDDetailedTiming & v), (v))
+    (WybEDIDDetailedTiming & v), (v))
 WYB_FORWARD(getEDIDDetailedTimingForce, Frame, "Failed to get EDID detail timing force.",
-            (WybEDIDDetailedTiming & v), (v))
+    (WybEDIDDetailedTiming & v), (v))
 WYB_FORWARD(setEDIDSplitterMode, Frame, "Failed to set EDID splitter mode.",
-            (const WybEDIDSplitterMode &v), (v))
-WYB_FORWARD(getEDIDSplitterMode, Frame, "Failed to get EDID splitter mode.",
-            (WybEDIDSplitterMode & v), (v))
+    (const WybEDIDSplitterMode &v), (v))
+WYB_FORWARD(
+    getEDIDSplitterMode, Frame, "Failed to get EDID splitter mode.", (WybEDIDSplitterMode & v), (v))
 WYB_FORWARD(getEDIDSize, Frame, "Failed to get EDID size.", (unsigned long &v), (v))
 WYB_FORWARD(importEDID, Frame, "Failed to import EDID.", (unsigned char *data, unsigned long size),
-            (data, size))
+    (data, size))
 WYB_FORWARD(exportEDID, Frame, "Failed to export EDID.", (unsigned char *data, unsigned long size),
-            (data, size))
+    (data, size))
 
 // Versions.
 WYB_VERSION(getMainVersion)
@@ -261,13 +259,13 @@ WYB_STUB(getPasornDriverVersion, (WybString &))
 
 // Audio levels and mutes.
 WYB_FORWARD(getHDMIVolumeRange, Frame, "Failed to get hdcp volume range.",
-            (int &min, int &max, int &step), (min, max, step))
+    (int &min, int &max, int &step), (min, max, step))
 WYB_FORWARD(getLineInVolumeRange, Frame, "Failed to get line-in volume range.",
-            (int &min, int &max, int &step), (min, max, step))
+    (int &min, int &max, int &step), (min, max, step))
 WYB_FORWARD(getMicVolumeRange, Frame, "Failed to get microphone volume range.",
-            (int &min, int &max, int &step), (min, max, step))
+    (int &min, int &max, int &step), (min, max, step))
 WYB_FORWARD(getHeadphoneVolumeRange, Frame, "Failed to get headphone volume range.",
-            (int &min, int &max, int &step), (min, max, step))
+    (int &min, int &max, int &step), (min, max, step))
 WYB_FORWARD(getHDMIVolume, Frame, "Failed to get hdmi volume.", (int &v), (v))
 WYB_FORWARD(setHDMIVolume, NonZero, "Failed to set hdmi volume.", (const int &v), (v))
 WYB_FORWARD(getLineInVolume, Frame, "Failed to get line-in volume.", (int &v), (v))
@@ -280,69 +278,68 @@ WYB_FORWARD(getHDMIVolumeMute, Frame, "Failed to get hdmi volume mute.", (bool &
 WYB_FORWARD(setHDMIVolumeMute, NonZero, "Failed to set hdmi volume mute.", (const bool &v), (v))
 WYB_FORWARD(getLineInVolumeMute, Frame, "Failed to get line-in volume mute.", (bool &v), (v))
 WYB_FORWARD(setLineInVolumeMute, NonZero, "Failed to set line-in volume mute.",
-            (const bool &mute, const bool &computerMute), (mute, computerMute))
+    (const bool &mute, const bool &computerMute), (mute, computerMute))
 WYB_FORWARD(getMicVolumeMute, Frame, "Failed to get microphone volume mute.", (bool &v), (v))
-WYB_FORWARD(setMicVolumeMute, NonZero, "Failed to set microphone volume mute.", (const bool &v),
-            (v))
+WYB_FORWARD(
+    setMicVolumeMute, NonZero, "Failed to set microphone volume mute.", (const bool &v), (v))
 WYB_FORWARD(getHeadphoneVolumeMute, Frame, "Failed to get headphone volume mute.", (bool &v), (v))
-WYB_FORWARD(setHeadphoneVolumeMute, NonZero, "Failed to set headphone volume mute.",
-            (const bool &v), (v))
+WYB_FORWARD(
+    setHeadphoneVolumeMute, NonZero, "Failed to set headphone volume mute.", (const bool &v), (v))
 
 // Camera image features.
 WYB_FORWARD(getColorRange, Frame, "Failed to get color range.", (WybColorRange & v), (v))
 WYB_FORWARD(setColorRange, NonZero, "Failed to set color range.", (const WybColorRange &v), (v))
 WYB_FORWARD(getHoleskNoiseReductionMode, NonZero, "Failed to get noise reduction mode.",
-            (WybHoleskNR & v), (v))
+    (WybHoleskNR & v), (v))
 WYB_FORWARD(setHoleskNoiseReductionMode, NonZero, "Failed to set noise reduction mode.",
-            (const WybHoleskNR &v), (v))
+    (const WybHoleskNR &v), (v))
 WYB_FORWARD(getPreviewState, NonZero, "Failed to get preview state.", (bool &v), (v))
 WYB_FORWARD(getVideoInfo, NonZeroOrNoVideo, "Failed to get video info.",
-            (WybVideoFormat & format, WybResolution &resolution, WybFrameRate &frameRate),
-            (format, resolution, frameRate))
+    (WybVideoFormat & format, WybResolution &resolution, WybFrameRate &frameRate),
+    (format, resolution, frameRate))
 WYB_FORWARD(getAutoFramingMode, NonZero, "Failed to get auto framing mode.", (bool &v), (v))
 WYB_FORWARD(setAutoFramingMode, NonZero, "Failed to set auto framing mode.", (const bool &v), (v))
-WYB_FORWARD(getAutoFramingStatus, NonZero, "Failed to get auto framing status.", (WybAFStatus & v),
-            (v))
+WYB_FORWARD(
+    getAutoFramingStatus, NonZero, "Failed to get auto framing status.", (WybAFStatus & v), (v))
 WYB_FORWARD(setAutoFramingStatus, NonZero, "Failed to set auto framing status.",
-            (const WybAFStatus &v), (v))
-WYB_FORWARD(getAutoFramingOSDMode, NonZero, "Failed to get auto framing osd mode.", (bool &v),
-            (v))
-WYB_FORWARD(setAutoFramingOSDMode, NonZero, "Failed to set auto framing osd mode.",
-            (const bool &v), (v))
+    (const WybAFStatus &v), (v))
+WYB_FORWARD(getAutoFramingOSDMode, NonZero, "Failed to get auto framing osd mode.", (bool &v), (v))
+WYB_FORWARD(
+    setAutoFramingOSDMode, NonZero, "Failed to set auto framing osd mode.", (const bool &v), (v))
 WYB_FORWARD(getAutoFramingSensitivity, NonZero, "Failed to get auto framing sensitivity.",
-            (WybAFSensitivity & v), (v))
+    (WybAFSensitivity & v), (v))
 WYB_FORWARD(setAutoFramingSensitivity, NonZero, "Failed to set auto framing sensitivity.",
-            (const WybAFSensitivity &v), (v))
+    (const WybAFSensitivity &v), (v))
 WYB_FORWARD(getAutoFramingLastPausedPosition, NonZero,
-            "Failed to get auto framing last paused position.", (WybRect & v), (v))
-WYB_FORWARD(getAutoFramingPosition, NonZero, "Failed to get auto framing position.",
-            (WybRect & v), (v))
+    "Failed to get auto framing last paused position.", (WybRect & v), (v))
+WYB_FORWARD(
+    getAutoFramingPosition, NonZero, "Failed to get auto framing position.", (WybRect & v), (v))
 WYB_FORWARD(setAutoFramingPosition, NonZero, "Failed to set auto framing position.",
-            (const WybRect &v), (v))
+    (const WybRect &v), (v))
 WYB_FORWARD(getHDRMode, NonZero, "Failed to get hdr mode.", (bool &v), (v))
 WYB_FORWARD(setHDRMode, NonZero, "Failed to set hdr mode.", (const bool &v), (v))
 WYB_FORWARD(get3DNRMode, NonZero, "Failed to get 3d noise reduction mode.", (bool &v), (v))
 WYB_FORWARD(set3DNRMode, NonZero, "Failed to set 3d noise reduction mode.", (const bool &v), (v))
 WYB_FORWARD(getFaceAutoFocusMode, NonZero, "Failed to get face auto focus mode.", (bool &v), (v))
-WYB_FORWARD(setFaceAutoFocusMode, NonZero, "Failed to set face auto focus mode.", (const bool &v),
-            (v))
+WYB_FORWARD(
+    setFaceAutoFocusMode, NonZero, "Failed to set face auto focus mode.", (const bool &v), (v))
 WYB_FORWARD(getActiveNoiseReductionMode, NonZero, "Failed to get active noise reduction mode.",
-            (bool &v), (v))
+    (bool &v), (v))
 WYB_FORWARD(setActiveNoiseReductionMode, NonZero, "Failed to set noise reduction mode.",
-            (const bool &v), (v))
-WYB_FORWARD(getHorizontalMirrorMode, NonZero, "Failed to get horizontal mirror mode.", (bool &v),
-            (v))
-WYB_FORWARD(setHorizontalMirrorMode, NonZero, "Failed to set horizontal mirror mode.",
-            (const bool &v), (v))
+    (const bool &v), (v))
+WYB_FORWARD(
+    getHorizontalMirrorMode, NonZero, "Failed to get horizontal mirror mode.", (bool &v), (v))
+WYB_FORWARD(
+    setHorizontalMirrorMode, NonZero, "Failed to set horizontal mirror mode.", (const bool &v), (v))
 WYB_FORWARD(getVerticalMirrorMode, NonZero, "Failed to get vertical mirror mode.", (bool &v), (v))
-WYB_FORWARD(setVerticalMirrorMode, NonZero, "Failed to set vertiacl mirror mode.",
-            (const bool &v), (v))
+WYB_FORWARD(
+    setVerticalMirrorMode, NonZero, "Failed to set vertiacl mirror mode.", (const bool &v), (v))
 WYB_FORWARD(getAWBParameters, NonZero, "Failed to get AWB parameters.", (int &first, int &second),
-            (first, second))
+    (first, second))
 WYB_FORWARD(setAWBParameters, NonZero, "Failed to set AWB parameters.",
-            (const int &first, const int &second), (first, second))
-WYB_FORWARD(getAINRLevelRange, NonZero, "Failed to get AI NR level range.",
-            (WybSettingRange<int> & v), (v))
+    (const int &first, const int &second), (first, second))
+WYB_FORWARD(
+    getAINRLevelRange, NonZero, "Failed to get AI NR level range.", (WybSettingRange<int> & v), (v))
 WYB_FORWARD(getAINRLevel, NonZero, "Failed to get AI NR level.", (int &v), (v))
 WYB_FORWARD(setAINRLevel, NonZero, "Failed to set AI NR level.", (const int &v), (v))
 
@@ -352,12 +349,11 @@ WYB_FORWARD(setLinkMode, NonZero, "Failed to set link mode.", (const WybLinkMode
 WYB_FORWARD(getBeamformingMode, NonZero, "Failed to get beamforming mode.", (bool &v), (v))
 WYB_FORWARD(setBeamformingMode, NonZero, "Failed to set beamforming mode.", (const bool &v), (v))
 WYB_FORWARD(getWBStatus, NonZero, "Failed to get whilte balance status.",
-            (WybWBStatus & status, int &value), (status, value))
+    (WybWBStatus & status, int &value), (status, value))
 WYB_FORWARD(startColorCheckerAWB, NonZero, "Failed to start color checker AWB.", (), ())
 WYB_FORWARD(getColorCheckerAWBStatus, NonZero, "Failed to get color checker AWB status.",
-            (WybColorCheckerAWBStatus & status, int &value), (status, value))
-WYB_FORWARD(getKrestelStatus, NonZero, "Failed to get Krestel status.", (WybKrestelStatus & v),
-            (v))
+    (WybColorCheckerAWBStatus & status, int &value), (status, value))
+WYB_FORWARD(getKrestelStatus, NonZero, "Failed to get Krestel status.", (WybKrestelStatus & v), (v))
 WYB_FORWARD(factoryReset, NonZero, "Failed to do factory reset.", (), ())
 
 // Debug channel and card options.
@@ -376,14 +372,13 @@ WYB_FORWARD(setDolbyDevice, NonZero, "Failed to set dolby device.", (const bool 
 WYB_FORWARD(getVRRFollowMode, Frame, "Failed to get VRR follow mode.", (bool &v), (v))
 WYB_FORWARD(setVRRFollowMode, NonZero, "Failed to set VRR follow mode.", (const bool &v), (v))
 WYB_FORWARD(getForceSpeed, Frame, "Failed to get force speed.", (WybUSBForceSpeed & v), (v))
-WYB_FORWARD(setForceSpeed, NonZero, "Failed to set force speed.", (const WybUSBForceSpeed &v),
-            (v))
+WYB_FORWARD(setForceSpeed, NonZero, "Failed to set force speed.", (const WybUSBForceSpeed &v), (v))
 WYB_FORWARD(getSuffixName, Frame, "Failed to get suffix name.", (WybU16String & v), (v))
 WYB_FORWARD(setSuffixName, NonZero, "Failed to set suffix name.", (const WybU16String &v), (v))
-WYB_FORWARD(getYadornSourceMode, Frame, "Failed to get source mode.", (WybYadornSourceMode & v),
-            (v))
-WYB_FORWARD(setYadornSourceMode, NonZero, "Failed to set source mode.",
-            (const WybYadornSourceMode &v), (v))
+WYB_FORWARD(
+    getYadornSourceMode, Frame, "Failed to get source mode.", (WybYadornSourceMode & v), (v))
+WYB_FORWARD(
+    setYadornSourceMode, NonZero, "Failed to set source mode.", (const WybYadornSourceMode &v), (v))
 
 #undef WYB_FORWARD
 #undef WYB_VERSION

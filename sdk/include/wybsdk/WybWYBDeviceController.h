@@ -75,7 +75,7 @@ public:
     int getAPControl(bool &enabled);
     int setAPControl(const bool &enabled); // [-2 logged]
     int burnUsbDescription(const WybString &path, const WybUSBDescription &description,
-                           int index); // [-2 logged]
+        int index); // [-2 logged]
 
     // Lighting.
     int getLEDControlType(WybLEDControlType &type);
@@ -85,8 +85,8 @@ public:
     int getSupportedLEDPattern(WybList<WybLEDPattern> &patterns);
     int getLEDPattern(WybLEDPattern &pattern);
     int setLEDPattern(const WybLEDPattern &pattern); // [-2 logged]
-    int getLEDPatternCapability(const WybLEDPattern &pattern, bool &color, bool &speed,
-                                bool &brightness, bool &direction);
+    int getLEDPatternCapability(
+        const WybLEDPattern &pattern, bool &color, bool &speed, bool &brightness, bool &direction);
     int getLEDPatternSpeedRange(int &min, int &max, int &step);
     int getLEDPatternBrightnessRange(int &min, int &max, int &step);
     int setLEDPatternColor(int &red, int &green, int &blue);
@@ -109,15 +109,15 @@ public:
     int getSupportedHDMIVersion(WybList<WybHDMIVersion> &versions);
     int setHDMIVersion(WybHDMIVersion version);
     int getHDMIVersion(WybHDMIVersion &version);
-    int getSupportedEDIDDetailedTimings(WybList<WybEDIDDetailedTiming> &timings,
-                                        WybList<WybEDIDDetailedTiming> &preferred);
+    int getSupportedEDIDDetailedTimings(
+        WybList<WybEDIDDetailedTiming> &timings, WybList<WybEDIDDetailedTiming> &preferred);
     int restoreEDIDDetailedTimings();
     // A negative width or height (cm) leaves that EDID byte unchanged; `preferred` holds at most
     // one timing.
     int setEDIDDetailedTimings(WybList<WybEDIDDetailedTiming> &timings, int width, int height,
-                               WybList<WybEDIDDetailedTiming> preferred);
+        WybList<WybEDIDDetailedTiming> preferred);
     int getEDIDDetailedTimings(WybList<WybEDIDDetailedTiming> &timings, int &width, int &height,
-                               bool &vrr, WybList<WybEDIDDetailedTiming> &preferred);
+        bool &vrr, WybList<WybEDIDDetailedTiming> &preferred);
     int setEDIDDetailedTimingForce(WybEDIDDetailedTiming &timing);
     int getEDIDDetailedTimingForce(WybEDIDDetailedTiming &timing);
     int setEDIDSplitterMode(const WybEDIDSplitterMode &mode);

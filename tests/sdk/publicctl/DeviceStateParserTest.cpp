@@ -19,10 +19,14 @@ namespace {
 using Flag = bool WYBDeviceInfo::*;
 
 const std::initializer_list<Flag> kAllStateFlags = {
-    &WYBDeviceInfo::supportColorSpace,  &WYBDeviceInfo::supportColorDepth,
-    &WYBDeviceInfo::supportDynamicRange, &WYBDeviceInfo::supportHDCPContent,
-    &WYBDeviceInfo::supportSampleRate,  &WYBDeviceInfo::supportSignalStatus,
-    &WYBDeviceInfo::supportStatusBits,  &WYBDeviceInfo::supportVRR,
+    &WYBDeviceInfo::supportColorSpace,
+    &WYBDeviceInfo::supportColorDepth,
+    &WYBDeviceInfo::supportDynamicRange,
+    &WYBDeviceInfo::supportHDCPContent,
+    &WYBDeviceInfo::supportSampleRate,
+    &WYBDeviceInfo::supportSignalStatus,
+    &WYBDeviceInfo::supportStatusBits,
+    &WYBDeviceInfo::supportVRR,
 };
 
 WYBDeviceInfo model(WYBProduct product, std::initializer_list<Flag> flags = {})
@@ -46,7 +50,7 @@ WybDeviceStateInfo parse(const WYBDeviceInfo &m, const std::vector<unsigned char
 }
 
 std::vector<unsigned char> block(unsigned char code, std::initializer_list<std::pair<int, int>> set,
-                                 std::size_t length = DeviceStateParser::kJasornBlockLength)
+    std::size_t length = DeviceStateParser::kJasornBlockLength)
 {
     std::vector<unsigned char> b(length, 0);
     b[0] = code;
@@ -146,16 +150,16 @@ TEST(DeviceStateParserTest, ValueMapsOfEachField)
 
         // The single-field operations give the same map without looking at flags.
         const auto raw = block(16, { { c.byte, c.value } });
-        const std::pair<int32_t WybDeviceStateInfo::*, int32_t (*)(const unsigned char *)>
-            getters[] = {
-                { &WybDeviceStateInfo::colorSpace, &DeviceStateParser::getColorSpace },
-                { &WybDeviceStateInfo::colorDepth, &DeviceStateParser::getColorDepth },
-                { &WybDeviceStateInfo::dynamicRange, &DeviceStateParser::getDynamicRange },
-                { &WybDeviceStateInfo::hdcpContent, &DeviceStateParser::getHDCPContent },
-                { &WybDeviceStateInfo::sampleRate, &DeviceStateParser::getSampleRate },
-                { &WybDeviceStateInfo::vrrType, &DeviceStateParser::getVRRType },
-                { &WybDeviceStateInfo::deviceState, &DeviceStateParser::getDeviceState },
-            };
+        const std::pair<int32_t WybDeviceStateInfo::*, int32_t (*)(const unsigned char *)> getters[]
+            = {
+                  { &WybDeviceStateInfo::colorSpace, &DeviceStateParser::getColorSpace },
+                  { &WybDeviceStateInfo::colorDepth, &DeviceStateParser::getColorDepth },
+                  { &WybDeviceStateInfo::dynamicRange, &DeviceStateParser::getDynamicRange },
+                  { &WybDeviceStateInfo::hdcpContent, &DeviceStateParser::getHDCPContent },
+                  { &WybDeviceStateInfo::sampleRate, &DeviceStateParser::getSampleRate },
+                  { &WybDeviceStateInfo::vrrType, &DeviceStateParser::getVRRType },
+                  { &WybDeviceStateInfo::deviceState, &DeviceStateParser::getDeviceState },
+              };
         for (auto [field, getter] : getters) {
             if (field == c.field) {
                 EXPECT_EQ(getter(raw.data()), c.expected);
@@ -170,8 +174,8 @@ TEST(DeviceStateParserTest, ModelWithoutFlagsReportsOnlyTheSignal)
     info.compressedAudio = true; // only the scaler-chip backend writes it; the parser keeps it
     info.colorSpace = 9;
     info.stateFlag1 = true;
-    const auto bytes = block(0xC0 | 16, { { 1, 0xFF }, { 3, 1 }, { 4, 8 }, { 5, 1 }, { 6, 1 },
-                                          { 7, 2 }, { 8, 0xFF } });
+    const auto bytes = block(
+        0xC0 | 16, { { 1, 0xFF }, { 3, 1 }, { 4, 8 }, { 5, 1 }, { 6, 1 }, { 7, 2 }, { 8, 0xFF } });
     const WYBDeviceInfo fesorn = model(WYBProduct::Fesorn);
     ASSERT_EQ(DeviceStateParser::parseDeviceState(bytes.data(), bytes.size(), &fesorn, info), 0);
     EXPECT_TRUE(info.signalDetected);
@@ -227,9 +231,12 @@ TEST(DeviceStateParserTest, StatusBitsOfBytesZeroAndOne)
         bool WybDeviceStateInfo::*field;
     };
     const Case cases[] = {
-        { 0, 7, &WybDeviceStateInfo::stateFlag1 },      { 0, 6, &WybDeviceStateInfo::stateFlag2 },
-        { 1, 4, &WybDeviceStateInfo::stateFlag3 },      { 1, 5, &WybDeviceStateInfo::stateFlag4 },
-        { 1, 2, &WybDeviceStateInfo::lineInConnected }, { 1, 3, &WybDeviceStateInfo::headsetConnected },
+        { 0, 7, &WybDeviceStateInfo::stateFlag1 },
+        { 0, 6, &WybDeviceStateInfo::stateFlag2 },
+        { 1, 4, &WybDeviceStateInfo::stateFlag3 },
+        { 1, 5, &WybDeviceStateInfo::stateFlag4 },
+        { 1, 2, &WybDeviceStateInfo::lineInConnected },
+        { 1, 3, &WybDeviceStateInfo::headsetConnected },
     };
     const WYBDeviceInfo withBits = model(WYBProduct::Hilorn, { &WYBDeviceInfo::supportStatusBits });
     const WYBDeviceInfo jasorn = model(WYBProduct::Jasorn); // has them without the flag
@@ -257,8 +264,9 @@ TEST(DeviceStateParserTest, StatusBitsOfBytesZeroAndOne)
 
 TEST(DeviceStateParserTest, JasornExtraStatus)
 {
-    const auto bytes = block(14, { { 8, 0xF0 }, { 9, 0x12 }, { 10, 0x34 }, { 11, 0x56 },
-                                   { 12, 0x78 }, { 13, 0xAB }, { 14, 1 } });
+    const auto bytes = block(14,
+        { { 8, 0xF0 }, { 9, 0x12 }, { 10, 0x34 }, { 11, 0x56 }, { 12, 0x78 }, { 13, 0xAB },
+            { 14, 1 } });
     const WybDeviceStateInfo info = parse(model(WYBProduct::Jasorn), bytes);
     EXPECT_TRUE(info.headphoneConnected);
     EXPECT_TRUE(info.stateFlag5);

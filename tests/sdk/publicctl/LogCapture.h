@@ -62,7 +62,8 @@ public:
 private:
     void add(const std::string &raw)
     {
-        static const std::regex kLine(R"(^\[[^\]]*\] (\S+) +\[[^\]]*\] ([^:]*):([^:]*):(\d+) (.*)$)");
+        static const std::regex kLine(
+            R"(^\[[^\]]*\] (\S+) +\[[^\]]*\] ([^:]*):([^:]*):(\d+) (.*)$)");
         std::smatch m;
         LogLine line;
         if (std::regex_match(raw, m, kLine)) {

@@ -4,4 +4,4 @@
 #include <type_traits>
 
 static_assert(!std::is_copy_constructible_v<WYBSDK::Device::Controller::WybWYBDeviceController>,
-              "a controller owns its implementation alone");
+    "a controller owns its implementation alone");

@@ -12,9 +12,9 @@
 
 using namespace WYBSDK;
 using namespace WYBSDK::Device::Controller;
-using WYBSDK::Log::WybLogLevel;
 using publicctl_test::LogCapture;
 using publicctl_test::LogLine;
+using WYBSDK::Log::WybLogLevel;
 
 namespace {
 
@@ -38,8 +38,8 @@ class PublicControllerSimTest : public ControllerFixture
 protected:
     std::unique_ptr<WybWYBDeviceController> openController(std::uint16_t productId)
     {
-        const SimCard card = addCard(productId, wyb::platform::sim::SimMakerFirmware::unitIdFor(
-                                                    0x07CA, productId));
+        const SimCard card = addCard(
+            productId, wyb::platform::sim::SimMakerFirmware::unitIdFor(0x07CA, productId));
         auto controller = std::make_unique<WybWYBDeviceController>(card.record);
         EXPECT_EQ(controller->open(), 0);
         clearLog();
@@ -66,27 +66,23 @@ TEST_F(PublicControllerSimTest, NotSupportedIsLoggedOnlyByTheWiderTest)
     const Case cases[] = {
         // Frame test: a getter's -2 is an answer.
         { "getMicVolume", [&] { return controller->getMicVolume(volume); }, {} },
-        { "getH265EncodingQuality",
-          [&] { return controller->getH265EncodingQuality(quality); }, {} },
+        { "getH265EncodingQuality", [&] { return controller->getH265EncodingQuality(quality); },
+            {} },
         { "getHDMIVersion",
-          [&] {
-              WybHDMIVersion v {};
-              return controller->getHDMIVersion(v);
-          },
-          {} },
+            [&] {
+                WybHDMIVersion v {};
+                return controller->getHDMIVersion(v);
+            },
+            {} },
         // Wider test: the caller of a setter is told.
-        { "setMicVolume",
-          [&] { return controller->setMicVolume(volume); },
-          { "Failed to set microphone volume." } },
-        { "setH265EncodingQuality",
-          [&] { return controller->setH265EncodingQuality(quality); },
-          { "Failed to set h265 encode quality." } },
-        { "getDebugState",
-          [&] { return controller->getDebugState(mode); },
-          { "Failed to get debug state." } },
-        { "getVideoInfo",
-          [&] { return controller->getVideoInfo(format, resolution, rate); },
-          { "Failed to get video info." } },
+        { "setMicVolume", [&] { return controller->setMicVolume(volume); },
+            { "Failed to set microphone volume." } },
+        { "setH265EncodingQuality", [&] { return controller->setH265EncodingQuality(quality); },
+            { "Failed to set h265 encode quality." } },
+        { "getDebugState", [&] { return controller->getDebugState(mode); },
+            { "Failed to get debug state." } },
+        { "getVideoInfo", [&] { return controller->getVideoInfo(format, resolution, rate); },
+            { "Failed to get video info." } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

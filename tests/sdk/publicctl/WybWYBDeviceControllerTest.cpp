@@ -13,9 +13,9 @@
 
 using namespace WYBSDK;
 using namespace WYBSDK::Device::Controller;
-using WYBSDK::Log::WybLogLevel;
 using publicctl_test::LogCapture;
 using publicctl_test::LogLine;
+using WYBSDK::Log::WybLogLevel;
 
 namespace {
 
@@ -24,8 +24,7 @@ const char *const kModule = "WybWYBDeviceController";
 
 // Calls a member with value-initialised arguments (null for a buffer), so that one table row
 // names a method without spelling out its parameters.
-template <typename... A>
-std::function<int(C &)> invoker(int (C::*method)(A...))
+template <typename... A> std::function<int(C &)> invoker(int (C::*method)(A...))
 {
     return [method](C &c) {
         std::tuple<std::remove_cv_t<std::remove_reference_t<A>>...> args {};
@@ -40,7 +39,11 @@ struct Row
     std::function<int(C &)> call;
 };
 
-#define ROW(name, text) Row { #name, text, invoker(&C::name) }
+#define ROW(name, text)                                                                            \
+    Row                                                                                            \
+    {                                                                                              \
+#name, text, invoker(&C::name)                                                             \
+    }
 
 // Every method that reaches the implementation, with the failure text it must write.
 const std::vector<Row> &allMethods()
@@ -271,18 +274,19 @@ TEST(WybWYBDeviceControllerTest, PasornMethodsAreStubs)
         WybString text;
         text.setString("1.2.3");
         const std::vector<std::pair<std::string, std::function<int()>>> stubs = {
-            { "getPasornLEDSpeedRange", [&] { return controller->getPasornLEDSpeedRange(r, g, b); } },
+            { "getPasornLEDSpeedRange",
+                [&] { return controller->getPasornLEDSpeedRange(r, g, b); } },
             { "getPasornLEDCapability",
-              [&] { return controller->getPasornLEDCapability(led, x, y); } },
+                [&] { return controller->getPasornLEDCapability(led, x, y); } },
             { "getPasornLED", [&] { return controller->getPasornLED(led, r, g, b, s); } },
             { "setPasornLED", [&] { return controller->setPasornLED(led); } },
             { "setPasornLED", [&] { return controller->setPasornLED(led, r, g, b, s); } },
             { "getPasornStartUpLED",
-              [&] { return controller->getPasornStartUpLED(led, r, g, b, s); } },
+                [&] { return controller->getPasornStartUpLED(led, r, g, b, s); } },
             { "setPasornStartUpLED",
-              [&] { return controller->setPasornStartUpLED(led, 1, 2, 3, 4); } },
+                [&] { return controller->setPasornStartUpLED(led, 1, 2, 3, 4); } },
             { "getPasornFirmwareVersion",
-              [&] { return controller->getPasornFirmwareVersion(text); } },
+                [&] { return controller->getPasornFirmwareVersion(text); } },
             { "getPasornDriverVersion", [&] { return controller->getPasornDriverVersion(text); } },
         };
         for (const auto &[name, call] : stubs) {
@@ -299,7 +303,8 @@ TEST(WybWYBDeviceControllerTest, PasornMethodsAreStubs)
                 EXPECT_TRUE(lines.empty());
             }
         }
-        EXPECT_EQ(std::make_tuple(r, g, b, s, int(led), x, y), std::make_tuple(7, 8, 9, 10, 5, true, false));
+        EXPECT_EQ(std::make_tuple(r, g, b, s, int(led), x, y),
+            std::make_tuple(7, 8, 9, 10, 5, true, false));
         EXPECT_STREQ(text.getString(), "1.2.3");
     }
 }
