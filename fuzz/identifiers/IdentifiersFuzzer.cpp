@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     uint32_t location = 0;
     std::string text;
     // As an identifier, and as the plain text an identifier would carry.
-    for (const std::string &id : {input, encodeBase64(input)}) {
+    for (const std::string &id : { input, encodeBase64(input) }) {
         (void)parseVIDAndPID(id, a, b);
         (void)parseVenAndDevAndSubsys(id, a, b, c);
         (void)parseDeviceSerialNumber(id, text);

@@ -44,8 +44,8 @@ void toHSV(int red, int green, int blue, int &hue, int &saturation, int &value)
     const double r = red;
     const double g = green;
     const double b = blue;
-    const double max = std::max({r, g, b});
-    const double min = std::min({r, g, b});
+    const double max = std::max({ r, g, b });
+    const double min = std::min({ r, g, b });
     const double d = max - min;
 
     double h = 0.0;
@@ -88,12 +88,36 @@ void toRGB(int hue, int saturation, int value, int &red, int &green, int &blue)
 
     double rgb[3];
     switch (sector) {
-    case 0: rgb[0] = v; rgb[1] = t; rgb[2] = p; break;
-    case 1: rgb[0] = q; rgb[1] = v; rgb[2] = p; break;
-    case 2: rgb[0] = p; rgb[1] = v; rgb[2] = t; break;
-    case 3: rgb[0] = p; rgb[1] = q; rgb[2] = v; break;
-    case 4: rgb[0] = t; rgb[1] = p; rgb[2] = v; break;
-    default: rgb[0] = v; rgb[1] = p; rgb[2] = q; break;
+    case 0:
+        rgb[0] = v;
+        rgb[1] = t;
+        rgb[2] = p;
+        break;
+    case 1:
+        rgb[0] = q;
+        rgb[1] = v;
+        rgb[2] = p;
+        break;
+    case 2:
+        rgb[0] = p;
+        rgb[1] = v;
+        rgb[2] = t;
+        break;
+    case 3:
+        rgb[0] = p;
+        rgb[1] = q;
+        rgb[2] = v;
+        break;
+    case 4:
+        rgb[0] = t;
+        rgb[1] = p;
+        rgb[2] = v;
+        break;
+    default:
+        rgb[0] = v;
+        rgb[1] = p;
+        rgb[2] = q;
+        break;
     }
     red = wrapComponent(rgb[0]);
     green = wrapComponent(rgb[1]);

@@ -24,7 +24,7 @@ constexpr int kType1DescriptorSize = 20;
 constexpr uint8_t kPreferredBit = 0x80;
 
 // CTA-861 vendor block with OUI 00-00-1A that announces 48 Hz up to 120 or 240 Hz.
-constexpr uint8_t kVrrBlock[] = {0x68, 0x1A, 0x00, 0x00, 0x01, 0x01, 0x30, 0x78, 0x00};
+constexpr uint8_t kVrrBlock[] = { 0x68, 0x1A, 0x00, 0x00, 0x01, 0x01, 0x30, 0x78, 0x00 };
 constexpr int kVrrBlockSize = sizeof(kVrrBlock);
 constexpr int kVrrMaxRateIndex = 7;
 constexpr uint8_t kVrrMaxRate240 = 0xF0;
@@ -54,8 +54,8 @@ int roundRefreshRate(int width, int height, float rate)
 
 } // namespace
 
-int parseEDIDDetailedTimingDescriptor(const uint8_t *descriptor, int &width, int &height,
-                                      int &refreshRate)
+int parseEDIDDetailedTimingDescriptor(
+    const uint8_t *descriptor, int &width, int &height, int &refreshRate)
 {
     if (descriptor == nullptr)
         return -10;
@@ -94,8 +94,7 @@ int getDetailedTimingOffset(const uint8_t *edid, int length, int slot, int &offs
     }
 }
 
-int parseEDIDExtensionDetailedTimingOffset(const uint8_t *edid, int length, int index,
-                                           int &offset)
+int parseEDIDExtensionDetailedTimingOffset(const uint8_t *edid, int length, int index, int &offset)
 {
     if (edid == nullptr)
         return -10;
@@ -118,8 +117,8 @@ int parseEDIDExtensionDetailedTimingOffset(const uint8_t *edid, int length, int 
     return -1;
 }
 
-int parseDIDType1TimingDetailed(const uint8_t *descriptor, int &width, int &height,
-                                int &refreshRate, bool &preferred)
+int parseDIDType1TimingDetailed(
+    const uint8_t *descriptor, int &width, int &height, int &refreshRate, bool &preferred)
 {
     if (descriptor == nullptr || isEmptyType1(descriptor))
         return -10;

@@ -46,7 +46,7 @@ Primaries orderPrimaries(const uint8_t *block)
     const int second = red == 2 ? 1 : 2;
     const int green = y[second] > y[first] ? second : first;
     const int blue = green == first ? second : first;
-    return {x[green], y[green], x[blue], y[blue], x[red], y[red]};
+    return { x[green], y[green], x[blue], y[blue], x[red], y[red] };
 }
 
 } // namespace

@@ -24,7 +24,7 @@ constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 // Value of each ASCII character in the alphabet, -1 for the others.
 struct DecodeTable
 {
-    int8_t value[128]{};
+    int8_t value[128] {};
     constexpr DecodeTable()
     {
         for (int8_t &v : value)
@@ -63,8 +63,8 @@ bool isStrictBase64(const std::string &text)
 }
 
 // The decoded fields of an identifier, or nothing when it is not well-formed Base64.
-std::optional<std::vector<std::string>> identifierFields(const std::string &id,
-                                                         std::string *decodedOut = nullptr)
+std::optional<std::vector<std::string>> identifierFields(
+    const std::string &id, std::string *decodedOut = nullptr)
 {
     if (!isStrictBase64(id))
         return std::nullopt;
@@ -153,7 +153,8 @@ std::string encodeBase64(const std::string &text)
     size_t i = 0;
     for (; i + 3 <= text.size(); i += 3) {
         const unsigned v = (static_cast<unsigned char>(text[i]) << 16)
-            | (static_cast<unsigned char>(text[i + 1]) << 8) | static_cast<unsigned char>(text[i + 2]);
+            | (static_cast<unsigned char>(text[i + 1]) << 8)
+            | static_cast<unsigned char>(text[i + 2]);
         out[o++] = kAlphabet[(v >> 18) & 0x3F];
         out[o++] = kAlphabet[(v >> 12) & 0x3F];
         out[o++] = kAlphabet[(v >> 6) & 0x3F];
@@ -193,8 +194,8 @@ std::string decodeBase64(const std::string &text)
         out.push_back(static_cast<char>(v & 0xFF));
     }
     if (padding > 0) {
-        const unsigned v = (sextet(text[i]) << 18) | (sextet(text[i + 1]) << 12)
-            | (sextet(text[i + 2]) << 6);
+        const unsigned v
+            = (sextet(text[i]) << 18) | (sextet(text[i + 1]) << 12) | (sextet(text[i + 2]) << 6);
         out.push_back(static_cast<char>((v >> 16) & 0xFF));
         if (padding == 1)
             out.push_back(static_cast<char>((v >> 8) & 0xFF));
@@ -216,8 +217,7 @@ int parseVIDAndPID(const std::string &id, int &vendorId, int &productId)
     return 0;
 }
 
-int parseVenAndDevAndSubsys(const std::string &id, int &vendorId, int &deviceId,
-                            int &subsystemId)
+int parseVenAndDevAndSubsys(const std::string &id, int &vendorId, int &deviceId, int &subsystemId)
 {
     const auto fields = identifierFields(id);
     if (!fields || fields->size() < 3)

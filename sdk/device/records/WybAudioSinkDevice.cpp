@@ -4,9 +4,7 @@
 namespace WYBSDK {
 namespace Device {
 
-WybAudioSinkDevice::WybAudioSinkDevice()
-{
-}
+WybAudioSinkDevice::WybAudioSinkDevice() { }
 
 // Member-wise copies are deep: strings and lists copy their elements.
 WybAudioSinkDevice::WybAudioSinkDevice(const WybAudioSinkDevice &other) = default;

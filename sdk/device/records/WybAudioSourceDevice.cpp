@@ -4,9 +4,7 @@
 namespace WYBSDK {
 namespace Device {
 
-WybAudioSourceDevice::WybAudioSourceDevice()
-{
-}
+WybAudioSourceDevice::WybAudioSourceDevice() { }
 
 // Member-wise copies are deep: strings and lists copy their elements.
 WybAudioSourceDevice::WybAudioSourceDevice(const WybAudioSourceDevice &other) = default;

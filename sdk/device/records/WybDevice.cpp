@@ -5,7 +5,9 @@ namespace WYBSDK {
 namespace Device {
 
 WybDevice::WybDevice()
-    : type(WybDeviceType::Unknown), transport(WybTransportType::Unknown), builtIn(false)
+    : type(WybDeviceType::Unknown)
+    , transport(WybTransportType::Unknown)
+    , builtIn(false)
 {
 }
 

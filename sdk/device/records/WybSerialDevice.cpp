@@ -4,9 +4,7 @@
 namespace WYBSDK {
 namespace Device {
 
-WybSerialDevice::WybSerialDevice()
-{
-}
+WybSerialDevice::WybSerialDevice() { }
 
 // Member-wise copies are deep: strings and lists copy their elements.
 WybSerialDevice::WybSerialDevice(const WybSerialDevice &other) = default;

@@ -4,13 +4,15 @@
 namespace WYBSDK {
 namespace Device {
 
-WybVideoDeviceCapability::WybVideoDeviceCapability() : format(WybVideoFormat::Unknown)
+WybVideoDeviceCapability::WybVideoDeviceCapability()
+    : format(WybVideoFormat::Unknown)
 {
 }
 
 // Member-wise copies are deep: strings and lists copy their elements.
 WybVideoDeviceCapability::WybVideoDeviceCapability(const WybVideoDeviceCapability &other) = default;
-WybVideoDeviceCapability &WybVideoDeviceCapability::operator=(const WybVideoDeviceCapability &other) = default;
+WybVideoDeviceCapability &WybVideoDeviceCapability::operator=(const WybVideoDeviceCapability &other)
+    = default;
 WybVideoDeviceCapability::~WybVideoDeviceCapability() = default;
 
 } // namespace Device

@@ -4,9 +4,7 @@
 namespace WYBSDK {
 namespace Device {
 
-WybVideoSourceDevice::WybVideoSourceDevice()
-{
-}
+WybVideoSourceDevice::WybVideoSourceDevice() { }
 
 // Member-wise copies are deep: strings and lists copy their elements.
 WybVideoSourceDevice::WybVideoSourceDevice(const WybVideoSourceDevice &other) = default;

@@ -119,12 +119,12 @@ struct WYBDeviceInfo
 
     // First record whose transport, USB vendor id and product id equal the key: 0 and a copy in
     // info; -2 when none matches (info untouched).
-    static int getWYBDevice(WybTransportType transport, int vendorId, int productId,
-                            WYBDeviceInfo &info);
+    static int getWYBDevice(
+        WybTransportType transport, int vendorId, int productId, WYBDeviceInfo &info);
 
     // The same over the PCI key (vendor id, device id, 32-bit subsystem id).
-    static int getWYBDevice(WybTransportType transport, int vendorId, int deviceId,
-                            int subsystemId, WYBDeviceInfo &info);
+    static int getWYBDevice(WybTransportType transport, int vendorId, int deviceId, int subsystemId,
+        WYBDeviceInfo &info);
 };
 
 // The SDK's one ordered model table. Every lookup takes the first match, so order matters.

@@ -28,8 +28,7 @@ std::string decodeBase64(const std::string &text);
 int parseVIDAndPID(const std::string &id, int &vendorId, int &productId);
 
 // PCI vendor, device and 32-bit subsystem id: the first three fields. 0 or -5.
-int parseVenAndDevAndSubsys(const std::string &id, int &vendorId, int &deviceId,
-                            int &subsystemId);
+int parseVenAndDevAndSubsys(const std::string &id, int &vendorId, int &deviceId, int &subsystemId);
 
 // The third field of an identifier whose decoded text is printable ASCII. 0 or -5.
 int parseDeviceSerialNumber(const std::string &id, std::string &serialNumber);

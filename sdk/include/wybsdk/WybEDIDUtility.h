@@ -16,8 +16,8 @@ namespace Utility {
 // Width, height and refresh rate of an 18-byte detailed timing descriptor. 59.94 Hz timings
 // report 59 (2560 x 1440 only below 59.95 Hz), everything else is rounded. 0, or -10 for a null
 // pointer, a pixel clock of 0 or a total size of 0.
-int parseEDIDDetailedTimingDescriptor(const uint8_t *descriptor, int &width, int &height,
-                                      int &refreshRate);
+int parseEDIDDetailedTimingDescriptor(
+    const uint8_t *descriptor, int &width, int &height, int &refreshRate);
 
 // Offset of the detailed timing descriptor of a slot: slots 0 and 1 are the two descriptors of
 // the base block, slots 2 to 4 the first three present descriptors of the CTA-861 extension.
@@ -26,13 +26,12 @@ int getDetailedTimingOffset(const uint8_t *edid, int length, int slot, int &offs
 
 // Offset of the n-th (from 0) present detailed timing descriptor of the CTA-861 extension.
 // 0 and the offset, -1 when there is none; -10 for a null buffer.
-int parseEDIDExtensionDetailedTimingOffset(const uint8_t *edid, int length, int index,
-                                           int &offset);
+int parseEDIDExtensionDetailedTimingOffset(const uint8_t *edid, int length, int index, int &offset);
 
 // Width, height, refresh rate and the preferred flag of a 20-byte DisplayID type-I descriptor.
 // 0, or -10 for a null pointer or an empty descriptor.
-int parseDIDType1TimingDetailed(const uint8_t *descriptor, int &width, int &height,
-                                int &refreshRate, bool &preferred);
+int parseDIDType1TimingDetailed(
+    const uint8_t *descriptor, int &width, int &height, int &refreshRate, bool &preferred);
 
 // Set or clear the preferred flag of a DisplayID type-I descriptor. 0, or -10 for a null pointer
 // or an empty descriptor.

@@ -23,8 +23,8 @@ Device::WYBProduct getProduct(const Device::WybDevice &device);
 Device::WYBProduct getProduct(Device::WybTransportType transport, int vendorId, int productId);
 
 // The model of a PCI key; Unknown when the table has none.
-Device::WYBProduct getProduct(Device::WybTransportType transport, int vendorId, int deviceId,
-                              int subsystemId);
+Device::WYBProduct getProduct(
+    Device::WybTransportType transport, int vendorId, int deviceId, int subsystemId);
 
 // True for the models driven through the scaler chip (the records with isRTKChip).
 bool isRTKDevice(Device::WYBProduct product);

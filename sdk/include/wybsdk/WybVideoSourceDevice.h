@@ -1,9 +1,9 @@
 // A video capture function (camera or capture card function) with the formats it can stream.
 #pragma once
 
-#include "wybsdk/WybVideoDeviceCapability.h"
 #include "wybsdk/WybDevice.h"
 #include "wybsdk/WybList.h"
+#include "wybsdk/WybVideoDeviceCapability.h"
 
 namespace WYBSDK {
 namespace Device {

@@ -14,7 +14,7 @@ using Type1 = std::array<uint8_t, 20>;
 // An 18-byte detailed timing descriptor; clock in units of 10 kHz.
 inline Dtd makeDtd(int clock, int hActive, int hBlank, int vActive, int vBlank)
 {
-    Dtd d{};
+    Dtd d {};
     d[0] = clock & 0xFF;
     d[1] = (clock >> 8) & 0xFF;
     d[2] = hActive & 0xFF;
@@ -29,7 +29,7 @@ inline Dtd makeDtd(int clock, int hActive, int hBlank, int vActive, int vBlank)
 // A 20-byte DisplayID type-I descriptor; sizes are stored one less than the real ones.
 inline Type1 makeType1(int clock, int width, int hBlank, int height, int vBlank, bool preferred)
 {
-    Type1 d{};
+    Type1 d {};
     d[0] = clock & 0xFF;
     d[1] = (clock >> 8) & 0xFF;
     d[2] = (clock >> 16) & 0xFF;
@@ -45,8 +45,7 @@ inline Type1 makeType1(int clock, int width, int hBlank, int height, int vBlank,
     return d;
 }
 
-template <typename T>
-void put(std::vector<uint8_t> &image, int at, const T &bytes)
+template <typename T> void put(std::vector<uint8_t> &image, int at, const T &bytes)
 {
     for (std::size_t i = 0; i < bytes.size(); ++i)
         image[at + i] = bytes[i];

@@ -19,35 +19,87 @@ using Flag = bool WYBDeviceInfo::*;
 
 // Every feature flag of a record (hasXU apart).
 const Flag kAllFlags[] = {
-    &I::supportDeviceState, &I::supportColorSpace, &I::supportColorDepth,
-    &I::supportDynamicRange, &I::supportHDCPContent, &I::reservedState, &I::supportSampleRate,
-    &I::supportSignalStatus, &I::supportStatusBits, &I::supportRTC, &I::supportLEDControlType,
-    &I::supportDynamicLighting, &I::supportLEDPattern, &I::supportLED, &I::supportH264Quality,
-    &I::supportH265Quality, &I::supportMJPEGQuality, &I::supportHDCP, &I::supportHDRToSDR,
-    &I::supportRecordCodec, &I::supportRecording, &I::supportAPControl, &I::supportMainVersion,
-    &I::supportSubVersion, &I::supportThirdVersion, &I::supportAPVersion,
-    &I::supportDriverVersion, &I::supportVolumeControl, &I::supportHDMIVolume,
-    &I::supportLineInVolume, &I::supportMicVolume, &I::supportHeadphoneVolume,
-    &I::supportHDMIVolumeMute, &I::supportLineInVolumeMute, &I::supportMicVolumeMute,
-    &I::supportHeadphoneVolumeMute, &I::supportColorRange, &I::supportKrestelStatus,
-    &I::supportPreviewState, &I::supportVideoInfo, &I::supportAutoFraming, &I::supportHDRMode,
-    &I::support3DNR, &I::supportFaceAutoFocus, &I::supportActiveNoiseReduction,
-    &I::supportHorizontalMirror, &I::supportVerticalMirror, &I::supportLinkMode, &I::supportVRR,
-    &I::supportAWBParameters, &I::supportAINRLevel, &I::supportAutoFramingPosition,
-    &I::supportFactoryReset, &I::supportBeamforming, &I::supportWBStatus,
-    &I::reservedCapability, &I::isRTKChip, &I::supportEDIDDetailedTimings,
-    &I::supportEDIDSplitterMode, &I::supportEDIDExport, &I::supportEDIDImport,
-    &I::supportDebugState, &I::supportDebugLevel, &I::supportDebugConnect, &I::support4K144,
-    &I::supportDolbyOutput, &I::supportDolbyDevice, &I::supportUSBDescription,
-    &I::supportCompressedAudio, &I::supportHDMIVersion, &I::supportHDMI21,
-    &I::supportVRRFollowMode, &I::supportForceSpeed, &I::supportSuffixName,
+    &I::supportDeviceState,
+    &I::supportColorSpace,
+    &I::supportColorDepth,
+    &I::supportDynamicRange,
+    &I::supportHDCPContent,
+    &I::reservedState,
+    &I::supportSampleRate,
+    &I::supportSignalStatus,
+    &I::supportStatusBits,
+    &I::supportRTC,
+    &I::supportLEDControlType,
+    &I::supportDynamicLighting,
+    &I::supportLEDPattern,
+    &I::supportLED,
+    &I::supportH264Quality,
+    &I::supportH265Quality,
+    &I::supportMJPEGQuality,
+    &I::supportHDCP,
+    &I::supportHDRToSDR,
+    &I::supportRecordCodec,
+    &I::supportRecording,
+    &I::supportAPControl,
+    &I::supportMainVersion,
+    &I::supportSubVersion,
+    &I::supportThirdVersion,
+    &I::supportAPVersion,
+    &I::supportDriverVersion,
+    &I::supportVolumeControl,
+    &I::supportHDMIVolume,
+    &I::supportLineInVolume,
+    &I::supportMicVolume,
+    &I::supportHeadphoneVolume,
+    &I::supportHDMIVolumeMute,
+    &I::supportLineInVolumeMute,
+    &I::supportMicVolumeMute,
+    &I::supportHeadphoneVolumeMute,
+    &I::supportColorRange,
+    &I::supportKrestelStatus,
+    &I::supportPreviewState,
+    &I::supportVideoInfo,
+    &I::supportAutoFraming,
+    &I::supportHDRMode,
+    &I::support3DNR,
+    &I::supportFaceAutoFocus,
+    &I::supportActiveNoiseReduction,
+    &I::supportHorizontalMirror,
+    &I::supportVerticalMirror,
+    &I::supportLinkMode,
+    &I::supportVRR,
+    &I::supportAWBParameters,
+    &I::supportAINRLevel,
+    &I::supportAutoFramingPosition,
+    &I::supportFactoryReset,
+    &I::supportBeamforming,
+    &I::supportWBStatus,
+    &I::reservedCapability,
+    &I::isRTKChip,
+    &I::supportEDIDDetailedTimings,
+    &I::supportEDIDSplitterMode,
+    &I::supportEDIDExport,
+    &I::supportEDIDImport,
+    &I::supportDebugState,
+    &I::supportDebugLevel,
+    &I::supportDebugConnect,
+    &I::support4K144,
+    &I::supportDolbyOutput,
+    &I::supportDolbyDevice,
+    &I::supportUSBDescription,
+    &I::supportCompressedAudio,
+    &I::supportHDMIVersion,
+    &I::supportHDMI21,
+    &I::supportVRRFollowMode,
+    &I::supportForceSpeed,
+    &I::supportSuffixName,
     &I::supportSourceMode,
 };
 
 int countFlags(const WYBDeviceInfo &info)
 {
-    return static_cast<int>(std::count_if(std::begin(kAllFlags), std::end(kAllFlags),
-                                          [&](Flag f) { return info.*f; }));
+    return static_cast<int>(
+        std::count_if(std::begin(kAllFlags), std::end(kAllFlags), [&](Flag f) { return info.*f; }));
 }
 
 void ensureLoaded()
@@ -73,50 +125,50 @@ using P = WYBProduct;
 
 // Table order matters: lookups take the first match.
 const Row kRows[] = {
-    {P::Hilorn, USB, 0x1513, 3, 26, 4, 21},
-    {P::Hilorn, USB, 0x3513, 3, 26, 4, 21},
-    {P::Fesorn, USB, 0x1510, 3, 26, 4, 21},
-    {P::Belorn, USB, 0x1311, 3, 26, 4, 14},
-    {P::Belorn, USB, 0x3311, 3, 26, 4, 14},
-    {P::Nevorn, USB, 0x0553, 3, 26, 2, 19},
-    {P::Kelorn, USB, 0x0531, 3, 26, 2, 22},
-    {P::KelornV2, USB, 0x1531, -1, 0, 0, 29},
-    {P::Darresk, USB, 0x313A, -1, 0, 0, 0},
-    {P::Bolesk, USB, 0x310B, -1, 0, 0, 0},
-    {P::Fenesk, USB, 0x315A, -1, 0, 0, 0},
-    {P::DarreskL, USB, 0x313E, -1, 0, 0, 0},
-    {P::DarreskR, USB, 0x313D, -1, 0, 0, 0},
-    {P::Holesk, USB, 0x513A, 4, 0, 0, 1},
-    {P::Holesk, USB, 0x513B, 4, 0, 0, 1},
-    {P::UsbProduct0110, USB, 0x0110, 4, 0, 0, 6},
-    {P::UsbProduct0111, USB, 0x0111, 4, 0, 0, 5},
-    {P::Lodask, USB, 0x1113, 3, 26, 2, 13},
-    {P::LodaskG2, USB, 0x2113, -1, 0, 0, 19},
-    {P::Mirresk, USB, 0x513D, 6, 26, 4, 13},
-    {P::MedornG2, USB, 0x3551, 3, 0, 0, 13},
-    {P::UsbProduct511D, USB, 0x511D, 6, 26, 4, 19},
-    {P::UsbProduct3110, USB, 0x3110, 6, 26, 4, 18},
-    {P::NevornG2, USB, 0x2553, -1, 5, 2, 39},
-    {P::Vilorn, USB, 0x0575, -1, 5, 2, 32},
-    {P::Lamorn, USB, 0x0535, -1, 5, 2, 35},
-    {P::NevornPro, USB, 0x1553, -1, 0, 0, 28},
-    {P::BelornG2, USB, 0x3112, -1, 0, 0, 22},
-    {P::Sitorn, USB, 0x0571, -1, 0, 0, 19},
-    {P::Jasorn, USB, 0x1515, 5, 25, 6, 24},
-    {P::Tevorn, PCI, 0x57301461, -1, 0, 0, 14},
-    {P::RalornD, PCI, 0x57001461, -1, 0, 0, 14},
-    {P::DavornPro, USB, 0x3132, -1, 0, 0, 2},
-    {P::Davorn, USB, 0x3131, -1, 0, 0, 1},
-    {P::Yadorn, USB, 0x7500, 3, 0, 5, 16},
-    {P::Yadorn, USB, 0x7501, 3, 0, 5, 16},
-    {P::Yadorn, USB, 0x7502, 3, 0, 0, 10},
-    {P::Yadorn, USB, 0x7503, 3, 0, 0, 10},
+    { P::Hilorn, USB, 0x1513, 3, 26, 4, 21 },
+    { P::Hilorn, USB, 0x3513, 3, 26, 4, 21 },
+    { P::Fesorn, USB, 0x1510, 3, 26, 4, 21 },
+    { P::Belorn, USB, 0x1311, 3, 26, 4, 14 },
+    { P::Belorn, USB, 0x3311, 3, 26, 4, 14 },
+    { P::Nevorn, USB, 0x0553, 3, 26, 2, 19 },
+    { P::Kelorn, USB, 0x0531, 3, 26, 2, 22 },
+    { P::KelornV2, USB, 0x1531, -1, 0, 0, 29 },
+    { P::Darresk, USB, 0x313A, -1, 0, 0, 0 },
+    { P::Bolesk, USB, 0x310B, -1, 0, 0, 0 },
+    { P::Fenesk, USB, 0x315A, -1, 0, 0, 0 },
+    { P::DarreskL, USB, 0x313E, -1, 0, 0, 0 },
+    { P::DarreskR, USB, 0x313D, -1, 0, 0, 0 },
+    { P::Holesk, USB, 0x513A, 4, 0, 0, 1 },
+    { P::Holesk, USB, 0x513B, 4, 0, 0, 1 },
+    { P::UsbProduct0110, USB, 0x0110, 4, 0, 0, 6 },
+    { P::UsbProduct0111, USB, 0x0111, 4, 0, 0, 5 },
+    { P::Lodask, USB, 0x1113, 3, 26, 2, 13 },
+    { P::LodaskG2, USB, 0x2113, -1, 0, 0, 19 },
+    { P::Mirresk, USB, 0x513D, 6, 26, 4, 13 },
+    { P::MedornG2, USB, 0x3551, 3, 0, 0, 13 },
+    { P::UsbProduct511D, USB, 0x511D, 6, 26, 4, 19 },
+    { P::UsbProduct3110, USB, 0x3110, 6, 26, 4, 18 },
+    { P::NevornG2, USB, 0x2553, -1, 5, 2, 39 },
+    { P::Vilorn, USB, 0x0575, -1, 5, 2, 32 },
+    { P::Lamorn, USB, 0x0535, -1, 5, 2, 35 },
+    { P::NevornPro, USB, 0x1553, -1, 0, 0, 28 },
+    { P::BelornG2, USB, 0x3112, -1, 0, 0, 22 },
+    { P::Sitorn, USB, 0x0571, -1, 0, 0, 19 },
+    { P::Jasorn, USB, 0x1515, 5, 25, 6, 24 },
+    { P::Tevorn, PCI, 0x57301461, -1, 0, 0, 14 },
+    { P::RalornD, PCI, 0x57001461, -1, 0, 0, 14 },
+    { P::DavornPro, USB, 0x3132, -1, 0, 0, 2 },
+    { P::Davorn, USB, 0x3131, -1, 0, 0, 1 },
+    { P::Yadorn, USB, 0x7500, 3, 0, 5, 16 },
+    { P::Yadorn, USB, 0x7501, 3, 0, 5, 16 },
+    { P::Yadorn, USB, 0x7502, 3, 0, 0, 10 },
+    { P::Yadorn, USB, 0x7503, 3, 0, 0, 10 },
 };
 
 const WYBDeviceInfo *firstOf(WYBProduct product)
 {
     const auto it = std::find_if(gWYBDevices.begin(), gWYBDevices.end(),
-                                 [&](const WYBDeviceInfo &r) { return r.product == product; });
+        [&](const WYBDeviceInfo &r) { return r.product == product; });
     return it == gWYBDevices.end() ? nullptr : &*it;
 }
 
@@ -130,8 +182,8 @@ TEST(WYBDeviceInfo, DefaultRecordIsEmpty)
     EXPECT_FALSE(info.hasXU);
     EXPECT_EQ(countFlags(info), 0);
     EXPECT_EQ(info.usbVendorId | info.usbProductId | info.pciVendorId | info.pciDeviceId
-                  | info.pciSubsystemId | info.thirdVersionOffset | info.thirdVersionLength,
-              0);
+            | info.pciSubsystemId | info.thirdVersionOffset | info.thirdVersionLength,
+        0);
 }
 
 TEST(WYBDeviceInfo, TableHoldsEveryModelInOrder)
@@ -185,11 +237,11 @@ TEST(WYBDeviceInfo, UsbLookupCopiesTheRecord)
         int thirdOffset, thirdLength;
     };
     const Case cases[] = {
-        {0x513A, P::Holesk, 4, false, false, 0, 0},
-        {0x513B, P::Holesk, 4, false, false, 0, 0},
-        {0x7500, P::Yadorn, 3, true, true, 0, 5},
-        {0x7501, P::Yadorn, 3, true, true, 0, 5},
-        {0x7502, P::Yadorn, 3, false, false, 0, 0},
+        { 0x513A, P::Holesk, 4, false, false, 0, 0 },
+        { 0x513B, P::Holesk, 4, false, false, 0, 0 },
+        { 0x7500, P::Yadorn, 3, true, true, 0, 5 },
+        { 0x7501, P::Yadorn, 3, true, true, 0, 5 },
+        { 0x7502, P::Yadorn, 3, false, false, 0, 0 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.productId);
@@ -224,10 +276,10 @@ TEST(WYBDeviceInfo, LookupMissesLeaveTheRecordUntouched)
         int vendor, product;
     };
     const Case cases[] = {
-        {"unknown product", USB, 0x07CA, 0x9999},
-        {"other vendor", USB, 0x046D, 0x1513},
-        {"thunderbolt has no records", WybTransportType::Thunderbolt, 0x07CA, 0x1513},
-        {"USB key against PCI records", USB, 0, 0},
+        { "unknown product", USB, 0x07CA, 0x9999 },
+        { "other vendor", USB, 0x046D, 0x1513 },
+        { "thunderbolt has no records", WybTransportType::Thunderbolt, 0x07CA, 0x1513 },
+        { "USB key against PCI records", USB, 0, 0 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -248,11 +300,11 @@ TEST(WYBDeviceInfo, PciLookupIsBySubsystem)
         std::optional<WYBProduct> product;
     };
     const Case cases[] = {
-        {(0x5730 << 16) | 0x1461, P::Tevorn},
-        {(0x5700 << 16) | 0x1461, P::RalornD},
-        {(0x5710 << 16) | 0x1461, std::nullopt},
-        {(0x1461 << 16) | 0x5730, std::nullopt}, // halves swapped
-        {0, std::nullopt},
+        { (0x5730 << 16) | 0x1461, P::Tevorn },
+        { (0x5700 << 16) | 0x1461, P::RalornD },
+        { (0x5710 << 16) | 0x1461, std::nullopt },
+        { (0x1461 << 16) | 0x5730, std::nullopt }, // halves swapped
+        { 0, std::nullopt },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.subsystem);
@@ -267,12 +319,11 @@ TEST(WYBDeviceInfo, PciLookupIsBySubsystem)
             EXPECT_EQ(info.product, WYBProduct::Unknown);
         }
         EXPECT_EQ(Utility::getProduct(PCI, 0x1461, 0x0054, c.subsystem),
-                  c.product.value_or(WYBProduct::Unknown));
+            c.product.value_or(WYBProduct::Unknown));
     }
     // A PCI key never matches on another transport.
     WYBDeviceInfo info;
-    EXPECT_EQ(WYBDeviceInfo::getWYBDevice(USB, 0x1461, 0x0054, (0x5730 << 16) | 0x1461, info),
-              -2);
+    EXPECT_EQ(WYBDeviceInfo::getWYBDevice(USB, 0x1461, 0x0054, (0x5730 << 16) | 0x1461, info), -2);
 }
 
 TEST(WYBDeviceInfo, FirstMatchWins)
@@ -305,7 +356,7 @@ TEST(WYBDeviceInfo, FirstMatchWins)
 TEST(WYBDeviceInfo, WebcamsWithoutExtensionUnitOfferNothing)
 {
     ensureLoaded();
-    for (WYBProduct p : {P::Darresk, P::Bolesk, P::Fenesk, P::DarreskL, P::DarreskR}) {
+    for (WYBProduct p : { P::Darresk, P::Bolesk, P::Fenesk, P::DarreskL, P::DarreskR }) {
         const WYBDeviceInfo *r = firstOf(p);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(countFlags(*r), 0);
@@ -331,14 +382,14 @@ TEST(WYBDeviceInfo, TwoWebcamsDifferOnlyInBeamforming)
 
 TEST(WYBDeviceInfo, RtkProductsAndSampleRates)
 {
-    for (int v : {-1, 0, 19, 24, 34, 1000})
+    for (int v : { -1, 0, 19, 24, 34, 1000 })
         EXPECT_FALSE(Utility::isRTKDevice(static_cast<WYBProduct>(v))) << v;
-    for (WYBProduct p : {P::LodaskG2, P::BelornG2, P::KelornV2, P::Lamorn, P::NevornG2,
-                         P::NevornPro, P::Sitorn, P::Vilorn})
+    for (WYBProduct p : { P::LodaskG2, P::BelornG2, P::KelornV2, P::Lamorn, P::NevornG2,
+             P::NevornPro, P::Sitorn, P::Vilorn })
         EXPECT_TRUE(Utility::isRTKDevice(p));
 
-    const std::array<std::pair<int, int>, 6> rates = {
-        {{0, 0}, {1, 32000}, {2, 44100}, {3, 48000}, {4, 0}, {-1, 0}}};
+    const std::array<std::pair<int, int>, 6> rates
+        = { { { 0, 0 }, { 1, 32000 }, { 2, 44100 }, { 3, 48000 }, { 4, 0 }, { -1, 0 } } };
     for (const auto &[code, hz] : rates)
         EXPECT_EQ(Utility::getSampleRate(static_cast<WybSampleRate>(code)), hz) << code;
 }

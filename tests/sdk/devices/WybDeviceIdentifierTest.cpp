@@ -1,9 +1,9 @@
 // Device identifiers: the Base64 codec, every parser's results and codes, identifiers in the
 // form the Linux layer writes them, and malformed input that must answer a code, not throw.
+#include "wybsdk/WybDeviceIdentifier.h"
 #include "wybsdk/MacOperatingSystemVersion.h"
 #include "wybsdk/WYBDeviceInfo.h"
 #include "wybsdk/WybDevice.h"
-#include "wybsdk/WybDeviceIdentifier.h"
 #include "wybsdk/WybProductUtility.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@
 
 using namespace WYBSDK::Utility;
 using WYBSDK::Device::WybDevice;
-using WYBSDK::Device::WybTransportType;
 using WYBSDK::Device::WYBProduct;
+using WYBSDK::Device::WybTransportType;
 
 namespace {
 
@@ -42,9 +42,13 @@ std::string usbUniqueId(uint32_t location, int vid, int pid)
 TEST(Base64, FollowsRfc4648WithPadding)
 {
     const std::pair<const char *, const char *> vectors[] = {
-        {"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},
-        {"foo", "Zm9v"},   {"foob", "Zm9vYg=="},  {"fooba", "Zm9vYmE="},
-        {"foobar", "Zm9vYmFy"},
+        { "", "" },
+        { "f", "Zg==" },
+        { "fo", "Zm8=" },
+        { "foo", "Zm9v" },
+        { "foob", "Zm9vYg==" },
+        { "fooba", "Zm9vYmE=" },
+        { "foobar", "Zm9vYmFy" },
     };
     for (const auto &[plain, encoded] : vectors) {
         EXPECT_EQ(encodeBase64(plain), encoded);
@@ -59,7 +63,7 @@ TEST(Base64, FollowsRfc4648WithPadding)
 
 TEST(Base64, DecoderRefusesPartialGroupsAndToleratesStrangeCharacters)
 {
-    for (const char *text : {"Zm9", "Zm9vY", "Zm9vYm"}) {
+    for (const char *text : { "Zm9", "Zm9vY", "Zm9vYm" }) {
         try {
             decodeBase64(text);
             ADD_FAILURE() << text << " decoded";
@@ -118,16 +122,16 @@ TEST(Identifiers, MalformedIdentifiersAnswerMinusFive)
         std::string id;
     };
     const Case cases[] = {
-        {"single number", b64("1994")},
-        {"empty", ""},
-        {"not a multiple of 4", "MTk5NC01Mzk1LXg"},
-        {"outside the alphabet", "MTk5NC01Mzk1L*g="},
-        {"padding in the middle", "MT==NC01Mzk1LXg="},
-        {"bytes above 0x7F", "MTk5NC01Mzk1LXg\xe9"},
-        {"vendor not a number", b64("usb-5395-x")},
-        {"product not a number", b64("1994-pid-x")},
-        {"vendor does not fit an int", b64("99999999999-5395-x")},
-        {"only a sign", b64("+-5395-x")},
+        { "single number", b64("1994") },
+        { "empty", "" },
+        { "not a multiple of 4", "MTk5NC01Mzk1LXg" },
+        { "outside the alphabet", "MTk5NC01Mzk1L*g=" },
+        { "padding in the middle", "MT==NC01Mzk1LXg=" },
+        { "bytes above 0x7F", "MTk5NC01Mzk1LXg\xe9" },
+        { "vendor not a number", b64("usb-5395-x") },
+        { "product not a number", b64("1994-pid-x") },
+        { "vendor does not fit an int", b64("99999999999-5395-x") },
+        { "only a sign", b64("+-5395-x") },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,7 +145,7 @@ TEST(Identifiers, MalformedIdentifiersAnswerMinusFive)
     }
     // Text fields need no number, only enough fields and clean Base64.
     std::string text = "untouched";
-    for (const char *bad : {"MTk5NC01Mzk1LXg", "MTk5NC01Mzk1L*g=", "\x80\x80\x80\x80"}) {
+    for (const char *bad : { "MTk5NC01Mzk1LXg", "MTk5NC01Mzk1L*g=", "\x80\x80\x80\x80" }) {
         EXPECT_EQ(parseVideoDeviceUniqueID(bad, text), -5);
         EXPECT_EQ(parseDeviceSerialNumber(bad, text), -5);
     }
@@ -184,7 +188,7 @@ TEST(Paths, VideoAndAudioParts)
 
 TEST(Paths, MalformedPathsAnswerMinusSix)
 {
-    const std::string paths[] = {"no-separator", "a&&b&&c", "", "&&", "&&b"};
+    const std::string paths[] = { "no-separator", "a&&b&&c", "", "&&", "&&b" };
     for (const std::string &p : paths) {
         SCOPED_TRACE(p);
         std::string text = "untouched";
@@ -222,12 +226,12 @@ TEST(Identifiers, LinuxIdentityFormsRoundTrip)
         WYBProduct product;
     };
     const Case cases[] = {
-        {"capture card", 0x01100000, 0x07CA, 0x1513, "", WYBProduct::Hilorn},
-        {"deep port chain", 0x02345600, 0x07CA, 0x0553, "", WYBProduct::Nevorn},
-        {"devnum form", 0x03800007, 0x07CA, 0x2553, "", WYBProduct::NevornG2},
-        {"multi-port first function", 0x01200000, 0x07CA, 0x7500, "#31de6946",
-         WYBProduct::Yadorn},
-        {"second capture node", 0x01300000, 0x07CA, 0x513A, ":2", WYBProduct::Holesk},
+        { "capture card", 0x01100000, 0x07CA, 0x1513, "", WYBProduct::Hilorn },
+        { "deep port chain", 0x02345600, 0x07CA, 0x0553, "", WYBProduct::Nevorn },
+        { "devnum form", 0x03800007, 0x07CA, 0x2553, "", WYBProduct::NevornG2 },
+        { "multi-port first function", 0x01200000, 0x07CA, 0x7500, "#31de6946",
+            WYBProduct::Yadorn },
+        { "second capture node", 0x01300000, 0x07CA, 0x513A, ":2", WYBProduct::Holesk },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -260,8 +264,8 @@ TEST(Identifiers, LinuxIdentityFormsRoundTrip)
 
     // Audio source with a serial number, and a serial port.
     const std::string audioUid = usbUniqueId(0x01100000, 0x07CA, 0x1513);
-    const std::string audioId = b64(format("%d-%d-%s-%s", 0x07CA, 0x1513, "A1B2C3",
-                                           audioUid.c_str()));
+    const std::string audioId
+        = b64(format("%d-%d-%s-%s", 0x07CA, 0x1513, "A1B2C3", audioUid.c_str()));
     std::string text;
     ASSERT_EQ(parseDeviceSerialNumber(audioId, text), 0);
     EXPECT_EQ(text, "A1B2C3");
@@ -270,15 +274,15 @@ TEST(Identifiers, LinuxIdentityFormsRoundTrip)
     EXPECT_EQ(index, 2);
     ASSERT_EQ(parseAudioUID("2&&" + audioUid, text), 0);
     EXPECT_EQ(text, audioUid);
-    ASSERT_EQ(parseDeviceSerialNumber(b64(format("%d-%d-%s", 0x07CA, 0x3131, "DBG0001")), text),
-              0);
+    ASSERT_EQ(parseDeviceSerialNumber(b64(format("%d-%d-%s", 0x07CA, 0x3131, "DBG0001")), text), 0);
     EXPECT_EQ(text, "DBG0001");
 
     // PCI capture function.
     WybDevice pci;
     pci.transport = WybTransportType::PCI;
     const std::string pciUid = "pci#ven_1461&dev_0054&subsys_57001461#0000:03:00.0";
-    pci.id.setString(b64(format("%d-%d-%d-%s", 0x1461, 0x0054, 0x57001461, pciUid.c_str())).c_str());
+    pci.id.setString(
+        b64(format("%d-%d-%d-%s", 0x1461, 0x0054, 0x57001461, pciUid.c_str())).c_str());
     EXPECT_EQ(getProduct(pci), WYBProduct::RalornD);
     pci.id.setString("not base64!");
     EXPECT_EQ(getProduct(pci), WYBProduct::Unknown);
@@ -294,8 +298,12 @@ TEST(Identifiers, SystemUvcSourceOnlyOnOlderSystems)
         bool expected;
     };
     const Case cases[] = {
-        {11, 0x07CA, 0x1513, true},  {-1, 0x07CA, 0x3513, true},  {10, 0x07CA, 0x1311, true},
-        {12, 0x07CA, 0x1513, false}, {11, 0x07CA, 0x0553, false}, {11, 0x07CB, 0x1513, false},
+        { 11, 0x07CA, 0x1513, true },
+        { -1, 0x07CA, 0x3513, true },
+        { 10, 0x07CA, 0x1311, true },
+        { 12, 0x07CA, 0x1513, false },
+        { 11, 0x07CA, 0x0553, false },
+        { 11, 0x07CB, 0x1513, false },
     };
     for (const Case &c : cases) {
         MacOperatingSystemVersion::mMajor = c.major;

@@ -44,7 +44,7 @@ TEST(DeviceRecords, FreshRecordIsUnclassified)
     EXPECT_EQ(d.type, WybDeviceType::Unknown);
     EXPECT_EQ(d.transport, WybTransportType::Unknown);
     EXPECT_FALSE(d.builtIn);
-    for (const WybString *s : {&d.containerId, &d.id, &d.displayName, &d.path})
+    for (const WybString *s : { &d.containerId, &d.id, &d.displayName, &d.path })
         EXPECT_TRUE(s->isEmpty());
 
     const WybVideoSourceDevice v;
@@ -84,7 +84,7 @@ TEST(DeviceRecords, VideoSourceCopiesOwnTheirCapabilities)
     WybVideoSourceDevice copy(source);
     WybVideoSourceDevice assigned;
     assigned = source;
-    for (WybVideoSourceDevice *d : {&copy, &assigned}) {
+    for (WybVideoSourceDevice *d : { &copy, &assigned }) {
         ASSERT_EQ(d->capabilities.size(), 2u);
         EXPECT_EQ(d->capabilities.at(1).resolution, WybResolution(1280, 720));
         EXPECT_EQ(d->id, source.id);
@@ -103,7 +103,7 @@ TEST(DeviceRecords, VideoSourceCopiesOwnTheirCapabilities)
 TEST(DeviceRecords, AudioRecordsShareOneCapabilityType)
 {
     static_assert(std::is_same_v<decltype(WybAudioSourceDevice::capabilities),
-                                 decltype(WybAudioSinkDevice::capabilities)>);
+        decltype(WybAudioSinkDevice::capabilities)>);
     WybAudioDeviceCapability cap;
     cap.format = WybAudioFormat::F32LE;
     cap.sampleRate = 48000;

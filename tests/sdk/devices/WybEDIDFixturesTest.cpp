@@ -17,9 +17,9 @@ namespace {
 std::vector<uint8_t> loadFixture(const std::string &name)
 {
     const char *root = std::getenv("TAVRIN_FIXTURES");
-    std::ifstream in(std::string(root ? root : "tests/fixtures") + "/edid/" + name,
-                     std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ifstream in(
+        std::string(root ? root : "tests/fixtures") + "/edid/" + name, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
 }
 
 struct Timing
@@ -34,11 +34,10 @@ std::vector<Timing> slotTimings(const std::vector<uint8_t> &image)
     std::vector<Timing> out;
     for (int slot = 0; slot <= 4; ++slot) {
         int offset = 0;
-        if (getDetailedTimingOffset(image.data(), static_cast<int>(image.size()), slot, offset)
-                != 0
+        if (getDetailedTimingOffset(image.data(), static_cast<int>(image.size()), slot, offset) != 0
             || offset + 18 > static_cast<int>(image.size()))
             continue;
-        Timing t{};
+        Timing t {};
         if (parseEDIDDetailedTimingDescriptor(image.data() + offset, t.width, t.height, t.rate)
             == 0)
             out.push_back(t);
@@ -58,14 +57,14 @@ TEST(EDIDFixtures, CaptureCardImages)
         bool vrr;
         std::vector<Timing> timings;
     };
-    const std::vector<Timing> cta = {{1920, 1080, 60}, {1920, 1080, 59}, {3840, 2160, 60},
-                                     {2560, 1440, 60}, {1920, 1080, 120}};
+    const std::vector<Timing> cta = { { 1920, 1080, 60 }, { 1920, 1080, 59 }, { 3840, 2160, 60 },
+        { 2560, 1440, 60 }, { 1920, 1080, 120 } };
     const Case cases[] = {
-        {"base-1080p.bin", 128, 0, false, {{1920, 1080, 60}, {1920, 1080, 59}}},
-        {"cta-vrr-2160p.bin", 256, 0, true, cta},
-        {"displayid-384.bin", 384, 0, true, cta},
-        {"corrupt-extension-checksum.bin", 256, -41, true, cta},
-        {"truncated-100.bin", 100, -10, false, {{1920, 1080, 60}, {1920, 1080, 59}}},
+        { "base-1080p.bin", 128, 0, false, { { 1920, 1080, 60 }, { 1920, 1080, 59 } } },
+        { "cta-vrr-2160p.bin", 256, 0, true, cta },
+        { "displayid-384.bin", 384, 0, true, cta },
+        { "corrupt-extension-checksum.bin", 256, -41, true, cta },
+        { "truncated-100.bin", 100, -10, false, { { 1920, 1080, 60 }, { 1920, 1080, 59 } } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
@@ -100,10 +99,10 @@ TEST(EDIDFixtures, DisplayIdTimingsAndSectionChecksum)
     int w = 0, h = 0, r = 0;
     bool preferred = false;
     ASSERT_EQ(parseDIDType1TimingDetailed(image.data() + offsets[0], w, h, r, preferred), 0);
-    EXPECT_EQ((Timing{w, h, r}), (Timing{3840, 2160, 60}));
+    EXPECT_EQ((Timing { w, h, r }), (Timing { 3840, 2160, 60 }));
     EXPECT_TRUE(preferred);
     ASSERT_EQ(parseDIDType1TimingDetailed(image.data() + offsets[1], w, h, r, preferred), 0);
-    EXPECT_EQ((Timing{w, h, r}), (Timing{1920, 1080, 60}));
+    EXPECT_EQ((Timing { w, h, r }), (Timing { 1920, 1080, 60 }));
     EXPECT_FALSE(preferred);
 
     // Moving the preferred timing, as the scaler-chip backend does, then sealing the image.

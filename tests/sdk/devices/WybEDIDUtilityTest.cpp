@@ -21,7 +21,7 @@ struct Timing
 
 std::optional<Timing> decode(const Dtd &d)
 {
-    Timing t{-1, -1, -1};
+    Timing t { -1, -1, -1 };
     if (parseEDIDDetailedTimingDescriptor(d.data(), t.width, t.height, t.rate) != 0)
         return std::nullopt;
     return t;
@@ -55,15 +55,15 @@ TEST(EDIDTiming, RatesRoundAsCardsReportThem)
         Timing expected;
     };
     const Case cases[] = {
-        {"1080p60", makeDtd(14850, 1920, 280, 1080, 45), {1920, 1080, 60}},
-        {"1080p59.94", makeDtd(14835, 1920, 280, 1080, 45), {1920, 1080, 59}},
-        {"1080p at 59.96 stays 59", makeDtd(14840, 1920, 280, 1080, 45), {1920, 1080, 59}},
-        {"1440p at 59.951 is 60", makeDtd(24150, 2560, 160, 1440, 41), {2560, 1440, 60}},
-        {"1440p at 59.94 is 59", makeDtd(24146, 2560, 160, 1440, 41), {2560, 1440, 59}},
-        {"1080p120", makeDtd(29700, 1920, 280, 1080, 45), {1920, 1080, 120}},
-        {"720p50", makeDtd(7425, 1280, 700, 720, 30), {1280, 720, 50}},
+        { "1080p60", makeDtd(14850, 1920, 280, 1080, 45), { 1920, 1080, 60 } },
+        { "1080p59.94", makeDtd(14835, 1920, 280, 1080, 45), { 1920, 1080, 59 } },
+        { "1080p at 59.96 stays 59", makeDtd(14840, 1920, 280, 1080, 45), { 1920, 1080, 59 } },
+        { "1440p at 59.951 is 60", makeDtd(24150, 2560, 160, 1440, 41), { 2560, 1440, 60 } },
+        { "1440p at 59.94 is 59", makeDtd(24146, 2560, 160, 1440, 41), { 2560, 1440, 59 } },
+        { "1080p120", makeDtd(29700, 1920, 280, 1080, 45), { 1920, 1080, 120 } },
+        { "720p50", makeDtd(7425, 1280, 700, 720, 30), { 1280, 720, 50 } },
         // Sizes above 255 need the high nibbles of bytes 4 and 7.
-        {"2160p30", makeDtd(29700, 3840, 560, 2160, 90), {3840, 2160, 30}},
+        { "2160p30", makeDtd(29700, 3840, 560, 2160, 90), { 3840, 2160, 30 } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -102,7 +102,7 @@ TEST(EDIDTiming, SlotsOfBaseBlockAndExtension)
     EXPECT_EQ(offset, 54);
     EXPECT_EQ(getDetailedTimingOffset(nullptr, 0, 1, offset), 0);
     EXPECT_EQ(offset, 72);
-    const int expected[] = {150, 168, 186};
+    const int expected[] = { 150, 168, 186 };
     for (int slot = 2; slot <= 4; ++slot) {
         ASSERT_EQ(getDetailedTimingOffset(image.data(), 256, slot, offset), 0) << slot;
         EXPECT_EQ(offset, expected[slot - 2]);
@@ -161,7 +161,7 @@ TEST(DisplayIdTiming, DecodesStoredSizesAndPreferredFlag)
     EXPECT_EQ(setDIDType1TimingDetailedPreferred(d.data()), 0);
     EXPECT_EQ(d[3], 0x80);
 
-    Type1 empty{};
+    Type1 empty {};
     empty[3] = 0x80;
     EXPECT_EQ(parseDIDType1TimingDetailed(empty.data(), w, h, r, preferred), -10);
     EXPECT_EQ(clearDIDType1TimingDetailedPreferred(empty.data()), -10);
@@ -198,7 +198,7 @@ TEST(DisplayIdTiming, DescriptorOffsetsAreBoundedByTheDataBlock)
 
 TEST(EDIDChecksum, BlockChecksumsAndValidation)
 {
-    const uint8_t bytes[] = {1, 2, 3};
+    const uint8_t bytes[] = { 1, 2, 3 };
     EXPECT_EQ(checksumEDID(bytes, 3), 250);
     EXPECT_EQ(checksumEDID(bytes, 0), 0);
     EXPECT_EQ(checksumEDID(nullptr, 5), 0);
@@ -230,7 +230,7 @@ TEST(EDIDChecksum, DisplayIdSectionChecksumCoversHeaderAndFirstBlock)
     std::vector<uint8_t> image(384, 0);
     image[256] = 0x70;
     image[257] = 0x13; // version
-    image[258] = 24;   // bytes in section
+    image[258] = 24; // bytes in section
     image[261] = 3;
     image[263] = 20;
     put(image, 264, makeType1(59400, 3840, 560, 2160, 90, true));
@@ -250,7 +250,7 @@ TEST(EDIDChecksum, DisplayIdSectionChecksumCoversHeaderAndFirstBlock)
 
 TEST(EDIDVrr, VendorBlockIsFoundAnywhereButNeverReadPastTheEnd)
 {
-    const std::vector<uint8_t> block120 = {0x68, 0x1A, 0x00, 0x00, 0x01, 0x01, 0x30, 0x78, 0x00};
+    const std::vector<uint8_t> block120 = { 0x68, 0x1A, 0x00, 0x00, 0x01, 0x01, 0x30, 0x78, 0x00 };
     std::vector<uint8_t> block240 = block120;
     block240[7] = 0xF0;
     std::vector<uint8_t> otherMax = block120;

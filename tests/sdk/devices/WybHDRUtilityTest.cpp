@@ -22,7 +22,7 @@ void le16(Block &b, int at, int v)
 // BT.2020 primaries in units of 0.00002, given in the order the block lists them.
 Block makeBlock(std::array<std::array<int, 2>, 3> primaries)
 {
-    Block b{};
+    Block b {};
     b[0] = 1;
     for (int i = 0; i < 3; ++i) {
         le16(b, 6 + 4 * i, primaries[i][0]);
@@ -37,19 +37,19 @@ Block makeBlock(std::array<std::array<int, 2>, 3> primaries)
     return b;
 }
 
-constexpr std::array<int, 2> kRed{35400, 14600};
-constexpr std::array<int, 2> kGreen{8500, 39850};
-constexpr std::array<int, 2> kBlue{6550, 2300};
+constexpr std::array<int, 2> kRed { 35400, 14600 };
+constexpr std::array<int, 2> kGreen { 8500, 39850 };
+constexpr std::array<int, 2> kBlue { 6550, 2300 };
 
 } // namespace
 
 TEST(HDRMetadata, PrimariesAreSortedWhateverTheirOrder)
 {
-    const std::array<std::array<std::array<int, 2>, 3>, 3> orders = {{
-        {kRed, kGreen, kBlue},
-        {kGreen, kBlue, kRed},
-        {kBlue, kRed, kGreen},
-    }};
+    const std::array<std::array<std::array<int, 2>, 3>, 3> orders = { {
+        { kRed, kGreen, kBlue },
+        { kGreen, kBlue, kRed },
+        { kBlue, kRed, kGreen },
+    } };
     for (const auto &order : orders) {
         const Block block = makeBlock(order);
         WybHDRMetadata m;
@@ -71,7 +71,7 @@ TEST(HDRMetadata, PrimariesAreSortedWhateverTheirOrder)
 
 TEST(HDRMetadata, LuminancesShareOneUnit)
 {
-    const Block block = makeBlock({kRed, kGreen, kBlue});
+    const Block block = makeBlock({ kRed, kGreen, kBlue });
     WybHDRMetadata m;
     parseHDRMetadata(block.data(), m);
     EXPECT_EQ(m.whitePointX, 15635);
@@ -86,7 +86,7 @@ TEST(HDRMetadata, TiesKeepTheEarlierPrimary)
 {
     // Two primaries share the largest x: the first is red. The other two share y: the first of
     // them is green.
-    const Block block = makeBlock({{{100, 10}, {100, 20}, {50, 20}}});
+    const Block block = makeBlock({ { { 100, 10 }, { 100, 20 }, { 50, 20 } } });
     WybHDRMetadata m;
     parseHDRMetadata(block.data(), m);
     EXPECT_EQ(m.redY, 10);
@@ -96,7 +96,7 @@ TEST(HDRMetadata, TiesKeepTheEarlierPrimary)
 
 TEST(HDRMetadata, AbsentMetadataLeavesTheRecordButNotThePrimaries)
 {
-    Block block = makeBlock({kRed, kGreen, kBlue});
+    Block block = makeBlock({ kRed, kGreen, kBlue });
     block[0] = 0;
     WybHDRMetadata m;
     m.maxCLL = 123;
