@@ -53,6 +53,13 @@ public:
         return out;
     }
 
+    // Every captured line, of any module, in order.
+    std::vector<LogLine> all() const
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        return m_lines;
+    }
+
     void clear()
     {
         std::lock_guard<std::mutex> guard(m_mutex);

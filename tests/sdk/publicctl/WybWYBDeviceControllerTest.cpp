@@ -262,6 +262,29 @@ TEST(WybWYBDeviceControllerTest, LevelsDecideWhichLinesAreWritten)
     }
 }
 
+TEST(WybWYBDeviceControllerTest, FailureLineFollowsTheImplementationsOwnLines)
+{
+    // The implementation reports the cause under its module first; the controller's ERROR line
+    // comes after the call, between it and "Leave".
+    auto controller = closedController();
+    LogCapture log(WybLogLevel::DEBUG);
+    WybHDMIVersion version {};
+    EXPECT_EQ(controller->getHDMIVersion(version), -12);
+    const std::vector<LogLine> lines = log.all();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.front().module, kModule);
+    EXPECT_EQ(lines.front().text, "Enter");
+    EXPECT_EQ(lines.back().module, kModule);
+    EXPECT_EQ(lines.back().text, "Leave");
+    const LogLine &failure = lines[lines.size() - 2];
+    EXPECT_EQ(failure.module, kModule);
+    EXPECT_EQ(failure.text, "Failed to get HDMI verion.");
+    bool implementationWarned = false;
+    for (std::size_t i = 1; i + 2 < lines.size(); ++i)
+        implementationWarned |= lines[i].module != kModule && lines[i].level == "WARNING";
+    EXPECT_TRUE(implementationWarned);
+}
+
 TEST(WybWYBDeviceControllerTest, PasornMethodsAreStubs)
 {
     auto controller = closedController();
