@@ -1,44 +1,15 @@
 // Posts software-information queries and turns replies into sorted release lists.
 #include "pluginlib/SoftwareInfoApi.h"
 
+#include "SoftwareInfoReply.h"
 #include "net/NetworkAsyncCommand.h"
 #include "pluginlib/ServiceConfig.h"
-#include "pluginlib/SoftwareInfoPrivate.h"
-#include "pluginlib/VersionCodeCalc.h"
-
-#include <QJsonDocument>
-#include <QVector>
-#include <algorithm>
 
 namespace Corvane {
 
 namespace {
 
 constexpr int kDefaultOs = 7;
-
-QJsonArray parseReply(const QByteArray &body, int count, bool *valid)
-{
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    *valid = document.isArray();
-    QVector<SoftwareInfo> records;
-    if (*valid) {
-        const QJsonArray entries = document.array();
-        records.reserve(entries.size());
-        for (const QJsonValue &entry : entries)
-            records.append(SoftwareInfoPrivate::fromJson(entry.toObject()));
-        std::stable_sort(records.begin(), records.end(),
-                         [](const SoftwareInfo &a, const SoftwareInfo &b) {
-                             return VersionCodeCalc::calc(a.version)
-                                    > VersionCodeCalc::calc(b.version);
-                         });
-        if (count > 0 && count < records.size())
-            records.resize(count);
-    }
-    QJsonArray result;
-    for (const SoftwareInfo &record : records)
-        result.append(SoftwareInfoPrivate::toJson(record));
-    return result;
-}
 
 } // namespace
 
@@ -108,7 +79,7 @@ void SoftwareInfoApi::downloadLatestInfo(int productId, int category, int subCat
         } else {
             const char *data = reply->handler ? reply->handler->getData() : nullptr;
             bool valid = false;
-            const QJsonArray infos = parseReply(QByteArray(data ? data : ""), count, &valid);
+            const QJsonArray infos = SoftwareInfoReply::parse(QByteArray(data ? data : ""), count, &valid);
             if (valid)
                 qDebug() << "downloadLatestInfo done" << productId << category << subCategory
                          << infos.size();
