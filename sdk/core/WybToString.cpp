@@ -1,6 +1,8 @@
 // Text forms of the SDK's format and value records.
 #include "wybsdk/WybToString.h"
 
+#include "wybsdk/GstHelper.h"
+
 #include <glib.h>
 
 namespace WYBSDK {
@@ -46,6 +48,90 @@ std::string toString(const WybBackground &background)
         return text;
     }
     return text + ", Color: " + toString(background.color);
+}
+
+std::string toString(const Device::WybTransportType &transport)
+{
+    switch (transport) {
+    case Device::WybTransportType::USB:
+        return "USB";
+    case Device::WybTransportType::Thunderbolt:
+        return "THUNDERBOLT";
+    case Device::WybTransportType::Virtual:
+        return "VIRTUAL";
+    default:
+        // PCI has no text of its own in log lines.
+        return "UNKNOWN";
+    }
+}
+
+std::string toString(const Device::WybDeviceType &type)
+{
+    switch (type) {
+    case Device::WybDeviceType::VideoSource:
+        return "VIDEO SOURCE";
+    case Device::WybDeviceType::AudioSource:
+        return "AUDIO SOURCE";
+    default:
+        return "UNKNOWN";
+    }
+}
+
+std::string toString(const Device::WybDeviceEvent &event)
+{
+    return event == Device::WybDeviceEvent::Arrived ? "ARRIVED" : "REMOVED";
+}
+
+std::string toString(const Device::WybVideoDeviceFrameRate &frameRate)
+{
+    return "Min:" + toString(frameRate.min) + " Max:" + toString(frameRate.max);
+}
+
+std::string toString(const Device::WybDevice &device)
+{
+    return std::string("Display Name: ") + device.displayName.getString() + " ID: "
+            + device.id.getString() + " Container ID: " + device.containerId.getString()
+            + " Transport Type: " + toString(device.transport)
+            + " Built-In: " + (device.builtIn ? "True" : "False");
+}
+
+namespace {
+
+// A source device's record text followed by its capabilities, written back to back.
+template <class SourceDevice>
+std::string withCapabilities(const SourceDevice &device)
+{
+    std::string text = toString(static_cast<const Device::WybDevice &>(device)) + " Caps: ";
+    for (unsigned long i = 0; i < device.capabilities.size(); ++i)
+        text += toString(device.capabilities.at(i));
+    return text;
+}
+
+} // namespace
+
+std::string toString(const Device::WybVideoDeviceCapability &capability)
+{
+    return "Format: " + toString(capability.format) + " Resolution: "
+            + toString(capability.resolution) + " ";
+}
+
+std::string toString(const Device::WybVideoSourceDevice &device)
+{
+    return withCapabilities(device);
+}
+
+std::string toString(const Device::WybAudioDeviceCapability &capability)
+{
+    std::string text = "Format: " + getAudioFormat(capability.format).second
+            + " Sample Rate: " + std::to_string(capability.sampleRate) + " Channels: ";
+    for (unsigned long i = 0; i < capability.channels.size(); ++i)
+        text += std::to_string(capability.channels.at(i)) + " ";
+    return text;
+}
+
+std::string toString(const Device::WybAudioSourceDevice &device)
+{
+    return withCapabilities(device);
 }
 
 } // namespace Utility
