@@ -1,6 +1,8 @@
 // Module and graphics back-end tables filled at SDK start-up.
 #include "SDKModule.h"
 
+#include "wybsdk/WYBDeviceInfo.h"
+
 #include <gst/gst.h>
 
 namespace WYBSDK {
@@ -33,6 +35,9 @@ void SDKModule::init()
 {
     updateSupportedModules();
     updateSupportedGraphicsAPI();
+    // The device manager loads the table too; loading only when empty keeps one copy of it.
+    if (Device::gWYBDevices.empty())
+        Device::WYBDeviceInfo::loadWYBDeviceInfo();
 }
 
 void SDKModule::deinit()
