@@ -145,7 +145,9 @@ void ModuleInfoApi::downloadLatestInfo(ObsProduct product, int os, int count, Ca
 
 void ModuleInfoApi::downloadAllInfo(int count)
 {
-    for (ObsProduct product : d->products)
+    // A copy: answers for unknown products are emitted synchronously to receivers.
+    const QList<ObsProduct> products = d->products;
+    for (ObsProduct product : products)
         downloadLatestInfo(product, kDefaultOs, count, {});
 }
 
@@ -158,7 +160,7 @@ void ModuleInfoApi::onInfoFound(int product, int category1, int category2,
                                 const QJsonArray &infos)
 {
     for (ObsProduct candidate : d->products) {
-        const ModuleInfo::Spec &spec = d->specs[candidate];
+        const ModuleInfo::Spec spec = d->specs.value(candidate);
         if (spec.p_id == product && spec.category == category1 && spec.category_s == category2) {
             emit infoFound(candidate, infos);
             return;
