@@ -1,0 +1,176 @@
+// The I/O instance: owns the chip table, the port and the protocol of one chip
+// connection, keeps their parameters, and carries AT commands under the
+// cross-process device lock.
+#pragma once
+
+#include "AArray.h"
+#include "CIoBase.h"
+#include "CIoError.h"
+#include "CIoFile.h"
+#include "ChipTypes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CPort;
+class CProtocol;
+
+// Thread-bound: the instance and its registry take no lock; callers serialise
+// their use. AT commands over the extension unit are serialised between
+// processes by a named lock per device.
+class CIoInstance : public CIoBase
+{
+public:
+    explicit CIoInstance(const char *name);
+    ~CIoInstance() override;
+    CIoInstance(const CIoInstance &) = delete;
+    CIoInstance &operator=(const CIoInstance &) = delete;
+
+    static CIoInstance *addIo(const char *name);
+    static void removeIo(const char *name);
+
+    virtual int index(int n);
+    virtual void test(int) {}
+    virtual std::string lastError(bool full);
+    virtual void lastError(char *buffer, bool full);
+    virtual bool create_comm(int chip, const std::string &initFile, const std::string &ctrlFile,
+                             const std::string &tableSource);
+
+    virtual int _GetStopMode() { return m_stopMode; }
+    virtual void _SetStopMode(int mode) { m_stopMode = mode; }
+    virtual int _GetFwStatus() { return m_fwStatus; }
+    virtual int _GetRTProtocolExactly(int chip, int status);
+    virtual void _SetICType(int chip);
+    virtual int _GetICType() { return m_icType; }
+    virtual void _SetSetStatusOption(int status);
+    virtual int _GetSetStatus() { return m_setStatus; }
+    virtual void _SetConnectType(int type);
+    virtual int _GetConnectType() { return m_connectType; }
+    virtual std::string getConnectTypeName();
+    virtual void _SetRTProtocol(int number);
+    virtual int _GetRTProtocol() { return m_rtProtocol; }
+    virtual void _SetAutoMode(bool on);
+    virtual bool _GetAutoMode() { return m_autoMode; }
+    virtual void _SetConnectMode(bool on);
+    virtual bool _GetConnectMode() { return m_connectMode; }
+    virtual int GetConnectTypeList(std::vector<std::string> &names);
+    virtual int GetSetStatusList(std::vector<std::string> &names);
+    virtual size_t GetDeviceList(std::vector<std::string> &names) const;
+    virtual size_t GetDeviceList(char *buffer);
+
+    // Connection.
+    virtual int _IsConnect();
+    virtual int _Connect();
+    virtual void _Disconnect();
+    bool tryOpenPort();
+    bool tryClosePort();
+    virtual bool _IsEnterRomCode();
+    virtual bool _IsEnterBootCode();
+    virtual bool _RomConnect(bool enableTimeout, int tryCount, const char *hwSetting);
+    virtual bool _RomConnect_Darwin(const char *hwSetting);
+    virtual bool _BootConnect(bool enableTimeout, int tryCount);
+    virtual void _SetRomCodeCtrl(unsigned char code);
+    virtual unsigned char _GetRomCodeCtrl();
+    virtual void _SetBootCodeCtrl(unsigned char code);
+    virtual unsigned char _GetBootCodeCtrl();
+
+    // Port naming and bridge chip (the serial-line controls build on these).
+    virtual void setCommPortNum(int number);
+    virtual void setCommPort(const char *name);
+    virtual int _GetCommPortNum();
+    virtual std::string getComPort();
+    virtual int getBridgeChip() { return m_bridgeChip; }
+    virtual void setBridgeChip(int n);
+
+    // Register access and stop/run belong to the register layer; without it they fail.
+    virtual bool _StopByMode(void *handler, bool flag);
+    virtual bool _RunByMode(void *handler);
+    virtual bool _BurstReadWord(unsigned int address, unsigned int *values, unsigned int count,
+                                OPT_Mode mode);
+    virtual bool _BurstWriteWord(unsigned int address, unsigned int *values, unsigned int count,
+                                 OPT_Mode mode);
+
+    // Request log.
+    virtual bool StartUltraLog(bool flag);
+    virtual void EndUltraLog();
+    virtual bool isRecording();
+    virtual bool ClearLog();
+    virtual bool OpenLog();
+    virtual bool convert2HTML();
+    std::string logPath();
+
+    // Devices.
+    virtual std::string getUsbDeviceList();
+    virtual void setUsbDeviceId(const char *json);
+    virtual std::string getUsbDeviceId();
+
+    // AT commands; replyCapacity bounds what is copied into reply.
+    virtual int sendATCommand(unsigned int command, unsigned char *data, unsigned char *reply,
+                              unsigned short n, ENUM_AT_COMMAND_TPYE type,
+                              unsigned int replyCapacity = kDefaultAtReplyCapacity);
+    int _sendATCommand(unsigned int command, unsigned char *data, unsigned char *reply,
+                       unsigned short n, ENUM_AT_COMMAND_TPYE type,
+                       unsigned int replyCapacity = kDefaultAtReplyCapacity);
+    int sendATCommandWithoutLock(unsigned int command, unsigned char *data, unsigned char *reply,
+                                 unsigned short n, ENUM_AT_COMMAND_TPYE type,
+                                 unsigned int replyCapacity = kDefaultAtReplyCapacity);
+    virtual int sendI2CATCommand(unsigned int command, unsigned char *data, unsigned char *reply,
+                                 unsigned short n, ENUM_AT_COMMAND_TPYE type,
+                                 unsigned int replyCapacity = kDefaultAtReplyCapacity);
+    virtual int sendI2CExtraATCommand(unsigned int command, unsigned char *data,
+                                      unsigned char *reply, unsigned short n,
+                                      ENUM_AT_COMMAND_TPYE type,
+                                      unsigned int replyCapacity = kDefaultAtReplyCapacity);
+    // Name of the device lock of the current extension-unit port; empty for any other port.
+    std::string deviceLockName();
+
+    // Factories and parameters.
+    CProtocol *protocolFactory(int number);
+    CPort *portFactory(int type);
+    void updateProtocol();
+    void updateParam();
+    void insertParam(const char *group, const char *key, const AArray::Value &value);
+    void loadInitFile(const char *path);
+    void saveInitFile();
+    bool loadIoCtrllFile(const char *path);
+    void saveIoControlParam();
+    void setProgress(double, const std::string &) {}
+
+    AArray &params() { return m_param; }
+    CPort *port() const { return m_port; }
+    CProtocol *protocol() const { return m_protocol; }
+    CIoFile *table() const { return m_pIoConfig; }
+    CIoError &error() { return m_error; }
+
+private:
+    enum class AtChannel { Plain, I2C, I2CExtra };
+    int lockedDispatch(AtChannel channel, unsigned int command, unsigned char *data,
+                       unsigned char *reply, unsigned short n, ENUM_AT_COMMAND_TPYE type,
+                       unsigned int replyCapacity, bool takeLock);
+    bool portOnDemand();
+    bool protocolMissing();
+
+    CProtocol *m_protocol = nullptr;
+    CPort *m_port = nullptr;
+    CIoFile *m_pIoConfig = nullptr;
+    int32_t m_setStatus = 15;
+    int32_t m_fwStatus = 0;
+    int32_t m_stopMode = 0;
+    int32_t m_connectType = 13;
+    int32_t m_rtProtocol = 37;
+    bool m_autoMode = true;
+    bool m_connectMode = true;
+    int32_t m_uartBoard = 0;
+    int32_t m_addressBits = 0;
+    int32_t m_dataBits = 0;
+    bool m_haveI2C = false;
+    int32_t m_icType = -1;
+    AArray m_param;
+    CIoError m_error;
+    std::string m_initFile;
+    std::string m_ctrlFile;
+    int32_t m_index = 0;
+    int32_t m_bridgeChip = 6;
+    bool m_u2rWorkaround = false;
+};

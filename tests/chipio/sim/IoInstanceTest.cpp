@@ -1,0 +1,154 @@
+// I/O instance: the worked set-up sequence, parameters, lock names and dispatch.
+#include "CIoInstance.h"
+#include "CMutex.h"
+#include "CPort.h"
+#include "CProtocol.h"
+#include "CUVCExtensionPort.h"
+#include "Json.h"
+#include "ScalerCardFixture.h"
+
+#include <QTemporaryDir>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+TEST_F(ScalerCardFixture, WorkedSetUpSequence)
+{
+    CIoInstance io("worked");
+    ASSERT_TRUE(io.create_comm(54, "", "", ""));
+    EXPECT_EQ(io.port(), nullptr);
+    EXPECT_EQ(io.protocol(), nullptr);
+    EXPECT_EQ(io._GetRTProtocol(), 37);
+
+    io._SetConnectType(6);
+    CPort *port = io.port();
+    ASSERT_NE(dynamic_cast<CUVCExtensionPort *>(port), nullptr);
+    EXPECT_EQ(io.protocol(), nullptr);
+    io._SetConnectType(6);
+    EXPECT_EQ(io.port(), port) << "the same connect type keeps its port";
+
+    io._SetSetStatusOption(0);
+    ASSERT_NE(io.protocol(), nullptr);
+    EXPECT_EQ(io._GetRTProtocol(), 36);
+    EXPECT_EQ(io.protocol()->setStatus(), 0);
+    EXPECT_EQ(io.protocol()->sendBytesSize(), 8192u);
+    EXPECT_TRUE(io.protocol()->ignoreStopRun());
+    AArray &p = io.params();
+    EXPECT_EQ(p["connect"].toInt(), 6);
+    EXPECT_EQ(p["chip_status"].toInt(), 0);
+    EXPECT_EQ((*p["serialport"].array())["port-name"].toString(), "COM1");
+    EXPECT_EQ((*p["boot"].array())["ack"].toString(), "Realtek>");
+    EXPECT_EQ((*p["rom"].array())["control-code"].toInt(), 129);
+    EXPECT_EQ(io.getConnectTypeName(), "USB(UVC_EX)");
+}
+
+TEST_F(ScalerCardFixture, CreateCommNeedsAnExistingTable)
+{
+    CIoInstance io("missing");
+    EXPECT_FALSE(io.create_comm(54, "", "", "/no/such/table.json"));
+    EXPECT_EQ(io._GetICType(), 54);
+    EXPECT_EQ(CIoInstance::addIo("same"), CIoInstance::addIo("same"));
+    CIoInstance::removeIo("same");
+    CIoInstance::removeIo("never-registered");
+}
+
+TEST_F(ScalerCardFixture, ParametersAndFiles)
+{
+    CIoInstance io("params");
+    io.insertParam("serialport", "baudrate", AArray::Value(115200));
+    EXPECT_EQ(io.params()["serialport"].array()->count(), 1u);
+    EXPECT_EQ(io.index(-1), 0);
+    EXPECT_EQ(io.index(2), 2);
+    EXPECT_EQ(io.logPath(), ".\\IO2.log");
+
+    QTemporaryDir dir;
+    const QString init = dir.filePath(QStringLiteral("init.json"));
+    {
+        CIoInstance saver("saver");
+        saver.create_comm(54, "", "", "");
+        saver.loadInitFile(init.toUtf8().constData());
+        saver.params()["log"] = AArray::Value(dir.path());
+    }
+    const AArray saved = json_decode_file(init);
+    EXPECT_TRUE(saved.is_set("log"));
+    EXPECT_FALSE(saved.is_set("rw-ctrl"));
+}
+
+TEST_F(ScalerCardFixture, DeviceLockNameFollowsTheSelectedCard)
+{
+    struct Case
+    {
+        const char *serial;
+        const char *lock;
+    } cases[] = {{"A1-B2.c", "Global\\fsdfjwovpxodce_A1B2c_1234_07ca"},
+                 {"-.-", "Global\\fsdfjwovpxodce__1234_07ca"}};
+    for (const Case &c : cases) {
+        addCard(c.serial, "Card", 0x07CA, 0x1234, {int(devices.size()) + 1});
+        CIoInstance io("lock");
+        io.create_comm(54, "", "", "");
+        io._SetConnectType(6);
+        io._SetSetStatusOption(0);
+        AArray id;
+        id.insert("usb-serialNum", c.serial);
+        id.insert("usb-vid", 0x07CA);
+        id.insert("usb-pid", 0x1234);
+        io.setUsbDeviceId(json_encode(id).toUtf8().constData());
+        EXPECT_EQ(io.deviceLockName(), c.lock);
+    }
+}
+
+TEST(CMutexTest, RegistryAndExclusion)
+{
+    CMutex *a = CMutex::instance(QStringLiteral("chipio-test-key"));
+    EXPECT_EQ(a, CMutex::instance(QStringLiteral("chipio-test-key")));
+    EXPECT_NE(a, CMutex::instance(QStringLiteral("CHIPIO-TEST-KEY")));
+    CMutex *empty = CMutex::instance(QString());
+    EXPECT_FALSE(empty->lock());
+    EXPECT_FALSE(empty->unlock());
+
+    ASSERT_TRUE(a->lock());
+    std::atomic<bool> acquired{false};
+    std::thread other([&] {
+        CMutex second(QStringLiteral("chipio-test-key"));
+        second.lock();
+        acquired = true;
+        second.unlock();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(acquired.load()) << "a second holder must wait";
+    ASSERT_TRUE(a->unlock());
+    other.join();
+    EXPECT_TRUE(acquired.load());
+
+    // Another process waits as well. Fork before anything is held, so the child
+    // starts from a clean lock state, and let it try once the parent holds the lock.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        char go = 0;
+        if (read(ready[0], &go, 1) != 1)
+            _exit(2);
+        CMutex inChild(QStringLiteral("chipio-test-key"));
+        const auto start = std::chrono::steady_clock::now();
+        inChild.lock();
+        const auto waited = std::chrono::steady_clock::now() - start;
+        _exit(waited >= std::chrono::milliseconds(80) ? 0 : 1);
+    }
+    ASSERT_TRUE(a->lock());
+    ASSERT_EQ(write(ready[1], "g", 1), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    a->unlock();
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    CMutex::destory(QString());
+    EXPECT_NE(CMutex::instance(QStringLiteral("chipio-test-key")), nullptr);
+    CMutex::destory(QString());
+}
