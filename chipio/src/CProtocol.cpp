@@ -2,6 +2,7 @@
 #include "CProtocol.h"
 
 #include "CPort.h"
+#include "CYmodemProtocol.h"
 #include "Json.h"
 
 #include <wybplatform/Delays.h>
@@ -295,6 +296,12 @@ void CProtocol::setProgressFunction(ProgressFunction fn, double start, double en
     m_progressEnd = end;
 }
 
+void CProtocol::reportProgress(double fraction)
+{
+    if (m_progressFn)
+        m_progressFn(fraction, std::string());
+}
+
 void CProtocol::setCallbackCancel(bool (*cancel)()) { m_pCancel = cancel; }
 void CProtocol::setCallbackProgress(void (*progress)(float)) { m_progress = progress; }
 
@@ -311,7 +318,7 @@ bool CProtocol::sendFile(const char *path, unsigned char mode, const char *timeP
     }
     if (mode != 1)
         return false;
-    // The YMODEM sender plugs in here; until it is present no transfer can complete,
-    // and reporting one would be a lie.
-    return false;
+    if (!m_fileSender)
+        m_fileSender = std::make_unique<CYmodemProtocol>(this);
+    return m_fileSender->start(request) == CYmodemProtocol::Completed;
 }

@@ -13,8 +13,11 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 class CPort;
 class CProtocolParser;
+class CYmodemProtocol;
 
 // Thread-bound: one caller at a time uses a protocol. The status names and the
 // cancel and progress callbacks are process-wide and unsynchronised.
@@ -175,6 +178,8 @@ public:
     double consumeTime() const;
     unsigned int adjust_addr(unsigned int address) const;
     void setProgressFunction(ProgressFunction fn, double start, double end);
+    // Hands a fraction to the protocol's progress function, when one is set.
+    void reportProgress(double fraction);
     static void setCallbackCancel(bool (*cancel)());
     static void setCallbackProgress(void (*progress)(float));
     void setConnectStatusParam(AArray &param) { m_connectStatusParam = param; }
@@ -226,4 +231,6 @@ protected:
     QElapsedTimer m_clock;
     int32_t m_setStatus = 15;
     bool m_ignoreStopRun = false;
+    // Made on the first sendFile and reused for later files.
+    std::unique_ptr<CYmodemProtocol> m_fileSender;
 };

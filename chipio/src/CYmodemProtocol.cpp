@@ -414,4 +414,6 @@ void CYmodemProtocol::reportProgress()
 {
     if (CProtocol::m_progress)
         CProtocol::m_progress(float(m_progress));
+    if (m_carrier)
+        m_carrier->reportProgress(m_progress);
 }

@@ -347,3 +347,23 @@ TEST_F(YmodemTest, ClosedPortAbortsWithoutTransfer)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(YmodemTest, SendFileOfTheCarrierRunsTheTransfer)
+{
+    double last = -1.0;
+    carrier.setProgressFunction([&last](double v, const std::string &) { last = v; }, 0.0, 1.0);
+    const QString path = makeFile("s.bin", 700);
+    EXPECT_FALSE(carrier.sendFile(path.toUtf8().constData(), 2, nullptr));
+    receiver.begin();
+    EXPECT_TRUE(carrier.sendFile(path.toUtf8().constData(), 1, nullptr));
+    EXPECT_DOUBLE_EQ(last, 1.0);
+    // The default time parameters send the header without a NUL after the name.
+    EXPECT_EQ(receiver.header.substr(0, 8), "s.bin700");
+
+    receiver.close();
+    EXPECT_FALSE(carrier.sendFile(path.toUtf8().constData(), 1, nullptr));
+}
+
+} // namespace
