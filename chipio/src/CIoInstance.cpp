@@ -5,7 +5,10 @@
 #include "CMutex.h"
 #include "CPort.h"
 #include "CProtocol.h"
+#include "CRosBridgeProtocol.h"
 #include "CRosRTD2801Protocol.h"
+#include "CSerialPort.h"
+#include "CSerialRtkPort.h"
 #include "CUVCExtensionPort.h"
 #include "Json.h"
 #include "QextUVCPort.h"
@@ -242,12 +245,22 @@ size_t CIoInstance::GetDeviceList(char *buffer)
 
 // ---------------------------------------------------------------- factories
 
+namespace {
+
+// The firmware debug console's protocol in the chip table.
+constexpr int kProtocolRosBridge = 30;
+
+} // namespace
+
 CProtocol *CIoInstance::protocolFactory(int number)
 {
     CProtocol *p = nullptr;
     switch (number) {
     case Protocol_AT_COMMAND:
         p = new CRosRTD2801Protocol(m_port);
+        break;
+    case kProtocolRosBridge:
+        p = new CRosBridgeProtocol(m_port);
         break;
     default:
         // The chip maker's console, boot, ROM and U2R protocols are not part of this
@@ -265,12 +278,17 @@ CPort *CIoInstance::portFactory(int type)
 {
     CPort *port = nullptr;
     switch (type) {
+    case Connect_Serial:
+        port = new CSerialPort;
+        break;
     case Connect_USB_UVC_EX:
         port = new CUVCExtensionPort;
         break;
+    case Connect_USB_RTK_VCOM:
+        port = new CSerialRtkPort;
+        break;
     default:
-        // Serial (0) and the chip's virtual serial port (12) are added with the serial
-        // ports; every other connect type has no port.
+        // Every other connect type needs a transport this library does not have.
         qCritical() << QStringLiteral("[CIoInstance::portFactory] Unimplemented!(type:%1)").arg(type);
         return nullptr;
     }
@@ -614,10 +632,6 @@ void CIoInstance::setBridgeChip(int n)
     insertParam(nullptr, "bridge_chip", AArray::Value(n));
 }
 
-bool CIoInstance::_StopByMode(void *, bool) { return false; }
-bool CIoInstance::_RunByMode(void *) { return false; }
-bool CIoInstance::_BurstReadWord(unsigned int, unsigned int *, unsigned int, OPT_Mode) { return false; }
-bool CIoInstance::_BurstWriteWord(unsigned int, unsigned int *, unsigned int, OPT_Mode) { return false; }
 
 // ---------------------------------------------------------------- request log
 

@@ -16,6 +16,12 @@
 class CPort;
 class CProtocol;
 
+// Settings handed to _Stop; only the I2C slave address is read.
+struct Para_RW
+{
+    unsigned char slaveAddress = 0;
+};
+
 // Thread-bound: the instance and its registry take no lock; callers serialise
 // their use. AT commands over the extension unit are serialised between
 // processes by a named lock per device.
@@ -83,13 +89,87 @@ public:
     virtual int getBridgeChip() { return m_bridgeChip; }
     virtual void setBridgeChip(int n);
 
-    // Register access and stop/run belong to the register layer; without it they fail.
+    // Register and flash access (CIoInstanceRegisters.cpp). Words and half-words
+    // travel most significant byte first; failed burst reads leave 0xDEADDEAD
+    // (0xDEAD per half-word) in the caller's buffer.
     virtual bool _StopByMode(void *handler, bool flag);
     virtual bool _RunByMode(void *handler);
-    virtual bool _BurstReadWord(unsigned int address, unsigned int *values, unsigned int count,
-                                OPT_Mode mode);
-    virtual bool _BurstWriteWord(unsigned int address, unsigned int *values, unsigned int count,
-                                 OPT_Mode mode);
+    virtual bool _Stop(Para_RW *settings, bool flag);
+    virtual bool _Run();
+    virtual int _OPRead(unsigned char a, unsigned char b, unsigned int *values, long count);
+    virtual int _OPWrite(unsigned char a, unsigned char b, unsigned int *values, long count);
+    virtual bool _SendBytes(unsigned char *data, long length);
+    virtual long _AcceptBytes(unsigned char *buffer, long length);
+    virtual long _BurstReadBytes(unsigned char *buffer, long length);
+    virtual bool _BurstWriteBytes(unsigned char *data, long length);
+    virtual bool _RegsMaskByte(unsigned int address, unsigned char *andMasks,
+                               unsigned char *orBits, long length, unsigned char mode);
+    virtual bool _BurstReadWord_Mass_Data(unsigned int address, unsigned int *words, long count,
+                                          unsigned char mode);
+    virtual bool _BurstWriteWord_Mass_Data(unsigned int address, unsigned int *words, long count,
+                                           unsigned char mode);
+    virtual bool _BurstReadWord_ICM_Sram_Access_Data(unsigned int *words, unsigned char a,
+                                                     unsigned char b, int unused, int n);
+    virtual bool _BurstWriteWord_ICM_Sram_Access_Data(unsigned int *words, unsigned char a,
+                                                      unsigned char b, int unused, int n);
+    virtual bool _Get_ICM_Sram_Info(unsigned char *info);
+    virtual bool _BurstMultiReadWord(unsigned int *addresses, unsigned int *values, long count);
+    virtual bool _BurstMultiWriteWord(unsigned int *addresses, unsigned int *values, long count);
+    virtual bool _ReadAPTable(unsigned int a, unsigned short table, unsigned char *buffer);
+    virtual bool _WriteAPTable(unsigned int a, unsigned short table, unsigned char *buffer);
+    virtual bool _ReadAPTable(unsigned short table, unsigned int first, unsigned int last,
+                              unsigned int total, unsigned char option1, unsigned char option2,
+                              unsigned char *buffer);
+    virtual bool _WriteAPTable(unsigned short table, unsigned int first, unsigned int last,
+                               unsigned int total, unsigned char option1, unsigned char option2,
+                               unsigned char *buffer);
+    virtual bool _Read_System_Info(unsigned char *buffer, unsigned char kind, int length);
+    virtual bool _BurstFlashRead(unsigned int address, unsigned char cs, unsigned char *buffer,
+                                 long length, unsigned char mode);
+    virtual bool _BurstFlashWrite(unsigned int address, unsigned char cs, unsigned char *data,
+                                  long length, unsigned char mode);
+    virtual bool _BurstFlashErase(unsigned int address, unsigned char cs, long length,
+                                  unsigned char mode);
+    virtual bool _BurstFlashWrite_OpenProtected();
+    virtual bool _BurstReadByte(unsigned int address, unsigned char *buffer, long length,
+                                unsigned char mode);
+    virtual bool _BurstWriteByte(unsigned int address, unsigned char *data, long length,
+                                 unsigned char mode);
+    virtual bool _BurstReadWord(unsigned int address, unsigned int *words, long count,
+                                unsigned char mode);
+    virtual bool _BurstWriteWord(unsigned int address, unsigned int *words, long count,
+                                 unsigned char mode);
+    virtual bool _BurstReadHalfWord(unsigned int address, unsigned short *values, long count,
+                                    unsigned char mode);
+    virtual bool _BurstWriteHalfWord(unsigned int address, unsigned short *values, long count,
+                                     unsigned char mode);
+    virtual bool _BurstReadI2CW(unsigned int address, unsigned int *words, long count);
+    virtual bool _BurstWriteI2CW(unsigned int address, unsigned int *words, long count);
+    virtual bool _BurstReadI2CHW(unsigned int address, unsigned short *values, long count);
+    virtual bool _BurstWriteI2CHW(unsigned int address, unsigned short *values, long count);
+    virtual bool _SendWords(unsigned int *words, long count);
+    virtual bool _AccpetWords(unsigned int *words, long count);
+    virtual bool _RegsMaskWord(unsigned int address, unsigned int *andMasks, unsigned int *orBits,
+                               long count, unsigned char mode);
+    void unitReverse(unsigned char *buffer, unsigned int length, unsigned int unit);
+    virtual unsigned char _ReadByte(unsigned int address, unsigned char mode);
+    virtual unsigned int _ReadWord(unsigned int address);
+    virtual unsigned int _rtd_inl(unsigned int address) { return _ReadWord(address); }
+    virtual void _WriteByte(unsigned int address, unsigned char value, unsigned char mode);
+    virtual bool _WriteWord(unsigned int address, unsigned int value, unsigned char mode);
+    virtual bool _rtd_outl(unsigned int address, unsigned int value);
+    virtual bool _rtd_part_outl(unsigned int address, unsigned int msb, unsigned int lsb,
+                                unsigned int value);
+    virtual bool _rtd_maskl(unsigned int address, unsigned int andMask, unsigned int orBits);
+    virtual bool BurstWriteBits(unsigned long address, unsigned long bitA, unsigned long bitB,
+                                unsigned long value, unsigned char mode);
+    bool writeAndReadRegister(unsigned int address, unsigned int value);
+    bool clearWdgRegs();
+    bool initWdog(unsigned int count);
+    bool u2rWorkaround() const { return m_u2rWorkaround; }
+
+    // Process-wide, opaque to the library: stop stores the caller's handler, run clears it.
+    static void *m_appHandler;
 
     // Request log.
     virtual bool StartUltraLog(bool flag);
@@ -140,6 +220,9 @@ public:
     AArray &params() { return m_param; }
     CPort *port() const { return m_port; }
     CProtocol *protocol() const { return m_protocol; }
+    // Binds a protocol the caller built (hosts with a transport of their own, tests);
+    // the instance owns it from here on and deletes the one it had.
+    void adoptProtocol(CProtocol *protocol);
     CIoFile *table() const { return m_pIoConfig; }
     CIoError &error() { return m_error; }
 
