@@ -8,15 +8,18 @@
 #include <memory>
 #include <mutex>
 
+#include "linux/HidapiTransport.h"
 #include "linux/LinuxDeviceFacts.h"
 #include "linux/LinuxUsbHost.h"
 #include "linux/LinuxUsbRegistry.h"
 #include "linux/ProcAsoundFormats.h"
+#include "linux/QProcessFirmwareTool.h"
 #include "linux/SysfsSerialPortCatalog.h"
 #include "linux/UdevHotplugSource.h"
 #include "linux/V4l2BusyProbe.h"
 #include "sim/SimAudioFormats.h"
 #include "sim/SimDeviceFacts.h"
+#include "sim/SimHidTransport.h"
 #include "sim/SimHotplugSource.h"
 #include "sim/SimScenario.h"
 #include "sim/SimSerialPortCatalog.h"
@@ -75,5 +78,7 @@ SerialPortCatalog &Platform::serialPortCatalog() { return pick<SerialPortCatalog
 HotplugSource &Platform::hotplugSource() { return pick<HotplugSource, UdevHotplugSource, sim::SimHotplugSource>(); }
 AudioFormats &Platform::audioFormats() { return pick<AudioFormats, ProcAsoundFormats, sim::SimAudioFormats>(); }
 VideoBusyProbe &Platform::videoBusyProbe() { return pick<VideoBusyProbe, V4l2BusyProbe, sim::SimVideoBusyProbe>(); }
+HidTransport &Platform::hidTransport() { return pick<HidTransport, HidapiTransport, sim::SimHidTransport>(); }
+FirmwareTool &Platform::firmwareTool() { static QProcessFirmwareTool tool; return tool; }
 
 } // namespace wyb::platform

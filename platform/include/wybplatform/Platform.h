@@ -16,6 +16,8 @@ class HotplugSource;
 class SerialPortCatalog;
 class VideoBusyProbe;
 class UsbRegistry;
+class HidTransport;
+class FirmwareTool;
 
 // Thread-safe. The returned objects live until the process ends.
 class Platform
@@ -28,6 +30,9 @@ public:
     static HotplugSource &hotplugSource();
     static AudioFormats &audioFormats();
     static VideoBusyProbe &videoBusyProbe();
+    static HidTransport &hidTransport();
+    // The same runner in both modes: simulations run scripted stand-in tools.
+    static FirmwareTool &firmwareTool();
 
     // True when the simulator serves the platform interfaces.
     static bool simulated();
