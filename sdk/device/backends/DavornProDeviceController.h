@@ -1,16 +1,18 @@
-// Backend of the HID-class DavornPro card (stand-in).
+// Backend of the serial-class Pro card: firmware version and HDCP detection through its USB
+// controller chip, plus the firmware tool's version.
 #pragma once
 
 #include "device/controller/WYBDeviceControllerBase.h"
+
+#include <memory>
 
 namespace WYBSDK::Device::Backend {
 
 using namespace WYBSDK::Device::Controller;
 
-// Stand-in until the HID and scaler-chip backends exist: it opens nothing and answers -11
-// ("interface not reachable") for the features the real backend serves, -2 for the rest, so
-// no caller mistakes it for a working device. Thread-safety: as the base, serialised by the
-// owning controller.
+class CHIDCom;
+
+// Thread-safety: not locked; the owning controller serialises every call.
 class DavornProDeviceController : public Controller::WYBDeviceControllerBase
 {
 public:
@@ -22,6 +24,9 @@ public:
     int getAPVersion(std::string &version) override;
     int setHDCPMode(const bool &enabled) override;
     int getHDCPMode(bool &enabled) override;
+
+private:
+    std::unique_ptr<CHIDCom> m_hid;
 };
 
 } // namespace WYBSDK::Device::Backend

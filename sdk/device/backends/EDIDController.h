@@ -1,20 +1,37 @@
-// HID controller of the EDID bridge on the Nevorn and Kelorn cards (stand-in).
+// HID controller of the EDID bridge on the two cards (07CA:0553, 07CA:0531) whose HID
+// firmware relays I2C transfers to the registers and EDID port of their HDMI bridge chip.
 #pragma once
 
-#include "device/controller/ControllerDeps.h"
+#include "device/controller/WYBDeviceControllerImpl.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+namespace wyb::platform {
+class HidDevice;
+}
 
 namespace WYBSDK::Device::Backend {
 
 using namespace WYBSDK::Device::Controller;
 
-// Stand-in until the HID backends exist: it opens no HID device; the EDID image operations
-// answer -11 ("interface not reachable") after the argument checks that do not need the device.
+// Not a WYBDeviceControllerBase backend: the controller implementation keeps one beside the
+// card's extension unit and routes the EDID features to it.
+//
 // Thread-safety: not locked; the owning controller serialises every call.
 class EDIDController
 {
 public:
+    // The command record every transfer carries (byte 0 operation, 1 selector, 2 I2C address,
+    // 3 register or offset, 4-5 length big-endian, 6-261 data); all zeros when made.
+    struct HIDDataCommand
+    {
+        std::uint8_t bytes[262] = {};
+    };
+    static constexpr std::size_t kReportSize = 263;
+
     EDIDController();
     ~EDIDController();
 
@@ -23,6 +40,8 @@ public:
 
     int openDevice(int vendorId, int productId, const std::string &serialNumber,
                    bool vrrSupported);
+    void closeDevice();
+
     int getSupportedEDIDDetailedTimings(WybList<WybEDIDDetailedTiming> &timings);
     int restoreEDIDDetailedTimings();
     int setEDIDDetailedTimings(const WybList<WybEDIDDetailedTiming> &timings, int width,
@@ -33,8 +52,37 @@ public:
     int importEDID(unsigned char *buffer, unsigned long size);
     int exportEDID(unsigned char *buffer, unsigned long size);
 
+    // The output report of a command: report id 0, then the 262 record bytes.
+    static void cmd2ReportArray(const HIDDataCommand &command, std::uint8_t *report);
+
+    // Register, EDID port and card-table operations over the relay.
+    int readI2CData(std::uint8_t address, std::uint8_t reg, std::uint8_t &value,
+                    std::uint8_t selector);
+    int writeI2CData(std::uint8_t address, std::uint8_t reg, std::uint8_t value,
+                     std::uint8_t selector);
+    int writeI2CCmdData(std::uint8_t address, std::uint8_t reg, std::uint8_t value,
+                        std::uint8_t selector);
+    void cmdModeWait();
+    std::uint8_t readEDIDData(std::uint8_t offset);
+    int readITEEDID(std::uint8_t offset, std::uint16_t length, std::uint8_t *out);
+    int writeITEEDID(std::uint8_t offset, std::uint16_t length, const std::uint8_t *data);
+    int getSupportedEDIDCount(int &count);
+    int getSupportEdidData(int index, std::uint8_t *out);
+    int getSupportedDTDs();
+    int getEdidBinary(std::uint8_t *edid);
+    int setEdidBinary(const std::uint8_t *edid);
+    bool edidChecksumVerify(const std::uint8_t *expected);
+
 private:
+    int writePage256Bytes(HIDDataCommand &command, const std::uint8_t *data);
+    int readPage256Bytes(HIDDataCommand &command, std::uint8_t *out);
+    int transferOnly(HIDDataCommand &command);
+    // Sends the request, waits for the relay and reads its answer's 256 data bytes.
+    int exchangePage(HIDDataCommand &command, std::uint8_t *out);
+
+    std::unique_ptr<wyb::platform::HidDevice> m_device;
     bool m_vrrSupported = false;
+    std::vector<EDIDDetailedTimingDescriptor> m_supported;
 };
 
 } // namespace WYBSDK::Device::Backend
