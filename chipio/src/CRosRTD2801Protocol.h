@@ -45,6 +45,23 @@ public:
     bool _extraI2CSendAndAcceptBytes(unsigned char expected, CByteArray &reply, int timeoutMs,
                                      bool wholeFrame);
 
+    // AP tables (CRosRTD2801ProtocolTables.cpp): numbered tables of fixed-size entries
+    // moved in chunks of up to 256 bytes, one frame per chunk. out must hold total
+    // bytes.
+    bool ReadAPTable(unsigned short table, unsigned int first, unsigned int last,
+                     unsigned int total, unsigned char option1, unsigned char option2,
+                     unsigned char *out) override;
+    bool WriteAPTable(unsigned short table, unsigned int first, unsigned int last,
+                      unsigned int total, unsigned char option1, unsigned char option2,
+                      unsigned char *data, bool chunked) override;
+    using CProtocol::ReadAPTable;
+    using CProtocol::WriteAPTable;
+    // Raw exchange of the send buffer: length is the most bytes wanted in out on
+    // entry and the number copied on success. A slow reply gets its time budget
+    // doubled once (up to a 3 s budget).
+    bool _SendAndAcceptBytes(unsigned char expected, unsigned char *out, unsigned int &length,
+                             int timeoutMs, bool chunked);
+
     // Builds the request frame into the send buffer; false when the payload cannot
     // be expressed (empty, or longer than the 15-bit length field allows).
     bool buildFrame(const unsigned char *payload, unsigned short n, ENUM_AT_COMMAND_TPYE type);
