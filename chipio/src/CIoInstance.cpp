@@ -9,6 +9,7 @@
 #include "CRosRTD2801Protocol.h"
 #include "CSerialPort.h"
 #include "CSerialRtkPort.h"
+#include "CTblManager.h"
 #include "CUVCExtensionPort.h"
 #include "Json.h"
 #include "QextUVCPort.h"
@@ -48,7 +49,10 @@ AArray subArray(const AArray &a, const char *key)
 
 } // namespace
 
-CIoInstance::CIoInstance(const char *name) : CIoBase(name), m_pIoConfig(new CIoJson) {}
+CIoInstance::CIoInstance(const char *name)
+    : CIoBase(name), m_pIoConfig(new CIoJson), m_scripts(std::make_unique<CTblManager>())
+{
+}
 
 CIoInstance::~CIoInstance()
 {

@@ -15,6 +15,20 @@
 
 class CPort;
 class CProtocol;
+class CTblManager;
+
+// I2C settings of the protocol ("serial_i2c": "master-id", "device-id",
+// "sub-address-len", "i2c-base-addr", "i2c-enable", "i2c-sum", "i2c-start-num").
+struct I2C_SETTING
+{
+    uint8_t masterId = 0;
+    uint8_t deviceId = 0x30;
+    uint8_t subAddressLength = 4;
+    uint32_t baseAddress = 0;
+    bool enable = false;
+    uint32_t sum = 4;
+    uint32_t startNumber = 0;
+};
 
 // Settings handed to _Stop; only the I2C slave address is read.
 struct Para_RW
@@ -168,6 +182,123 @@ public:
     bool initWdog(unsigned int count);
     bool u2rWorkaround() const { return m_u2rWorkaround; }
 
+    // Serial line and port controls (CIoInstanceServices.cpp).
+    virtual void _SetRTS(bool on);
+    virtual void _SetDTR(bool on);
+    virtual void _SetRTSControl(bool on);
+    virtual void _SetCommBreak() { setCommBreak(true); }
+    virtual void _ClearCommBreak() { setCommBreak(false); }
+    virtual void _SetBaudrate(unsigned int rate);
+    virtual bool _GetRTS();
+    virtual bool _GetDTR();
+    virtual bool _GetCTS();
+    virtual bool _GetDSR();
+    virtual bool _GetRTSControl();
+    virtual unsigned int _GetBaudrate();
+    virtual int _GetI2C_SlaveAddress();
+    virtual bool _CheckcurPortIsExsit_HW();
+    virtual void _GetParam_SerialPort(int &port, int &baudrate, int &datasize, int &stopbit,
+                                      int &paritybit, int &flowctrl);
+    virtual void _SetParam_SerialPort(int port, int baudrate, int datasize, int stopbit,
+                                      int paritybit, int flowctrl);
+    virtual bool _IsIoCommPortReady() { return _IsConnect() != 0; }
+    virtual void _TogRtsStatus(bool a, bool b, unsigned int waitMs);
+    virtual void _RtsReset(bool level);
+    virtual void _PurgeAllData();
+    virtual void _PurgeReadBuf();
+    virtual void _PurgeWriteBuf();
+    virtual void _Set_i2c_Settings(I2C_SETTING settings);
+    virtual I2C_SETTING _Get_i2c_Settings();
+    virtual int _GetScalerPortAddress();
+    virtual int _GetScalerPortData();
+    virtual int MSPGConnect();
+    virtual int MSPGDisconnect();
+    virtual int MSPGChangeTiming(const char *timing);
+    virtual int MSPGChangePattern(const char *pattern);
+    virtual int CS2000SendCmd(const char *command, char *answer, unsigned long length);
+    virtual int SetTimeoutAddr(unsigned int address);
+    virtual int fUseSkyworthUartBoard(int v);
+    virtual int DataBits(int v);
+    virtual int AddressBits(int v);
+    virtual bool HaveI2C(int v);
+    virtual IO_OP_STATE_INFO Get_OPState() { return IO_OP_STATE_INFO(); }
+    virtual int Get_bPopMsgBox() { return 0; }
+    virtual void Set_bPopMsgBox(int) {}
+    virtual void _SetResetCodeCtrl(char *, char *) { throw "not implement"; }
+    virtual void _GetResetCodeCtrl() { throw "not implement"; }
+
+    // AT-command queries of the chip.
+    virtual std::string getUsbDeviceInfo(int which);
+    virtual bool _readFlashSize(const char *name, unsigned int *first, unsigned int *second);
+    virtual bool _dumpFlash(unsigned int address, unsigned int length, unsigned char *out);
+    virtual int readPhysAddr(unsigned int address, unsigned int *value);
+
+    // System parameters and register scripts.
+    virtual std::string getSysParam();
+    virtual bool setSysParam(const std::string &text);
+    virtual bool load_tbl(const std::vector<std::string> &files,
+                          const std::vector<std::string> &secondFiles, std::string input,
+                          std::string &output, int (*callback)(const char *));
+    virtual bool load_tbl(const char *file, const char *input, const char *output,
+                          int (*callback)(const char *));
+    virtual bool step_tbl();
+    virtual int _LoadScriptCommandCode(char *) { return 0; }
+    virtual void setPath(const std::string &key, const std::string &value);
+    CTblManager *scripts() const { return m_scripts.get(); }
+
+    // Measurement, file and tool pass-throughs.
+    virtual bool UartLogCtrl_Mag(unsigned char on);
+    virtual bool UartLogCtrl_CmdV2(unsigned char on);
+    virtual std::string Get_AllPCB_Names();
+    virtual std::string Read_PCB_ParaValue(std::string name);
+    virtual bool _StartBusMonitor(unsigned int *values, long count);
+    virtual bool _StopBusMonitor(unsigned int *values, long count);
+    virtual bool _BW_Check_Run(unsigned char a, unsigned int b, unsigned char c,
+                               unsigned char *d);
+    virtual bool _BW_Check_Get_Info(unsigned char a, CBwInfo &info);
+    virtual bool _BW_Check_Stop();
+    virtual int _BW_Check_Status();
+    virtual std::string query_set_info(ENUM_SET_INFO_TYPE type);
+    virtual bool DMAStatusGetData(unsigned int a, unsigned int b, unsigned int c);
+    virtual bool alloc_ddr_memory(unsigned int size, unsigned int &address);
+    virtual bool free_ddr_memory();
+    virtual bool MCMeasureRun(const std::vector<McClientInfo> &clients, McMeasureExtraPara extra);
+    virtual bool MCMeasureRun(unsigned char *data, long length);
+    virtual bool MCMeasureGetInfo(std::vector<McClientInfo> &clients, ENUM_MC_MEASURE_QUERY q);
+    virtual bool MCMeasureGetInfo(unsigned char *in, unsigned int inLength, unsigned char *out,
+                                  unsigned int &outLength);
+    virtual bool MCMeasureStop();
+    virtual bool copyFile(const char *from, const char *to);
+    virtual unsigned int fileSize(const char *path);
+    virtual bool readFileContent(const char *path, unsigned int offset, unsigned int length,
+                                 unsigned char *out);
+    virtual bool writeFileContent(const char *path, unsigned int offset, unsigned int length,
+                                  unsigned char *data);
+    virtual bool startAddrToggle(MEASUR_INTERVAL_SOURCE source, unsigned long interval);
+    virtual bool getAddrToggle(unsigned long long *counts, unsigned long n, unsigned long &got);
+    virtual bool stopAddrToggle();
+    virtual bool getAudioParam(unsigned char a, unsigned int b, unsigned int *values, int n);
+    virtual bool setAudioParam(unsigned char a, unsigned int b, unsigned int *values, int n);
+    virtual bool sendFile(const char *path, unsigned char mode, const char *timeParameters);
+    virtual bool rwPanelTool(unsigned char a, unsigned char *in, int n, unsigned char *out);
+    virtual bool iRealOneCableRead(unsigned short a, unsigned int b, unsigned int *values,
+                                   long count, unsigned char mode);
+    virtual bool iRealOneCableWrite(unsigned short a, unsigned int b, unsigned int *values,
+                                    long count, unsigned char mode);
+    virtual void setCallbackCancel(bool (*cancel)());
+    virtual void setCallbackProgress(void (*progress)(float));
+    virtual void visible_adv_set(bool) {}
+    std::string getModulePath() const { return "."; }
+
+    // I2C master controllers of the chip (CIoInstanceI2C.cpp).
+    virtual bool _I2CInitSetting();
+    virtual bool _I2C4ByteModeWrite(unsigned int regAddress, unsigned int *values, long count,
+                                    unsigned char mode);
+    virtual bool _I2C4ByteModeRead(unsigned int regAddress, unsigned int *values, long count,
+                                   unsigned char mode);
+    void intToIntArray(unsigned int value, unsigned int *bytes, long count);
+    unsigned int intArrayToInt(unsigned int *bytes);
+
     // Process-wide, opaque to the library: stop stores the caller's handler, run clears it.
     static void *m_appHandler;
 
@@ -227,6 +358,16 @@ public:
     CIoError &error() { return m_error; }
 
 private:
+    void setCommBreak(bool on);
+    void setSerialKey(const char *key, const AArray::Value &value);
+    AArray serialParams(bool flatOrNested);
+    // Reads the I2C settings and queues the register address; dataBytes gets the value
+    // width of the mode.
+    bool queueI2CRegister(unsigned int regAddress, unsigned char mode, I2C_SETTING &s,
+                          unsigned int &dataBytes);
+    bool waitRegister(unsigned int address, bool (*done)(unsigned int), unsigned int *last,
+                      const char *message);
+
     enum class AtChannel { Plain, I2C, I2CExtra };
     int lockedDispatch(AtChannel channel, unsigned int command, unsigned char *data,
                        unsigned char *reply, unsigned short n, ENUM_AT_COMMAND_TPYE type,
@@ -256,4 +397,5 @@ private:
     int32_t m_index = 0;
     int32_t m_bridgeChip = 6;
     bool m_u2rWorkaround = false;
+    std::unique_ptr<CTblManager> m_scripts;
 };
