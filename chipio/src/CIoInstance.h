@@ -227,6 +227,10 @@ public:
     virtual void _SetResetCodeCtrl(char *, char *) { throw "not implement"; }
     virtual void _GetResetCodeCtrl() { throw "not implement"; }
 
+    // Nudges a console link with two carriage returns and waits for the prompt of
+    // the expected status; boot and ROM code are then confirmed by the protocol.
+    bool connectReset(RTK_ChipStatus status, QString expected);
+
     // AT-command queries of the chip.
     virtual std::string getUsbDeviceInfo(int which);
     virtual bool _readFlashSize(const char *name, unsigned int *first, unsigned int *second);

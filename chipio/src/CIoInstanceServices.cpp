@@ -2,6 +2,7 @@
 // queries, system parameters and scripts, and the protocol pass-throughs.
 #include "CIoInstance.h"
 
+#include "CIoClock.h"
 #include "CPort.h"
 #include "CProtocol.h"
 #include "CRosRTD2801Protocol.h"
@@ -26,6 +27,9 @@ constexpr unsigned int kUsbTextMax = kUsbTextReply - 4;
 constexpr unsigned int kFlashSizeReply = 512;
 constexpr unsigned int kDumpPiece = 128;
 constexpr int kRtsPulseMs = 14;
+constexpr int kNudgePasses = 101;
+constexpr int kNudgePauseMs = 5;
+constexpr int kNudgeWindowMs = 500;
 
 AArray arrayAt(const AArray &a, const char *key)
 {
@@ -338,6 +342,35 @@ int CIoInstance::AddressBits(int v)
 bool CIoInstance::HaveI2C(int v)
 {
     return v == -1 ? m_haveI2C : (m_haveI2C = v != 0);
+}
+
+// ---------------------------------------------------------------- console nudge
+
+bool CIoInstance::connectReset(RTK_ChipStatus status, QString expected)
+{
+    unsigned char cr = 0x0D;
+    _SendBytes(&cr, 1);
+    _SendBytes(&cr, 1);
+    CIoClock clock;
+    QString collected;
+    for (int pass = 0; pass < kNudgePasses; ++pass) {
+        do {
+            unsigned char chunk[1023];
+            const long got = _AcceptBytes(chunk, sizeof chunk);
+            for (long i = 0; i < got; ++i)
+                collected.append(
+                    static_cast<signed char>(chunk[i]) <= 32 ? QChar('.') : QChar(chunk[i]));
+            if (collected.contains(expected, Qt::CaseInsensitive)) {
+                if (status == 1)
+                    return _IsEnterBootCode();
+                if (status == 2)
+                    return _IsEnterRomCode();
+                return true;
+            }
+            CProtocol::Sleep(kNudgePauseMs);
+        } while (clock.elapsed() < kNudgeWindowMs);
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------- AT-command queries
