@@ -22,8 +22,10 @@ constexpr unsigned int kCommandUsbText = 80;
 constexpr unsigned int kCommandUsbTextOther = 0;
 constexpr unsigned int kCommandFlashSize = 100;
 constexpr unsigned int kCommandFlashDump = 101;
-constexpr unsigned int kUsbTextReply = 64;
-constexpr unsigned int kUsbTextMax = kUsbTextReply - 4;
+// The chip's device text is read into room for 60 bytes; a longer reply is
+// received whole and cut there rather than refused.
+constexpr unsigned int kUsbTextReply = kDefaultAtReplyCapacity;
+constexpr unsigned int kUsbTextMax = 60;
 constexpr unsigned int kFlashSizeReply = 512;
 constexpr unsigned int kDumpPiece = 128;
 constexpr int kRtsPulseMs = 14;
@@ -386,8 +388,8 @@ std::string CIoInstance::getUsbDeviceInfo(int which)
         return std::string();
     uint32_t m = 0;
     std::memcpy(&m, reply, 4);
-    // The reply buffer holds 60 text bytes at most, whatever length the chip claims.
-    m = std::min<uint32_t>(m, kUsbTextMax);
+    // Never past the bytes that came, whatever length the chip claims.
+    m = std::min<uint32_t>({ m, kUsbTextMax, r >= 4 ? uint32_t(r - 4) : 0u });
     return std::string(reinterpret_cast<const char *>(reply + 4), m);
 }
 
