@@ -183,8 +183,12 @@ std::vector<std::uint8_t> SimScalerChip::answer(const std::vector<std::uint8_t> 
         for (std::uint16_t i = 0; i < m_state.bulkReplyLength; ++i)
             reply.push_back(std::uint8_t(i));
         break;
-    default:
-        return refuse(0x01);
+    default: {
+        bool refused = false;
+        if (!m_state.features.answer(command, data, reply, refused) || refused)
+            return refuse(0x01);
+        break;
+    }
     }
 
     std::vector<std::uint8_t> out = replyFrame(first, reply);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SimScalerFeatures.h"
 #include "SimUnitHandler.h"
 #include "SimUsbDevice.h"
 
@@ -25,6 +26,8 @@ struct SimScalerChipState
     std::uint32_t flashFirst = 0x10000, flashSecond = 0x1000;          // command 100
     // Length of the reply to command 200 (a reply of any size, for long-form tests).
     std::uint16_t bulkReplyLength = 300;
+    // The settings, signal and EDID state that the SDK's chip layer reads and writes.
+    SimScalerFeatures features;
     // Every request frame the chip received, whole.
     std::vector<std::vector<std::uint8_t>> frames;
 };
