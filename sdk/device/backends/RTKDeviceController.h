@@ -1,16 +1,40 @@
-// Backend of the scaler-chip (Realtek) cards (stand-in).
+// Backend of the cards built around a scaler chip (the models with the Realtek flag).
 #pragma once
 
 #include "device/controller/WYBDeviceControllerBase.h"
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace wyb::platform {
+class HidDevice;
+}
+
+namespace WYBSDK::Device::Controller {
+class MacNamedMutex;
+}
+
 namespace WYBSDK::Device::Backend {
+
+// One AT command through the chip I/O library for callers outside the backend: no lock, no
+// card selection. 0; the port's failure when it could not be opened; 10 when the command
+// failed.
+int sendAT2Command(unsigned int command, unsigned char *data, unsigned char *reply,
+                   unsigned short length, int type);
 
 using namespace WYBSDK::Device::Controller;
 
-// Stand-in until the HID and scaler-chip backends exist: it opens nothing and answers -11
-// ("interface not reachable") for the features the real backend serves, -2 for the rest, so
-// no caller mistakes it for a working device. Thread-safety: as the base, serialised by the
-// owning controller.
+// Backend of the scaler-chip cards: the chip's signal state, HDMI version and EDID, audio
+// gains and mixers, LED, versions, HDCP and settings through our scaler-chip layer, and the
+// LED companion of three models over HID.
+//
+// Thread-safety: thread-safe. Every chip access of every backend in every process runs under
+// the named lock "RTK_SDK_LOCK_NAME", which also guards the process-wide record of the card
+// selected last. Cached gains and masks are single atomic words, read without the lock and
+// written only with it held. The LED companion state is touched under the lock too.
 class RTKDeviceController : public Controller::WYBDeviceControllerBase
 {
 public:
@@ -96,6 +120,68 @@ public:
     int setForceSpeed(const WybUSBForceSpeed &speed) override;
     int getSuffixName(WybU16String &name) override;
     int setSuffixName(const WybU16String &name) override;
+
+    // Selects this card in the chip layer when another (or none) was selected last; called
+    // with the lock held. 0 or -11.
+    int reopenDevice();
+    // Waits until `gapMs` have passed since the last chip command, then restamps the clock.
+    void delay(int gapMs);
+    // The image of the chip's current EDID table; the chip layer's non-zero result otherwise.
+    int getEDID(unsigned char *buffer, int length);
+    int setEDID(unsigned char *buffer, int length);
+
+    static constexpr const char *RTK_SDK_LOCK_NAME = "RTK_SDK_LOCK_NAME";
+
+private:
+    class Locked;
+    // A value the chip gave or took last, with its valid flag, in one atomic word.
+    class Cached
+    {
+    public:
+        bool get(int &value) const;
+        void set(int value);
+        void invalidate();
+
+    private:
+        std::atomic<std::int64_t> m_word{0};
+    };
+
+    int readGain(Cached &cache, std::uint32_t command, int &volume);
+    int writeGain(Cached &cache, std::uint32_t command, int volume, bool asInt);
+    int readMask(Cached &cache, std::uint8_t mixer, int &mask);
+    int writeMask(Cached &cache, std::uint8_t mixer, int mask);
+    int setMaskBit(Cached &cache, std::uint8_t mixer, int bit, bool on);
+    int readFlag(std::uint32_t command, std::size_t size, bool equalsOne, bool &enabled);
+    int writeFlag(std::uint32_t command, bool enabled);
+    int readMcu(std::uint8_t reg, std::uint8_t &value);
+    int writeMcu(std::uint8_t reg, std::uint8_t value);
+    int sendLEDEffect();
+    int sendLEDColor(int red, int green, int blue);
+    int companionQuery(std::uint8_t what, std::uint8_t *answer);
+    int readProprietary(std::uint8_t *record);
+    bool isHDMI21() const;
+    bool usesLEDCommands() const;
+    std::int64_t nowMs() const;
+
+    std::unique_ptr<MacNamedMutex> m_lock;
+    int m_vendorId = 0;
+    int m_productId = 0;
+    std::string m_serial;
+    std::unique_ptr<wyb::platform::HidDevice> m_companion;
+    Cached m_hdmiGain;
+    Cached m_lineInGain;
+    Cached m_micGain;
+    Cached m_headphoneGain;
+    Cached m_uacOut2Mask;
+    Cached m_i2sOutMask;
+    Cached m_dacHeadphoneMask;
+    int m_ledPattern = -1;
+    int m_ledCode = 0;
+    int m_ledSpeed = 0;
+    bool m_ledDirection = false;
+    int m_ledBrightness = 8;
+    std::int64_t m_clock = 0;
+    bool m_opened = false;
 };
 
 } // namespace WYBSDK::Device::Backend

@@ -1,0 +1,86 @@
+// Our layer in place of the scaler-chip maker's SDK library.
+#include "ScalerChipApi.h"
+
+#include <chipio/chipio.h>
+#include <wybplatform/Platform.h>
+#include <wybplatform/ScalerChipCommands.h>
+
+#include <cstring>
+
+namespace WYBSDK::Device::Backend {
+
+namespace {
+
+constexpr int kFailed = -13;
+constexpr int kFrameType = 2;
+
+// Codes the chip's firmware itself knows; anything else is our layer's and only the
+// simulated chip answers it. A real chip may read an unknown code as something else, so it
+// is never sent one.
+bool reachable(std::uint32_t command)
+{
+    using namespace wyb::platform::scaler;
+    if (command == kSetLedByte || command == kGetLedByte || command == kSetDolbyDevice
+        || command == kGetDolbyDevice)
+        return true;
+    return wyb::platform::Platform::simulated();
+}
+
+} // namespace
+
+int ScalerChipApi::initialize()
+{
+    const int rc = rtk_initialize();
+    if (rc != 0)
+        return rc;
+    return rtk_setUVCExtension();
+}
+
+int ScalerChipApi::setDevice(const char *serial, const char *name, int vendorId, int productId)
+{
+    return rtk_setDevice(serial, name, vendorId, productId);
+}
+
+int ScalerChipApi::openPort()
+{
+    return rtk_openPort();
+}
+
+int ScalerChipApi::closePort()
+{
+    return rtk_closePort();
+}
+
+int ScalerChipApi::sendAT(std::uint32_t command, const std::uint8_t *data, std::uint16_t length,
+                          std::uint8_t *reply)
+{
+    if (!reachable(command))
+        return kFailed;
+    return rtk_sendATCommand(command, const_cast<std::uint8_t *>(data), reply, length, kFrameType);
+}
+
+int ScalerChipApi::read(std::uint32_t command, const std::vector<std::uint8_t> &parameters,
+                        void *out, std::size_t size, bool exact)
+{
+    std::uint8_t reply[kReplySize] = {};
+    const int got = sendAT(command, parameters.data(),
+                           static_cast<std::uint16_t>(parameters.size()), reply);
+    if (got < 0)
+        return kFailed;
+    const auto count = static_cast<std::size_t>(got);
+    if ((exact && count < size) || count > kReplySize)
+        return kFailed;
+    std::memset(out, 0, size);
+    std::memcpy(out, reply, count < size ? count : size);
+    return 0;
+}
+
+int ScalerChipApi::write(std::uint32_t command, const std::vector<std::uint8_t> &payload)
+{
+    std::uint8_t reply[kReplySize] = {};
+    return sendAT(command, payload.data(), static_cast<std::uint16_t>(payload.size()), reply) < 0
+        ? kFailed
+        : 0;
+}
+
+} // namespace WYBSDK::Device::Backend
