@@ -95,6 +95,12 @@ public:
     virtual void _SetBootCodeCtrl(unsigned char code);
     virtual unsigned char _GetBootCodeCtrl();
 
+    // Chip status (CIoInstanceStatus.cpp). connectToSetStatus takes its options as
+    // JSON text ("timeout", "resetType", "desStatus"; other keys go to the reset);
+    // currentStatus answers 0, 1 or 2, or 15 when no status answers.
+    virtual bool connectToSetStatus(const char *options);
+    int currentStatus();
+
     // Port naming and bridge chip (the serial-line controls build on these).
     virtual void setCommPortNum(int number);
     virtual void setCommPort(const char *name);
