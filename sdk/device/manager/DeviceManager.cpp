@@ -7,6 +7,7 @@
 #include "wybsdk/WybDeviceIdentifier.h"
 #include "wybsdk/WYBDeviceInfo.h"
 #include "wybsdk/WybLogger.h"
+#include "wybsdk/WybToString.h"
 
 #include <atomic>
 #include <gst/gst.h>
@@ -89,16 +90,6 @@ DeviceManager::~DeviceManager()
     }
 }
 
-std::string DeviceManager::describe(const WybDevice &device)
-{
-    static const char *const kTransports[] = {"UNKNOWN", "USB", "THUNDERBOLT", "VIRTUAL", "UNKNOWN"};
-    const int transport = static_cast<int>(device.transport);
-    return "Display Name: " + text(device.displayName) + " ID: " + text(device.id)
-           + " Container ID: " + text(device.containerId) + " Transport Type: "
-           + (transport >= 0 && transport <= 4 ? kTransports[transport] : "UNKNOWN")
-           + " Built-In: " + (device.builtIn ? "True" : "False");
-}
-
 bool DeviceManager::scan(std::vector<WybVideoSourceDevice> *video,
                          std::vector<WybAudioSourceDevice> *audio, std::vector<WybAudioSinkDevice> *sink)
 {
@@ -158,7 +149,7 @@ void DeviceManager::addVideoSourceDevice(std::vector<WybVideoSourceDevice> &list
         WYB_LOG_WARNING("Failed to parse video device capability.");
         return;
     }
-    WYB_LOG_DEBUG("Find Video Source Device: %s", describe(record).c_str());
+    WYB_LOG_DEBUG("Find Video Source Device: %s", Utility::toString(record).c_str());
     list.push_back(record);
 }
 
@@ -175,7 +166,7 @@ void DeviceManager::addAudioSourceDevice(std::vector<WybAudioSourceDevice> &list
         WYB_LOG_WARNING("Failed to parse audio device capability.");
         return;
     }
-    WYB_LOG_DEBUG("Find Audio Source Device: %s", describe(record).c_str());
+    WYB_LOG_DEBUG("Find Audio Source Device: %s", Utility::toString(record).c_str());
     list.push_back(record);
 }
 
@@ -192,7 +183,8 @@ void DeviceManager::addAudioSinkDevice(std::vector<WybAudioSinkDevice> &list, Gs
         WYB_LOG_WARNING("Failed to parse audio device capability.");
         return;
     }
-    WYB_LOG_DEBUG("%s", describe(record).c_str());
+    // A sink is written as its device part.
+    WYB_LOG_DEBUG("%s", Utility::toString(static_cast<const WybDevice &>(record)).c_str());
     list.push_back(record);
 }
 

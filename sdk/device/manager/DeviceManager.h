@@ -106,9 +106,6 @@ protected:
     virtual void addPCIAudioDevice(std::vector<WybAudioSourceDevice> &audio,
                                    WybVideoSourceDevice &video, GstDevice *device);
 
-    // The text form of a record's device part, for log lines.
-    static std::string describe(const WybDevice &device);
-
     GstDeviceMonitor *monitor = nullptr;
     std::vector<WybVideoSourceDevice> videoSourceDevices;
     std::vector<WybAudioSourceDevice> audioSourceDevices;

@@ -5,6 +5,7 @@
 #include "DeviceManager.h"
 
 #include "wybsdk/WybLogger.h"
+#include "wybsdk/WybToString.h"
 
 namespace WYBSDK {
 namespace Device {
@@ -13,18 +14,6 @@ namespace Manager {
 namespace {
 
 const char *const MODULE_NAME = "WybDeviceManager";
-
-const char *typeText(WybDeviceType type)
-{
-    switch (type) {
-    case WybDeviceType::VideoSource:
-        return "VIDEO SOURCE";
-    case WybDeviceType::AudioSource:
-        return "AUDIO SOURCE";
-    default:
-        return "UNKNOWN";
-    }
-}
 
 // The frame of every operation: "Enter" and "Leave" at DEBUG around the body.
 struct Frame
@@ -111,7 +100,8 @@ int32_t WybDeviceManager::getSerialDevice(const char *id, WybSerialDevice &devic
 int32_t WybDeviceManager::isDeviceAvailable(const char *id, WybDeviceType type, bool &available)
 {
     Frame frame(__func__);
-    WYB_LOG_INFO("Device id: %s WybDeviceType: %s", id ? id : "NULL", typeText(type));
+    WYB_LOG_INFO("Device id: %s WybDeviceType: %s", id ? id : "NULL",
+                 Utility::toString(type).c_str());
     if (!id) {
         WYB_LOG_ERROR("Device id is NULL");
         return -10;
@@ -124,7 +114,8 @@ int32_t WybDeviceManager::isDeviceAvailable(const char *id, WybDeviceType type, 
 int32_t WybDeviceManager::getUSBDeviceInfo(const char *id, WybDeviceType type, WybUSBDeviceInfo &info)
 {
     Frame frame(__func__);
-    WYB_LOG_INFO("Device id: %s WybDeviceType: %s", id ? id : "NULL", typeText(type));
+    WYB_LOG_INFO("Device id: %s WybDeviceType: %s", id ? id : "NULL",
+                 Utility::toString(type).c_str());
     if (!id) {
         WYB_LOG_ERROR("Device id is NULL");
         return -10;
@@ -143,7 +134,8 @@ int32_t WybDeviceManager::getUSBDeviceInfo(const char *id, WybDeviceType type, W
 int32_t WybDeviceManager::getUSBDeviceInfo(const char *id, WybDeviceType type, WybUSBDeviceInfoSimple &info)
 {
     Frame frame(__func__);
-    WYB_LOG_INFO("Device id: %s WybDeviceType: %s", id ? id : "NULL", typeText(type));
+    WYB_LOG_INFO("Device id: %s WybDeviceType: %s", id ? id : "NULL",
+                 Utility::toString(type).c_str());
     if (!id) {
         WYB_LOG_ERROR("Device id is NULL");
         return -10;
@@ -169,7 +161,8 @@ int32_t WybDeviceManager::getThunderboltDeviceInfo(const char *id, WybDeviceType
                                                    WybThunderboltDeviceInfo &info)
 {
     Frame frame(__func__);
-    WYB_LOG_INFO("Device id: %s WybDeviceType: %s", id ? id : "NULL", typeText(type));
+    WYB_LOG_INFO("Device id: %s WybDeviceType: %s", id ? id : "NULL",
+                 Utility::toString(type).c_str());
     if (!id) {
         WYB_LOG_ERROR("Device id is NULL");
         return -10;
@@ -188,7 +181,8 @@ int32_t WybDeviceManager::getThunderboltDeviceInfo(const char *id, WybDeviceType
 int32_t WybDeviceManager::getPCIDeviceInfo(const char *id, WybDeviceType type, WybPCIDeviceInfo &info)
 {
     Frame frame(__func__);
-    WYB_LOG_INFO("Device id: %s WybDeviceType: %s", id ? id : "NULL", typeText(type));
+    WYB_LOG_INFO("Device id: %s WybDeviceType: %s", id ? id : "NULL",
+                 Utility::toString(type).c_str());
     if (!id) {
         WYB_LOG_ERROR("Device id is NULL");
         return -10;
