@@ -9,14 +9,19 @@
 #include <mutex>
 
 #include "linux/HidapiTransport.h"
+#include "linux/InfoZipArchiver.h"
 #include "linux/LinuxDeviceFacts.h"
 #include "linux/LinuxUsbHost.h"
 #include "linux/LinuxUsbRegistry.h"
 #include "linux/ProcAsoundFormats.h"
+#include "linux/ProcProcessList.h"
+#include "linux/ProcSystemInfo.h"
 #include "linux/QProcessFirmwareTool.h"
 #include "linux/SysfsSerialPortCatalog.h"
 #include "linux/UdevHotplugSource.h"
 #include "linux/V4l2BusyProbe.h"
+#include "linux/XdgAppLocator.h"
+#include "linux/XdgDesktopLauncher.h"
 #include "sim/SimAudioFormats.h"
 #include "sim/SimDeviceFacts.h"
 #include "sim/SimHidTransport.h"
@@ -63,6 +68,36 @@ Interface &pick()
     return linuxImpl;
 }
 
+// The XDG folders are read at each lookup, not once per process, so a changed
+// environment (a test's own data folders) is followed. Reentrant, like XdgAppLocator.
+class CurrentXdgAppLocator : public AppLocator
+{
+public:
+    AppLocation locate(const QString &desktopId, const QString &componentId) const override
+    {
+        return XdgAppLocator().locate(desktopId, componentId);
+    }
+};
+
+// The extractor program is chosen at each call, for the same reason. Reentrant.
+class CurrentUnzipArchiver : public Archiver
+{
+public:
+    int unzip(const QString &archive, const QString &folder, int timeoutMs,
+              const KeepGoing &keepGoing) override
+    {
+        return current().unzip(archive, folder, timeoutMs, keepGoing);
+    }
+    QStringList entries(const QString &archive) override { return current().entries(archive); }
+
+private:
+    static InfoZipArchiver current()
+    {
+        const QString program = qEnvironmentVariable("TAVRIN_UNZIP_PROGRAM");
+        return InfoZipArchiver(program.isEmpty() ? QStringLiteral("unzip") : program);
+    }
+};
+
 } // namespace
 
 bool Platform::simulated()
@@ -80,5 +115,10 @@ AudioFormats &Platform::audioFormats() { return pick<AudioFormats, ProcAsoundFor
 VideoBusyProbe &Platform::videoBusyProbe() { return pick<VideoBusyProbe, V4l2BusyProbe, sim::SimVideoBusyProbe>(); }
 HidTransport &Platform::hidTransport() { return pick<HidTransport, HidapiTransport, sim::SimHidTransport>(); }
 FirmwareTool &Platform::firmwareTool() { static QProcessFirmwareTool tool; return tool; }
+AppLocator &Platform::appLocator() { static CurrentXdgAppLocator locator; return locator; }
+DesktopLauncher &Platform::desktopLauncher() { static XdgDesktopLauncher launcher; return launcher; }
+Archiver &Platform::archiver() { static CurrentUnzipArchiver archiver; return archiver; }
+SystemInfo &Platform::systemInfo() { static ProcSystemInfo info; return info; }
+ProcessList &Platform::processList() { static ProcProcessList list; return list; }
 
 } // namespace wyb::platform

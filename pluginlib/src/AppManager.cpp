@@ -2,7 +2,6 @@
 // their bundle or AppStream metainfo, recorded in the library's version file.
 #include "pluginlib/AppManager.h"
 
-#include "PlatformServices.h"
 #include "SpecProducts.h"
 #include "pluginlib/EasyIo.h"
 #include "pluginlib/Ini.h"
@@ -10,6 +9,7 @@
 #include "pluginlib/ModuleInfoPrivate.h"
 #include "pluginlib/PlatformBinaryUtils.h"
 #include "wybplatform/AppLocator.h"
+#include "wybplatform/Platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,7 +71,7 @@ void AppManager::Impl::buildSupportList()
 
 void AppManager::Impl::initAppLocation()
 {
-    const std::unique_ptr<wyb::platform::AppLocator> locator = PlatformServices::appLocator();
+    const wyb::platform::AppLocator &locator = wyb::platform::Platform::appLocator();
     for (const auto &row : bundles) {
         const std::string &model = row.first;
         const BundleInfo bundle = findBundleInfo(model);
@@ -79,7 +79,7 @@ void AppManager::Impl::initAppLocation()
             qWarning() << "Something wrong";
             continue;
         }
-        const wyb::platform::AppLocation location = locator->locate(bundle.bundleName, bundle.bundleId);
+        const wyb::platform::AppLocation location = locator.locate(bundle.bundleName, bundle.bundleId);
         if (!location.found())
             continue;
         qInfo().noquote() << "Find in defaultPath" << location.desktopFile;

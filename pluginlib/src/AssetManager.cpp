@@ -2,7 +2,6 @@
 // specifications from the content server and forwards software-information queries.
 #include "pluginlib/AssetManager.h"
 
-#include "PlatformServices.h"
 #include "net/NetworkAsyncCommand.h"
 #include "pluginlib/AppManager.h"
 #include "pluginlib/AssetSpecPrivate.h"
@@ -15,6 +14,7 @@
 #include "pluginlib/ServiceConfig.h"
 #include "pluginlib/VersionFinder.h"
 #include "wybplatform/DesktopLauncher.h"
+#include "wybplatform/Platform.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -559,7 +559,7 @@ bool AssetManager::openApp(std::string name)
     const QString path = d->appManager->getAppFullPath(name);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
-    return PlatformServices::desktopLauncher()->launch(path);
+    return wyb::platform::Platform::desktopLauncher().launch(path);
 }
 
 bool AssetManager::uninstall(std::string name)

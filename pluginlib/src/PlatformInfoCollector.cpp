@@ -2,22 +2,22 @@
 #include "pluginlib/PlatformInfoCollector.h"
 
 #include "PlatformInfoText.h"
-#include "PlatformServices.h"
+#include "wybplatform/Platform.h"
 #include "wybplatform/SystemInfo.h"
 
 #include <QThread>
 
 using Corvane::PlatformInfoText;
-using Corvane::PlatformServices;
+using wyb::platform::Platform;
 
 QString PlatformInfoCollector::GetCpuName()
 {
-    return PlatformServices::systemInfo()->cpuBrand().remove(QLatin1Char('\n'));
+    return Platform::systemInfo().cpuBrand().remove(QLatin1Char('\n'));
 }
 
 QString PlatformInfoCollector::GetCpuArch()
 {
-    return PlatformServices::systemInfo()->cpuArch().remove(QLatin1Char('\n'));
+    return Platform::systemInfo().cpuArch().remove(QLatin1Char('\n'));
 }
 
 bool PlatformInfoCollector::IsRunWithRosetta()
@@ -28,18 +28,18 @@ bool PlatformInfoCollector::IsRunWithRosetta()
 
 double PlatformInfoCollector::GetMemorySize()
 {
-    return PlatformInfoText::memoryGiB(PlatformServices::systemInfo()->memoryBytes());
+    return PlatformInfoText::memoryGiB(Platform::systemInfo().memoryBytes());
 }
 
 QString PlatformInfoCollector::GetMotherBoard()
 {
-    return PlatformInfoText::valueAfter(PlatformServices::systemInfo()->hardwareReport(),
+    return PlatformInfoText::valueAfter(Platform::systemInfo().hardwareReport(),
                                         QStringLiteral("Model Identifier: "));
 }
 
 QString PlatformInfoCollector::GetVgaName()
 {
-    return PlatformInfoText::valueAfter(PlatformServices::systemInfo()->displaysReport(),
+    return PlatformInfoText::valueAfter(Platform::systemInfo().displaysReport(),
                                         QStringLiteral("Chipset Model: "));
 }
 

@@ -3,9 +3,9 @@
 // the extraction itself created.
 #include "pluginlib/UnzipThread.h"
 
-#include "PlatformServices.h"
 #include "pluginlib/Logger.h"
 #include "wybplatform/Archiver.h"
+#include "wybplatform/Platform.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,7 +50,7 @@ void UnzipThread::run()
     }
 
     int ticks = 0;
-    const int status = PlatformServices::archiver()->unzip(
+    const int status = wyb::platform::Platform::archiver().unzip(
         m_archive, staging.path(), 0, [this, &ticks] {
             if (isInterruptionRequested())
                 return false;

@@ -1,9 +1,9 @@
 // Extraction on the caller's thread through the platform archiver (no shell).
 #include "pluginlib/UnzipTool.h"
 
-#include "PlatformServices.h"
 #include "pluginlib/Logger.h"
 #include "wybplatform/Archiver.h"
+#include "wybplatform/Platform.h"
 
 namespace Corvane {
 
@@ -20,7 +20,7 @@ UnzipTool::UnzipTool(const QString &archive, const QString &folder, Logger *logg
 int UnzipTool::execute()
 {
     log(QStringLiteral("[UnzipTool] ENTER"));
-    const int status = PlatformServices::archiver()->unzip(m_archive, m_folder, kToolTimeoutMs, {});
+    const int status = wyb::platform::Platform::archiver().unzip(m_archive, m_folder, kToolTimeoutMs, {});
     log(QStringLiteral("[UnzipTool] LEAVE"));
     return status;
 }

@@ -18,6 +18,11 @@ class VideoBusyProbe;
 class UsbRegistry;
 class HidTransport;
 class FirmwareTool;
+class AppLocator;
+class DesktopLauncher;
+class Archiver;
+class SystemInfo;
+class ProcessList;
 
 // Thread-safe. The returned objects live until the process ends.
 class Platform
@@ -33,6 +38,15 @@ public:
     static HidTransport &hidTransport();
     // The same runner in both modes: simulations run scripted stand-in tools.
     static FirmwareTool &firmwareTool();
+    // Desktop and system services: the Linux ones serve in both modes, since the
+    // simulator models devices, not the desktop. The application locator follows
+    // the XDG environment as it is at each lookup; the archiver runs the program
+    // TAVRIN_UNZIP_PROGRAM names (a stand-in extractor for tests), else unzip.
+    static AppLocator &appLocator();
+    static DesktopLauncher &desktopLauncher();
+    static Archiver &archiver();
+    static SystemInfo &systemInfo();
+    static ProcessList &processList();
 
     // True when the simulator serves the platform interfaces.
     static bool simulated();
