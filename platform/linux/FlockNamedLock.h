@@ -3,15 +3,19 @@
 
 #include "wybplatform/NamedLock.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace wyb::platform {
 
-// Thread-safe. flock belongs to an open file description, so threads sharing this object
-// would all pass it; a per-name gate inside the process serialises them first, and the
-// file lock then serialises processes. Lock files are never removed: removing one while a
-// process waits on it would let the next opener lock a different file.
+// Thread-safe. Every acquisition opens its own descriptor of the lock file, so the kernel
+// arbitrates between threads (flock excludes other open file descriptions, even in the same
+// process) and between processes alike; no lock state is kept in process memory that a
+// forked child could inherit half-taken. A child inherits neither a hold nor a descriptor:
+// the descriptors are closed in the child at fork, and a lock object copied into it answers
+// as not held. Lock files are never removed: removing one while a process waits on it would
+// let the next opener lock a different file.
 class FlockNamedLock : public NamedLock
 {
 public:
@@ -30,16 +34,16 @@ public:
     // The lock file of a name inside the lock directory.
     static std::string fileNameFor(const std::string &name);
 
-    struct Gate;
-
 private:
     int acquire(bool bounded, std::chrono::steady_clock::time_point deadline);
-    int openFile();
+    int openDescriptor(int &fd) const;
+    // Forgets a hold taken before this process was forked from the holder. State lock held.
+    void dropInheritedHold();
 
     std::string m_name;
-    std::shared_ptr<Gate> m_gate;
-    int m_fd = -1;
-    bool m_held = false; // guarded by the gate's mutex
+    // Guarded by the process-wide state lock of the implementation.
+    int m_fd = -1; // descriptor whose flock is held, -1 when not held
+    std::uint64_t m_forkEpoch = 0; // fork generation of the process that took the hold
 };
 
 } // namespace wyb::platform

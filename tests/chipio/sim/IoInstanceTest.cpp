@@ -123,30 +123,28 @@ TEST(CMutexTest, RegistryAndExclusion)
     other.join();
     EXPECT_TRUE(acquired.load());
 
-    // Another process waits as well. Fork before anything is held, so the child
-    // starts from a clean lock state, and let it try once the parent holds the lock.
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
+    // Another process waits as well, also one forked while this one holds the lock: the
+    // child inherits the registry, but neither the hold nor a way to release it.
+    ASSERT_TRUE(a->lock());
+    const auto heldSince = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        char go = 0;
-        if (read(ready[0], &go, 1) != 1)
-            _exit(2);
+        alarm(10); // a child stuck on the lock fails the test instead of hanging the run
+        if (a->unlock())
+            _exit(3);
         CMutex inChild(QStringLiteral("chipio-test-key"));
-        const auto start = std::chrono::steady_clock::now();
-        inChild.lock();
-        const auto waited = std::chrono::steady_clock::now() - start;
-        _exit(waited >= std::chrono::milliseconds(80) ? 0 : 1);
+        if (!inChild.lock())
+            _exit(2);
+        // The parent lets go no sooner than 150 ms after taking the lock.
+        const auto waited = std::chrono::steady_clock::now() - heldSince;
+        _exit(waited >= std::chrono::milliseconds(150) ? 0 : 1);
     }
-    ASSERT_TRUE(a->lock());
-    ASSERT_EQ(write(ready[1], "g", 1), 1);
+    ASSERT_GT(child, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    a->unlock();
+    EXPECT_TRUE(a->unlock());
     int status = 0;
     waitpid(child, &status, 0);
-    close(ready[0]);
-    close(ready[1]);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
 
     CMutex::destory(QString());
     EXPECT_NE(CMutex::instance(QStringLiteral("chipio-test-key")), nullptr);

@@ -11,9 +11,11 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 using wyb::platform::NamedLock;
 using WYBSDK::Device::Controller::MacNamedMutex;
@@ -34,7 +36,7 @@ protected:
             m_oldRuntime = old;
         setenv("XDG_RUNTIME_DIR", m_dir.path().toLocal8Bit().constData(), 1);
         m_name = "lock-" + std::to_string(getpid()) + "-"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     }
 
     void TearDown() override
@@ -132,8 +134,8 @@ TEST_F(NamedLockTest, ReleasedWhenTheHolderDies)
 TEST_F(NamedLockTest, ThreadsSharingOneObjectExcludeEachOther)
 {
     auto lock = NamedLock::create(m_name);
-    std::atomic<int> inside{0};
-    std::atomic<int> worst{0};
+    std::atomic<int> inside { 0 };
+    std::atomic<int> worst { 0 };
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&] {
@@ -171,7 +173,7 @@ TEST_F(NamedLockTest, TwoObjectsOfOneNameExcludeEachOtherAfterAThirdComesAndGoes
 TEST_F(NamedLockTest, NamesCannotLeaveTheLockDirectory)
 {
     using wyb::platform::NamedLock;
-    for (const std::string name : {"../escape", "a/b", "/RTK_SDK_LOCK_NAME", "..", ""}) {
+    for (const std::string name : { "../escape", "a/b", "/RTK_SDK_LOCK_NAME", "..", "" }) {
         auto lock = NamedLock::create(name);
         ASSERT_EQ(lock->tryLock(0ms), 0) << name;
         lock->unlock();
@@ -208,7 +210,7 @@ TEST_F(NamedLockTest, MacNamedMutexAcquireAndRelease)
     EXPECT_EQ(mutex.acquire(), 0);
 
     MacNamedMutex other(m_name);
-    std::atomic<bool> acquired{false};
+    std::atomic<bool> acquired { false };
     std::thread waiter([&] {
         EXPECT_EQ(other.acquire(), 0);
         acquired = true;
@@ -228,7 +230,7 @@ TEST_F(NamedLockTest, MacNamedMutexWaitsForALiveHolderInsteadOfBreakingIt)
     const pid_t child = forkHolder(toChild, true);
     ASSERT_GT(child, 0);
     MacNamedMutex mutex(m_name);
-    std::atomic<bool> acquired{false};
+    std::atomic<bool> acquired { false };
     std::thread waiter([&] {
         mutex.acquire();
         acquired = true;
@@ -252,4 +254,172 @@ TEST_F(NamedLockTest, MacNamedMutexSecondAcquireOfOneThreadDoesNotHang)
     EXPECT_EQ(mutex.acquire(), 0);
     EXPECT_EQ(mutex.release(), 0);
     EXPECT_EQ(mutex.release(), -1);
+}
+
+namespace {
+
+// A forked child running body, which reports through its exit code. Parent and child can
+// tell each other that a step is done. An alarm ends a child that hangs, so a regression
+// fails the test instead of stalling the run; a child still running at the end is killed.
+class ForkedChild
+{
+public:
+    explicit ForkedChild(const std::function<int(ForkedChild &)> &body)
+    {
+        if (pipe(m_down) != 0 || pipe(m_up) != 0)
+            return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            alarm(10);
+            m_inChild = true;
+            _exit(body(*this));
+        }
+    }
+
+    ~ForkedChild()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            exitCode();
+        }
+        for (int fd : { m_down[0], m_down[1], m_up[0], m_up[1] })
+            if (fd >= 0)
+                close(fd);
+    }
+
+    bool started() const { return m_pid > 0; }
+    bool tell() { return write(m_inChild ? m_up[1] : m_down[1], "s", 1) == 1; }
+    bool hear()
+    {
+        char byte;
+        return read(m_inChild ? m_down[0] : m_up[0], &byte, 1) == 1;
+    }
+    // The exit code, or 128 + the signal that ended the child (142: hung until the alarm).
+    int exitCode()
+    {
+        int status = 0;
+        if (m_pid <= 0 || waitpid(std::exchange(m_pid, -1), &status, 0) < 0)
+            return -1;
+        return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+    }
+
+private:
+    pid_t m_pid = -1;
+    bool m_inChild = false;
+    int m_down[2] = { -1, -1 };
+    int m_up[2] = { -1, -1 };
+};
+
+} // namespace
+
+// A child forked while the parent holds the lock must wait for the parent like any other
+// process, and takes the lock once the parent lets go.
+TEST_F(NamedLockTest, ChildForkedWhileParentHoldsWaitsForTheParent)
+{
+    auto held = NamedLock::create(m_name);
+    ASSERT_EQ(held->lock(), 0);
+    ForkedChild child([&](ForkedChild &self) {
+        auto fresh = NamedLock::create(m_name);
+        if (fresh->tryLock(30ms) != -ETIMEDOUT)
+            return 1;
+        self.tell();
+        return fresh->lock() == 0 ? 0 : 2;
+    });
+    ASSERT_TRUE(child.started());
+    EXPECT_TRUE(child.hear());
+    EXPECT_EQ(held->unlock(), 0);
+    EXPECT_EQ(child.exitCode(), 0);
+}
+
+// The copy of a lock object a child inherits is not a holder: it can neither release the
+// parent's hold nor share it, whether the parent held the lock at the fork or took it later.
+TEST_F(NamedLockTest, InheritedLockObjectNeitherReleasesNorSharesTheParentsHold)
+{
+    auto lock = NamedLock::create(m_name);
+    ASSERT_EQ(lock->lock(), 0);
+    {
+        ForkedChild child([&](ForkedChild &) {
+            if (lock->unlock() != -EPERM)
+                return 1;
+            return lock->tryLock(20ms) == -ETIMEDOUT ? 0 : 2;
+        });
+        ASSERT_TRUE(child.started());
+        EXPECT_EQ(child.exitCode(), 0);
+    }
+    // Still ours after the child is gone.
+    auto other = NamedLock::create(m_name);
+    EXPECT_EQ(other->tryLock(10ms), -ETIMEDOUT);
+    EXPECT_EQ(lock->unlock(), 0);
+
+    // Not held at the fork; the parent takes it through the same object while the child
+    // tries through its copy.
+    ForkedChild child([&](ForkedChild &self) {
+        if (!self.hear())
+            return 3;
+        const int rc = lock->tryLock(20ms);
+        self.tell();
+        return rc == -ETIMEDOUT ? 0 : 1;
+    });
+    ASSERT_TRUE(child.started());
+    ASSERT_EQ(lock->lock(), 0);
+    EXPECT_TRUE(child.tell());
+    EXPECT_TRUE(child.hear());
+    EXPECT_EQ(lock->unlock(), 0);
+    EXPECT_EQ(child.exitCode(), 0);
+}
+
+// A process forked while another thread waits for the lock starts with nobody waiting:
+// the waiter of the parent does not exist there and must not block the child.
+TEST_F(NamedLockTest, ChildForkedWhileAThreadWaitsCanTakeTheLock)
+{
+    auto holder = NamedLock::create(m_name);
+    ASSERT_EQ(holder->lock(), 0);
+    std::thread waiter([&] {
+        auto lock = NamedLock::create(m_name);
+        EXPECT_EQ(lock->lock(), 0);
+        EXPECT_EQ(lock->unlock(), 0);
+    });
+    std::this_thread::sleep_for(20ms);
+    ForkedChild child([&](ForkedChild &self) {
+        if (!self.hear())
+            return 2;
+        auto lock = NamedLock::create(m_name);
+        return lock->lock() == 0 && lock->unlock() == 0 ? 0 : 1;
+    });
+    EXPECT_EQ(holder->unlock(), 0);
+    waiter.join();
+    ASSERT_TRUE(child.started());
+    EXPECT_TRUE(child.tell());
+    EXPECT_EQ(child.exitCode(), 0);
+}
+
+// A holder that dies releases the lock even when a process it forked lives on.
+TEST_F(NamedLockTest, HolderDyingReleasesTheLockThoughItsChildLivesOn)
+{
+    int toGrandchild[2];
+    ASSERT_EQ(pipe(toGrandchild), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        alarm(10);
+        close(toGrandchild[1]);
+        auto lock = NamedLock::create(m_name);
+        if (lock->lock() != 0)
+            _exit(1);
+        if (fork() == 0) {
+            alarm(10);
+            char byte;
+            (void)!read(toGrandchild[0], &byte, 1);
+            _exit(0);
+        }
+        _exit(0); // dies holding the lock
+    }
+    ASSERT_GT(holder, 0);
+    close(toGrandchild[0]);
+    int status = 0;
+    waitpid(holder, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    auto lock = NamedLock::create(m_name);
+    EXPECT_EQ(lock->tryLock(1s), 0);
+    lock->unlock();
+    close(toGrandchild[1]); // lets the grandchild end
 }
