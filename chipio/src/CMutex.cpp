@@ -8,11 +8,13 @@
 
 namespace {
 
-// Owns the lock objects; they go only through destory().
+// Owns the lock objects; they go only through destory(). Never destroyed itself: the I/O
+// instances, which are static too, call destory() from their destructors at exit, possibly
+// after a function-local registry would already be gone.
 QMap<QString, CMutex *> &registry()
 {
-    static QMap<QString, CMutex *> p_insts;
-    return p_insts;
+    static auto *p_insts = new QMap<QString, CMutex *>;
+    return *p_insts;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "CUVCExtensionPort.h"
 #include "Json.h"
 #include "ScalerCardFixture.h"
+#include "chipio/chipio.h"
 
 #include <QTemporaryDir>
 
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 TEST_F(ScalerCardFixture, WorkedSetUpSequence)
@@ -149,4 +151,21 @@ TEST(CMutexTest, RegistryAndExclusion)
     CMutex::destory(QString());
     EXPECT_NE(CMutex::instance(QStringLiteral("chipio-test-key")), nullptr);
     CMutex::destory(QString());
+}
+
+// The I/O instances are torn down by static destructors at exit; they release the named
+// locks, whose registry may have been created after them and so be destroyed first.
+TEST(CIoInstanceExit, ExitWithLiveInstanceAndLocksIsClean)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(10);
+        rtk_initialize();
+        CMutex::instance(QStringLiteral("chipio-exit-test"))->lock();
+        std::exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
