@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace WYBSDK::Device::Backend {
+namespace WYBSDK::Device::Controller {
 
 namespace {
 
@@ -383,4 +383,4 @@ bool CHIDCom::usb_Check_chipID()
     return id == kNormalModeChipId;
 }
 
-} // namespace WYBSDK::Device::Backend
+} // namespace WYBSDK::Device::Controller

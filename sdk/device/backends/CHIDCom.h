@@ -9,7 +9,7 @@ namespace wyb::platform {
 class HidDevice;
 }
 
-namespace WYBSDK::Device::Backend {
+namespace WYBSDK::Device::Controller {
 
 // Thread-safety: not locked; one caller at a time per object.
 //
@@ -76,4 +76,4 @@ private:
     std::unique_ptr<wyb::platform::HidDevice> m_device;
 };
 
-} // namespace WYBSDK::Device::Backend
+} // namespace WYBSDK::Device::Controller

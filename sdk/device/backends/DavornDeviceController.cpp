@@ -10,7 +10,7 @@
 #include <chrono>
 #include <regex>
 
-namespace WYBSDK::Device::Backend {
+namespace WYBSDK::Device::Controller {
 
 namespace {
 const char *const MODULE_NAME = "DavornDeviceController";
@@ -60,4 +60,4 @@ int DavornDeviceController::getAPVersion(std::string &version)
     return 0;
 }
 
-} // namespace WYBSDK::Device::Backend
+} // namespace WYBSDK::Device::Controller

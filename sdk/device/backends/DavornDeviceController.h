@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace WYBSDK::Device::Backend {
+namespace WYBSDK::Device::Controller {
 
 using namespace WYBSDK::Device::Controller;
 
@@ -30,4 +30,4 @@ public:
     static int getGSVersion(std::string &version);
 };
 
-} // namespace WYBSDK::Device::Backend
+} // namespace WYBSDK::Device::Controller

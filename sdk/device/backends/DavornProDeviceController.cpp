@@ -6,7 +6,7 @@
 
 #include <wybsdk/WybLogger.h>
 
-namespace WYBSDK::Device::Backend {
+namespace WYBSDK::Device::Controller {
 
 namespace {
 
@@ -90,4 +90,4 @@ int DavornProDeviceController::getHDCPMode(bool &enabled)
     return 0;
 }
 
-} // namespace WYBSDK::Device::Backend
+} // namespace WYBSDK::Device::Controller

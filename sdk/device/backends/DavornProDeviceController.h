@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace WYBSDK::Device::Backend {
+namespace WYBSDK::Device::Controller {
 
 using namespace WYBSDK::Device::Controller;
 
@@ -29,4 +29,4 @@ private:
     std::unique_ptr<CHIDCom> m_hid;
 };
 
-} // namespace WYBSDK::Device::Backend
+} // namespace WYBSDK::Device::Controller

@@ -13,7 +13,7 @@
 #include <chrono>
 #include <cstring>
 
-namespace WYBSDK::Device::Backend {
+namespace WYBSDK::Device::Controller {
 
 namespace {
 
@@ -536,4 +536,4 @@ int EDIDController::exportEDID(unsigned char *buffer, unsigned long size)
     return 0;
 }
 
-} // namespace WYBSDK::Device::Backend
+} // namespace WYBSDK::Device::Controller

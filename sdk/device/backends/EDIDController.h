@@ -13,7 +13,7 @@ namespace wyb::platform {
 class HidDevice;
 }
 
-namespace WYBSDK::Device::Backend {
+namespace WYBSDK::Device::Controller {
 
 using namespace WYBSDK::Device::Controller;
 
@@ -85,4 +85,4 @@ private:
     std::vector<EDIDDetailedTimingDescriptor> m_supported;
 };
 
-} // namespace WYBSDK::Device::Backend
+} // namespace WYBSDK::Device::Controller

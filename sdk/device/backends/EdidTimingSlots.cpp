@@ -3,7 +3,7 @@
 
 #include <wybsdk/WybEDIDUtility.h>
 
-namespace WYBSDK::Device::Backend {
+namespace WYBSDK::Device::Controller {
 
 std::vector<EdidTimingSlot> edidTimingSlots(const std::uint8_t *edid, int length)
 {
@@ -27,4 +27,4 @@ std::vector<EdidTimingSlot> edidTimingSlots(const std::uint8_t *edid, int length
     return slots;
 }
 
-} // namespace WYBSDK::Device::Backend
+} // namespace WYBSDK::Device::Controller

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace WYBSDK::Device::Backend {
+namespace WYBSDK::Device::Controller {
 
 struct EdidTimingSlot
 {
@@ -21,4 +21,4 @@ struct EdidTimingSlot
 // of a timing list goes to the n-th timing of the image and never over such a descriptor.
 std::vector<EdidTimingSlot> edidTimingSlots(const std::uint8_t *edid, int length);
 
-} // namespace WYBSDK::Device::Backend
+} // namespace WYBSDK::Device::Controller

@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-namespace WYBSDK::Device::Backend {
+namespace WYBSDK::Device::Controller {
 
 namespace sc = wyb::platform::scaler;
 using Chip = ScalerChipApi;
@@ -1784,4 +1784,4 @@ int RTKDeviceController::setDolbyDevice(const bool &enabled)
     return 0;
 }
 
-} // namespace WYBSDK::Device::Backend
+} // namespace WYBSDK::Device::Controller

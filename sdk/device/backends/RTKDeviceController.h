@@ -17,7 +17,7 @@ namespace WYBSDK::Device::Controller {
 class MacNamedMutex;
 }
 
-namespace WYBSDK::Device::Backend {
+namespace WYBSDK::Device::Controller {
 
 // One AT command through the chip I/O library for callers outside the backend: no lock, no
 // card selection. 0; the port's failure when it could not be opened; 10 when the command
@@ -184,4 +184,4 @@ private:
     bool m_opened = false;
 };
 
-} // namespace WYBSDK::Device::Backend
+} // namespace WYBSDK::Device::Controller

@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-namespace WYBSDK::Device::Backend {
+namespace WYBSDK::Device::Controller {
 
 namespace {
 
@@ -83,4 +83,4 @@ int ScalerChipApi::write(std::uint32_t command, const std::vector<std::uint8_t> 
         : 0;
 }
 
-} // namespace WYBSDK::Device::Backend
+} // namespace WYBSDK::Device::Controller

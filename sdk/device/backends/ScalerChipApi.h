@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace WYBSDK::Device::Backend {
+namespace WYBSDK::Device::Controller {
 
 // Results: 0 success; non-zero failure (the chip I/O library's code for the port functions,
 // -13 for a command that failed, was refused, answered short, or is one of our layer's own
@@ -38,4 +38,4 @@ public:
     static constexpr std::size_t kReplySize = 512;
 };
 
-} // namespace WYBSDK::Device::Backend
+} // namespace WYBSDK::Device::Controller

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <vector>
 
-namespace WYBSDK::Device::Backend {
+namespace WYBSDK::Device::Controller {
 
 namespace {
 
@@ -458,4 +458,4 @@ int YadornDeviceController::setEDIDDetailedTimings(const WybList<WybEDIDDetailed
     return 0;
 }
 
-} // namespace WYBSDK::Device::Backend
+} // namespace WYBSDK::Device::Controller

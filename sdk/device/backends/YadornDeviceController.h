@@ -12,7 +12,7 @@ namespace wyb::platform {
 class HidDevice;
 }
 
-namespace WYBSDK::Device::Backend {
+namespace WYBSDK::Device::Controller {
 
 using namespace WYBSDK::Device::Controller;
 
@@ -72,4 +72,4 @@ private:
     std::array<std::uint8_t, 256> m_edid{};
 };
 
-} // namespace WYBSDK::Device::Backend
+} // namespace WYBSDK::Device::Controller

@@ -301,7 +301,7 @@ int WYBDeviceControllerImpl::openPaths(int vendorId, int productId)
     int rc = kOk;
     if (device.type == WybDeviceType::Serial) {
         if (info.product == WYBProduct::Davorn) {
-            backend = std::make_unique<Backend::DavornDeviceController>(info);
+            backend = std::make_unique<DavornDeviceController>(info);
             rc = backend->openDevice(device);
         }
     } else if (device.type == WybDeviceType::VideoSource) {
@@ -309,10 +309,10 @@ int WYBDeviceControllerImpl::openPaths(int vendorId, int productId)
             xuControl = createXUControl();
             rc = xuControl->openDevice(device);
         } else if (info.isRTKChip) {
-            backend = std::make_unique<Backend::RTKDeviceController>(info);
+            backend = std::make_unique<RTKDeviceController>(info);
             rc = backend->openDevice(device);
         } else if (info.product == WYBProduct::DavornPro) {
-            backend = std::make_unique<Backend::DavornProDeviceController>(info);
+            backend = std::make_unique<DavornProDeviceController>(info);
             rc = backend->openDevice(device);
         }
     } else {
@@ -322,7 +322,7 @@ int WYBDeviceControllerImpl::openPaths(int vendorId, int productId)
         return rc;
 
     if (info.product == WYBProduct::Yadorn) {
-        yadornController = std::make_unique<Backend::YadornDeviceController>(info);
+        yadornController = std::make_unique<YadornDeviceController>(info);
         rc = yadornController->openDevice(device);
         if (rc != kOk) {
             LOG_WARN("openDevice", "Failed to open hid device");
@@ -335,7 +335,7 @@ int WYBDeviceControllerImpl::openPaths(int vendorId, int productId)
         rc = Utility::parseDeviceSerialNumber(device.id.getString(), serial);
         if (rc != kOk)
             return rc;
-        edidController = std::make_unique<Backend::EDIDController>();
+        edidController = std::make_unique<EDIDController>();
         rc = edidController->openDevice(vendorId, productId, serial, isVRRSupported());
         if (rc != kOk) {
             LOG_WARN("openDevice", "Failed to open hid device");
@@ -1363,7 +1363,7 @@ int WYBDeviceControllerImpl::getSupportedEDIDDetailedTimings(
     if (routeEdid(
             &WYBDeviceInfo::supportEDIDDetailedTimings, true, rc, __func__,
             [&](WYBDeviceControllerBase &b) { return b.getSupportedEDIDDetailedTimings(timings, extra); },
-            [&](Backend::EDIDController &e) { return e.getSupportedEDIDDetailedTimings(timings); }))
+            [&](EDIDController &e) { return e.getSupportedEDIDDetailedTimings(timings); }))
         return rc;
     if ((rc = noEdidPath(isJasorn(), __func__)) != kOk)
         return rc;
@@ -1380,7 +1380,7 @@ int WYBDeviceControllerImpl::restoreEDIDDetailedTimings()
     if (routeEdid(
             &WYBDeviceInfo::supportEDIDDetailedTimings, true, rc, __func__,
             [&](WYBDeviceControllerBase &b) { return b.restoreEDIDDetailedTimings(); },
-            [&](Backend::EDIDController &e) { return e.restoreEDIDDetailedTimings(); }))
+            [&](EDIDController &e) { return e.restoreEDIDDetailedTimings(); }))
         return rc;
     if ((rc = noEdidPath(isJasorn(), __func__)) != kOk)
         return rc;
@@ -1407,7 +1407,7 @@ int WYBDeviceControllerImpl::setEDIDDetailedTimings(const WybList<WybEDIDDetaile
             [&](WYBDeviceControllerBase &b) {
                 return b.setEDIDDetailedTimings(timings, width, height, extra);
             },
-            [&](Backend::EDIDController &e) {
+            [&](EDIDController &e) {
                 return e.setEDIDDetailedTimings(timings, width, height);
             }))
         return rc;
@@ -1450,7 +1450,7 @@ int WYBDeviceControllerImpl::getEDIDDetailedTimings(WybList<WybEDIDDetailedTimin
             [&](WYBDeviceControllerBase &b) {
                 return b.getEDIDDetailedTimings(timings, width, height, vrr, extra);
             },
-            [&](Backend::EDIDController &e) {
+            [&](EDIDController &e) {
                 return e.getEDIDDetailedTimings(timings, width, height, vrr);
             }))
         return rc;
@@ -1517,7 +1517,7 @@ int WYBDeviceControllerImpl::getEDIDSplitterMode(WybEDIDSplitterMode &mode)
     if (routeEdid(
             &WYBDeviceInfo::supportEDIDSplitterMode, true, rc, __func__,
             [&](WYBDeviceControllerBase &b) { return b.getEDIDSplitterMode(mode); },
-            [&](Backend::EDIDController &) { return kNoBridgePath; }))
+            [&](EDIDController &) { return kNoBridgePath; }))
         return rc;
     if (!xuControl) {
         LOG_WARN(__func__, "Device is not opened.");
@@ -1548,7 +1548,7 @@ int WYBDeviceControllerImpl::setEDIDSplitterMode(const WybEDIDSplitterMode &mode
     if (routeEdid(
             &WYBDeviceInfo::supportEDIDSplitterMode, true, rc, __func__,
             [&](WYBDeviceControllerBase &b) { return b.setEDIDSplitterMode(mode); },
-            [&](Backend::EDIDController &) { return kNoBridgePath; }))
+            [&](EDIDController &) { return kNoBridgePath; }))
         return rc;
     if (!xuControl) {
         LOG_WARN(__func__, "Device is not opened.");
@@ -1581,7 +1581,7 @@ int WYBDeviceControllerImpl::getEDIDSize(unsigned long &size)
     if (routeEdid(
             &WYBDeviceInfo::supportEDIDExport, false, rc, __func__,
             [&](WYBDeviceControllerBase &b) { return b.getEDIDSize(size); },
-            [&](Backend::EDIDController &e) { return e.getEDIDSize(size); }))
+            [&](EDIDController &e) { return e.getEDIDSize(size); }))
         return rc;
     LOG_WARN(__func__, "Device is not opened.");
     return kNotOpened;
@@ -1594,7 +1594,7 @@ int WYBDeviceControllerImpl::importEDID(unsigned char *buffer, unsigned long siz
     if (routeEdid(
             &WYBDeviceInfo::supportEDIDImport, false, rc, __func__,
             [&](WYBDeviceControllerBase &b) { return b.importEDID(buffer, size); },
-            [&](Backend::EDIDController &e) { return e.importEDID(buffer, size); }))
+            [&](EDIDController &e) { return e.importEDID(buffer, size); }))
         return rc;
     LOG_WARN(__func__, "Device is not opened.");
     return kNotOpened;
@@ -1607,7 +1607,7 @@ int WYBDeviceControllerImpl::exportEDID(unsigned char *buffer, unsigned long siz
     if (routeEdid(
             &WYBDeviceInfo::supportEDIDExport, false, rc, __func__,
             [&](WYBDeviceControllerBase &b) { return b.exportEDID(buffer, size); },
-            [&](Backend::EDIDController &e) { return e.exportEDID(buffer, size); }))
+            [&](EDIDController &e) { return e.exportEDID(buffer, size); }))
         return rc;
     LOG_WARN(__func__, "Device is not opened.");
     return kNotOpened;

@@ -13,14 +13,11 @@
 #include <thread>
 #include <vector>
 
-namespace WYBSDK::Device::Backend {
-class YadornDeviceController;
-class EDIDController;
-} // namespace WYBSDK::Device::Backend
-
 namespace WYBSDK::Device::Controller {
 
 class WYBDeviceControllerBase;
+class YadornDeviceController;
+class EDIDController;
 
 // One 18-byte EDID detailed timing descriptor together with the timing it programs.
 struct EDIDDetailedTimingDescriptor
@@ -305,8 +302,8 @@ private:
     WybDevice device;
     std::unique_ptr<UVC::XUControl> xuControl;
     std::unique_ptr<WYBDeviceControllerBase> backend;
-    std::unique_ptr<Backend::YadornDeviceController> yadornController;
-    std::unique_ptr<Backend::EDIDController> edidController;
+    std::unique_ptr<YadornDeviceController> yadornController;
+    std::unique_ptr<EDIDController> edidController;
     std::unique_ptr<WYBDeviceInfo> deviceInfo;
     std::vector<unsigned char> volumeData;
     std::thread volumeThread;

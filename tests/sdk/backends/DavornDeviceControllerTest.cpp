@@ -14,7 +14,7 @@
 
 using namespace backends_test;
 using namespace wyb::platform::sim;
-using WYBSDK::Device::Backend::CHIDCom;
+using WYBSDK::Device::Controller::CHIDCom;
 
 namespace {
 
@@ -152,7 +152,7 @@ TEST_F(DavornTest, TheProCardFailsWithoutItsHidInterfaceOrAfterClosing)
     openPublic(card, -11);
 
     WYBSDK::Device::WYBDeviceInfo info;
-    WYBSDK::Device::Backend::DavornProDeviceController backend(info);
+    WYBSDK::Device::Controller::DavornProDeviceController backend(info);
     bool on = false;
     std::string version;
     EXPECT_EQ(backend.getHDCPMode(on), -12);
@@ -165,7 +165,7 @@ TEST_F(DavornTest, AFailedFlashReadIsAVersionFailure)
     auto card = addCard(0x3132, 0);
     auto chip = SimHidFunction::find<SimHidRegisterChip>(*card.device);
     WYBSDK::Device::WYBDeviceInfo info;
-    WYBSDK::Device::Backend::DavornProDeviceController backend(info);
+    WYBSDK::Device::Controller::DavornProDeviceController backend(info);
     ASSERT_EQ(backend.openDevice(card.record), 0);
     chip->failNext(SimHidTransfer::GetFeature, -1);
     std::string version = "kept";

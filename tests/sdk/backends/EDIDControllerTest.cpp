@@ -14,7 +14,7 @@
 
 using namespace backends_test;
 using namespace wyb::platform::sim;
-using WYBSDK::Device::Backend::EDIDController;
+using WYBSDK::Device::Controller::EDIDController;
 
 namespace {
 
