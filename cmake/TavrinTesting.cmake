@@ -16,10 +16,14 @@ function(tavrin_add_test)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
+    # Each test program gets its own runtime, config and data folders, so named locks and
+    # settings of test programs running in parallel (or of the user's session) never meet.
+    set(home ${PROJECT_BINARY_DIR}/tests/home/${T_NAME})
+    file(MAKE_DIRECTORY ${home}/runtime ${home}/config ${home}/data ${home}/cache)
     set_tests_properties(${T_NAME} PROPERTIES
         LABELS "${T_LABELS}"
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRIN_TIME_SCALE=0.01;TAVRIN_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;TAVRIN_SOURCE_DIR=${PROJECT_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1")
+        ENVIRONMENT "XDG_RUNTIME_DIR=${home}/runtime;XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;QT_QPA_PLATFORM=offscreen;TAVRIN_TIME_SCALE=0.01;TAVRIN_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;TAVRIN_SOURCE_DIR=${PROJECT_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()
 
 # Adds every subfolder of the current folder that has a CMakeLists.txt.

@@ -86,7 +86,9 @@ TEST_F(DavornTest, TakesTheThreePartVersionFromTheToolsStandardError)
         // More than a pipe holds before the version: the output is drained while it runs.
         {"talkative tool", "head -c 200000 /dev/zero | tr '\\0' x >&2; echo 'FW_VER: 4.5.6' >&2",
          "4.5.6"},
-        {"a tool that hangs is stopped", "sleep 30; echo 'FW_VER: 1.1.1' >&2", "0.0.0.0"},
+        // exec, so the stopped process is the sleeper itself and no orphan keeps the test's
+        // output pipe open after the tool is killed.
+        {"a tool that hangs is stopped", "exec sleep 30", "0.0.0.0"},
     };
     for (const Case &c : cases) {
         tool.write(c.body);
