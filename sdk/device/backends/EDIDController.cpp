@@ -146,16 +146,16 @@ int EDIDController::readPage256Bytes(HIDDataCommand &command, std::uint8_t *out)
     return 0;
 }
 
-int EDIDController::exchangePage(HIDDataCommand &command, std::uint8_t *out)
+int EDIDController::exchangePage(HIDDataCommand &command, std::uint8_t *out, const char *caller)
 {
     const std::uint8_t zeros[256] = {};
     if (writePage256Bytes(command, zeros) != 0) {
-        WYB_LOG_WARNING("Failed to write page");
+        WYB_LOG_AS_FUNCTION(caller, WYBSDK::Log::WybLogLevel::WARNING, "Failed to write page");
         return kRequestFailed;
     }
     sleepMs(10);
     if (readPage256Bytes(command, out) != 0) {
-        WYB_LOG_WARNING("Failed to read page");
+        WYB_LOG_AS_FUNCTION(caller, WYBSDK::Log::WybLogLevel::WARNING, "Failed to read page");
         return kRequestFailed;
     }
     return 0;
@@ -167,7 +167,7 @@ int EDIDController::readI2CData(std::uint8_t address, std::uint8_t reg, std::uin
     HIDDataCommand command;
     setHeader(command, kTransfer, selector, static_cast<std::uint8_t>(address | 0x01), reg, 1);
     std::uint8_t data[256] = {};
-    if (exchangePage(command, data) != 0)
+    if (exchangePage(command, data, __func__) != 0)
         return kRequestFailed;
     value = data[0];
     return 0;
@@ -226,7 +226,7 @@ int EDIDController::readITEEDID(std::uint8_t offset, std::uint16_t length, std::
 {
     HIDDataCommand command;
     setHeader(command, kTransfer, kSelectorEdidPort, kEdidRead, offset, length);
-    if (exchangePage(command, out) != 0)
+    if (exchangePage(command, out, __func__) != 0)
         return kRequestFailed;
     return 0;
 }
@@ -249,7 +249,7 @@ int EDIDController::getSupportedEDIDCount(int &count)
     HIDDataCommand command;
     setHeader(command, kQuery, kQueryCount, 0, 0, 0);
     std::uint8_t data[256] = {};
-    if (exchangePage(command, data) != 0)
+    if (exchangePage(command, data, __func__) != 0)
         return kRequestFailed;
     count = data[0];
     return 0;
@@ -263,7 +263,7 @@ int EDIDController::getSupportEdidData(int index, std::uint8_t *out)
     }
     HIDDataCommand command;
     setHeader(command, kQuery, kQueryDescriptor, static_cast<std::uint8_t>(index), 0, 0);
-    if (exchangePage(command, out) != 0)
+    if (exchangePage(command, out, __func__) != 0)
         return kRequestFailed;
     return 0;
 }

@@ -77,8 +77,9 @@ private:
     int writePage256Bytes(HIDDataCommand &command, const std::uint8_t *data);
     int readPage256Bytes(HIDDataCommand &command, std::uint8_t *out);
     int transferOnly(HIDDataCommand &command);
-    // Sends the request, waits for the relay and reads its answer's 256 data bytes.
-    int exchangePage(HIDDataCommand &command, std::uint8_t *out);
+    // Sends the request, waits for the relay and reads its answer's 256 data bytes; failures
+    // are logged as the calling operation's.
+    int exchangePage(HIDDataCommand &command, std::uint8_t *out, const char *caller);
 
     std::unique_ptr<wyb::platform::HidDevice> m_device;
     bool m_vrrSupported = false;

@@ -1167,7 +1167,8 @@ int RTKDeviceController::sendLEDEffect()
     report[6] = static_cast<std::uint8_t>(8 - m_ledBrightness);
     report[7] = 0x01;
     if (m_companion->sendFeatureReport(report, sizeof report) < 0) {
-        WYB_LOG_WARNING("Failed to send feature");
+        // Logged as the companion's effect operation, whichever setter sent it.
+        WYB_LOG_AS_FUNCTION("setLED", WYBSDK::Log::WybLogLevel::WARNING, "Failed to send feature");
         return kRequestFailed;
     }
     return 0;
@@ -1182,22 +1183,22 @@ int RTKDeviceController::sendLEDColor(int red, int green, int blue)
         report[4 + 3 * i] = static_cast<std::uint8_t>(blue);
     }
     if (m_companion->write(report, sizeof report) < 0) {
-        WYB_LOG_WARNING("Failed to send report");
+        WYB_LOG_AS_FUNCTION("setLEDColor", WYBSDK::Log::WybLogLevel::WARNING, "Failed to send report");
         return kRequestFailed;
     }
     return 0;
 }
 
-int RTKDeviceController::companionQuery(std::uint8_t what, std::uint8_t *answer)
+int RTKDeviceController::companionQuery(std::uint8_t what, std::uint8_t *answer, const char *caller)
 {
     std::uint8_t report[kCompanionFeature] = {kCompanionReport, 0x10, what};
     if (m_companion->sendFeatureReport(report, sizeof report) < 0) {
-        WYB_LOG_WARNING("Failed to send feature");
+        WYB_LOG_AS_FUNCTION(caller, WYBSDK::Log::WybLogLevel::WARNING, "Failed to send feature");
         return kRequestFailed;
     }
     answer[0] = kCompanionReport;
     if (m_companion->getInputReport(answer, kCompanionAnswer) < 0) {
-        WYB_LOG_WARNING("Failed to get report");
+        WYB_LOG_AS_FUNCTION(caller, WYBSDK::Log::WybLogLevel::WARNING, "Failed to get report");
         return kRequestFailed;
     }
     return 0;
@@ -1239,7 +1240,7 @@ int RTKDeviceController::getDynamicLighting(bool &enabled)
         return kNoCompanion;
     }
     std::uint8_t answer[kCompanionAnswer] = {};
-    const int rc = companionQuery(0x04, answer);
+    const int rc = companionQuery(0x04, answer, __func__);
     if (rc != 0)
         return rc;
     enabled = answer[2] == 2;
@@ -1446,7 +1447,7 @@ int RTKDeviceController::getThirdVersion(std::string &version, int offset, int l
         return kNoCompanion;
     }
     std::uint8_t answer[kCompanionAnswer] = {};
-    const int rc = companionQuery(0x00, answer);
+    const int rc = companionQuery(0x00, answer, __func__);
     if (rc != 0)
         return rc;
     // Only positions inside the 65-byte answer are read.

@@ -157,7 +157,8 @@ private:
     int writeMcu(std::uint8_t reg, std::uint8_t value);
     int sendLEDEffect();
     int sendLEDColor(int red, int green, int blue);
-    int companionQuery(std::uint8_t what, std::uint8_t *answer);
+    // Companion command 0x10; failures are logged as the caller's.
+    int companionQuery(std::uint8_t what, std::uint8_t *answer, const char *caller);
     int readProprietary(std::uint8_t *record);
     bool isHDMI21() const;
     bool usesLEDCommands() const;

@@ -140,13 +140,13 @@ void YadornDeviceController::closeDevice()
     m_edid.fill(0);
 }
 
-int YadornDeviceController::ensureOpen()
+int YadornDeviceController::ensureOpen(const char *caller)
 {
     if (m_device)
         return 0;
     m_device = wyb::platform::Platform::hidTransport().open(m_vendorId, m_productId, nullptr);
     if (!m_device) {
-        WYB_LOG_WARNING("Failed to open hid device");
+        WYB_LOG_AS_FUNCTION(caller, WYBSDK::Log::WybLogLevel::WARNING, "Failed to open hid device");
         return kCannotOpen;
     }
     return 0;
@@ -154,7 +154,7 @@ int YadornDeviceController::ensureOpen()
 
 int YadornDeviceController::sendHidCommand(Report &report)
 {
-    const int rc = ensureOpen();
+    const int rc = ensureOpen(__func__);
     if (rc != 0)
         return rc;
     if (m_device->sendFeatureReport(report.data(), report.size()) <= 0) {
@@ -166,7 +166,7 @@ int YadornDeviceController::sendHidCommand(Report &report)
 
 int YadornDeviceController::getHidCommand(Report &report)
 {
-    const int rc = ensureOpen();
+    const int rc = ensureOpen(__func__);
     if (rc != 0)
         return rc;
     const int sent = m_device->sendFeatureReport(report.data(), report.size());
@@ -185,7 +185,7 @@ int YadornDeviceController::getHidCommand(Report &report)
 
 int YadornDeviceController::getHidCommandOnly(Report &report)
 {
-    const int rc = ensureOpen();
+    const int rc = ensureOpen(__func__);
     if (rc != 0)
         return rc;
     if (m_device->getFeatureReport(report.data(), report.size()) < 0) {

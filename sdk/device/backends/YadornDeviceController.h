@@ -63,7 +63,8 @@ public:
     static std::uint8_t checksumEDID(const std::uint8_t *data, int length);
 
 private:
-    int ensureOpen();
+    // Opens the microcontroller when no handle is held; a failure is logged as the caller's.
+    int ensureOpen(const char *caller);
     int readEdid();
 
     std::unique_ptr<wyb::platform::HidDevice> m_device;

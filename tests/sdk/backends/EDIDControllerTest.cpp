@@ -11,6 +11,8 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 using namespace backends_test;
 using namespace wyb::platform::sim;
@@ -235,6 +237,53 @@ TEST_F(EDIDBridgeTest, RestoreBringsBackTheFactoryImageOnBothRestoreRoads)
         ASSERT_EQ(controller->restoreEDIDDetailedTimings(), 0);
         EXPECT_EQ(b->restoreCount(), 1);
         EXPECT_EQ(b->edid(), factory);
+    }
+}
+
+TEST_F(EDIDBridgeTest, ARelayFailureIsLoggedByEachOperationOnTheWayUp)
+{
+    auto controller = openPublic(card);
+    struct Step
+    {
+        const char *function;
+        const char *text;
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<int()> run;
+        std::vector<Step> expected;
+    };
+    const Case cases[] = {
+        {"count query",
+         [&] {
+             WybList<WybEDIDDetailedTiming> timings;
+             WybList<WybEDIDDetailedTiming> preferred;
+             return controller->getSupportedEDIDDetailedTimings(timings, preferred);
+         },
+         {{"readPage256Bytes", "Read page failed"},
+          {"getSupportedEDIDCount", "Failed to read page"},
+          {"getSupportedDTDs", "Failed to get EDID count"}}},
+        {"register read",
+         [&] {
+             std::array<unsigned char, 256> buffer{};
+             return controller->exportEDID(buffer.data(), 256);
+         },
+         {{"readPage256Bytes", "Read page failed"},
+          {"readI2CData", "Failed to read page"},
+          {"getEdidBinary", "Failed to read I2C data"},
+          {"exportEDID", "Failed to get EDID binary"}}},
+    };
+    for (const Case &c : cases) {
+        publicctl_test::LogCapture log(WYBSDK::Log::WybLogLevel::WARNING);
+        bridge->failNext(SimHidTransfer::GetInput);
+        EXPECT_NE(c.run(), 0) << c.name;
+        const auto lines = log.lines("EDIDController");
+        ASSERT_EQ(lines.size(), c.expected.size()) << c.name;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].function, c.expected[i].function) << c.name << " line " << i;
+            EXPECT_EQ(lines[i].text, c.expected[i].text) << c.name << " line " << i;
+        }
     }
 }
 

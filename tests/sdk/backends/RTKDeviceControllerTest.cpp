@@ -2,6 +2,7 @@
 // selection, signal state, HDMI version and EDID editing, audio, LED, versions and settings.
 #include "BackendFixture.h"
 
+#include "publicctl/LogCapture.h"
 #include "sim/SimHidEdidBridge.h"
 #include "sim/SimHidLedCompanion.h"
 #include "sim/SimScalerChip.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 using namespace backends_test;
 using namespace wyb::platform::sim;
@@ -352,6 +354,46 @@ TEST_F(ScalerChipTest, LightingEffectsGoToTheCompanion)
     ASSERT_EQ(reopened->getLEDControlType(type), 0);
     EXPECT_EQ(type, WybLEDControlTypeOn);
     EXPECT_EQ(reopened->setLEDControlType(static_cast<WybLEDControlType>(3)), -10);
+}
+
+TEST_F(ScalerChipTest, CompanionFailuresAreLoggedByTheCompanionOperation)
+{
+    auto card = addScalerCard(kNevornG2);
+    auto companion = SimHidFunction::find<SimHidLedCompanion>(*card.card.device);
+    ASSERT_TRUE(companion);
+    auto controller = openPublic(card.card);
+    struct Case
+    {
+        SimHidTransfer failing;
+        std::function<int()> run;
+        const char *function;
+        const char *text;
+    };
+    const Case cases[] = {
+        {SimHidTransfer::SetFeature, [&] { return controller->setLEDPatternSpeed(1); }, "setLED",
+         "Failed to send feature"},
+        {SimHidTransfer::Output,
+         [&] {
+             int r = 1, g = 2, b = 3;
+             return controller->setLEDPatternColor(r, g, b);
+         },
+         "setLEDColor", "Failed to send report"},
+        {SimHidTransfer::GetInput,
+         [&] {
+             WYBSDK::WybString third;
+             return controller->getThirdVersion(third);
+         },
+         "getThirdVersion", "Failed to get report"},
+    };
+    for (const Case &c : cases) {
+        publicctl_test::LogCapture log(WYBSDK::Log::WybLogLevel::WARNING);
+        companion->failNext(c.failing);
+        EXPECT_EQ(c.run(), -13) << c.function;
+        const auto lines = log.lines("RTKDeviceController");
+        ASSERT_EQ(lines.size(), 1u) << c.function;
+        EXPECT_EQ(lines[0].function, c.function);
+        EXPECT_EQ(lines[0].text, c.text);
+    }
 }
 
 TEST_F(ScalerChipTest, VersionsAndSettings)

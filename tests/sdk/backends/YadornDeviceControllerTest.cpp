@@ -2,12 +2,16 @@
 // on-demand opening of the other functions, and the EDID read-patch-write in chunks.
 #include "BackendFixture.h"
 
+#include "publicctl/LogCapture.h"
 #include "sim/SimHidMultiPortMcu.h"
 #include "sim/SimUsbDevice.h"
 
 #include <wybsdk/WybEDIDUtility.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace backends_test;
 using namespace wyb::platform::sim;
@@ -60,6 +64,24 @@ TEST_F(MultiPortTest, TheFirstFunctionNeedsItsMicrocontroller)
 {
     mcu->setPresent(false);
     auto controller = openPublic(first, -11);
+}
+
+TEST_F(MultiPortTest, AMicrocontrollerThatWillNotOpenIsLoggedByTheReportExchange)
+{
+    auto second = addCard(0x7501, 3, 2);
+    auto controller = openPublic(second);
+    mcu->setPresent(false);
+    publicctl_test::LogCapture log(WYBSDK::Log::WybLogLevel::WARNING);
+    bool hdcp = false;
+    EXPECT_EQ(controller->getHDCPMode(hdcp), -11);
+    EXPECT_EQ(controller->setHDCPMode(true), -11);
+    std::vector<std::pair<std::string, std::string>> seen;
+    for (const auto &line : log.lines("YadornDeviceController"))
+        seen.emplace_back(line.function, line.text);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"getHidCommand", "Failed to open hid device"},
+        {"sendHidCommand", "Failed to open hid device"}};
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(MultiPortTest, SettingsTravelInTheCardsEncoding)
