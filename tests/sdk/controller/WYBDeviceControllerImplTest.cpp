@@ -6,6 +6,7 @@
 #include <wybsdk/WybDeviceIdentifier.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 using namespace WYBSDK::Device::Controller;
@@ -109,6 +110,39 @@ TEST_F(CaptureCardTest, OpenFailures)
     EXPECT_EQ(failing.openDevice(), -13);
     bool hdcp = false;
     EXPECT_EQ(failing.getHDCPMode(hdcp), -12);
+}
+
+TEST_F(CaptureCardTest, OpenRefusesTransportsTypesAndProductsItDoesNotServe)
+{
+    using WYBSDK::Device::WybDeviceType;
+    using WYBSDK::Device::WybTransportType;
+    struct Case
+    {
+        const char *name;
+        WybTransportType transport;
+        WybDeviceType type;
+        std::string id; // decoded identifier text
+    };
+    const std::vector<Case> cases = {
+        {"pci Tevorn", WybTransportType::PCI, WybDeviceType::VideoSource, "5217-84-1462768737-slot"},
+        {"pci RalornD", WybTransportType::PCI, WybDeviceType::VideoSource, "5217-84-1459623009-slot"},
+        {"pci without record", WybTransportType::PCI, WybDeviceType::VideoSource, "5217-85-1-slot"},
+        {"usb audio function", WybTransportType::USB, WybDeviceType::AudioSource,
+         "1994-5395-SN0001"},
+        {"usb audio sink", WybTransportType::USB, WybDeviceType::AudioSink, "1994-5395-SN0001"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WYBSDK::Device::WybDevice record = card.record;
+        record.transport = c.transport;
+        record.type = c.type;
+        record.id.setString(WYBSDK::Utility::encodeBase64(c.id).c_str());
+        WYBDeviceControllerImpl controller(record);
+        EXPECT_EQ(controller.openDevice(), -2);
+        bool hdcp = false;
+        EXPECT_EQ(controller.getHDCPMode(hdcp), -12); // left closed
+    }
+    EXPECT_TRUE(m_bus->requestLog().empty());
 }
 
 TEST_F(CaptureCardTest, WebcamWithoutExtensionUnitOpensAndSupportsNothing)
