@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
 namespace {
 
 std::vector<unsigned char> reply(unsigned char first, std::vector<unsigned char> payload)
@@ -159,4 +163,69 @@ TEST_F(AtFixture, RefusedAccessSendsNothing)
     p.setIgnoreStopRun(false);
     EXPECT_EQ(send(5, {}, AT_COMMAND_TYPE_2), -1);
     EXPECT_TRUE(port.writes.empty());
+}
+
+namespace {
+
+QStringList gCriticals;
+
+void keepCriticals(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtCriticalMsg)
+        gCriticals << text;
+}
+
+} // namespace
+
+// A silent chip on each channel: three attempts, a retry message before the second and
+// third, one time-out line per attempt, and the channel's own texts in the record.
+TEST_F(AtFixture, SilentChipTextsPerChannel)
+{
+    using Sender = int (CRosRTD2801Protocol::*)(unsigned char *, unsigned short, unsigned char *,
+                                                ENUM_AT_COMMAND_TPYE, unsigned int);
+    struct Case
+    {
+        Sender send;
+        const char *message;
+        const char *prefix;
+        const char *retry;
+    } cases[] = {
+        {&CRosRTD2801Protocol::_sendATCommand, "Send AT command failed!", "_SendAndAcceptBytes:",
+         "_SendAndAcceptBytes:[_SendAndAcceptBytes]Retry count...[%1]"},
+        {&CRosRTD2801Protocol::_sendI2CATCommand, "sendI2CATCommand:Send AT command failed!",
+         "extraSendAndAcceptBytes:",
+         "extraSendAndAcceptBytes:[_extraSendAndAcceptBytes]Retry count...[%1]"},
+        {&CRosRTD2801Protocol::_sendI2CExtraATCommand,
+         "sendI2CExtraATCommand:Send AT command failed!", "extraI2CSendAndAcceptBytes:",
+         "extraI2CSendAndAcceptBytes:[_extraI2CSendAndAcceptBytes]Retry count...[%1]"},
+    };
+    unsigned char payload[4] = {5, 0, 0, 0};
+    out.assign(512, 0);
+    for (const Case &c : cases) {
+        port.purges.clear();
+        gCriticals.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepCriticals);
+        testing::internal::CaptureStdout();
+        const int result = (p.*c.send)(payload, 4, out.data(), AT_COMMAND_TYPE_2, 512);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        qInstallMessageHandler(previous);
+
+        EXPECT_EQ(result, -1) << c.message;
+        // One purge opens each attempt (a long frame may take several writes).
+        EXPECT_EQ(port.purges.size(), 3u) << c.message;
+        EXPECT_EQ(p.error().code, 10) << c.message;
+        EXPECT_EQ(p.error().message, c.message);
+        EXPECT_EQ(p.error().detail,
+                  std::string(c.prefix)
+                      + "A total of 16 bytes needs to be received, but only 0 are received");
+        size_t lines = 0;
+        for (size_t at = printed.find("*[used]:"); at != std::string::npos;
+             at = printed.find("*[used]:", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, 3u) << c.message;
+        ASSERT_EQ(gCriticals.size(), 2) << c.message;
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(gCriticals[i].contains(QString::fromLatin1(c.retry).arg(i + 2)))
+                << gCriticals[i].toStdString();
+    }
 }
