@@ -1489,7 +1489,7 @@ int RTKDeviceController::setHDCPMode(const bool &enabled)
 
 int RTKDeviceController::getHDCPMode(bool &enabled)
 {
-    return readFlag(sc::kGetHdcp, 1, false, enabled) == 0 ? 0 : kLibraryFailed;
+    return readFlag(sc::kGetHdcp, 1, false, enabled);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // selection, signal state, HDMI version and EDID editing, audio, LED, versions and settings.
 #include "BackendFixture.h"
 
+#include "device/backends/RTKDeviceController.h"
 #include "publicctl/LogCapture.h"
 #include "sim/SimHidEdidBridge.h"
 #include "sim/SimHidLedCompanion.h"
@@ -475,6 +476,31 @@ TEST_F(ScalerChipTest, TwoCardsAlternateAndEachGetsItsOwnCommands)
     WybLED led = static_cast<WybLED>(2);
     ASSERT_EQ(second->setLED(led), 0);
     EXPECT_EQ(belorn.chip->state().ledByte, 2);
+}
+
+TEST(ScalerChipDirect, ABackendThatCannotSelectItsCardSaysSo)
+{
+    WYBSDK::Device::WYBDeviceInfo info;
+    RTKDeviceController backend(info);
+    bool on = false;
+    WybHDMIVersion version = WybHDMIVersion14;
+    WybEDIDSplitterMode mode = WybEDIDSplitterModeMerge;
+    WybLinkMode link = static_cast<WybLinkMode>(0);
+    struct Case
+    {
+        const char *name;
+        std::function<int()> run;
+    };
+    const Case cases[] = {
+        {"getHDCPMode", [&] { return backend.getHDCPMode(on); }},
+        {"setHDCPMode", [&] { return backend.setHDCPMode(true); }},
+        {"getHDMIVersion", [&] { return backend.getHDMIVersion(version); }},
+        {"getEDIDSplitterMode", [&] { return backend.getEDIDSplitterMode(mode); }},
+        {"getLinkMode", [&] { return backend.getLinkMode(link); }},
+        {"getDebugState", [&] { return backend.getDebugState(on); }},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.run(), -11) << c.name;
 }
 
 } // namespace
