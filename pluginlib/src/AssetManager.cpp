@@ -398,8 +398,12 @@ void AssetManager::checkAssetSpecUpdates()
             qDebug() << item.notExpired;
     }
     QSettings *ini = Ini::ini_open(d->iniPath());
-    const int period = Ini::ini_get_int(ini, "assets/wyb_cloud_check_msec", kDefaultCheckMsec);
+    int period = Ini::ini_get_int(ini, "assets/wyb_cloud_check_msec", kDefaultCheckMsec);
     Ini::ini_close(ini);
+    // The key is edited by hand: a period of 0 would re-run the check (and its downloads)
+    // at every pass of the event loop, and a negative one would stop checking for good.
+    if (period <= 0)
+        period = kDefaultCheckMsec;
     d->checkTimer.start(period);
 }
 

@@ -6,7 +6,9 @@
 #include "pluginlib/PlatformBinaryUtils.h"
 #include "pluginlib/PluginManager.h"
 
+#include <QDateTime>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace Corvane;
@@ -173,6 +175,33 @@ TEST(PlatformBinaryUtilsTest, BundleVersions)
               "1.0.0");
     EXPECT_EQ(PlatformBinaryUtils::macosBundleVersion(temp.filePath("none")), "");
     EXPECT_EQ(PlatformBinaryUtils::windowsFileVersion(temp.filePath("none")), "");
+}
+
+TEST_F(AssetManagerTest, SoftwareInfoQueriesFollowVersionFileSwitch)
+{
+    ASSERT_TRUE(ServiceConfig::setSoftwareInfoTestUrl(server.baseUrl()
+                                                      + "/swtest/software/software_api.php"));
+    {
+        QSettings ini(assetDir() + "/version.ini", QSettings::IniFormat);
+        ini.setValue("debug/software_info", true);
+    }
+    AssetManager manager(nullptr, nullptr);
+    manager.init(assetDir());
+    QSignalSpy found(&manager, &AssetManager::infoFound);
+    manager.downloadAllInfo(1);
+    for (int i = 0; i < 1000 && found.size() < 8; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(found.size(), 8); // every product answers, five of them through the test server
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 5);
+    for (const auto &request : requests)
+        EXPECT_EQ(request.path, "/swtest/software/software_api.php");
+
+    QSettings dirira(assetDir() + "/dirira.ini", QSettings::IniFormat);
+    const QDateTime checked = QDateTime::fromString(dirira.value("debug/last_check").toString(),
+                                                    "yyyy/MM/dd hh:mm:ss.zzz");
+    ASSERT_TRUE(checked.isValid());
+    EXPECT_LE(qAbs(checked.secsTo(QDateTime::currentDateTime())), 60);
 }
 
 } // namespace

@@ -167,6 +167,45 @@ TEST_F(SpecRefreshTest, DeviceAndUnknownTypes)
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
+TEST_F(SpecRefreshTest, ServerChoiceComesFromCallerOrIni)
+{
+    AssetManager manager(nullptr, nullptr);
+    manager.init(assetDir());
+    QSignalSpy recycled(&manager, &AssetManager::recycle);
+    setIni("assets/wyb_cloud_debug", true);
+    // No choice passed in: the ini key picks the test server.
+    EXPECT_TRUE(manager.checkAssetSpecUpdate(AssetType::Device, nullptr));
+    waitRecycled(recycled, 1);
+    QSettings(assetDir() + "/dirira.ini", QSettings::IniFormat).remove("assets/device");
+    // A choice passed in wins over the ini key.
+    bool test = false;
+    EXPECT_TRUE(manager.checkAssetSpecUpdate(AssetType::Device, &test));
+    waitRecycled(recycled, 2);
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests.at(0).path, "/test/devices.json");
+    EXPECT_EQ(requests.at(1).path, "/cdn/obs_plugins/devices.json");
+}
+
+TEST_F(SpecRefreshTest, UnusablePeriodFallsBackToDefault)
+{
+    // Downloads that keep failing leave every type due, so each check sends requests.
+    LoopbackHttpServer::Route cut;
+    cut.body = QByteArray(1024, '{');
+    cut.truncate = true;
+    for (const char *name : {"product.json", "plugins.json", "apps.json"})
+        server.setRoute(QByteArray("/cdn/obs_plugins/") + name, cut);
+    setIni("assets/wyb_cloud_check_msec", 0);
+    AssetManager manager(nullptr, nullptr);
+    manager.init(assetDir());
+    QSignalSpy recycled(&manager, &AssetManager::recycle);
+    manager.checkAssetSpecUpdates();
+    waitRecycled(recycled, 3);
+    QTest::qWait(200);
+    // A zero period would re-check at once, over and over.
+    EXPECT_EQ(server.requests().size(), 3);
+}
+
 TEST_F(SpecRefreshTest, DestroyingManagerMidDownloadIsSafe)
 {
     LoopbackHttpServer::Route slow;
