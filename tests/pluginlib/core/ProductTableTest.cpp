@@ -71,6 +71,39 @@ TEST(ModuleInfoApiTest, BuiltInTableForThisPlatform)
     EXPECT_EQ(missing.category_s, -1);
 }
 
+TEST(ModuleInfoApiTest, BuiltInRowsCarryServiceNumbers)
+{
+    const struct
+    {
+        ObsProduct product;
+        const char *model;
+        int id, category, sub;
+        const char *type;
+        bool visible;
+    } rows[] = {
+        {ObsCorvaneCenter, "CorvaneCenter", 47, 5, 310, "plugin", false},
+        {ObsJasorn, "Jasorn", 47, 5, 305, "device", true},
+        {ObsJasornFirmware, "Jasorn Firmware", 50, 1, 20, "fw", false},
+        {ObsKelorn, "Kelorn", -1, -1, -1, "device", false},
+        {ObsLamorn, "Lamorn", -1, -1, -1, "device", false},
+        {ObsNevornG2, "NevornG2", -1, -1, -1, "device", false},
+        {ObsCorvanePelmora, "CorvanePelmora", 0, 2, 50, "app", false}, // no "p_id" in the row
+        {ObsTavrin, "Tavrin", 0, 2, 45, "app", true},
+    };
+    ModuleInfoApi api;
+    for (const auto &r : rows) {
+        const ModuleInfo::Spec spec = api.findSpec(r.product);
+        EXPECT_EQ(spec.model, r.model);
+        EXPECT_EQ(spec.p_id, r.id) << r.model;
+        EXPECT_EQ(spec.category, r.category) << r.model;
+        EXPECT_EQ(spec.category_s, r.sub) << r.model;
+        EXPECT_EQ(spec.type, r.type) << r.model;
+        EXPECT_EQ(spec.visible, r.visible) << r.model;
+        EXPECT_EQ(spec.region, "") << r.model;
+        EXPECT_EQ(ModuleInfoPrivate::available(spec), r.id != -1) << r.model;
+    }
+}
+
 TEST(ModuleInfoApiTest, RefreshTakesOnlyNewerCompleteFiles)
 {
     ModuleInfoApi api;
