@@ -44,15 +44,17 @@ bool exists(const std::string &path, bool directory)
 }
 
 // Points the media framework at the plug-ins shipped beside the SDK library. Without a
-// bundled folder the system's plug-ins stay in use and nothing is changed.
+// bundled folder the system's plug-ins stay in use and nothing is changed. Its lines carry
+// the name of the public operation that runs it, "init".
 void preparePluginEnvironment()
 {
     Dl_info info {};
     if (dladdr(reinterpret_cast<void *>(&WybCore::init), &info) == 0 || !info.dli_fname) {
-        WYB_LOG_DEBUG("Failed to get WYBSDK path with error code %d", 0);
+        WYB_LOG_AS_FUNCTION("init", Log::WybLogLevel::DEBUG,
+                            "Failed to get WYBSDK path with error code %d", 0);
         return;
     }
-    WYB_LOG_DEBUG("WYBSDK path: \"%s\"", info.dli_fname);
+    WYB_LOG_AS_FUNCTION("init", Log::WybLogLevel::DEBUG, "WYBSDK path: \"%s\"", info.dli_fname);
     gchar *folder = g_path_get_dirname(info.dli_fname);
     const std::string plugins = std::string(folder) + kPluginFolder;
     const std::string scanner = std::string(folder) + kPluginScanner;

@@ -101,6 +101,26 @@ TEST(WybCoreTest, SessionLifecycle)
     Logger::setOutputSink(nullptr);
 }
 
+TEST(WybCoreTest, DebugInitNamesTheLibraryFileUnderInit)
+{
+    captureLogger();
+    {
+        std::lock_guard<std::mutex> guard(gLinesMutex);
+        gLines.clear();
+    }
+    ASSERT_EQ(WybCore::init(WybLogLevel::DEBUG, WybLogType::REALTIME, nullptr), 0);
+    WybCore::uninit();
+    Logger::setOutputSink(nullptr);
+
+    // The record belongs to the public operation, whatever helper writes it.
+    const std::regex pathLine(R"(\[[^\]]+\] DEBUG    \[0x[0-9a-f]+\] WybCore:init:\d+ )"
+                              R"(WYBSDK path: "[^"]*libwybsdk[^"]*")");
+    bool found = false;
+    for (const std::string &line : capturedLines())
+        found = found || std::regex_match(line, pathLine);
+    EXPECT_TRUE(found);
+}
+
 TEST(WybCoreTest, UninitWritesEveryQueuedLine)
 {
     // The logger alone, as WybCore::uninit stops it: a burst queued right before the stop.
