@@ -4,6 +4,7 @@
 #include "ControllerFixture.h"
 
 #include <wybplatform/UsbHost.h>
+#include <wybsdk/WybDeviceIdentifier.h>
 
 #include <functional>
 
@@ -319,4 +320,51 @@ TEST_F(SettingsRoutingTest, EdidBridgeCardsAnswerImageFeaturesThroughTheBridge)
     EXPECT_EQ(controller->getEDIDDetailedTimingForce(forced), -12);
     // No extension-unit request for any of this.
     EXPECT_TRUE(m_bus->requestLog().empty());
+}
+
+TEST_F(SettingsRoutingTest, VariableRefreshFollowsTheModelAndTheNevornFirmware)
+{
+    // The Nevorn offers variable refresh from AP firmware 1.5.11.0 on, compared part by part.
+    struct Case
+    {
+        std::uint8_t ap[4];
+        bool vrr;
+    };
+    const Case cases[] = {
+        {{1, 5, 11, 0}, true},  {{1, 5, 11, 1}, true},   {{1, 6, 0, 0}, true},
+        {{2, 0, 0, 0}, true},   {{1, 5, 10, 255}, false}, {{1, 4, 12, 0}, false},
+        {{0, 9, 99, 99}, false},
+    };
+    SimCard nevorn = addCard(0x0553, 3);
+    ASSERT_TRUE(nevorn.firmware);
+    for (const Case &c : cases) {
+        auto block = nevorn.firmware->block(SimMakerFirmware::kVersion);
+        std::copy(std::begin(c.ap), std::end(c.ap), block.begin() + 22);
+        nevorn.firmware->setBlock(SimMakerFirmware::kVersion, block);
+        auto controller = open(nevorn); // a new controller: the version cache is per object
+        EXPECT_EQ(controller->isVRRSupported(), c.vrr)
+            << int(c.ap[0]) << '.' << int(c.ap[1]) << '.' << int(c.ap[2]) << '.' << int(c.ap[3]);
+    }
+
+    // Other models: the flag alone decides, and a closed controller answers false.
+    SimCard kelorn = addCard(kKelorn, 3, 2);
+    EXPECT_TRUE(open(kelorn)->isVRRSupported());
+    SimCard hilorn = addCard(0x1513, 3, 3);
+    EXPECT_FALSE(open(hilorn)->isVRRSupported());
+    WYBDeviceControllerImpl closed(kelorn.record);
+    EXPECT_FALSE(closed.isVRRSupported());
+}
+
+TEST_F(SettingsRoutingTest, SideControllerThatDoesNotOpenLeavesTheControllerClosed)
+{
+    // The EDID bridge is found by the serial number in the id; another serial finds none.
+    SimCard kelorn = addCard(kKelorn, 3);
+    WYBSDK::Device::WybDevice record = kelorn.record;
+    record.id.setString(WYBSDK::Utility::encodeBase64("1994-1329-SN9999").c_str());
+    WYBDeviceControllerImpl controller(record);
+    EXPECT_EQ(controller.openDevice(), -11);
+    bool hdcp = false;
+    EXPECT_EQ(controller.getHDCPMode(hdcp), -12);
+    unsigned long size = 0;
+    EXPECT_EQ(controller.getEDIDSize(size), -12);
 }
