@@ -618,7 +618,9 @@ std::string audioCapsText(WybAudioFormat format, int rate, int channels,
     if (channels == 1 || channels == 2)
         return text;
     if (channels != 6 && channels != 8) {
-        WYB_GST_WARNING("Unsupported number of channels: %d", channels);
+        // Logged under the public operation whose caps are refused.
+        WYB_LOG_AS_FUNCTION("createCaps", Log::WybLogLevel::WARNING,
+                            "Unsupported number of channels: %d", channels);
         return std::string();
     }
     // GStreamer channel positions: 0x3F = 5.1, 0xC3F adds side left and right for 7.1.

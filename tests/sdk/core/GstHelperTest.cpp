@@ -185,6 +185,7 @@ TEST_F(GstHelperTest, CapsTexts)
         EXPECT_EQ(audioCapsText(WybAudioFormat::F32LE, 48000, c.channels, c.mask), c.expected);
     const auto lines = takeLines();
     ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("] GstHelper:createCaps:"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find("Unsupported number of channels: 4"), std::string::npos);
 }
 
