@@ -1,4 +1,5 @@
 // The public controller on simulated cards: which statuses it logs as failures, and what passes.
+#include "ControllerMethods.h"
 #include "LogCapture.h"
 
 #include "../controller/ControllerFixture.h"
@@ -24,6 +25,10 @@ const char *const kModule = "WybWYBDeviceController";
 constexpr std::uint16_t kBelorn = 0x1311;
 // A webcam that reports its preview and video information.
 constexpr std::uint16_t kMirresk = 0x513D;
+// A card with hardly more than a state block and its versions.
+constexpr std::uint16_t kUsb0111 = 0x0111;
+// The video noise-reduction webcam.
+constexpr std::uint16_t kHolesk = 0x513A;
 
 std::vector<std::string> texts(const LogCapture &log)
 {
@@ -36,10 +41,10 @@ std::vector<std::string> texts(const LogCapture &log)
 class PublicControllerSimTest : public ControllerFixture
 {
 protected:
-    std::unique_ptr<WybWYBDeviceController> openController(std::uint16_t productId)
+    std::unique_ptr<WybWYBDeviceController> openController(std::uint16_t productId, int port = 1)
     {
         const SimCard card = addCard(
-            productId, wyb::platform::sim::SimMakerFirmware::unitIdFor(0x07CA, productId));
+            productId, wyb::platform::sim::SimMakerFirmware::unitIdFor(0x07CA, productId), port);
         auto controller = std::make_unique<WybWYBDeviceController>(card.record);
         EXPECT_EQ(controller->open(), 0);
         clearLog();
@@ -151,6 +156,39 @@ TEST_F(PublicControllerSimTest, SecondOpenAnswersAlreadyOpenAndLogsIt)
     EXPECT_EQ(controller->getHDCPMode(hdcp), -12);
     EXPECT_EQ(controller->open(), 0);
     EXPECT_EQ(controller->getHDCPMode(hdcp), 0);
+}
+
+TEST_F(PublicControllerSimTest, EveryMethodLogsNotSupportedByItsOwnTest)
+{
+    // Each method is tried on a few cards until one answers -2: the plain frame takes that as an
+    // answer, the methods of the wider test log it.
+    std::vector<std::unique_ptr<WybWYBDeviceController>> cards;
+    int port = 1;
+    for (std::uint16_t productId : { kUsb0111, kMirresk, kHolesk, kBelorn })
+        cards.push_back(openController(productId, port++));
+    LogCapture log(WybLogLevel::WARNING);
+    for (const publicctl_test::MethodRow &row : publicctl_test::allMethods()) {
+        const std::string function = row.function;
+        // An empty record's -2 from open is checked on a closed controller; every model with an
+        // extension unit has an AP version, which shares its frame with the other versions.
+        if (function == "open" || function == "getAPVersion")
+            continue;
+        SCOPED_TRACE(row.function);
+        bool answered = false;
+        for (const auto &controller : cards) {
+            log.clear();
+            if (row.call(*controller) != -2)
+                continue;
+            answered = true;
+            const std::vector<std::string> expected
+                = row.logs == publicctl_test::Logs::AllButNotSupported
+                ? std::vector<std::string> {}
+                : std::vector<std::string> { row.failureText };
+            EXPECT_EQ(texts(log), expected);
+            break;
+        }
+        EXPECT_TRUE(answered) << "no card of the list lacks the feature";
+    }
 }
 
 } // namespace
