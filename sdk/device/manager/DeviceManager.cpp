@@ -566,7 +566,8 @@ int32_t DeviceManager::isDeviceAvailable(WybDeviceType type, const std::string &
                 continue;
             const int32_t status = isDeviceAvailable(record, type, available);
             if (status != 0) {
-                WYB_LOG_WARNING("Failed to check device availability.");
+                WYB_LOG_AS_FUNCTION("isDeviceAvailable", Log::WybLogLevel::WARNING,
+                                    "Failed to check device availability.");
                 return status;
             }
             result = 0;

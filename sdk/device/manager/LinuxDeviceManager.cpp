@@ -23,7 +23,8 @@ namespace Manager {
 
 namespace {
 
-const char *const MODULE_NAME = "LinuxDeviceManager";
+// The platform part of the manager keeps the module name its log readers know.
+const char *const MODULE_NAME = "MacDeviceManager";
 
 using wyb::platform::DeviceAttachment;
 using wyb::platform::Platform;

@@ -15,33 +15,50 @@ namespace {
 
 const char *const MODULE_NAME = "WybDeviceManager";
 
-// The frame of every operation: "Enter" and "Leave" at DEBUG around the body.
+// The frame of every operation: "Enter" and "Leave" at DEBUG around the body, both under
+// the operation's own name.
 struct Frame
 {
     const char *function;
     explicit Frame(const char *name) : function(name)
     {
-        WYB_LOG_MODULE(MODULE_NAME, Log::WybLogLevel::DEBUG, "Enter");
+        WYB_LOG_AS_FUNCTION(function, Log::WybLogLevel::DEBUG, "Enter");
     }
-    ~Frame() { WYB_LOG_MODULE(MODULE_NAME, Log::WybLogLevel::DEBUG, "Leave"); }
+    ~Frame() { WYB_LOG_AS_FUNCTION(function, Log::WybLogLevel::DEBUG, "Leave"); }
 };
 
-template <class Record>
-void appendAll(const std::vector<Record> &records, WybList<Record> &list)
+// Sources are written in their own text forms; sinks and serial ports as their device part.
+std::string recordText(const WybVideoSourceDevice &record)
 {
-    WYB_LOG_DEBUG("Device List:");
+    return Utility::toString(record);
+}
+
+std::string recordText(const WybAudioSourceDevice &record)
+{
+    return Utility::toString(record);
+}
+
+std::string recordText(const WybDevice &record)
+{
+    return Utility::toString(record);
+}
+
+template <class Record>
+void appendAll(const char *function, const std::vector<Record> &records, WybList<Record> &list)
+{
+    WYB_LOG_AS_FUNCTION(function, Log::WybLogLevel::DEBUG, "Device List:");
     for (const auto &record : records) {
-        WYB_LOG_DEBUG("Display Name: %s ID: %s", record.displayName.getString(), record.id.getString());
+        WYB_LOG_AS_FUNCTION(function, Log::WybLogLevel::DEBUG, "%s", recordText(record).c_str());
         list.pushBack(record);
     }
 }
 
 template <class Record, class Lookup>
-int32_t lookup(const char *id, Record &device, Lookup find)
+int32_t lookup(const char *function, const char *id, Record &device, Lookup find)
 {
-    WYB_LOG_INFO("Device id: %s", id ? id : "NULL");
+    WYB_LOG_AS_FUNCTION(function, Log::WybLogLevel::INFO, "Device id: %s", id ? id : "NULL");
     if (!id) {
-        WYB_LOG_ERROR("Device id can not be null");
+        WYB_LOG_AS_FUNCTION(function, Log::WybLogLevel::ERROR, "Device id can not be null");
         return -10;
     }
     return find(DeviceManager::instance(), std::string(id), device);
@@ -52,49 +69,49 @@ int32_t lookup(const char *id, Record &device, Lookup find)
 void WybDeviceManager::getVideoSourceDeviceList(WybList<WybVideoSourceDevice> &list)
 {
     Frame frame(__func__);
-    appendAll(DeviceManager::instance()->getVideoDeviceList(), list);
+    appendAll(__func__, DeviceManager::instance()->getVideoDeviceList(), list);
 }
 
 void WybDeviceManager::getAudioSourceDeviceList(WybList<WybAudioSourceDevice> &list)
 {
     Frame frame(__func__);
-    appendAll(DeviceManager::instance()->getAudioDeviceList(), list);
+    appendAll(__func__, DeviceManager::instance()->getAudioDeviceList(), list);
 }
 
 void WybDeviceManager::getAudioSinkDeviceList(WybList<WybAudioSinkDevice> &list)
 {
     Frame frame(__func__);
-    appendAll(DeviceManager::instance()->getAudioSinkDeviceList(), list);
+    appendAll(__func__, DeviceManager::instance()->getAudioSinkDeviceList(), list);
 }
 
 void WybDeviceManager::getSerialDeviceList(WybList<WybSerialDevice> &list)
 {
     Frame frame(__func__);
-    appendAll(DeviceManager::instance()->getSerialDeviceList(), list);
+    appendAll(__func__, DeviceManager::instance()->getSerialDeviceList(), list);
 }
 
 int32_t WybDeviceManager::getVideoSourceDevice(const char *id, WybVideoSourceDevice &device)
 {
     Frame frame(__func__);
-    return lookup(id, device, [](DeviceManager *m, const std::string &i, auto &d) { return m->getVideoDevice(i, d); });
+    return lookup(__func__, id, device, [](DeviceManager *m, const std::string &i, auto &d) { return m->getVideoDevice(i, d); });
 }
 
 int32_t WybDeviceManager::getAudioSourceDevice(const char *id, WybAudioSourceDevice &device)
 {
     Frame frame(__func__);
-    return lookup(id, device, [](DeviceManager *m, const std::string &i, auto &d) { return m->getAudioDevice(i, d); });
+    return lookup(__func__, id, device, [](DeviceManager *m, const std::string &i, auto &d) { return m->getAudioDevice(i, d); });
 }
 
 int32_t WybDeviceManager::getAudioSinkDevice(const char *id, WybAudioSinkDevice &device)
 {
     Frame frame(__func__);
-    return lookup(id, device, [](DeviceManager *m, const std::string &i, auto &d) { return m->getAudioDevice(i, d); });
+    return lookup(__func__, id, device, [](DeviceManager *m, const std::string &i, auto &d) { return m->getAudioDevice(i, d); });
 }
 
 int32_t WybDeviceManager::getSerialDevice(const char *id, WybSerialDevice &device)
 {
     Frame frame(__func__);
-    return lookup(id, device, [](DeviceManager *m, const std::string &i, auto &d) { return m->getSerialDevice(i, d); });
+    return lookup(__func__, id, device, [](DeviceManager *m, const std::string &i, auto &d) { return m->getSerialDevice(i, d); });
 }
 
 int32_t WybDeviceManager::isDeviceAvailable(const char *id, WybDeviceType type, bool &available)

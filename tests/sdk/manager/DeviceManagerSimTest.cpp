@@ -2,6 +2,7 @@
 // table, and hot-plug arrivals and removals reaching callbacks once each.
 #include "device/manager/DeviceManager.h"
 #include "device/manager/LinuxDeviceManager.h"
+#include "ManagerSimFixture.h"
 
 #include "sim/SimUsbBus.h"
 #include "wybplatform/DeviceIdentity.h"
@@ -47,24 +48,7 @@ std::shared_ptr<SimUsbDevice> makeDevice(const WYBDeviceInfo &model, int port)
     return SimUsbDevice::create(d);
 }
 
-class ManagerSim : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        gst_init(nullptr, nullptr);
-        if (gWYBDevices.empty())
-            WYBDeviceInfo::loadWYBDeviceInfo();
-        bus = std::make_shared<SimUsbBus>();
-        SimUsbBus::install(bus);
-    }
-    void TearDown() override
-    {
-        DeviceManager::destroy();
-        SimUsbBus::install(nullptr);
-    }
-    std::shared_ptr<SimUsbBus> bus;
-};
+using ManagerSim = managertest::ManagerSimFixture;
 
 } // namespace
 

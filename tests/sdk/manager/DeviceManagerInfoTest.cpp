@@ -1,0 +1,369 @@
+// The device manager's information records, identity rules, callback table and log lines,
+// against the simulated bus.
+#include "device/manager/DeviceManager.h"
+#include "device/manager/LinuxDeviceManager.h"
+#include "ManagerSimFixture.h"
+
+#include "sim/SimUsbBus.h"
+#include "wybplatform/DeviceIdentity.h"
+
+#include "wybsdk/WYBDeviceInfo.h"
+#include "wybsdk/WybDeviceIdentifier.h"
+#include "wybsdk/WybDeviceManager.h"
+#include "wybsdk/WybLogger.h"
+#include "wybsdk/WybToString.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <gst/gst.h>
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+using namespace WYBSDK::Device;
+using namespace WYBSDK::Device::Manager;
+using namespace wyb::platform::sim;
+
+namespace {
+
+SimDeviceDescription usbDevice(std::uint16_t productId, int port)
+{
+    SimDeviceDescription d;
+    d.name = "Cam " + std::to_string(port);
+    d.vendorId = 0x07CA;
+    d.productId = productId;
+    d.ports = {port};
+    d.scenario["kind"] = QStringLiteral("usb");
+    return d;
+}
+
+class ManagerInfo : public managertest::ManagerSimFixture
+{
+protected:
+    void TearDown() override
+    {
+        stopLog();
+        ManagerSimFixture::TearDown();
+    }
+
+    std::shared_ptr<SimUsbDevice> attach(SimDeviceDescription d)
+    {
+        auto device = SimUsbDevice::create(std::move(d));
+        EXPECT_EQ(bus->add(device), 0);
+        return device;
+    }
+
+    static WybVideoSourceDevice videoAt(std::uint32_t location)
+    {
+        for (const auto &video : DeviceManager::instance()->getVideoDeviceList()) {
+            std::uint32_t at = 0;
+            if (WYBSDK::Utility::parseVideoLocationID(video.path.getString(), at) == 0 && at == location)
+                return video;
+        }
+        ADD_FAILURE() << "no video record at location " << location;
+        return {};
+    }
+
+    void startLog()
+    {
+        WYBSDK::Log::Logger::setOutputSink([this](const std::string &line) {
+            std::lock_guard<std::mutex> guard(linesLock);
+            lines.push_back(line);
+        });
+        WYBSDK::Log::Logger::start(WYBSDK::Log::WybLogLevel::DEBUG, WYBSDK::Log::WybLogType::REALTIME, "");
+    }
+
+    void stopLog()
+    {
+        WYBSDK::Log::Logger::stop(true);
+        WYBSDK::Log::Logger::setOutputSink(nullptr);
+    }
+
+    // Lines written under "module:function:" whose text ends with `text`.
+    int count(const std::string &moduleFunction, const std::string &text)
+    {
+        std::lock_guard<std::mutex> guard(linesLock);
+        int found = 0;
+        for (const auto &line : lines) {
+            const auto at = line.find(" " + moduleFunction + ":");
+            if (at != std::string::npos && line.size() >= text.size()
+                && line.compare(line.size() - text.size(), text.size(), text) == 0)
+                ++found;
+        }
+        return found;
+    }
+
+    std::mutex linesLock;
+    std::vector<std::string> lines;
+};
+
+} // namespace
+
+TEST_F(ManagerInfo, UsbInformationCarriesVersionTextAndSpeed)
+{
+    struct Case
+    {
+        std::uint16_t bcdDevice;
+        int speedMbps;
+        const char *version;
+        WybUSBTransferSpeed speed;
+    };
+    const Case cases[] = {
+        {0x0105, 480, "1.05", WybUSBTransferSpeed::High},
+        {0x1000, 10000, "10.00", WybUSBTransferSpeed::SuperPlus},
+        {0x0A0B, 12, "a.0b", WybUSBTransferSpeed::Full},
+        {0x0100, 5000, "1.00", WybUSBTransferSpeed::Super},
+        {0x1234, 1, "12.34", WybUSBTransferSpeed::Low},
+    };
+    std::vector<std::uint32_t> locations;
+    int port = 1;
+    for (const Case &c : cases) {
+        SimDeviceDescription d = usbDevice(0x1513, port++);
+        d.bcdDevice = c.bcdDevice;
+        d.speedMbps = c.speedMbps;
+        locations.push_back(attach(d)->locationId());
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].version);
+        const WybVideoSourceDevice video = videoAt(locations[i]);
+        WybUSBDeviceInfo info{};
+        ASSERT_EQ(WybDeviceManager::getUSBDeviceInfo(video.id.getString(), WybDeviceType::VideoSource, info), 0);
+        EXPECT_EQ(info.vid, 0x07CA);
+        EXPECT_EQ(info.pid, 0x1513);
+        EXPECT_STREQ(info.version.getString(), cases[i].version);
+        EXPECT_EQ(info.transferSpeed, cases[i].speed);
+        EXPECT_EQ(std::string(info.uniqueId.getString()), wyb::platform::formatLocationId(locations[i]));
+
+        // The simple form never reaches the registry and leaves the other fields alone.
+        WybUSBDeviceInfo full{};
+        full.transferSpeed = WybUSBTransferSpeed::Low;
+        full.version.setString("keep");
+        ASSERT_EQ(DeviceManager::instance()->getUSBInfo(video.id.getString(), WybDeviceType::VideoSource, full,
+                                                        true),
+                  0);
+        EXPECT_EQ(full.transferSpeed, WybUSBTransferSpeed::Low);
+        EXPECT_STREQ(full.version.getString(), "keep");
+    }
+}
+
+TEST_F(ManagerInfo, PciInformationOfUsbAndPciFunctions)
+{
+    const auto webcam = attach(usbDevice(0x1513, 2));
+
+    SimDeviceDescription card;
+    card.name = "Card";
+    card.kind = "pci";
+    card.busNumber = 9;
+    card.vendorId = 0x1461;
+    card.productId = 0x0054;
+    card.ports = {5};
+    QJsonObject pci;
+    pci["vendorId"] = QStringLiteral("0x1461");
+    pci["deviceId"] = QStringLiteral("0x0054");
+    pci["subsystemId"] = QStringLiteral("0x57001461");
+    pci["slot"] = QStringLiteral("0000:03:00.0");
+    pci["linkSpeed"] = 2;
+    pci["linkWidth"] = 1;
+    pci["maxLinkSpeed"] = 3;
+    pci["maxLinkWidth"] = 4;
+    card.scenario["pci"] = pci;
+    card.scenario["kind"] = QStringLiteral("pci");
+    attach(card);
+
+    const WybVideoSourceDevice usb = videoAt(webcam->locationId());
+    WybPCIDeviceInfo info{};
+    info.currentLinkSpeed = info.currentLinkWidth = info.maxLinkSpeed = info.maxLinkWidth = 77;
+    ASSERT_EQ(WybDeviceManager::getPCIDeviceInfo(usb.id.getString(), WybDeviceType::VideoSource, info), 0);
+    EXPECT_EQ(info.vendor, 0x07CA);
+    EXPECT_EQ(info.device, 0x1513);
+    EXPECT_EQ(info.subsystem, 0);
+    EXPECT_EQ(info.currentLinkSpeed, 77); // a USB function has no link of its own
+    EXPECT_EQ(info.maxLinkWidth, 77);
+
+    WybVideoSourceDevice pciVideo;
+    for (const auto &video : DeviceManager::instance()->getVideoDeviceList()) {
+        if (video.transport == WybTransportType::PCI)
+            pciVideo = video;
+    }
+    ASSERT_EQ(pciVideo.transport, WybTransportType::PCI);
+    WybPCIDeviceInfo link{};
+    ASSERT_EQ(WybDeviceManager::getPCIDeviceInfo(pciVideo.id.getString(), WybDeviceType::VideoSource, link), 0);
+    EXPECT_EQ(link.vendor, 0x1461);
+    EXPECT_EQ(link.device, 0x0054);
+    EXPECT_EQ(static_cast<std::uint32_t>(link.subsystem), 0x57001461u);
+    EXPECT_EQ(link.currentLinkSpeed, 2);
+    EXPECT_EQ(link.currentLinkWidth, 1);
+    EXPECT_EQ(link.maxLinkSpeed, 3);
+    EXPECT_EQ(link.maxLinkWidth, 4);
+
+    // USB information is refused for the card's function.
+    WybUSBDeviceInfo usbInfo{};
+    EXPECT_EQ(WybDeviceManager::getUSBDeviceInfo(pciVideo.id.getString(), WybDeviceType::VideoSource, usbInfo),
+              -10);
+}
+
+TEST_F(ManagerInfo, AudioSourcesAreFoundBySerialOrByLocation)
+{
+    SimDeviceDescription withSerial = usbDevice(0x1513, 3);
+    withSerial.serialNumber = "AB-12";
+    withSerial.bcdDevice = 0x0207;
+    withSerial.hasVideoControl = false;
+    QJsonObject audio;
+    audio["name"] = QStringLiteral("Mic");
+    QJsonArray formats;
+    for (const auto &[rate, channels] : {std::pair{48000, 2}, {48000, 2}, {44100, 1}, {0, 2}, {48000, 1}}) {
+        QJsonObject f;
+        f["rate"] = rate;
+        f["channels"] = channels;
+        formats.append(f);
+    }
+    audio["formats"] = formats;
+    withSerial.scenario["audio"] = audio;
+    withSerial.scenario["video"] = QJsonArray();
+    attach(withSerial);
+
+    SimDeviceDescription withoutSerial = usbDevice(0x1513, 4);
+    withoutSerial.bcdDevice = 0x0301;
+    withoutSerial.hasVideoControl = false;
+    QJsonObject plain;
+    plain["name"] = QStringLiteral("Mic 2");
+    withoutSerial.scenario["audio"] = plain;
+    withoutSerial.scenario["video"] = QJsonArray();
+    attach(withoutSerial);
+
+    const auto sources = DeviceManager::instance()->getAudioDeviceList();
+    ASSERT_EQ(sources.size(), 2u);
+    std::map<std::string, std::string> versionByName;
+    for (const auto &source : sources) {
+        WybUSBDeviceInfo info{};
+        ASSERT_EQ(WybDeviceManager::getUSBDeviceInfo(source.id.getString(), WybDeviceType::AudioSource, info), 0);
+        versionByName[source.displayName.getString()] = info.version.getString();
+        bool available = false;
+        EXPECT_EQ(WybDeviceManager::isDeviceAvailable(source.id.getString(), WybDeviceType::AudioSource, available),
+                  0);
+        EXPECT_TRUE(available);
+        if (std::string(source.displayName.getString()) == "Mic") {
+            // Equal rates merge their channel counts; a rate of 0 is skipped.
+            ASSERT_EQ(source.capabilities.size(), 2u);
+            EXPECT_EQ(source.capabilities.at(0).sampleRate, 48000);
+            ASSERT_EQ(source.capabilities.at(0).channels.size(), 2u);
+            EXPECT_EQ(source.capabilities.at(0).channels.at(0), 2);
+            EXPECT_EQ(source.capabilities.at(0).channels.at(1), 1);
+            EXPECT_EQ(source.capabilities.at(1).sampleRate, 44100);
+            ASSERT_EQ(source.capabilities.at(1).channels.size(), 1u);
+        }
+    }
+    EXPECT_EQ(versionByName["Mic"], "2.07");
+    EXPECT_EQ(versionByName["Mic 2"], "3.01");
+}
+
+TEST_F(ManagerInfo, ContainerOfTheSecondWebcamIdentityIsTheFirsts)
+{
+    const auto second = attach(usbDevice(0x513B, 6));
+    const auto other = attach(usbDevice(0x1513, 7));
+    const auto decodedPid = [](const WYBSDK::WybString &text) {
+        const std::string plain = WYBSDK::Utility::decodeBase64(text.getString());
+        return plain.substr(plain.find('-') + 1, plain.find('-', plain.find('-') + 1) - plain.find('-') - 1);
+    };
+    const WybVideoSourceDevice webcam = videoAt(second->locationId());
+    EXPECT_EQ(decodedPid(webcam.id), "20795");
+    EXPECT_EQ(decodedPid(webcam.containerId), "20794");
+    const WybVideoSourceDevice card = videoAt(other->locationId());
+    EXPECT_EQ(decodedPid(card.id), decodedPid(card.containerId));
+}
+
+TEST_F(ManagerInfo, WebcamSerialNumberIsItsUniqueId)
+{
+    SimDeviceDescription d = usbDevice(0x1513, 8);
+    d.serialNumber = "SN0042";
+    const auto device = attach(d);
+    const WybVideoSourceDevice video = videoAt(device->locationId());
+    std::string unique;
+    ASSERT_EQ(WYBSDK::Utility::parseVideoDeviceUniqueID(video.containerId.getString(), unique), 0);
+    EXPECT_EQ(unique, "SN0042");
+    ASSERT_EQ(WYBSDK::Utility::parseVideoDeviceUniqueID(video.id.getString(), unique), 0);
+    EXPECT_EQ(unique, "SN0042");
+}
+
+namespace {
+
+std::vector<int> gCalls;
+
+void first(WybDeviceType, WybDeviceEvent, const char *, void *context)
+{
+    gCalls.push_back(*static_cast<int *>(context));
+}
+
+} // namespace
+
+TEST_F(ManagerInfo, CallbackHandlesCountUpAndFanOutInHandleOrder)
+{
+    DeviceManager *manager = DeviceManager::instance();
+    int one = 1, two = 2, three = 3;
+    EXPECT_EQ(manager->registerHotPlugCallback(&first, &one), 1);
+    EXPECT_EQ(manager->registerHotPlugCallback(&first, &two), 2);
+    manager->deregisterHotPlugCallback(1);
+    manager->deregisterHotPlugCallback(99); // never issued: ignored
+    EXPECT_EQ(manager->registerHotPlugCallback(&first, &three), 3);
+    gCalls.clear();
+    manager->onNotifyDeviceChanges(WybDeviceType::VideoSource, WybDeviceEvent::Arrived, "id");
+    EXPECT_EQ(gCalls, (std::vector<int>{2, 3}));
+}
+
+TEST_F(ManagerInfo, FacadeLinesCarryTheOperationAndTheRecordTexts)
+{
+    const auto device = attach(usbDevice(0x1513, 9));
+    DeviceManager::instance();
+    startLog();
+
+    WYBSDK::WybList<WybVideoSourceDevice> list;
+    WybVideoSourceDevice placeholder;
+    placeholder.displayName.setString("already there");
+    list.pushBack(placeholder);
+    list.pushBack(placeholder);
+    WybDeviceManager::getVideoSourceDeviceList(list);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_STREQ(list.at(0).displayName.getString(), "already there");
+    EXPECT_STREQ(list.at(1).displayName.getString(), "already there");
+
+    const std::string op = "WybDeviceManager:getVideoSourceDeviceList";
+    EXPECT_EQ(count(op, "Enter"), 1);
+    EXPECT_EQ(count(op, "Device List:"), 1);
+    EXPECT_EQ(count(op, WYBSDK::Utility::toString(list.at(2))), 1);
+    EXPECT_EQ(count(op, "Leave"), 1);
+
+    WybVideoSourceDevice out;
+    EXPECT_EQ(WybDeviceManager::getVideoSourceDevice(nullptr, out), -10);
+    EXPECT_EQ(count("WybDeviceManager:getVideoSourceDevice", "Device id: NULL"), 1);
+    EXPECT_EQ(count("WybDeviceManager:getVideoSourceDevice", "Device id can not be null"), 1);
+    (void)device;
+
+    // The platform part writes under its own module name.
+    static_cast<LinuxDeviceManager *>(DeviceManager::instance())->onDeviceArrived(WybDeviceType::Serial, "x");
+    EXPECT_EQ(count("MacDeviceManager:onDeviceArrived", "Device Type [UNKNOWN] is not supported."), 1);
+}
+
+TEST_F(ManagerInfo, AvailabilityFollowsWhetherAnotherProgramHoldsTheNode)
+{
+    SimDeviceDescription busy = usbDevice(0x1513, 10);
+    busy.scenario["busy"] = true;
+    const auto held = attach(busy);
+    const auto idle = attach(usbDevice(0x1513, 11));
+    struct Case
+    {
+        std::uint32_t location;
+        bool available;
+    };
+    for (const Case &c : {Case{held->locationId(), false}, Case{idle->locationId(), true}}) {
+        const WybVideoSourceDevice video = videoAt(c.location);
+        bool available = !c.available;
+        EXPECT_EQ(WybDeviceManager::isDeviceAvailable(video.id.getString(), WybDeviceType::VideoSource, available),
+                  0);
+        EXPECT_EQ(available, c.available);
+    }
+    // Types the check does not serve never reach the platform.
+    bool untouched = true;
+    const WybVideoSourceDevice video = videoAt(idle->locationId());
+    EXPECT_EQ(WybDeviceManager::isDeviceAvailable(video.id.getString(), WybDeviceType::Serial, untouched), -4);
+    EXPECT_TRUE(untouched);
+}
