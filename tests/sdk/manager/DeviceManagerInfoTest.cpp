@@ -18,7 +18,11 @@
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <mutex>
+#include <set>
+#include <thread>
+#include <tuple>
 
 using namespace WYBSDK::Device;
 using namespace WYBSDK::Device::Manager;
@@ -366,4 +370,110 @@ TEST_F(ManagerInfo, AvailabilityFollowsWhetherAnotherProgramHoldsTheNode)
     const WybVideoSourceDevice video = videoAt(idle->locationId());
     EXPECT_EQ(WybDeviceManager::isDeviceAvailable(video.id.getString(), WybDeviceType::Serial, untouched), -4);
     EXPECT_TRUE(untouched);
+}
+
+namespace {
+
+struct Seen
+{
+    std::mutex lock;
+    std::vector<std::tuple<WybDeviceType, WybDeviceEvent, std::string>> events;
+};
+
+void remember(WybDeviceType type, WybDeviceEvent event, const char *id, void *context)
+{
+    auto *seen = static_cast<Seen *>(context);
+    std::lock_guard<std::mutex> guard(seen->lock);
+    seen->events.emplace_back(type, event, id);
+}
+
+std::size_t eventCount(Seen &seen)
+{
+    std::lock_guard<std::mutex> guard(seen.lock);
+    return seen.events.size();
+}
+
+bool waitForEvents(Seen &seen, std::size_t wanted)
+{
+    for (int i = 0; i < 300 && eventCount(seen) < wanted; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return eventCount(seen) >= wanted;
+}
+
+} // namespace
+
+TEST_F(ManagerInfo, SerialControlPortComesAndGoesUnderOneId)
+{
+    Seen seen;
+    ASSERT_EQ(WybDeviceManager::registerHotplugCallback(&remember, &seen), 1);
+    WYBSDK::WybList<WybSerialDevice> before;
+    WybDeviceManager::getSerialDeviceList(before);
+    EXPECT_EQ(before.size(), 0u);
+
+    // A serial adapter of another maker is never listed and reports nothing.
+    SimDeviceDescription foreign = usbDevice(0x3131, 12);
+    foreign.vendorId = 0x1234;
+    foreign.serialNumber = "F1";
+    foreign.hasVideoControl = false;
+    foreign.scenario["serialPort"] = true;
+    const auto adapter = attach(foreign);
+
+    SimDeviceDescription port = usbDevice(0x3131, 13);
+    port.serialNumber = "DV01";
+    port.hasVideoControl = false;
+    port.scenario["serialPort"] = true;
+    const auto card = attach(port);
+    ASSERT_TRUE(waitForEvents(seen, 1));
+
+    const auto listed = DeviceManager::instance()->getSerialDeviceList();
+    ASSERT_EQ(listed.size(), 1u);
+    const std::string id = listed[0].id.getString();
+    EXPECT_EQ(WYBSDK::Utility::decodeBase64(id), "1994-12593-DV01");
+    EXPECT_EQ(listed[0].type, WybDeviceType::Serial);
+    EXPECT_EQ(listed[0].transport, WybTransportType::USB);
+    EXPECT_FALSE(listed[0].builtIn);
+
+    ASSERT_TRUE(bus->remove(card));
+    ASSERT_TRUE(waitForEvents(seen, 2));
+    ASSERT_TRUE(bus->remove(adapter));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(DeviceManager::instance()->getSerialDeviceList().empty());
+    std::lock_guard<std::mutex> guard(seen.lock);
+    ASSERT_EQ(seen.events.size(), 2u);
+    EXPECT_EQ(seen.events[0], std::make_tuple(WybDeviceType::Serial, WybDeviceEvent::Arrived, id));
+    EXPECT_EQ(seen.events[1], std::make_tuple(WybDeviceType::Serial, WybDeviceEvent::Removed, id));
+}
+
+TEST_F(ManagerInfo, CaptureCardArrivalReportsItsVideoAndAudioFunctions)
+{
+    Seen seen;
+    WybDeviceManager::registerHotplugCallback(&remember, &seen);
+    WYBSDK::WybList<WybVideoSourceDevice> none;
+    WybDeviceManager::getVideoSourceDeviceList(none);
+
+    SimDeviceDescription card = usbDevice(0x1513, 14);
+    QJsonObject audio;
+    audio["name"] = QStringLiteral("Card Audio");
+    card.scenario["audio"] = audio;
+    const auto device = attach(card);
+    ASSERT_TRUE(waitForEvents(seen, 2));
+
+    const auto videos = DeviceManager::instance()->getVideoDeviceList();
+    const auto audios = DeviceManager::instance()->getAudioDeviceList();
+    ASSERT_EQ(videos.size(), 1u);
+    ASSERT_EQ(audios.size(), 1u);
+    {
+        std::lock_guard<std::mutex> guard(seen.lock);
+        ASSERT_EQ(seen.events.size(), 2u);
+        std::set<std::tuple<WybDeviceType, WybDeviceEvent, std::string>> got(seen.events.begin(),
+                                                                              seen.events.end());
+        EXPECT_TRUE(got.count({WybDeviceType::VideoSource, WybDeviceEvent::Arrived, videos[0].id.getString()}));
+        EXPECT_TRUE(got.count({WybDeviceType::AudioSource, WybDeviceEvent::Arrived, audios[0].id.getString()}));
+    }
+
+    // The record is gone from its list by the time the removal is reported.
+    ASSERT_TRUE(bus->remove(device));
+    ASSERT_TRUE(waitForEvents(seen, 4));
+    EXPECT_TRUE(DeviceManager::instance()->getVideoDeviceList().empty());
+    EXPECT_TRUE(DeviceManager::instance()->getAudioDeviceList().empty());
 }
