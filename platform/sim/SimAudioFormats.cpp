@@ -19,7 +19,7 @@ int SimAudioFormats::captureFormats(int card, std::vector<AudioStreamFormat> &ou
     if (!device)
         return -ENOENT;
     const SimDiscoveryModel model = SimDiscoveryModel::of(*device);
-    if (!model.hasAudio)
+    if (!model.hasAudio || !model.audioStreamFormats)
         return -ENOENT;
     out = model.audioFormats;
     return 0;

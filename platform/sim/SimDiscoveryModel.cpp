@@ -59,6 +59,7 @@ SimDiscoveryModel SimDiscoveryModel::of(const SimUsbDevice &device)
         const QJsonObject a = audio.toObject();
         m.hasAudio = true;
         m.audioName = a.value(QLatin1String("name")).toString(QString::fromStdString(d.name)).toStdString();
+        m.audioStreamFormats = a.value(QLatin1String("streamFormats")).toBool(true);
         const QJsonValue formats = a.value(QLatin1String("formats"));
         if (formats.isArray()) {
             for (const QJsonValue &entry : formats.toArray()) {

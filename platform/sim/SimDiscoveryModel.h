@@ -3,7 +3,9 @@
 //
 //   "video": [ { "name": "Capture - 1", "interface": 0 } ],  // default: one function named
 //                                  // after the device when it has a video control interface
-//   "audio": { "name": "Capture Audio", "formats": [ { "rate": 48000, "channels": 2 } ] },
+//   "audio": { "name": "Capture Audio", "formats": [ { "rate": 48000, "channels": 2 } ],
+//              "streamFormats": false },  // formats only in the provider's caps, as a
+//                                          // non-USB sound card gives them on Linux
 //   "serialPort": true,            // a control port (a pseudo-terminal)
 //   "builtIn": true,               // wired inside the computer
 //   "busy": true,                  // its capture nodes are held by another program
@@ -36,6 +38,7 @@ struct SimDiscoveryModel
     bool hasAudio = false;
     std::string audioName;
     std::vector<AudioStreamFormat> audioFormats;
+    bool audioStreamFormats = true; // the system describes the input's stream formats
     bool hasSerialPort = false;
     bool builtIn = false;
     bool busy = false;

@@ -14,6 +14,7 @@
 #include "wybsdk/WybLogger.h"
 #include "wybsdk/WybUtility.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <gst/gst.h>
 
@@ -288,7 +289,7 @@ bool LinuxDeviceManager::parseDevice(GstDevice *device, WybDeviceType type, WybD
     return ok;
 }
 
-bool LinuxDeviceManager::parseAudioDeviceCapability(GstDevice *, WybAudioSourceDevice &record)
+bool LinuxDeviceManager::parseAudioDeviceCapability(GstDevice *device, WybAudioSourceDevice &record)
 {
     int card = -1;
     if (Utility::parseAudioDeviceIndex(record.path.getString(), card) != 0) {
@@ -296,7 +297,13 @@ bool LinuxDeviceManager::parseAudioDeviceCapability(GstDevice *, WybAudioSourceD
         return false;
     }
     std::vector<wyb::platform::AudioStreamFormat> formats;
-    if (Platform::audioFormats().captureFormats(card, formats) != 0) {
+    const int status = Platform::audioFormats().captureFormats(card, formats);
+    if (status == -ENOENT) {
+        // Only USB audio describes its stream formats to the system; a PCI capture card or an
+        // on-board input is described by the caps its provider publishes, and stays listed.
+        return DeviceManager::parseAudioDeviceCapability(device, record);
+    }
+    if (status != 0) {
         WYB_LOG_ERROR("Failed to get available stream format.");
         return false;
     }

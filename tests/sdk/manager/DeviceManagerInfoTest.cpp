@@ -7,6 +7,7 @@
 #include "sim/SimUsbBus.h"
 #include "wybplatform/DeviceIdentity.h"
 
+#include "wybsdk/GstHelper.h"
 #include "wybsdk/WYBDeviceInfo.h"
 #include "wybsdk/WybDeviceIdentifier.h"
 #include "wybsdk/WybDeviceManager.h"
@@ -476,4 +477,55 @@ TEST_F(ManagerInfo, CaptureCardArrivalReportsItsVideoAndAudioFunctions)
     ASSERT_TRUE(waitForEvents(seen, 4));
     EXPECT_TRUE(DeviceManager::instance()->getVideoDeviceList().empty());
     EXPECT_TRUE(DeviceManager::instance()->getAudioDeviceList().empty());
+}
+
+TEST_F(ManagerInfo, IdentifierLengthDecidesWhetherAWebcamIsListed)
+{
+    // "1994-5395-" and the serial number: 189 bytes encode to 252 characters and pass,
+    // 190 bytes to 256 and the device is left out.
+    const auto passes = attach([] {
+        SimDeviceDescription d = usbDevice(0x1513, 1);
+        d.serialNumber = std::string(179, 'a');
+        return d;
+    }());
+    const auto refused = attach([] {
+        SimDeviceDescription d = usbDevice(0x1513, 2);
+        d.serialNumber = std::string(180, 'b');
+        return d;
+    }());
+    const auto videos = DeviceManager::instance()->getVideoDeviceList();
+    ASSERT_EQ(videos.size(), 1u);
+    EXPECT_EQ(std::string(videos[0].id.getString()).size(), 252u);
+    EXPECT_EQ(WYBSDK::Utility::decodeBase64(videos[0].id.getString()), "1994-5395-" + std::string(179, 'a'));
+    (void)passes;
+    (void)refused;
+}
+
+TEST_F(ManagerInfo, InputWithoutDescribedStreamFormatsIsListedFromItsCaps)
+{
+    SimDeviceDescription d = usbDevice(0x1513, 15);
+    d.hasVideoControl = false;
+    QJsonObject audio;
+    audio["name"] = QStringLiteral("Board Input");
+    audio["streamFormats"] = false;
+    QJsonArray formats;
+    for (const auto &[rate, channels] : {std::pair{44100, 1}, {48000, 2}}) {
+        QJsonObject f;
+        f["rate"] = rate;
+        f["channels"] = channels;
+        formats.append(f);
+    }
+    audio["formats"] = formats;
+    d.scenario["audio"] = audio;
+    d.scenario["video"] = QJsonArray();
+    attach(d);
+
+    const auto sources = DeviceManager::instance()->getAudioDeviceList();
+    ASSERT_EQ(sources.size(), 1u);
+    // The first caps structure makes the one capability, in the SDK's capture format.
+    ASSERT_EQ(sources[0].capabilities.size(), 1u);
+    EXPECT_EQ(sources[0].capabilities.at(0).sampleRate, 44100);
+    EXPECT_EQ(sources[0].capabilities.at(0).format, WYBSDK::Utility::getAudioCaptureFormat());
+    ASSERT_EQ(sources[0].capabilities.at(0).channels.size(), 1u);
+    EXPECT_EQ(sources[0].capabilities.at(0).channels.at(0), 1);
 }
