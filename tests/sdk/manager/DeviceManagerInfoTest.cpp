@@ -42,6 +42,28 @@ SimDeviceDescription usbDevice(std::uint16_t productId, int port)
     return d;
 }
 
+// A USB device with an audio input and no video function.
+SimDeviceDescription audioOnly(int port, const char *name, std::vector<std::pair<int, int>> formats)
+{
+    SimDeviceDescription d = usbDevice(0x1513, port);
+    d.hasVideoControl = false;
+    QJsonObject audio;
+    audio["name"] = QString::fromUtf8(name);
+    if (!formats.empty()) {
+        QJsonArray list;
+        for (const auto &[rate, channels] : formats) {
+            QJsonObject f;
+            f["rate"] = rate;
+            f["channels"] = channels;
+            list.append(f);
+        }
+        audio["formats"] = list;
+    }
+    d.scenario["audio"] = audio;
+    d.scenario["video"] = QJsonArray();
+    return d;
+}
+
 class ManagerInfo : public managertest::ManagerSimFixture
 {
 protected:
@@ -209,31 +231,13 @@ TEST_F(ManagerInfo, PciInformationOfUsbAndPciFunctions)
 
 TEST_F(ManagerInfo, AudioSourcesAreFoundBySerialOrByLocation)
 {
-    SimDeviceDescription withSerial = usbDevice(0x1513, 3);
+    SimDeviceDescription withSerial = audioOnly(3, "Mic", {{48000, 2}, {48000, 2}, {44100, 1}, {0, 2}, {48000, 1}});
     withSerial.serialNumber = "AB-12";
     withSerial.bcdDevice = 0x0207;
-    withSerial.hasVideoControl = false;
-    QJsonObject audio;
-    audio["name"] = QStringLiteral("Mic");
-    QJsonArray formats;
-    for (const auto &[rate, channels] : {std::pair{48000, 2}, {48000, 2}, {44100, 1}, {0, 2}, {48000, 1}}) {
-        QJsonObject f;
-        f["rate"] = rate;
-        f["channels"] = channels;
-        formats.append(f);
-    }
-    audio["formats"] = formats;
-    withSerial.scenario["audio"] = audio;
-    withSerial.scenario["video"] = QJsonArray();
     attach(withSerial);
 
-    SimDeviceDescription withoutSerial = usbDevice(0x1513, 4);
+    SimDeviceDescription withoutSerial = audioOnly(4, "Mic 2", {});
     withoutSerial.bcdDevice = 0x0301;
-    withoutSerial.hasVideoControl = false;
-    QJsonObject plain;
-    plain["name"] = QStringLiteral("Mic 2");
-    withoutSerial.scenario["audio"] = plain;
-    withoutSerial.scenario["video"] = QJsonArray();
     attach(withoutSerial);
 
     const auto sources = DeviceManager::instance()->getAudioDeviceList();
@@ -503,21 +507,10 @@ TEST_F(ManagerInfo, IdentifierLengthDecidesWhetherAWebcamIsListed)
 
 TEST_F(ManagerInfo, InputWithoutDescribedStreamFormatsIsListedFromItsCaps)
 {
-    SimDeviceDescription d = usbDevice(0x1513, 15);
-    d.hasVideoControl = false;
-    QJsonObject audio;
-    audio["name"] = QStringLiteral("Board Input");
+    SimDeviceDescription d = audioOnly(15, "Board Input", {{44100, 1}, {48000, 2}});
+    QJsonObject audio = d.scenario["audio"].toObject();
     audio["streamFormats"] = false;
-    QJsonArray formats;
-    for (const auto &[rate, channels] : {std::pair{44100, 1}, {48000, 2}}) {
-        QJsonObject f;
-        f["rate"] = rate;
-        f["channels"] = channels;
-        formats.append(f);
-    }
-    audio["formats"] = formats;
     d.scenario["audio"] = audio;
-    d.scenario["video"] = QJsonArray();
     attach(d);
 
     const auto sources = DeviceManager::instance()->getAudioDeviceList();
