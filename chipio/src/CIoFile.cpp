@@ -47,6 +47,29 @@ std::vector<std::string> keysOf(const AArray &row)
     return keys;
 }
 
+// A row of flags per column name, with its id and chip name; unknown columns are reported
+// and skipped.
+template <size_t N>
+void readFlagRow(const AArray &row, const char *const (&keys)[N], const char *label, int32_t &id,
+                 std::string &chipName, int32_t (&flags)[N])
+{
+    for (const std::string &k : keysOf(row)) {
+        if (k == "id") {
+            id = row[k].toInt();
+        } else if (k == "chip_name") {
+            chipName = row[k].toString();
+        } else {
+            const int col = indexOf(keys, k);
+            if (col < 0) {
+                qWarning() << QStringLiteral("%1:'%2' has not been implemented!")
+                                  .arg(QLatin1String(label), QString::fromStdString(k));
+                continue;
+            }
+            flags[col] = row[k].toInt();
+        }
+    }
+}
+
 // The register, mask and value columns of the identification and reset rows are
 // written in hexadecimal without a prefix (a value may list several numbers; the
 // first one counts). Read them as such rather than as decimals, which would give 0.
@@ -101,40 +124,12 @@ CChipStatus::CChipStatus(const AArray &row)
 
 CConnectStatus::CConnectStatus(const AArray &row)
 {
-    for (const std::string &k : keysOf(row)) {
-        if (k == "id") {
-            id = row[k].toInt();
-        } else if (k == "chip_name") {
-            chip_name = row[k].toString();
-        } else {
-            const int col = indexOf(kConnectStatusKeys, k);
-            if (col < 0) {
-                qWarning() << QStringLiteral("Connect status:'%1' has not been implemented!")
-                                  .arg(QString::fromStdString(k));
-                continue;
-            }
-            flags[col] = row[k].toInt();
-        }
-    }
+    readFlagRow(row, kConnectStatusKeys, "Connect status", id, chip_name, flags);
 }
 
 CConnectType::CConnectType(const AArray &row)
 {
-    for (const std::string &k : keysOf(row)) {
-        if (k == "id") {
-            id = row[k].toInt();
-        } else if (k == "chip_name") {
-            chip_name = row[k].toString();
-        } else {
-            const int col = indexOf(kConnectTypeKeys, k);
-            if (col < 0) {
-                qWarning() << QStringLiteral("Connect type:'%1' has not been implemented!")
-                                  .arg(QString::fromStdString(k));
-                continue;
-            }
-            flags[col] = row[k].toInt();
-        }
-    }
+    readFlagRow(row, kConnectTypeKeys, "Connect type", id, chip_name, flags);
 }
 
 CChipInfo::CChipInfo(const AArray &row)

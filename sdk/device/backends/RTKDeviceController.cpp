@@ -1158,6 +1158,14 @@ int RTKDeviceController::writeMcu(std::uint8_t reg, std::uint8_t value)
     return Chip::write(sc::kSendExternalMcu, {3, 53, reg, value});
 }
 
+bool RTKDeviceController::companionOpened(const char *caller) const
+{
+    if (m_companion)
+        return true;
+    WYB_LOG_AS_FUNCTION(caller, ::WYBSDK::Log::WybLogLevel::WARNING, "HID device is not opened.");
+    return false;
+}
+
 int RTKDeviceController::sendLEDEffect()
 {
     std::uint8_t report[kCompanionFeature] = {kCompanionReport, 0x20, 0x00};
@@ -1235,10 +1243,8 @@ int RTKDeviceController::setLEDControlType(const WybLEDControlType &type)
 int RTKDeviceController::getDynamicLighting(bool &enabled)
 {
     Locked locked(m_lock.get());
-    if (!m_companion) {
-        WYB_LOG_WARNING("HID device is not opened.");
+    if (!companionOpened(__func__))
         return kNoCompanion;
-    }
     std::uint8_t answer[kCompanionAnswer] = {};
     const int rc = companionQuery(0x04, answer, __func__);
     if (rc != 0)
@@ -1267,10 +1273,8 @@ int RTKDeviceController::setLEDPattern(const WybLEDPattern &pattern)
     if (p != 11 && (p < 14 || p > 29))
         return kNotSupported;
     Locked locked(m_lock.get());
-    if (!m_companion) {
-        WYB_LOG_WARNING("HID device is not opened.");
+    if (!companionOpened(__func__))
         return kNoCompanion;
-    }
     m_ledCode = p == 11 ? 0 : p - 13;
     m_ledPattern = p;
     return sendLEDEffect();
@@ -1307,10 +1311,8 @@ int RTKDeviceController::getLEDPatternBrightnessRange(int &min, int &max, int &s
 int RTKDeviceController::setLEDPatternColor(int &red, int &green, int &blue)
 {
     Locked locked(m_lock.get());
-    if (!m_companion) {
-        WYB_LOG_WARNING("HID device is not opened.");
+    if (!companionOpened(__func__))
         return kNoCompanion;
-    }
     const int rc = sendLEDColor(red, green, blue);
     if (rc != 0)
         return rc;
@@ -1320,10 +1322,8 @@ int RTKDeviceController::setLEDPatternColor(int &red, int &green, int &blue)
 int RTKDeviceController::setLEDPatternSpeed(const int &speed)
 {
     Locked locked(m_lock.get());
-    if (!m_companion) {
-        WYB_LOG_WARNING("HID device is not opened.");
+    if (!companionOpened(__func__))
         return kNoCompanion;
-    }
     m_ledSpeed = speed;
     return sendLEDEffect();
 }
@@ -1331,10 +1331,8 @@ int RTKDeviceController::setLEDPatternSpeed(const int &speed)
 int RTKDeviceController::setLEDPatternBrightness(const int &brightness)
 {
     Locked locked(m_lock.get());
-    if (!m_companion) {
-        WYB_LOG_WARNING("HID device is not opened.");
+    if (!companionOpened(__func__))
         return kNoCompanion;
-    }
     m_ledBrightness = brightness;
     return sendLEDEffect();
 }
@@ -1342,10 +1340,8 @@ int RTKDeviceController::setLEDPatternBrightness(const int &brightness)
 int RTKDeviceController::setLEDPatternDirection(const bool &direction)
 {
     Locked locked(m_lock.get());
-    if (!m_companion) {
-        WYB_LOG_WARNING("HID device is not opened.");
+    if (!companionOpened(__func__))
         return kNoCompanion;
-    }
     m_ledDirection = direction;
     return sendLEDEffect();
 }
@@ -1442,10 +1438,8 @@ int RTKDeviceController::getSubVersion(std::string &version)
 int RTKDeviceController::getThirdVersion(std::string &version, int offset, int length)
 {
     Locked locked(m_lock.get());
-    if (!m_companion) {
-        WYB_LOG_WARNING("HID device is not opened.");
+    if (!companionOpened(__func__))
         return kNoCompanion;
-    }
     std::uint8_t answer[kCompanionAnswer] = {};
     const int rc = companionQuery(0x00, answer, __func__);
     if (rc != 0)

@@ -156,6 +156,8 @@ private:
     int readMcu(std::uint8_t reg, std::uint8_t &value);
     int writeMcu(std::uint8_t reg, std::uint8_t value);
     int sendLEDEffect();
+    // Whether the LED companion is open; logs the refusal under the calling operation's name.
+    bool companionOpened(const char *caller) const;
     int sendLEDColor(int red, int green, int blue);
     // Companion command 0x10; failures are logged as the caller's.
     int companionQuery(std::uint8_t what, std::uint8_t *answer, const char *caller);
