@@ -1,2 +1,0 @@
-// Placeholder until the application core lands.
-namespace app_placeholder { int unused = 0; }
