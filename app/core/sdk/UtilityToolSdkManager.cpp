@@ -1,0 +1,553 @@
+// The SDK bridge: start-up, model classification, lookups and the controller cache.
+#include "core/sdk/UtilityToolSdkManager.h"
+
+#include "wybplatform/Delays.h"
+#include "wybsdk/WybCore.h"
+#include "wybsdk/WybDeviceManager.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QElapsedTimer>
+
+#include <array>
+#include <exception>
+
+using namespace WYBSDK::Device;
+using namespace WYBSDK::Device::Manager;
+using namespace WYBSDK::Device::Controller;
+
+namespace {
+
+constexpr int kSettleMs = 500;
+constexpr int kPumpSliceMs = 100;
+const QString kStars = QString(46, QLatin1Char('*'));
+const QString kEquals = QString(76, QLatin1Char('='));
+
+// A video path names a maker product either by its 8-digit USB id ("07ca2553") or by the
+// "vid_07ca&pid_2553" form; both are always tested.
+struct VideoRule
+{
+    std::array<const char *, 4> pathNeedles; // any of them; unused slots are null
+    const char *nameNeedle; // also required in the display name, or null
+    int type; // kLeftOut: matched, but never listed
+};
+
+constexpr int kLeftOut = -2;
+
+// First match wins, so the order matters where a path could carry two ids.
+constexpr std::array<VideoRule, 27> kVideoRules = { {
+    { { "07ca1113", "vid_07ca&pid_1113" }, nullptr, CORV_DEVICE_LODASK },
+    { { "07ca2113", "vid_07ca&pid_2113" }, nullptr, CORV_DEVICE_LODASKG2 },
+    { { "07ca3311", "07ca1311", "vid_07ca&pid_3311", "vid_07ca&pid_1311" }, nullptr,
+        CORV_DEVICE_BELORN },
+    { { "07ca3112", "vid_07ca&pid_3112" }, nullptr, CORV_DEVICE_BELORNG2 },
+    { { "07ca3132", "vid_07ca&pid_3132" }, nullptr, CORV_DEVICE_DAVORNPRO },
+    // The Hilorn's 3513 function is served by no page of this application.
+    { { "07ca3513", "vid_07ca&pid_3513" }, nullptr, kLeftOut },
+    { { "07ca1515", "vid_07ca&pid_1515" }, nullptr, CORV_DEVICE_JASORN },
+    { { "07ca0531", "vid_07ca&pid_0531" }, nullptr, CORV_DEVICE_KELORN },
+    { { "07ca1531", "vid_07ca&pid_1531" }, nullptr, CORV_DEVICE_KELORNV2 },
+    { { "07ca0535", "vid_07ca&pid_0535" }, nullptr, CORV_DEVICE_LAMORN },
+    { { "07ca3551", "vid_07ca&pid_3551" }, nullptr, CORV_DEVICE_MEDORNG2 },
+    { { "07ca0553", "vid_07ca&pid_0553" }, nullptr, CORV_DEVICE_NEVORN },
+    { { "07ca2553", "vid_07ca&pid_2553" }, nullptr, CORV_DEVICE_NEVORNG2 },
+    { { "07ca1553", "vid_07ca&pid_1553" }, nullptr, CORV_DEVICE_NEVORNPRO },
+    // The dual-input PCIe card shows one function per input, told apart by name only.
+    { { "subsys_57001461" }, "Trevallo DUO - 1", CORV_DEVICE_RALORNDUO1 },
+    { { "subsys_57001461" }, "Trevallo DUO - 2", CORV_DEVICE_RALORNDUO2 },
+    { { "vid_07ca&pid_0571" }, nullptr, CORV_DEVICE_SITORN },
+    { { "ven_1461&dev_0054" }, nullptr, CORV_DEVICE_TEVORN },
+    { { "vid_07ca&pid_0575" }, nullptr, CORV_DEVICE_VILORN },
+    // The multi-port card is listed once, through its first function (the tagged one).
+    { { "31de6946", "vid_07ca&pid_7500" }, nullptr, CORV_DEVICE_YADORN },
+    { { "07ca310b", "vid_07ca&pid_310b" }, nullptr, CORV_DEVICE_BOLESK },
+    { { "07ca313a", "vid_07ca&pid_313a" }, nullptr, CORV_DEVICE_DARRESK },
+    { { "07ca313e", "vid_07ca&pid_313e" }, nullptr, CORV_DEVICE_DARRESKL },
+    { { "07ca313d", "vid_07ca&pid_313d" }, nullptr, CORV_DEVICE_DARRESKR },
+    { { "07ca315a", "vid_07ca&pid_315a" }, nullptr, CORV_DEVICE_FENESK },
+    { { "07ca513a", "vid_07ca&pid_513a" }, nullptr, CORV_DEVICE_HOLESK },
+    { { "07ca513d", "vid_07ca&pid_513d" }, nullptr, CORV_DEVICE_MIRRESK },
+} };
+
+// Microphones carry no maker id in their audio path; their names tell them apart. "VarondG2"
+// contains "Varond", so the first rule also takes a name with both "Corvane" and "VarondG2".
+struct AudioRule
+{
+    const char *first;
+    const char *second;
+    int type;
+};
+constexpr std::array<AudioRule, 3> kAudioRules = { {
+    { "Corvane", "Varond", CORV_DEVICE_VAROND },
+    { "Ronvelle", "VarondG2", CORV_DEVICE_VARONDG2 },
+    { "Ambrith MIC", "Tisond", CORV_DEVICE_TISOND },
+} };
+
+int classifyVideo(const QString &path, const QString &name)
+{
+    for (const VideoRule &rule : kVideoRules) {
+        bool pathMatches = false;
+        for (const char *needle : rule.pathNeedles)
+            pathMatches = pathMatches || (needle && path.contains(QLatin1String(needle)));
+        if (pathMatches && (!rule.nameNeedle || name.contains(QLatin1String(rule.nameNeedle))))
+            return rule.type;
+    }
+    return CORV_DEVICE_UNKNOWN;
+}
+
+int classifyAudio(const QString &name)
+{
+    for (const AudioRule &rule : kAudioRules) {
+        if (name.contains(QLatin1String(rule.first)) && name.contains(QLatin1String(rule.second)))
+            return rule.type;
+    }
+    return CORV_DEVICE_UNKNOWN;
+}
+
+QString text(const WYBSDK::WybString &s)
+{
+    return QString::fromUtf8(s.getString());
+}
+
+void writeDeviceBlock(
+    const char *numberLabel, unsigned long index, const char *nameLabel, const WybDevice &device)
+{
+    qDebug().noquote() << numberLabel << index << kStars;
+    qDebug().noquote() << nameLabel << text(device.displayName)
+                       << "Device Path: " << text(device.path) << "Device ID: " << text(device.id);
+    qDebug().noquote() << kStars;
+}
+
+template <class Device> WYBSDK::WybList<Device> listOf(void (*fill)(WYBSDK::WybList<Device> &))
+{
+    WYBSDK::WybList<Device> list;
+    fill(list);
+    return list;
+}
+
+WYBSDK::WybList<WybVideoSourceDevice> videoList()
+{
+    return listOf<WybVideoSourceDevice>(&WybDeviceManager::getVideoSourceDeviceList);
+}
+
+void traceOpen(const QString &heading, const WybDevice &device, int status, bool withPath = true)
+{
+    qDebug().noquote() << kEquals;
+    if (withPath)
+        qDebug().noquote() << heading << text(device.displayName)
+                           << "Device Path:" << text(device.path) << "Id:" << text(device.id)
+                           << "Result:" << status;
+    else
+        qDebug().noquote() << heading << text(device.displayName) << "Id:" << text(device.id)
+                           << "Result:" << status;
+    qDebug().noquote() << kEquals;
+}
+
+// The cheapest read that tells whether a cached controller still reaches its device; the two
+// webcams with maker features have no state block.
+int ping(WybWYBDeviceController *controller, const QString &hardwareId, bool nameFiltered)
+{
+    const bool maker = hardwareId.contains(QLatin1String("07ca"));
+    if (!nameFiltered && maker && hardwareId.contains(QLatin1String("3132"))) {
+        bool enabled = false;
+        return controller->getHDCPMode(enabled);
+    }
+    if (!nameFiltered && maker && hardwareId.contains(QLatin1String("513a"))) {
+        WybHoleskNR mode {};
+        return controller->getHoleskNoiseReductionMode(mode);
+    }
+    if (!nameFiltered && maker && hardwareId.contains(QLatin1String("513d"))) {
+        WybAFSensitivity sensitivity {};
+        return controller->getAutoFramingSensitivity(sensitivity);
+    }
+    WybDeviceStateInfo state;
+    return controller->getDeviceState(state);
+}
+
+// The Jasorn keeps a clock of its own for its recordings; it is set whenever the card is
+// opened for its own pages (no name filter).
+void setClockIfJasorn(WybWYBDeviceController *controller, const QString &path, bool nameFiltered)
+{
+    if (nameFiltered || !path.contains(QLatin1String("07ca"))
+        || !path.contains(QLatin1String("1515")))
+        return;
+    const WybRTCDateTime now = UtilityToolSdkManager::getRTCDateTime();
+    // A clock that could not be set only shows a wrong time in recordings; the failure line
+    // is written by the controller.
+    controller->setRTCDateTime(now);
+}
+
+} // namespace
+
+UtilityToolSdkManager *UtilityToolSdkManager::instance = nullptr;
+
+UtilityToolSdkManager::UtilityToolSdkManager(QObject *parent)
+    : QObject(parent)
+{
+}
+
+UtilityToolSdkManager::~UtilityToolSdkManager() = default;
+
+UtilityToolSdkManager *UtilityToolSdkManager::getInstance()
+{
+    if (!instance)
+        instance = new UtilityToolSdkManager();
+    return instance;
+}
+
+bool UtilityToolSdkManager::initSdk()
+{
+    int result = -1;
+    try {
+        result = WYBSDK::WybCore::init(
+            WYBSDK::Log::WybLogLevel::WARNING, WYBSDK::Log::WybLogType::DELAYED, nullptr);
+    } catch (const std::exception &error) {
+        qWarning() << "SDK start failed:" << error.what();
+        return false;
+    }
+    if (result != 0)
+        return false;
+    // A monotonic clock: a deadline taken from the time of day would pass at once near
+    // midnight or when the clock is set.
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 settle = wyb::platform::Delays::scaledMs(kSettleMs);
+    while (clock.elapsed() < settle)
+        QCoreApplication::processEvents(
+            QEventLoop::AllEvents, static_cast<int>(qMin<qint64>(kPumpSliceMs, settle)));
+    return true;
+}
+
+QMap<QString, CORV_DEVICE_TYPE> UtilityToolSdkManager::getDeviceList()
+{
+    QMap<QString, CORV_DEVICE_TYPE> devices;
+    const auto videos = videoList();
+    for (unsigned long i = 0; i < videos.size(); ++i) {
+        const WybDevice &device = videos.at(i);
+        writeDeviceBlock("No.", i, "Device Name:", device);
+        const int type = classifyVideo(text(device.path), text(device.displayName));
+        if (type >= 0)
+            devices.insert(text(device.id), static_cast<CORV_DEVICE_TYPE>(type));
+    }
+    const auto audios = listOf<WybAudioSourceDevice>(&WybDeviceManager::getAudioSourceDeviceList);
+    for (unsigned long i = 0; i < audios.size(); ++i) {
+        const WybDevice &device = audios.at(i);
+        writeDeviceBlock("Audio No.", i, "Audio Device Name:", device);
+        const int type = classifyAudio(text(device.displayName));
+        if (type >= 0)
+            devices.insert(text(device.id), static_cast<CORV_DEVICE_TYPE>(type));
+    }
+    // The SDK lists only the Davorn's control port as a serial device (the DavornPRO is known
+    // by its video function), so every serial record is a Davorn of its own.
+    const auto serials = listOf<WybSerialDevice>(&WybDeviceManager::getSerialDeviceList);
+    for (unsigned long i = 0; i < serials.size(); ++i) {
+        const WybDevice &device = serials.at(i);
+        writeDeviceBlock("serial No.", i, "Device Name:", device);
+        devices.insert(text(device.id), CORV_DEVICE_DAVORN);
+    }
+    return devices;
+}
+
+QString UtilityToolSdkManager::getDeviceIdByPid(QString pid)
+{
+    QString id;
+    const auto videos = videoList();
+    for (unsigned long i = 0; i < videos.size(); ++i) {
+        const WybDevice &device = videos.at(i);
+        if (text(device.path).contains(pid)) {
+            writeDeviceBlock("No.", i, "Device Name:", device);
+            id = text(device.id);
+        }
+    }
+    return id;
+}
+
+QString UtilityToolSdkManager::getDeviceNameById(QString id)
+{
+    const auto videos = videoList();
+    for (unsigned long i = 0; i < videos.size(); ++i) {
+        if (text(videos.at(i).id) == id)
+            return text(videos.at(i).displayName);
+    }
+    return {};
+}
+
+QString UtilityToolSdkManager::getDeviceNameByPid(QString pid)
+{
+    const auto videos = videoList();
+    for (unsigned long i = 0; i < videos.size(); ++i) {
+        if (text(videos.at(i).path).contains(pid))
+            return text(videos.at(i).displayName);
+    }
+    return {};
+}
+
+int UtilityToolSdkManager::getYadornDeviceCount()
+{
+    int count = 0;
+    const auto videos = videoList();
+    for (unsigned long i = 0; i < videos.size(); ++i) {
+        const QString path = text(videos.at(i).path);
+        if (path.contains(QLatin1String("31de6946"))
+            || path.contains(QLatin1String("vid_07ca&pid_7500")))
+            ++count;
+    }
+    return count;
+}
+
+bool UtilityToolSdkManager::checkDeviceByPid(QString pid)
+{
+    const auto videos = videoList();
+    for (unsigned long i = 0; i < videos.size(); ++i) {
+        if (text(videos.at(i).path).contains(pid))
+            return true;
+    }
+    return false;
+}
+
+WybWYBDeviceController *UtilityToolSdkManager::adopt(
+    std::unique_ptr<WybWYBDeviceController> controller)
+{
+    m_ownedControllers.push_back(std::move(controller));
+    return m_ownedControllers.back().get();
+}
+
+WybDeviceController *UtilityToolSdkManager::adopt(std::unique_ptr<WybDeviceController> controller)
+{
+    m_ownedVeskControllers.push_back(std::move(controller));
+    return m_ownedVeskControllers.back().get();
+}
+
+WybWYBDeviceController *UtilityToolSdkManager::getDeviceController(
+    QString &hardwareId, QString deviceId, QString nameFilter)
+{
+    const bool nameFiltered = !nameFilter.isEmpty();
+    const auto videos = videoList();
+    for (unsigned long i = 0; i < videos.size(); ++i) {
+        const WybDevice &device = videos.at(i);
+        const QString path = text(device.path);
+        const QString name = text(device.displayName);
+        if (!path.contains(hardwareId) || text(device.id) != deviceId
+            || (nameFiltered && !name.contains(nameFilter)))
+            continue;
+        const QString key = deviceId + QLatin1Char('_') + name;
+        if (WybWYBDeviceController *cached = m_videoControllers.value(key)) {
+            if (ping(cached, hardwareId, nameFiltered) == 0) {
+                hardwareId = path;
+                return cached;
+            }
+            removeDeviceController();
+            auto *controller = adopt(std::make_unique<WybWYBDeviceController>(device));
+            const int status = controller->open();
+            traceOpen(QStringLiteral("(Video Device) reOpen Name:"), device, status);
+            m_reopen = true;
+            if (status == 0) {
+                setClockIfJasorn(controller, path, nameFiltered);
+                m_videoControllers.insert(key, controller);
+            }
+            hardwareId = path;
+            return controller;
+        }
+        removeDeviceController();
+        auto *controller = adopt(std::make_unique<WybWYBDeviceController>(device));
+        const int status = controller->open();
+        traceOpen(QStringLiteral("(Video Device) Open Name:"), device, status);
+        if (status == 0) {
+            setClockIfJasorn(controller, path, nameFiltered);
+            m_videoControllers.insert(key, controller);
+            hardwareId = path;
+        }
+        return controller;
+    }
+
+    const auto audios = listOf<WybAudioSourceDevice>(&WybDeviceManager::getAudioSourceDeviceList);
+    for (unsigned long i = 0; i < audios.size(); ++i) {
+        const WybDevice &device = audios.at(i);
+        if (text(device.displayName).contains(hardwareId) && text(device.id) == deviceId) {
+            qDebug().noquote() << kEquals;
+            qDebug().noquote() << "(Audio Device) Open Name:" << text(device.displayName)
+                               << "Device Path:" << text(device.path) << "Id:" << text(device.id);
+            qDebug().noquote() << kEquals;
+            hardwareId = text(device.path);
+        }
+    }
+
+    if (!hardwareId.contains(QLatin1String("07ca")) || !hardwareId.contains(QLatin1String("3131")))
+        return nullptr;
+    const auto serials = listOf<WybSerialDevice>(&WybDeviceManager::getSerialDeviceList);
+    for (unsigned long i = 0; i < serials.size(); ++i) {
+        const WybDevice &device = serials.at(i);
+        if (text(device.id) != deviceId)
+            continue;
+        if (WybWYBDeviceController *cached = m_videoControllers.value(deviceId)) {
+            WYBSDK::WybString scratch;
+            if (cached->getAPVersion(scratch) == 0) {
+                hardwareId = text(device.path);
+                return cached;
+            }
+            removeDeviceController();
+            auto *controller = adopt(std::make_unique<WybWYBDeviceController>(device));
+            const int status = controller->open();
+            traceOpen(QStringLiteral("(SerialDevice) reOpen Name:"), device, status, false);
+            if (status == 0)
+                m_videoControllers.insert(deviceId, controller);
+            hardwareId = text(device.path);
+            return controller;
+        }
+        removeDeviceController();
+        auto *controller = adopt(std::make_unique<WybWYBDeviceController>(device));
+        const int status = controller->open();
+        traceOpen(QStringLiteral("(SerialDevice) Open Name:"), device, status, false);
+        if (status == 0) {
+            m_videoControllers.insert(deviceId, controller);
+            hardwareId = text(device.path);
+        }
+        return controller;
+    }
+    return nullptr;
+}
+
+WybWYBDeviceController *UtilityToolSdkManager::getYadornDeviceController(
+    QString &hardwareId, QString deviceId)
+{
+    const auto videos = videoList();
+    for (unsigned long i = 0; i < videos.size(); ++i) {
+        const WybDevice &device = videos.at(i);
+        const QString path = text(device.path);
+        if (!path.contains(hardwareId) || text(device.id) != deviceId)
+            continue;
+        const QString key = deviceId + QLatin1Char('_') + text(device.displayName);
+        WybWYBDeviceController *cached = m_yadornControllers.value(key);
+        if (cached) {
+            WybDeviceStateInfo state;
+            if (cached->getDeviceState(state) == 0) {
+                hardwareId = path;
+                return cached;
+            }
+            // The failed controller is closed and its entry replaced, so a function that
+            // stays unreachable costs one open per request, not one more open handle each.
+            cached->close();
+            m_yadornControllers.remove(key);
+        }
+        auto *controller = adopt(std::make_unique<WybWYBDeviceController>(device));
+        const int status = controller->open();
+        traceOpen(cached ? QStringLiteral("(Video Device) reOpen Name:")
+                         : QStringLiteral("(Video Device) Open Name:"),
+            device, status);
+        if (status == 0)
+            m_yadornControllers.insert(key, controller);
+        if (status == 0 || cached)
+            hardwareId = path;
+        return controller;
+    }
+    return nullptr;
+}
+
+WybDeviceController *UtilityToolSdkManager::getVeskDeviceController(
+    QString &hardwareId, QString deviceId, QString nameFilter)
+{
+    if (!nameFilter.isEmpty())
+        return nullptr;
+    const auto videos = videoList();
+    for (unsigned long i = 0; i < videos.size(); ++i) {
+        const WybVideoSourceDevice &device = videos.at(i);
+        const QString path = text(device.path);
+        if (!path.contains(hardwareId) || text(device.id) != deviceId)
+            continue;
+        const QString key = deviceId + QLatin1Char('_') + text(device.displayName);
+        if (WybDeviceController *cached = m_veskControllers.value(key)) {
+            // Brightness read and written back unchanged: a read alone may be answered from
+            // the driver's cache without reaching the camera.
+            int value = 0;
+            int status
+                = cached->getValue(WYBSDK::Device::Controller::WybDeviceSetting::Brightness, value);
+            if (status == 0)
+                status = cached->setValue(
+                    WYBSDK::Device::Controller::WybDeviceSetting::Brightness, value);
+            if (status == 0) {
+                hardwareId = path;
+                return cached;
+            }
+            removeVeskDeviceController();
+            auto *controller = adopt(std::make_unique<WybDeviceController>(device));
+            const int opened = controller->open();
+            traceOpen(QStringLiteral("(Vesk Video Device) reOpen Name:"), device, opened);
+            m_reopen = true;
+            if (opened == 0)
+                m_veskControllers.insert(key, controller);
+            hardwareId = path;
+            return controller;
+        }
+        removeVeskDeviceController();
+        auto *controller = adopt(std::make_unique<WybDeviceController>(device));
+        const int opened = controller->open();
+        traceOpen(QStringLiteral("(Vesk Video Device) Open Name:"), device, opened);
+        if (opened == 0) {
+            m_veskControllers.insert(key, controller);
+            hardwareId = path;
+        }
+        return controller;
+    }
+    return nullptr;
+}
+
+void UtilityToolSdkManager::removeDeviceController()
+{
+    if (!m_videoControllers.isEmpty()) {
+        const QString key = m_videoControllers.firstKey();
+        qDebug().noquote() << kEquals;
+        qDebug().noquote() << "Close Device:" << key;
+        // The Holesk's controller is left open: its camera page keeps using the maker
+        // features while another controller is opened beside it.
+        if (!key.contains(QLatin1String("Holesk"))) {
+            m_videoControllers.first()->close();
+            qDebug().noquote() << "Close Device: Finished";
+        }
+        qDebug().noquote() << kEquals;
+        m_videoControllers.clear();
+    }
+    for (WybWYBDeviceController *controller : std::as_const(m_yadornControllers))
+        controller->close();
+    m_yadornControllers.clear();
+}
+
+void UtilityToolSdkManager::removeVeskDeviceController()
+{
+    if (m_veskControllers.isEmpty())
+        return;
+    qDebug().noquote() << kEquals;
+    qDebug().noquote() << "Close Vesk Device:" << m_veskControllers.firstKey();
+    m_veskControllers.first()->close();
+    qDebug().noquote() << "Close Vesk Device: Finished";
+    qDebug().noquote() << kEquals;
+    m_veskControllers.clear();
+}
+
+WybWYBDeviceController *UtilityToolSdkManager::getCurrentDeviceController()
+{
+    return m_videoControllers.isEmpty() ? nullptr : m_videoControllers.first();
+}
+
+void UtilityToolSdkManager::setDeviceReopen(bool reopen)
+{
+    m_reopen = reopen;
+}
+
+bool UtilityToolSdkManager::getDeviceReopen()
+{
+    return m_reopen;
+}
+
+WybRTCDateTime UtilityToolSdkManager::getRTCDateTime()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    WybRTCDateTime result;
+    result.year = now.date().year() - 1900;
+    result.month = now.date().month();
+    result.day = now.date().day();
+    result.hour = now.time().hour();
+    result.minute = now.time().minute();
+    result.second = now.time().second();
+    return result;
+}
