@@ -1,0 +1,287 @@
+// The device list on the simulated all-models bus: the strip, hot-plug with its debounce and busy
+// windows, the delayed row selection and the rename of a cell model.
+#include "SimSdk.h"
+
+#include "core/devicelist/DlgDeviceRename.h"
+#include "core/devicelist/WidgetDeviceList.h"
+#include "core/devicelist/WidgetDeviceListCell.h"
+
+#include "wybplatform/Delays.h"
+#include "wybsdk/WybDeviceManager.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using apptest::SimSdkEnvironment;
+using wyb::platform::Delays;
+
+namespace {
+
+[[maybe_unused]] auto *const gEnvironment
+    = ::testing::AddGlobalTestEnvironment(new SimSdkEnvironment);
+
+UtilityToolSdkManager *bridge()
+{
+    return UtilityToolSdkManager::getInstance();
+}
+
+bool waitFor(const std::function<bool()> &done, int timeoutMs = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < timeoutMs)
+        QTest::qWait(5);
+    return done();
+}
+
+// The simulated device behind a listed video key.
+std::shared_ptr<wyb::platform::sim::SimUsbDevice> simDeviceOf(const QString &key)
+{
+    WYBSDK::WybList<WYBSDK::Device::WybVideoSourceDevice> videos;
+    WYBSDK::Device::Manager::WybDeviceManager::getVideoSourceDeviceList(videos);
+    for (unsigned long i = 0; i < videos.size(); ++i) {
+        if (QString::fromUtf8(videos.at(i).id.getString()) != key)
+            continue;
+        const auto pid = QRegularExpression(QStringLiteral("pid_([0-9a-f]{4})"))
+                             .match(QString::fromUtf8(videos.at(i).path.getString()));
+        return apptest::simDevice(static_cast<std::uint16_t>(pid.captured(1).toUInt(nullptr, 16)));
+    }
+    return nullptr;
+}
+
+QListWidget *strip(WidgetDeviceList &list)
+{
+    return list.findChild<QListWidget *>(QStringLiteral("listWidgetDeviceList"));
+}
+
+QString keyOfRow(WidgetDeviceList &list, int row)
+{
+    return strip(list)->item(row)->data(Qt::WhatsThisRole).toString();
+}
+
+WidgetDeviceListCell *cellOf(WidgetDeviceList &list, CORV_DEVICE_TYPE type)
+{
+    QListWidget *s = strip(list);
+    const QString key = list.deviceMap().key(type);
+    for (int row = 0; row < s->count(); ++row) {
+        if (keyOfRow(list, row) == key)
+            return qobject_cast<WidgetDeviceListCell *>(s->itemWidget(s->item(row)));
+    }
+    return nullptr;
+}
+
+// Each test restores the time scale of the test run and the attached devices.
+class DeviceList : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        Delays::setScale(m_scale);
+        for (const auto &device : m_removed)
+            SimSdkEnvironment::bus->add(device);
+        waitFor([] { return bridge()->getDeviceList().size() == m_fullSize; });
+    }
+
+    void detach(const QString &key)
+    {
+        auto device = simDeviceOf(key);
+        ASSERT_NE(device, nullptr);
+        ASSERT_TRUE(SimSdkEnvironment::bus->remove(device));
+        m_removed.push_back(device);
+        ASSERT_TRUE(waitFor([&] { return !bridge()->getDeviceList().contains(key); }));
+    }
+
+    void reattachAll(int expectedSize)
+    {
+        for (const auto &device : m_removed)
+            ASSERT_EQ(SimSdkEnvironment::bus->add(device), 0);
+        m_removed.clear();
+        ASSERT_TRUE(waitFor([&] { return bridge()->getDeviceList().size() == expectedSize; }));
+    }
+
+    static void SetUpTestSuite() { m_fullSize = bridge()->getDeviceList().size(); }
+
+    const double m_scale = Delays::scale();
+    std::vector<std::shared_ptr<wyb::platform::sim::SimUsbDevice>> m_removed;
+    static inline qsizetype m_fullSize = 0;
+};
+
+} // namespace
+
+TEST_F(DeviceList, ShowsEveryModelInKeyOrderWithPictureAndName)
+{
+    WidgetDeviceList list;
+    const auto devices = bridge()->getDeviceList();
+    ASSERT_GE(devices.size(), 30);
+    QListWidget *s = strip(list);
+    ASSERT_EQ(s->count(), devices.size());
+    QStringList modelTexts;
+    for (int row = 0; row < s->count(); ++row) {
+        const QString key = devices.keys().at(row);
+        SCOPED_TRACE(CorvModels::modelName(devices.value(key)).toStdString());
+        EXPECT_EQ(keyOfRow(list, row), key);
+        QListWidgetItem *item = s->item(row);
+        if (auto *cell = qobject_cast<WidgetDeviceListCell *>(s->itemWidget(item))) {
+            auto *picture = cell->findChild<QLabel *>(QStringLiteral("imgDevice"));
+            EXPECT_FALSE(picture->pixmap().isNull());
+            modelTexts << cell->findChild<QLabel *>(QStringLiteral("lblDeviceType"))->text();
+            EXPECT_EQ(cell->findChild<QLabel *>(QStringLiteral("lblDeviceName"))->text(),
+                bridge()->getDeviceNameById(key));
+            continue;
+        }
+        const QIcon icon = item->data(Qt::DecorationRole).value<QIcon>();
+        EXPECT_FALSE(icon.pixmap(QSize(103, 75)).isNull());
+        const QStringList lines = item->text().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 3);
+        modelTexts << lines.at(1).trimmed();
+        EXPECT_FALSE(lines.at(2).trimmed().isEmpty()); // the product name
+    }
+    // Models attached twice are numbered per model; models sharing a code are not.
+    EXPECT_TRUE(modelTexts.contains(QStringLiteral("Belorn")));
+    EXPECT_TRUE(modelTexts.contains(QStringLiteral("Belorn_1")));
+    EXPECT_EQ(modelTexts.count(QStringLiteral("RalornD")), 2);
+    EXPECT_EQ(modelTexts.count(QStringLiteral("Kelorn")), 2);
+    EXPECT_EQ(modelTexts.count(QStringLiteral("DarreskD")), 2);
+
+    // The first device is shown: its row is current and its page fills the information area.
+    EXPECT_EQ(list.currentKey(), devices.firstKey());
+    EXPECT_EQ(s->currentRow(), 0);
+    ASSERT_NE(list.currentPage(), nullptr);
+    EXPECT_EQ(list.currentPage()->objectName(),
+        QStringLiteral("Widget%1DevInfo").arg(CorvModels::modelName(devices.first())));
+    EXPECT_EQ(list.currentPage()->size(), QSize(614, 432));
+    EXPECT_TRUE(list.findChild<QPushButton *>(QStringLiteral("btnPosNext"))->isVisibleTo(&list));
+}
+
+TEST_F(DeviceList, FollowsARemovalAndAnArrivalAfterTheDebounce)
+{
+    Delays::setScale(0.1); // a 250 ms debounce: long enough to see it pending
+    WidgetDeviceList list;
+    QSignalSpy changed(&list, &WidgetDeviceList::onCorvDeviceInsertorRemove);
+    const qsizetype size = list.deviceMap().size();
+    const QString shown = list.currentKey();
+
+    detach(shown);
+    EXPECT_TRUE(list.deviceMap().contains(shown)); // still debounced
+    ASSERT_TRUE(waitFor([&] { return strip(list)->count() == size - 1; }));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(list.deviceMap().contains(shown));
+    EXPECT_EQ(list.currentKey(), list.deviceMap().firstKey());
+    EXPECT_EQ(strip(list)->currentRow(), 0);
+
+    // An arrival while another device is shown keeps the shown page and adds the row.
+    const QString next = list.currentKey();
+    reattachAll(static_cast<int>(size));
+    ASSERT_TRUE(waitFor([&] { return strip(list)->count() == size; }));
+    EXPECT_EQ(list.currentKey(), next);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(DeviceList, ReplaysOneRefreshForEventsDroppedInABusyWindow)
+{
+    Delays::setScale(0.05);
+    WidgetDeviceList list;
+    const qsizetype size = list.deviceMap().size();
+    // USB speed change (6500 ms) and, a moment later, a debug-mode switch (12000 ms): busy
+    // lasts until the later end.
+    QMetaObject::invokeMethod(&list, "onChangedUsbSpeed");
+    list.updateDebugState();
+    ASSERT_TRUE(list.isBusy());
+    const QString removed = list.deviceMap().lastKey();
+    detach(removed);
+    QTest::qWait(Delays::scaledMs(8000));
+    EXPECT_TRUE(list.isBusy());
+    EXPECT_EQ(strip(list)->count(), size); // dropped while busy
+    ASSERT_TRUE(waitFor([&] { return !list.isBusy(); }));
+    ASSERT_TRUE(waitFor([&] { return strip(list)->count() == size - 1; }));
+    EXPECT_FALSE(list.deviceMap().contains(removed));
+}
+
+TEST_F(DeviceList, SelectsTheClickedDeviceAfterItsDelayAndOnlyWhileItIsAttached)
+{
+    Delays::setScale(0.1);
+    WidgetDeviceList list;
+    QSignalSpy selected(&list, &WidgetDeviceList::onCorvDeviceChanged);
+    const QString clicked = keyOfRow(list, 2);
+    QMetaObject::invokeMethod(
+        &list, "onListViewSelected", Q_ARG(QModelIndex, strip(list)->model()->index(2, 0)));
+    EXPECT_EQ(selected.count(), 0);
+    ASSERT_TRUE(waitFor([&] { return selected.count() == 1; }));
+    EXPECT_EQ(selected.at(0).at(1).toString(), clicked);
+    EXPECT_EQ(selected.at(0).at(0).value<CORV_DEVICE_TYPE>(), list.deviceMap().value(clicked));
+    EXPECT_EQ(list.currentKey(), clicked);
+
+    // A device that leaves between the click and the selection is not selected.
+    Delays::setScale(1.0);
+    const QString leaving = keyOfRow(list, 3);
+    QMetaObject::invokeMethod(
+        &list, "onListViewSelected", Q_ARG(QModelIndex, strip(list)->model()->index(3, 0)));
+    detach(leaving);
+    QTest::qWait(400);
+    EXPECT_EQ(selected.count(), 1);
+    EXPECT_EQ(list.currentKey(), clicked);
+    ASSERT_NE(list.currentPage(), nullptr);
+    EXPECT_TRUE(list.currentPage()->isVisibleTo(&list));
+}
+
+TEST_F(DeviceList, RenamesTheCellsOwnDeviceAndRevertsTheLabelOnFailure)
+{
+    WidgetDeviceList list;
+    QSignalSpy renamed(&list, &WidgetDeviceList::notifyRenameDevice);
+    WidgetDeviceListCell *cell = cellOf(list, CORV_DEVICE_KELORNV2);
+    ASSERT_NE(cell, nullptr);
+    auto *name = cell->findChild<QLabel *>(QStringLiteral("lblDeviceName"));
+    auto *dialog = cell->findChild<DlgDeviceRename *>();
+    ASSERT_NE(dialog, nullptr);
+    auto confirm = [&](const QString &suffix) {
+        dialog->setupDeviceInfo(QStringLiteral("Kelorn"), suffix);
+        dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+    };
+
+    // Another capture card is the open one: the suffix must still reach the KelornV2.
+    QString nevornId = QStringLiteral("07ca0553");
+    ASSERT_NE(bridge()->getDeviceController(
+                  nevornId, list.deviceMap().key(CORV_DEVICE_NEVORN), QString()),
+        nullptr);
+    confirm(QStringLiteral("AB"));
+    ASSERT_EQ(renamed.count(), 1);
+    EXPECT_EQ(renamed.at(0).at(0).toString(), QStringLiteral("PID_1531"));
+    EXPECT_EQ(name->text(), QStringLiteral("Kelorn-AB"));
+    QString kelornId = QStringLiteral("07ca1531");
+    auto *kelorn = bridge()->getDeviceController(
+        kelornId, list.deviceMap().key(CORV_DEVICE_KELORNV2), QString());
+    ASSERT_NE(kelorn, nullptr);
+    WYBSDK::WybU16String suffix;
+    ASSERT_EQ(kelorn->getSuffixName(suffix), 0);
+    EXPECT_EQ(QString::fromUtf16(suffix.getString()), QStringLiteral("AB"));
+
+    // A device that refuses the suffix: the label shows the name it had.
+    auto device = simDeviceOf(list.deviceMap().key(CORV_DEVICE_KELORNV2));
+    ASSERT_NE(device, nullptr);
+    device->addFault(wyb::platform::sim::SimFault::stall());
+    confirm(QStringLiteral("CD"));
+    device->clearFaults();
+    EXPECT_EQ(renamed.count(), 1);
+    EXPECT_EQ(name->text(), QStringLiteral("Kelorn-AB"));
+    bridge()->removeDeviceController();
+}
+
+TEST_F(DeviceList, StopsHearingHotplugOnceDestroyed)
+{
+    Delays::setScale(0.01);
+    {
+        WidgetDeviceList list;
+    }
+    // A callback still registered would post to the destroyed list (caught by the sanitizer).
+    detach(bridge()->getDeviceList().firstKey());
+    reattachAll(static_cast<int>(m_fullSize));
+    QTest::qWait(50);
+}
