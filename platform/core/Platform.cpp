@@ -89,12 +89,19 @@ public:
         return current().unzip(archive, folder, timeoutMs, keepGoing);
     }
     QStringList entries(const QString &archive) override { return current().entries(archive); }
+    int zip(const QString &folder, const QString &archive, const QStringList &excludes,
+        int timeoutMs, const KeepGoing &keepGoing) override
+    {
+        return current().zip(folder, archive, excludes, timeoutMs, keepGoing);
+    }
 
 private:
     static InfoZipArchiver current()
     {
-        const QString program = qEnvironmentVariable("TAVRIN_UNZIP_PROGRAM");
-        return InfoZipArchiver(program.isEmpty() ? QStringLiteral("unzip") : program);
+        const QString unzip = qEnvironmentVariable("TAVRIN_UNZIP_PROGRAM");
+        const QString zip = qEnvironmentVariable("TAVRIN_ZIP_PROGRAM");
+        return InfoZipArchiver(unzip.isEmpty() ? QStringLiteral("unzip") : unzip,
+            zip.isEmpty() ? QStringLiteral("zip") : zip);
     }
 };
 

@@ -40,9 +40,34 @@ QByteArray runListing(const QString &program, const QStringList &arguments, bool
     return process.readAllStandardOutput();
 }
 
+// Runs a started process to its end, stopping it at the time-out or when keepGoing says so.
+int waitForTool(QProcess &process, int timeoutMs, const Archiver::KeepGoing &keepGoing)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!process.waitForFinished(kPollMs)) {
+        if (process.state() == QProcess::NotRunning)
+            break;
+        const bool timedOut = timeoutMs > 0 && clock.elapsed() >= timeoutMs;
+        if (timedOut || (keepGoing && !keepGoing())) {
+            process.terminate();
+            if (!process.waitForFinished(kTerminateGraceMs)) {
+                process.kill();
+                process.waitForFinished(kPollMs);
+            }
+            return timedOut ? Archiver::TimedOut : Archiver::Cancelled;
+        }
+    }
+    return Archiver::Ok;
+}
+
 } // namespace
 
-InfoZipArchiver::InfoZipArchiver(QString unzipProgram) : m_program(std::move(unzipProgram)) {}
+InfoZipArchiver::InfoZipArchiver(QString unzipProgram, QString zipProgram)
+    : m_program(std::move(unzipProgram))
+    , m_zipProgram(std::move(zipProgram))
+{
+}
 
 bool InfoZipArchiver::entryStaysInside(const QString &name)
 {
@@ -120,22 +145,36 @@ int InfoZipArchiver::unzip(const QString &archive, const QString &folder, int ti
     if (!process.waitForStarted())
         return ToolFailed;
 
-    QElapsedTimer clock;
-    clock.start();
-    while (!process.waitForFinished(kPollMs)) {
-        if (process.state() == QProcess::NotRunning)
-            break;
-        const bool timedOut = timeoutMs > 0 && clock.elapsed() >= timeoutMs;
-        if (timedOut || (keepGoing && !keepGoing())) {
-            process.terminate();
-            if (!process.waitForFinished(kTerminateGraceMs)) {
-                process.kill();
-                process.waitForFinished(kPollMs);
-            }
-            return timedOut ? TimedOut : Cancelled;
-        }
-    }
+    if (const int stopped = waitForTool(process, timeoutMs, keepGoing); stopped != Ok)
+        return stopped;
     return exitedWell(process) ? Ok : ToolFailed;
+}
+
+int InfoZipArchiver::zip(const QString &folder, const QString &archive, const QStringList &excludes,
+    int timeoutMs, const KeepGoing &keepGoing)
+{
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.isDir())
+        return MissingFolder;
+    QProcess process;
+    process.setProgram(m_zipProgram);
+    // Run inside the folder and archive "." so entry names are relative to it. The archive
+    // path is absolute, so no name reads as an option; -x takes the rest of the arguments.
+    QStringList arguments { QStringLiteral("-r"), QStringLiteral("-q"),
+        QFileInfo(archive).absoluteFilePath(), QStringLiteral(".") };
+    if (!excludes.isEmpty())
+        arguments << QStringLiteral("-x") << excludes;
+    process.setArguments(arguments);
+    process.setWorkingDirectory(folderInfo.absoluteFilePath());
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted())
+        return ToolFailed;
+    if (const int stopped = waitForTool(process, timeoutMs, keepGoing); stopped != Ok)
+        return stopped;
+    // zip: 0 success; anything else (12 "nothing to do" included) wrote no usable archive.
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? Ok
+                                                                                   : ToolFailed;
 }
 
 } // namespace wyb::platform

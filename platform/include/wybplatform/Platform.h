@@ -40,8 +40,9 @@ public:
     static FirmwareTool &firmwareTool();
     // Desktop and system services: the Linux ones serve in both modes, since the
     // simulator models devices, not the desktop. The application locator follows
-    // the XDG environment as it is at each lookup; the archiver runs the program
-    // TAVRIN_UNZIP_PROGRAM names (a stand-in extractor for tests), else unzip.
+    // the XDG environment as it is at each lookup; the archiver runs the programs
+    // TAVRIN_UNZIP_PROGRAM and TAVRIN_ZIP_PROGRAM name (stand-ins for tests), else unzip
+    // and zip.
     static AppLocator &appLocator();
     static DesktopLauncher &desktopLauncher();
     static Archiver &archiver();
