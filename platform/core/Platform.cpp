@@ -3,6 +3,7 @@
 #include "wybplatform/Platform.h"
 
 #include <QString>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "linux/V4l2BusyProbe.h"
 #include "linux/XdgAppLocator.h"
 #include "linux/XdgDesktopLauncher.h"
+#include "linux/XdgUrlOpener.h"
 #include "sim/SimAudioFormats.h"
 #include "sim/SimDeviceFacts.h"
 #include "sim/SimHidTransport.h"
@@ -105,6 +107,25 @@ private:
     }
 };
 
+// The opener program is chosen at each call (TAVRIN_OPEN_PROGRAM: a stand-in for tests).
+// Reentrant.
+class CurrentXdgUrlOpener : public UrlOpener
+{
+public:
+    bool openUrl(const QUrl &url) override { return current().openUrl(url); }
+    bool revealFile(const QString &path) override { return current().revealFile(path); }
+    bool openFile(const QString &path) override { return current().openFile(path); }
+
+private:
+    static XdgUrlOpener current()
+    {
+        const QString program = qEnvironmentVariable("TAVRIN_OPEN_PROGRAM");
+        return XdgUrlOpener(program.isEmpty() ? QStringLiteral("xdg-open") : program);
+    }
+};
+
+std::atomic<UrlOpener *> installedUrlOpener { nullptr };
+
 } // namespace
 
 bool Platform::simulated()
@@ -127,5 +148,17 @@ DesktopLauncher &Platform::desktopLauncher() { static XdgDesktopLauncher launche
 Archiver &Platform::archiver() { static CurrentUnzipArchiver archiver; return archiver; }
 SystemInfo &Platform::systemInfo() { static ProcSystemInfo info; return info; }
 ProcessList &Platform::processList() { static ProcProcessList list; return list; }
+
+UrlOpener &Platform::urlOpener()
+{
+    static CurrentXdgUrlOpener opener;
+    UrlOpener *installed = installedUrlOpener.load();
+    return installed ? *installed : opener;
+}
+
+void Platform::installUrlOpener(UrlOpener *opener)
+{
+    installedUrlOpener.store(opener);
+}
 
 } // namespace wyb::platform

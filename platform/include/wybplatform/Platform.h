@@ -23,6 +23,7 @@ class DesktopLauncher;
 class Archiver;
 class SystemInfo;
 class ProcessList;
+class UrlOpener;
 
 // Thread-safe. The returned objects live until the process ends.
 class Platform
@@ -48,6 +49,11 @@ public:
     static Archiver &archiver();
     static SystemInfo &systemInfo();
     static ProcessList &processList();
+    // Links and files handed to the desktop (xdg-open, the file manager). A test installs
+    // its own opener with installUrlOpener(&fake) and restores the real one with nullptr;
+    // the caller keeps the installed object alive while it is installed.
+    static UrlOpener &urlOpener();
+    static void installUrlOpener(UrlOpener *opener);
 
     // True when the simulator serves the platform interfaces.
     static bool simulated();
