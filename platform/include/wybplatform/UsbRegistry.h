@@ -37,6 +37,11 @@ public:
 
     // The device with that location id. 0, or -ENODEV when none has it.
     virtual int find(std::uint32_t locationId, UsbDeviceRecord &record) const;
+
+    // The attached devices as an indented tree per bus, in the manner of `lsusb -t`: port,
+    // address, vendor and product ids, speed, maker and product names. Serial numbers are
+    // left out, since the report is attached to support requests.
+    std::string treeReport() const;
 };
 
 } // namespace wyb::platform
