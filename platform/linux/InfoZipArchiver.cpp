@@ -40,9 +40,14 @@ QByteArray runListing(const QString &program, const QStringList &arguments, bool
     return process.readAllStandardOutput();
 }
 
-// Runs a started process to its end, stopping it at the time-out or when keepGoing says so.
-int waitForTool(QProcess &process, int timeoutMs, const Archiver::KeepGoing &keepGoing)
+// Starts the prepared process and runs it to its end, stopping it at the time-out or when
+// keepGoing says so. Ok means it ended by itself; its exit code is the caller's to judge.
+int runTool(QProcess &process, int timeoutMs, const Archiver::KeepGoing &keepGoing)
 {
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted())
+        return Archiver::ToolFailed;
     QElapsedTimer clock;
     clock.start();
     while (!process.waitForFinished(kPollMs)) {
@@ -140,12 +145,7 @@ int InfoZipArchiver::unzip(const QString &archive, const QString &folder, int ti
     process.setArguments({QStringLiteral("-o"), QStringLiteral("-q"),
                           archiveInfo.absoluteFilePath(), QStringLiteral("-d"),
                           QFileInfo(folder).absoluteFilePath()});
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted())
-        return ToolFailed;
-
-    if (const int stopped = waitForTool(process, timeoutMs, keepGoing); stopped != Ok)
+    if (const int stopped = runTool(process, timeoutMs, keepGoing); stopped != Ok)
         return stopped;
     return exitedWell(process) ? Ok : ToolFailed;
 }
@@ -166,11 +166,7 @@ int InfoZipArchiver::zip(const QString &folder, const QString &archive, const QS
         arguments << QStringLiteral("-x") << excludes;
     process.setArguments(arguments);
     process.setWorkingDirectory(folderInfo.absoluteFilePath());
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted())
-        return ToolFailed;
-    if (const int stopped = waitForTool(process, timeoutMs, keepGoing); stopped != Ok)
+    if (const int stopped = runTool(process, timeoutMs, keepGoing); stopped != Ok)
         return stopped;
     // zip: 0 success; anything else (12 "nothing to do" included) wrote no usable archive.
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? Ok
