@@ -14,6 +14,12 @@ using namespace wyb::platform;
 
 namespace {
 
+bool createEmpty(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
 // A stand-in for xdg-open that writes its arguments, one per line, to a file.
 class FakeOpenProgram
 {
@@ -61,9 +67,7 @@ TEST(XdgUrlOpenerTest, OpensOnlyWebLinksAndExistingFiles)
 
     ASSERT_TRUE(opener.openUrl(QUrl("https://example.com/a b?x=$(id)")));
     const QString odd = fake.dir.filePath("log \"one\" $HOME `id`.txt");
-    QFile file(odd);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    ASSERT_TRUE(createEmpty(odd));
     ASSERT_TRUE(opener.openFile(odd));
     const QStringList lines = fake.lines(2);
     ASSERT_EQ(lines.size(), 2);
@@ -78,9 +82,7 @@ TEST(XdgUrlOpenerTest, RevealOpensTheFolderWithoutAFileManager)
     FakeOpenProgram fake;
     XdgUrlOpener opener(fake.program);
     const QString path = fake.dir.filePath("setup.zip");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    ASSERT_TRUE(createEmpty(path));
     ASSERT_TRUE(opener.revealFile(path));
     const QStringList lines = fake.lines(1);
     ASSERT_EQ(lines.size(), 1);
