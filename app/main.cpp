@@ -1,12 +1,10 @@
-// Tavrin application entry.
+// Tavrin application entry: the arguments go to Qt and nowhere else.
+#include "core/mainwindow/ApplicationEntry.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Tavrin"));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    return ApplicationEntry::run();
 }

@@ -1,0 +1,71 @@
+// Application start-up and tear-down around the main window.
+#include "core/mainwindow/ApplicationEntry.h"
+
+#include "core/mainwindow/MainWindow.h"
+#include "core/settings/CommonSettingManager.h"
+
+#include "wybplatform/NamedLock.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+constexpr std::chrono::milliseconds kLockWait(100);
+constexpr int kTraditionalChinese = 1;
+// Pixel sizes: the forms are laid out for 12 px text (13 px for the traditional-Chinese face,
+// whose strokes need the extra pixel); point sizes would grow by a third at 96 dpi and clip them.
+constexpr int kFontPixels = 12;
+constexpr int kTraditionalChineseFontPixels = 13;
+} // namespace
+
+const char *const ApplicationEntry::kInstanceLockName = "65465432168465";
+
+const QString &ApplicationEntry::alreadyRunningText()
+{
+    static const QString text = QStringLiteral("The application is already running.\nAllowed to "
+                                               "run only one instance of the application.");
+    return text;
+}
+
+QFont ApplicationEntry::fontForLanguage(int languageIndex, QFont base)
+{
+    if (languageIndex == kTraditionalChinese) {
+        base.setFamily(QStringLiteral("Noto Sans CJK TC"));
+        base.setPixelSize(kTraditionalChineseFontPixels);
+    } else {
+        base.setFamily(QStringLiteral("Liberation Sans"));
+        base.setPixelSize(kFontPixels);
+    }
+    return base;
+}
+
+int ApplicationEntry::run()
+{
+    // Any failure of the lock (held, or its folder unusable) ends this copy: two copies would
+    // share the devices and the settings file.
+    std::unique_ptr<wyb::platform::NamedLock> lock
+        = wyb::platform::NamedLock::create(kInstanceLockName);
+    if (lock->tryLock(kLockWait) != 0) {
+        QMessageBox box(QMessageBox::Warning, QString(), alreadyRunningText());
+        box.exec();
+        return 1;
+    }
+
+    CommonSettingManager *settings = CommonSettingManager::getInstance();
+    settings->createCommonSettingsFile();
+    // Chosen once: a later change of language keeps this run's font.
+    QApplication::setFont(
+        fontForLanguage(settings->getCurrentSoftwareLanguageIndex(), QApplication::font()));
+
+    int code = 0;
+    {
+        MainWindow window;
+        window.show();
+        code = QApplication::exec();
+    }
+    lock->unlock();
+    return code;
+}
