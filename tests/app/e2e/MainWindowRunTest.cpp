@@ -1,0 +1,358 @@
+// The application from its entry to its exit on the simulator, one run per process: start-up,
+// page sets through the factory, hot-plug, the no-device box, the first-start notices, a second
+// copy.
+#include "OwnProcess.h"
+
+#include "core/CommonDefine.h"
+#include "core/mainwindow/ApplicationEntry.h"
+#include "core/mainwindow/MainWindow.h"
+#include "core/sdk/UtilityToolSdkManager.h"
+#include "core/settings/CommonSettingManager.h"
+
+#include "sim/SimScenario.h"
+#include "sim/SimUsbBus.h"
+#include "wybplatform/NamedLock.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+constexpr int kWaitMs = 15000;
+
+QString sourcePath(const char *relative)
+{
+    return qEnvironmentVariable("TAVRIN_SOURCE_DIR") + QLatin1Char('/') + QLatin1String(relative);
+}
+
+QProcessEnvironment scenarioEnvironment(const QString &scenario)
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("TAVRIN_SIMULATE"), scenario);
+    return env;
+}
+
+// The class name of a built page, or the object name of its placeholder.
+bool isA(const QObject *object, const char *name)
+{
+    if (!object)
+        return false;
+    const QString wanted = QString::fromLatin1(name);
+    return QString::fromLatin1(object->metaObject()->className()).endsWith(wanted)
+        || object->objectName() == wanted;
+}
+
+MainWindow *shownWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<MainWindow *>(widget); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// The page bar on show: the retired one is hidden at once and deleted later.
+QWidget *currentBar(MainWindow *window)
+{
+    auto *container = window->findChild<QWidget *>(QStringLiteral("widgetTaskbar"));
+    for (QWidget *child :
+        container->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isHidden())
+            return child;
+    }
+    return nullptr;
+}
+
+QStackedWidget *contentStack(MainWindow *window)
+{
+    return window->findChild<QStackedWidget *>(QStringLiteral("stackedWidgetContent"));
+}
+
+QString barName(int type)
+{
+    return QStringLiteral("Widget%1Taskbar").arg(CorvModels::modelName(type));
+}
+
+// Object names expected at stack indices 1 and 2.
+QStringList expectedPages(int type)
+{
+    if (CorvModels::isPcie(type))
+        return {};
+    const QString model = CorvModels::modelName(type);
+    const QString settings = QStringLiteral("Widget%1Settings").arg(model);
+    if (type == CORV_DEVICE_NEVORNG2)
+        return { QStringLiteral("WidgetNevornG2Rgb"), settings };
+    if (type == CORV_DEVICE_YADORN)
+        return { QStringLiteral("WidgetYadornPerformanceTest"), settings };
+    return { settings };
+}
+
+bool showsFirstDevice(MainWindow *window)
+{
+    const auto devices = UtilityToolSdkManager::getInstance()->getDeviceList();
+    return !devices.isEmpty() && isA(currentBar(window), qPrintable(barName(devices.first())));
+}
+
+void markNoticesShown()
+{
+    CommonSettingManager *settings = CommonSettingManager::getInstance();
+    settings->createCommonSettingsFile();
+    settings->updateFirstExecuteProgram(false);
+    settings->updateEndofServiceNotice(false);
+}
+
+// Runs the application; `drive` runs once the window is on screen, inside the event loop.
+// Whatever `drive` leaves open, the window is closed afterwards, and a watchdog ends a run that
+// hangs, so a failed expectation never blocks the test program.
+int runApplication(const std::function<void(MainWindow *)> &drive)
+{
+    QTimer poll;
+    bool driven = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        MainWindow *window = shownWindow();
+        if (driven || !window)
+            return;
+        driven = true;
+        poll.stop();
+        const QPointer<MainWindow> guard(window);
+        drive(window);
+        if (guard && guard->isVisible())
+            guard->on_btnClose_clicked();
+    });
+    poll.start(10);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the application did not end";
+        QCoreApplication::exit(99);
+    });
+    watchdog.start(120000);
+    const int code = ApplicationEntry::run();
+    EXPECT_TRUE(driven) << "the main window was never shown";
+    return code;
+}
+
+TEST(MainWindowRunTest, AllModelsPageSetsHotplugAndExit)
+{
+    if (!e2e::inOwnProcess()) {
+        e2e::runInOwnProcess(scenarioEnvironment(sourcePath("tools/scenarios/all-models.json")));
+        return;
+    }
+    markNoticesShown();
+    const int code = runApplication([](MainWindow *window) {
+        const auto devices = UtilityToolSdkManager::getInstance()->getDeviceList();
+        ASSERT_FALSE(devices.isEmpty());
+        EXPECT_TRUE(window->findChild<QLabel *>(QStringLiteral("bgMask"))->isHidden());
+        EXPECT_TRUE(showsFirstDevice(window));
+        QStackedWidget *stack = contentStack(window);
+        ASSERT_TRUE(stack);
+        ASSERT_GE(stack->count(), 1);
+        QWidget *deviceList = stack->widget(0);
+        EXPECT_TRUE(isA(deviceList, "WidgetDeviceList"));
+        EXPECT_EQ(stack->currentIndex(), 0);
+
+        // Every model of the scenario, then the bar-only PCIe cards.
+        QList<QPair<int, QString>> selections;
+        for (auto it = devices.cbegin(); it != devices.cend(); ++it)
+            selections.append({ it.value(), it.key() });
+        for (int type = 0; type < CORV_DEVICE_COUNT; ++type) {
+            if (CorvModels::isPcie(type))
+                selections.append({ type, QStringLiteral("pci#sim") });
+        }
+        for (const auto &[type, key] : selections) {
+            SCOPED_TRACE(barName(type).toStdString());
+            const QPointer<QWidget> oldBar = currentBar(window);
+            window->corvDeviceChanged(static_cast<CORV_DEVICE_TYPE>(type), key);
+            QWidget *bar = currentBar(window);
+            EXPECT_TRUE(isA(bar, qPrintable(barName(type))));
+            EXPECT_EQ(bar->geometry(), QRect(0, 0, 174, 416));
+            const QStringList pages = expectedPages(type);
+            ASSERT_EQ(stack->count(), 1 + pages.size());
+            EXPECT_EQ(stack->widget(0), deviceList); // built once, kept
+            for (int i = 0; i < pages.size(); ++i) {
+                EXPECT_TRUE(isA(stack->widget(i + 1), qPrintable(pages.at(i))))
+                    << stack->widget(i + 1)->metaObject()->className();
+            }
+            EXPECT_EQ(stack->currentIndex(), 0);
+            window->switchContent(stack->count() - 1);
+            EXPECT_EQ(stack->currentIndex(), stack->count() - 1);
+            window->switchContent(0);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (oldBar != bar) {
+                EXPECT_TRUE(oldBar.isNull()) << "the retired bar was not deleted";
+            }
+        }
+
+        // A removal and an arrival: the window follows with the map's first device.
+        auto bus = wyb::platform::sim::SimUsbBus::active();
+        ASSERT_TRUE(bus);
+        const auto attached = bus->devices();
+        ASSERT_FALSE(attached.empty());
+        const auto removed = attached.front();
+        const int before = devices.size();
+        ASSERT_TRUE(bus->remove(removed));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            UtilityToolSdkManager::getInstance()->getDeviceList().size() < before, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(showsFirstDevice(window), kWaitMs);
+        ASSERT_EQ(bus->add(removed), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            UtilityToolSdkManager::getInstance()->getDeviceList().size() == before, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(showsFirstDevice(window), kWaitMs);
+
+        QTest::mouseClick(
+            window->findChild<QPushButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty()
+        || !shownWindow()); // the window went with the run
+}
+
+// The no-device box: a run with nothing attached, and one where a device turns up while it is
+// open (the box closes itself and the application goes on).
+class NoDeviceTest : public ::testing::Test
+{
+protected:
+    static QString emptyScenario(QTemporaryDir &dir)
+    {
+        const QString path = dir.filePath(QStringLiteral("empty.json"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"devices": []})");
+        return path;
+    }
+    static QWidget *noDeviceBox()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        return isA(modal, "DlgNoDeviceMessageBox") ? modal : nullptr;
+    }
+};
+
+TEST_F(NoDeviceTest, CloseEndsTheApplicationWithZero)
+{
+    if (!e2e::inOwnProcess()) {
+        QTemporaryDir dir;
+        e2e::runInOwnProcess(scenarioEnvironment(emptyScenario(dir)));
+        return;
+    }
+    markNoticesShown();
+    bool boxSeen = false;
+    const int code = runApplication([&](MainWindow *window) {
+        EXPECT_FALSE(window->findChild<QLabel *>(QStringLiteral("bgMask"))->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(noDeviceBox() != nullptr, kWaitMs);
+        boxSeen = true;
+        const QPointer<MainWindow> guard(window);
+        noDeviceBox()->close();
+        // Close means quit: the window goes without anyone touching it.
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull() || !guard->isVisible(), kWaitMs);
+    });
+    EXPECT_TRUE(boxSeen);
+    EXPECT_EQ(code, 0);
+}
+
+TEST_F(NoDeviceTest, DeviceArrivingClosesTheBoxAndTheRunGoesOn)
+{
+    if (!e2e::inOwnProcess()) {
+        QTemporaryDir dir;
+        e2e::runInOwnProcess(scenarioEnvironment(emptyScenario(dir)));
+        return;
+    }
+    markNoticesShown();
+    const int code = runApplication([](MainWindow *window) {
+        QTRY_VERIFY_WITH_TIMEOUT(noDeviceBox() != nullptr, kWaitMs);
+        auto bus = wyb::platform::sim::SimUsbBus::active();
+        ASSERT_TRUE(bus);
+        QString error;
+        ASSERT_EQ(wyb::platform::sim::SimScenario::loadFile(
+                      sourcePath("tools/scenarios/capture-card.json"), *bus, &error),
+            1)
+            << error.toStdString();
+        QTRY_VERIFY_WITH_TIMEOUT(noDeviceBox() == nullptr, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(showsFirstDevice(window), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            window->findChild<QLabel *>(QStringLiteral("bgMask"))->isHidden(), kWaitMs);
+        // Still running well after the close delay a Close answer would have had.
+        QTest::qWait(200);
+        EXPECT_TRUE(window->isVisible());
+    });
+    EXPECT_EQ(code, 0);
+}
+
+TEST(MainWindowRunTest, SecondCopyWarnsAndEndsWithOne)
+{
+    if (!e2e::inOwnProcess()) {
+        e2e::runInOwnProcess(scenarioEnvironment(sourcePath("tools/scenarios/capture-card.json")));
+        return;
+    }
+    // The first copy's hold, taken here as that copy would.
+    auto first = wyb::platform::NamedLock::create(ApplicationEntry::kInstanceLockName);
+    ASSERT_EQ(first->tryLock(std::chrono::milliseconds(100)), 0);
+
+    QString shownText;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shownText = box->text();
+            shownIcon = box->icon();
+            box->accept();
+        }
+    });
+    closer.start(10);
+    EXPECT_EQ(ApplicationEntry::run(), 1);
+    EXPECT_EQ(shownText, ApplicationEntry::alreadyRunningText());
+    EXPECT_EQ(shownIcon, QMessageBox::Warning);
+    EXPECT_FALSE(QFile::exists(commonSettingsFilePath())) << "the second copy wrote settings";
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() || !shownWindow());
+}
+
+// A first start with a device under a German locale: German stored and installed, the user id
+// created under the default consent, then the consent box and the end-of-service notice, each
+// once.
+TEST(MainWindowRunTest, FirstStartGermanLocaleAndNotices)
+{
+    if (!e2e::inOwnProcess()) {
+        QProcessEnvironment env
+            = scenarioEnvironment(sourcePath("tools/scenarios/capture-card.json"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE"));
+        for (const char *name : { "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE" })
+            env.insert(QString::fromLatin1(name), QString()); // removed
+        e2e::runInOwnProcess(env);
+        return;
+    }
+    QStringList modals;
+    const int code = runApplication([&](MainWindow *window) {
+        CommonSettingManager *settings = CommonSettingManager::getInstance();
+        EXPECT_EQ(settings->getCurrentSoftwareLanguageIndex(), 4);
+        if (QFile::exists(QStringLiteral(":/languages/language_de_DE.qm"))) {
+            EXPECT_EQ(window->findChild<QPushButton *>(QStringLiteral("btnCorvaneLogo"))->toolTip(),
+                QStringLiteral("Offizielle Corvane-Website"));
+        }
+        // The stored index was still English when the font was chosen.
+        EXPECT_EQ(QApplication::font().family(), QStringLiteral("Liberation Sans"));
+        EXPECT_EQ(QApplication::font().pixelSize(), 12);
+        const QString userId = settings->getUserId();
+        EXPECT_EQ(userId.size(), 38);
+        EXPECT_TRUE(userId.startsWith(QLatin1Char('{')) && userId.endsWith(QLatin1Char('}')));
+
+        for (const char *name : { "DlgUEImproveMessageBox", "DlgSoftwareServiceNotice" }) {
+            QTRY_VERIFY_WITH_TIMEOUT(isA(QApplication::activeModalWidget(), name), kWaitMs);
+            modals.append(QString::fromLatin1(name));
+            QApplication::activeModalWidget()->close();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!settings->getEndofServiceNotice(), kWaitMs);
+        EXPECT_FALSE(settings->getFirstExecuteProgram());
+    });
+    EXPECT_EQ(modals.size(), 2);
+    EXPECT_EQ(code, 0);
+}
+
+} // namespace
