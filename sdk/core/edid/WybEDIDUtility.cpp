@@ -1,6 +1,7 @@
 // EDID image decoding and patching on raw byte buffers.
 #include "wybsdk/WybEDIDUtility.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace WYBSDK {
@@ -10,8 +11,15 @@ namespace {
 
 constexpr int kBlockSize = 128;
 constexpr int kDescriptorSize = 18;
+constexpr int kBaseDescriptorOffsets[] = { 54, 72 };
+// The first extension block: only a CTA-861 one (tag 2) holds 18-byte timing descriptors.
+constexpr int kExtensionTagByte = 128;
+constexpr uint8_t kCtaExtensionTag = 0x02;
 // Byte 2 of the CTA-861 extension: where its detailed timing descriptors start in the block.
+// 0 means the block has neither data blocks nor descriptors; 1 to 3 would point into the
+// block's own four-byte header.
 constexpr int kExtensionDtdOffsetByte = 130;
+constexpr int kCtaHeaderSize = 4;
 constexpr int kExtensionEnd = 2 * kBlockSize;
 constexpr int kDisplayIdImageSize = 3 * kBlockSize;
 constexpr int kDisplayIdSectionStart = 257;
@@ -80,11 +88,16 @@ int getDetailedTimingOffset(const uint8_t *edid, int length, int slot, int &offs
 {
     switch (slot) {
     case 0:
-        offset = 54;
+    case 1: {
+        if (edid == nullptr)
+            return -10;
+        // Callers read 18 bytes at the offset; an image that stops short has no such slot.
+        const int at = kBaseDescriptorOffsets[slot];
+        if (length < at + kDescriptorSize)
+            return -1;
+        offset = at;
         return 0;
-    case 1:
-        offset = 72;
-        return 0;
+    }
     case 2:
     case 3:
     case 4:
@@ -100,14 +113,23 @@ int parseEDIDExtensionDetailedTimingOffset(const uint8_t *edid, int length, int 
         return -10;
     if (length <= kExtensionDtdOffsetByte || index < 0)
         return -1;
+    // A DisplayID block or a block map in the first extension has no descriptors at these
+    // places; reading its bytes as timings invents modes.
+    if (edid[kExtensionTagByte] != kCtaExtensionTag)
+        return -1;
+    const int dtdStart = edid[kExtensionDtdOffsetByte];
+    if (dtdStart < kCtaHeaderSize)
+        return -1;
     // Descriptors of the CTA-861 block never reach into the block after it; without this limit
     // a 384-byte image would have DisplayID bytes taken for timings.
-    const int end = length < kExtensionEnd ? length : kExtensionEnd;
+    const int end = std::min(length, kExtensionEnd);
     int found = 0;
-    for (int start = kBlockSize + edid[kExtensionDtdOffsetByte]; start < end - kDescriptorSize;
+    for (int start = kBlockSize + dtdStart; start < end - kDescriptorSize;
          start += kDescriptorSize) {
-        if (edid[start] == 0 || edid[start + 1] == 0)
-            continue;
+        // The clock is one 16-bit value: 00 FA is 640 MHz. A zero clock ends the descriptor
+        // list; what follows is padding, and stray bytes there are no timings.
+        if (le16(edid + start) == 0)
+            break;
         if (found == index) {
             offset = start;
             return 0;

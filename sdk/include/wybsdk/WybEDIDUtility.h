@@ -21,11 +21,14 @@ int parseEDIDDetailedTimingDescriptor(
 
 // Offset of the detailed timing descriptor of a slot: slots 0 and 1 are the two descriptors of
 // the base block, slots 2 to 4 the first three present descriptors of the CTA-861 extension.
-// 0 and the offset; -1 when the extension has fewer; -10 for a slot outside 0..4.
+// 0 and the offset; -1 when the image ends before the slot's 18 bytes or the extension has
+// fewer; -10 for a null buffer or a slot outside 0..4.
 int getDetailedTimingOffset(const uint8_t *edid, int length, int slot, int &offset);
 
 // Offset of the n-th (from 0) present detailed timing descriptor of the CTA-861 extension.
-// 0 and the offset, -1 when there is none; -10 for a null buffer.
+// Only a first extension tagged 0x02 is read, from the offset in its byte 2 (at least 4) up to
+// the first descriptor whose 16-bit pixel clock is 0. 0 and the offset, -1 when there is none;
+// -10 for a null buffer.
 int parseEDIDExtensionDetailedTimingOffset(const uint8_t *edid, int length, int index, int &offset);
 
 // Width, height, refresh rate and the preferred flag of a 20-byte DisplayID type-I descriptor.
