@@ -21,12 +21,17 @@ constexpr uint8_t kCtaExtensionTag = 0x02;
 constexpr int kExtensionDtdOffsetByte = 130;
 constexpr int kCtaHeaderSize = 4;
 constexpr int kExtensionEnd = 2 * kBlockSize;
+// DisplayID section in block 3: version, byte count of the data blocks, product type,
+// extension count, the data blocks, then the section checksum. The section checksum can sit
+// at 382 at the latest, the byte before the block checksum.
 constexpr int kDisplayIdImageSize = 3 * kBlockSize;
 constexpr int kDisplayIdSectionStart = 257;
+constexpr int kDisplayIdSectionBytes = 258;
+constexpr int kDisplayIdDataBlocks = 261;
 constexpr int kDisplayIdBlockTag = 261;
 constexpr int kDisplayIdBlockLength = 263;
 constexpr int kDisplayIdFirstDescriptor = 264;
-constexpr int kDisplayIdChecksum = 382;
+constexpr int kDisplayIdLatestChecksum = 382;
 constexpr uint8_t kDisplayIdType1Timings = 3;
 constexpr int kType1DescriptorSize = 20;
 constexpr uint8_t kPreferredBit = 0x80;
@@ -188,10 +193,10 @@ int getType1TimingDetailedOffset(const uint8_t *edid, int length, int index, int
     const int count = edid[kDisplayIdBlockLength] / kType1DescriptorSize;
     if (index < 0 || index >= count)
         return -10;
-    // A corrupt payload length may claim more descriptors than the section holds: hand out
-    // only offsets whose descriptor ends before the section checksum.
+    // A corrupt payload length may claim more descriptors than the block holds: hand out only
+    // offsets whose descriptor ends before the latest place of the section checksum.
     const int at = kDisplayIdFirstDescriptor + kType1DescriptorSize * index;
-    if (at + kType1DescriptorSize > kDisplayIdChecksum)
+    if (at + kType1DescriptorSize > kDisplayIdLatestChecksum)
         return -10;
     offset = at;
     return 0;
@@ -222,15 +227,13 @@ int DIDSectionChecksum(uint8_t *buffer, int length)
 {
     if (buffer == nullptr || length < kDisplayIdImageSize)
         return -10;
-    // Only the section header and the first data block are summed; the rest of the section is
-    // expected to be zero.
-    const int last = kDisplayIdBlockLength + buffer[kDisplayIdBlockLength];
-    if (last >= kDisplayIdChecksum)
+    // The checksum covers the section header and every data block, and follows the last of
+    // them; a section shorter than the block is padded after its checksum.
+    const int checksumAt = kDisplayIdDataBlocks + buffer[kDisplayIdSectionBytes];
+    if (checksumAt > kDisplayIdLatestChecksum)
         return -10;
-    unsigned sum = 0;
-    for (int i = kDisplayIdSectionStart; i <= last; ++i)
-        sum += buffer[i];
-    buffer[kDisplayIdChecksum] = static_cast<uint8_t>(0x100 - (sum & 0xFF));
+    buffer[checksumAt]
+        = checksumEDID(buffer + kDisplayIdSectionStart, checksumAt - kDisplayIdSectionStart);
     return 0;
 }
 

@@ -53,8 +53,9 @@ uint8_t checksumEDID(const uint8_t *buffer, int length);
 // -10 for a null buffer or a length that is not a whole number of blocks (nothing written).
 int EDIDBlockChecksum(uint8_t *buffer, int length);
 
-// Writes the DisplayID section checksum at byte 382. 0; -10 for a null or short buffer, or a
-// first data block that runs past the section (nothing written).
+// Writes the DisplayID section checksum: the byte after the data blocks, 261 + byte 258, that
+// makes bytes 257 up to it sum to 0 modulo 256. 0; -10 for a null or short buffer, or a
+// section byte count that puts the checksum past byte 382 (nothing written).
 int DIDSectionChecksum(uint8_t *buffer, int length);
 
 // 0 when every 128-byte block sums to 0 modulo 256, -41 at the first that does not; -10 for a

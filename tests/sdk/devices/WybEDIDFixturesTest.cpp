@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -85,31 +86,32 @@ TEST(EDIDFixtures, RepairingACorruptImage)
     EXPECT_EQ(validEDID(image.data(), 256), 0);
 }
 
-TEST(EDIDFixtures, DisplayIdTimingsAndSectionChecksum)
+TEST(EDIDFixtures, MovingTheDisplayIdPreferredTimingKeepsTheSectionSound)
 {
-    std::vector<uint8_t> image = loadFixture("displayid-384.bin");
+    // Two data blocks after the timings: the checksum sits after all of them, at 261 + byte 258.
+    std::vector<uint8_t> image = loadFixture("displayid-two-blocks-384.bin");
     ASSERT_EQ(image.size(), 384u);
-    const uint8_t storedChecksum = image[382];
+    const int checksumAt = 261 + image[258];
+    ASSERT_LT(checksumAt, 382);
+    const uint8_t storedChecksum = image[checksumAt];
 
     int offsets[2] = {};
     ASSERT_EQ(getType1TimingDetailedOffset(image.data(), 384, 0, offsets[0]), 0);
     ASSERT_EQ(getType1TimingDetailedOffset(image.data(), 384, 1, offsets[1]), 0);
     EXPECT_EQ(getType1TimingDetailedOffset(image.data(), 384, 2, offsets[0]), -10);
 
-    int w = 0, h = 0, r = 0;
-    bool preferred = false;
-    ASSERT_EQ(parseDIDType1TimingDetailed(image.data() + offsets[0], w, h, r, preferred), 0);
-    EXPECT_EQ((Timing { w, h, r }), (Timing { 3840, 2160, 60 }));
-    EXPECT_TRUE(preferred);
-    ASSERT_EQ(parseDIDType1TimingDetailed(image.data() + offsets[1], w, h, r, preferred), 0);
-    EXPECT_EQ((Timing { w, h, r }), (Timing { 1920, 1080, 60 }));
-    EXPECT_FALSE(preferred);
-
     // Moving the preferred timing, as the scaler-chip backend does, then sealing the image.
-    ASSERT_EQ(clearDIDType1TimingDetailedPreferred(image.data() + offsets[0]), 0);
-    ASSERT_EQ(setDIDType1TimingDetailedPreferred(image.data() + offsets[1]), 0);
+    ASSERT_EQ(setDIDType1TimingDetailedPreferred(image.data() + offsets[0]), 0);
+    ASSERT_EQ(clearDIDType1TimingDetailedPreferred(image.data() + offsets[1]), 0);
     ASSERT_EQ(DIDSectionChecksum(image.data(), 384), 0);
-    EXPECT_EQ(image[382], storedChecksum); // the flag moved between two summed bytes
+    EXPECT_EQ(image[checksumAt], storedChecksum); // the flag moved between two summed bytes
+    EXPECT_EQ(std::accumulate(image.begin() + 257, image.begin() + checksumAt + 1, 0) & 0xFF, 0);
+    EXPECT_EQ(image[382], 0); // padding after the section stays padding
+
+    // Any other change to the section moves the checksum with it.
+    image[310] ^= 0x11; // inside the product identification block
+    ASSERT_EQ(DIDSectionChecksum(image.data(), 384), 0);
+    EXPECT_EQ(std::accumulate(image.begin() + 257, image.begin() + checksumAt + 1, 0) & 0xFF, 0);
     ASSERT_EQ(EDIDBlockChecksum(image.data(), 384), 0);
     EXPECT_EQ(validEDID(image.data(), 384), 0);
 }

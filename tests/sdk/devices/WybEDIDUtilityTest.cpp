@@ -298,22 +298,32 @@ TEST(EDIDChecksum, BlockChecksumsAndValidation)
     EXPECT_EQ(EDIDBlockChecksum(nullptr, 0), 0);
 }
 
-TEST(EDIDChecksum, DisplayIdSectionChecksumCoversHeaderAndFirstBlock)
+TEST(EDIDChecksum, DisplayIdSectionChecksumCoversTheWholeSection)
 {
+    // Header, a type-I timing block and a product identification block, checksum after them.
     std::vector<uint8_t> image(384, 0);
     image[256] = 0x70;
-    image[257] = 0x13; // version
-    image[258] = 24; // bytes in section
+    image[257] = 0x12; // version
+    image[258] = 23 + 15; // bytes of the two data blocks
+    image[259] = 0x03;
     image[261] = 3;
     image[263] = 20;
     put(image, 264, makeType1(59400, 3840, 560, 2160, 90, true));
-    image[300] = 0x55; // past the first data block: not summed
+    const std::vector<uint8_t> product = { 0x00, 0x00, 0x0C, 0x5E, 0xE2, 0x00, 0x13, 0x15, 0x01,
+        0x00, 0x00, 0x00, 0x0C, 0x21, 0x00 };
+    put(image, 284, product);
+    image[350] = 0x55; // past the section: padding, not summed
     ASSERT_EQ(DIDSectionChecksum(image.data(), 384), 0);
-    const int sum = std::accumulate(image.begin() + 257, image.begin() + 284, 0) + image[382];
-    EXPECT_EQ(sum & 0xFF, 0);
+    EXPECT_EQ(std::accumulate(image.begin() + 257, image.begin() + 300, 0) & 0xFF, 0);
+    EXPECT_EQ(image[382], 0);
 
-    // A first data block that would run over the checksum byte is refused.
-    image[263] = 200;
+    // A section that fills the block has its checksum in the block's last free byte.
+    image[258] = 121;
+    ASSERT_EQ(DIDSectionChecksum(image.data(), 384), 0);
+    EXPECT_EQ(std::accumulate(image.begin() + 257, image.begin() + 383, 0) & 0xFF, 0);
+
+    // A byte count that would put the checksum over the block checksum is refused.
+    image[258] = 122;
     const std::vector<uint8_t> before = image;
     EXPECT_EQ(DIDSectionChecksum(image.data(), 384), -10);
     EXPECT_EQ(image, before);
