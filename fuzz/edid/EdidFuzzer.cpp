@@ -20,9 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     int width = 0, height = 0, rate = 0, offset = 0;
     bool preferred = false;
     for (int slot = -1; slot <= 5; ++slot) {
-        if (getDetailedTimingOffset(p, length, slot, offset) == 0 && offset >= 0
-            && offset + 18 <= length)
-            (void)parseEDIDDetailedTimingDescriptor(p + offset, width, height, rate);
+        if (getDetailedTimingOffset(p, length, slot, offset) != 0)
+            continue;
+        if (offset < 0 || offset + 18 > length)
+            std::abort(); // callers read 18 bytes at a slot offset without checking it again
+        (void)parseEDIDDetailedTimingDescriptor(p + offset, width, height, rate);
     }
     for (int n = 0; n < 16; ++n) {
         if (parseEDIDExtensionDetailedTimingOffset(p, length, n, offset) != 0)
@@ -42,7 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)isExistVRR(p, length);
     (void)checksumEDID(p, length);
     (void)validEDID(p, length);
-    (void)DIDSectionChecksum(p, length);
+    if (DIDSectionChecksum(p, length) == 0) {
+        // A sealed section sums to 0 up to and including its checksum byte.
+        unsigned sum = 0;
+        for (int i = 257; i <= 261 + p[258]; ++i)
+            sum += p[i];
+        if ((sum & 0xFF) != 0)
+            std::abort();
+    }
     if (EDIDBlockChecksum(p, length) == 0 && validEDID(p, length) != 0)
         std::abort();
 

@@ -1,6 +1,7 @@
 // EDID image decoding and patching on raw byte buffers.
 #include "wybsdk/WybEDIDUtility.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace WYBSDK {
@@ -10,15 +11,27 @@ namespace {
 
 constexpr int kBlockSize = 128;
 constexpr int kDescriptorSize = 18;
+constexpr int kBaseDescriptorOffsets[] = { 54, 72 };
+// The first extension block: only a CTA-861 one (tag 2) holds 18-byte timing descriptors.
+constexpr int kExtensionTagByte = 128;
+constexpr uint8_t kCtaExtensionTag = 0x02;
 // Byte 2 of the CTA-861 extension: where its detailed timing descriptors start in the block.
+// 0 means the block has neither data blocks nor descriptors; 1 to 3 would point into the
+// block's own four-byte header.
 constexpr int kExtensionDtdOffsetByte = 130;
+constexpr int kCtaHeaderSize = 4;
 constexpr int kExtensionEnd = 2 * kBlockSize;
+// DisplayID section in block 3: version, byte count of the data blocks, product type,
+// extension count, the data blocks, then the section checksum. The section checksum can sit
+// at 382 at the latest, the byte before the block checksum.
 constexpr int kDisplayIdImageSize = 3 * kBlockSize;
 constexpr int kDisplayIdSectionStart = 257;
+constexpr int kDisplayIdSectionBytes = 258;
+constexpr int kDisplayIdDataBlocks = 261;
 constexpr int kDisplayIdBlockTag = 261;
 constexpr int kDisplayIdBlockLength = 263;
 constexpr int kDisplayIdFirstDescriptor = 264;
-constexpr int kDisplayIdChecksum = 382;
+constexpr int kDisplayIdLatestChecksum = 382;
 constexpr uint8_t kDisplayIdType1Timings = 3;
 constexpr int kType1DescriptorSize = 20;
 constexpr uint8_t kPreferredBit = 0x80;
@@ -80,11 +93,16 @@ int getDetailedTimingOffset(const uint8_t *edid, int length, int slot, int &offs
 {
     switch (slot) {
     case 0:
-        offset = 54;
+    case 1: {
+        if (edid == nullptr)
+            return -10;
+        // Callers read 18 bytes at the offset; an image that stops short has no such slot.
+        const int at = kBaseDescriptorOffsets[slot];
+        if (length < at + kDescriptorSize)
+            return -1;
+        offset = at;
         return 0;
-    case 1:
-        offset = 72;
-        return 0;
+    }
     case 2:
     case 3:
     case 4:
@@ -100,14 +118,23 @@ int parseEDIDExtensionDetailedTimingOffset(const uint8_t *edid, int length, int 
         return -10;
     if (length <= kExtensionDtdOffsetByte || index < 0)
         return -1;
+    // A DisplayID block or a block map in the first extension has no descriptors at these
+    // places; reading its bytes as timings invents modes.
+    if (edid[kExtensionTagByte] != kCtaExtensionTag)
+        return -1;
+    const int dtdStart = edid[kExtensionDtdOffsetByte];
+    if (dtdStart < kCtaHeaderSize)
+        return -1;
     // Descriptors of the CTA-861 block never reach into the block after it; without this limit
     // a 384-byte image would have DisplayID bytes taken for timings.
-    const int end = length < kExtensionEnd ? length : kExtensionEnd;
+    const int end = std::min(length, kExtensionEnd);
     int found = 0;
-    for (int start = kBlockSize + edid[kExtensionDtdOffsetByte]; start < end - kDescriptorSize;
+    for (int start = kBlockSize + dtdStart; start < end - kDescriptorSize;
          start += kDescriptorSize) {
-        if (edid[start] == 0 || edid[start + 1] == 0)
-            continue;
+        // The clock is one 16-bit value: 00 FA is 640 MHz. A zero clock ends the descriptor
+        // list; what follows is padding, and stray bytes there are no timings.
+        if (le16(edid + start) == 0)
+            break;
         if (found == index) {
             offset = start;
             return 0;
@@ -166,10 +193,10 @@ int getType1TimingDetailedOffset(const uint8_t *edid, int length, int index, int
     const int count = edid[kDisplayIdBlockLength] / kType1DescriptorSize;
     if (index < 0 || index >= count)
         return -10;
-    // A corrupt payload length may claim more descriptors than the section holds: hand out
-    // only offsets whose descriptor ends before the section checksum.
+    // A corrupt payload length may claim more descriptors than the block holds: hand out only
+    // offsets whose descriptor ends before the latest place of the section checksum.
     const int at = kDisplayIdFirstDescriptor + kType1DescriptorSize * index;
-    if (at + kType1DescriptorSize > kDisplayIdChecksum)
+    if (at + kType1DescriptorSize > kDisplayIdLatestChecksum)
         return -10;
     offset = at;
     return 0;
@@ -200,15 +227,13 @@ int DIDSectionChecksum(uint8_t *buffer, int length)
 {
     if (buffer == nullptr || length < kDisplayIdImageSize)
         return -10;
-    // Only the section header and the first data block are summed; the rest of the section is
-    // expected to be zero.
-    const int last = kDisplayIdBlockLength + buffer[kDisplayIdBlockLength];
-    if (last >= kDisplayIdChecksum)
+    // The checksum covers the section header and every data block, and follows the last of
+    // them; a section shorter than the block is padded after its checksum.
+    const int checksumAt = kDisplayIdDataBlocks + buffer[kDisplayIdSectionBytes];
+    if (checksumAt > kDisplayIdLatestChecksum)
         return -10;
-    unsigned sum = 0;
-    for (int i = kDisplayIdSectionStart; i <= last; ++i)
-        sum += buffer[i];
-    buffer[kDisplayIdChecksum] = static_cast<uint8_t>(0x100 - (sum & 0xFF));
+    buffer[checksumAt]
+        = checksumEDID(buffer + kDisplayIdSectionStart, checksumAt - kDisplayIdSectionStart);
     return 0;
 }
 

@@ -812,7 +812,9 @@ int RTKDeviceController::setEDIDDetailedTimings(const WybList<WybEDIDDetailedTim
             std::memcpy(&edid[std::size_t(offset)], preferredRow->bytes, 20);
             Utility::setDIDType1TimingDetailedPreferred(&edid[std::size_t(offset)]);
         }
-        Utility::DIDSectionChecksum(edid.data(), static_cast<int>(size));
+        // Fails only when the card's own section claims more bytes than its block holds; no
+        // checksum place exists then, and the image goes back with the section as it came.
+        (void)Utility::DIDSectionChecksum(edid.data(), static_cast<int>(size));
     }
     Utility::EDIDBlockChecksum(edid.data(), static_cast<int>(size));
     if (setEDID(edid.data(), static_cast<int>(size)) != 0) {

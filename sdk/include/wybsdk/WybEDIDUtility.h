@@ -21,11 +21,14 @@ int parseEDIDDetailedTimingDescriptor(
 
 // Offset of the detailed timing descriptor of a slot: slots 0 and 1 are the two descriptors of
 // the base block, slots 2 to 4 the first three present descriptors of the CTA-861 extension.
-// 0 and the offset; -1 when the extension has fewer; -10 for a slot outside 0..4.
+// 0 and the offset; -1 when the image ends before the slot's 18 bytes or the extension has
+// fewer; -10 for a null buffer or a slot outside 0..4.
 int getDetailedTimingOffset(const uint8_t *edid, int length, int slot, int &offset);
 
 // Offset of the n-th (from 0) present detailed timing descriptor of the CTA-861 extension.
-// 0 and the offset, -1 when there is none; -10 for a null buffer.
+// Only a first extension tagged 0x02 is read, from the offset in its byte 2 (at least 4) up to
+// the first descriptor whose 16-bit pixel clock is 0. 0 and the offset, -1 when there is none;
+// -10 for a null buffer.
 int parseEDIDExtensionDetailedTimingOffset(const uint8_t *edid, int length, int index, int &offset);
 
 // Width, height, refresh rate and the preferred flag of a 20-byte DisplayID type-I descriptor.
@@ -50,8 +53,9 @@ uint8_t checksumEDID(const uint8_t *buffer, int length);
 // -10 for a null buffer or a length that is not a whole number of blocks (nothing written).
 int EDIDBlockChecksum(uint8_t *buffer, int length);
 
-// Writes the DisplayID section checksum at byte 382. 0; -10 for a null or short buffer, or a
-// first data block that runs past the section (nothing written).
+// Writes the DisplayID section checksum: the byte after the data blocks, 261 + byte 258, that
+// makes bytes 257 up to it sum to 0 modulo 256. 0; -10 for a null or short buffer, or a
+// section byte count that puts the checksum past byte 382 (nothing written).
 int DIDSectionChecksum(uint8_t *buffer, int length);
 
 // 0 when every 128-byte block sums to 0 modulo 256, -41 at the first that does not; -10 for a

@@ -16,8 +16,12 @@
 #include <wybsdk/WybEDIDUtility.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <numeric>
 
 using namespace backends_test;
 using namespace wyb::platform::sim;
@@ -259,6 +263,45 @@ TEST_F(ScalerChipTest, TimingListsMustMatchTheImageAndTheProductsOffer)
     EXPECT_EQ(height, 34);
     const auto after = belorn.features().edidTables[2];
     EXPECT_EQ(WYBSDK::Utility::validEDID(after.data(), 256), 0);
+}
+
+TEST_F(ScalerChipTest, PatchedDisplayIdTimingsKeepTheWholeSectionSummed)
+{
+    // A monitor-style DisplayID section: type-I timings, then two more data blocks, so the
+    // section checksum sits well before byte 382.
+    const char *root = std::getenv("TAVRIN_FIXTURES");
+    std::ifstream in(
+        std::string(root ? root : "tests/fixtures") + "/edid/displayid-two-blocks-384.bin",
+        std::ios::binary);
+    const std::vector<std::uint8_t> image { std::istreambuf_iterator<char>(in),
+        std::istreambuf_iterator<char>() };
+    ASSERT_EQ(image.size(), 384u);
+    auto lamorn = addScalerCard(kLamorn);
+    lamorn.change([&](SimScalerFeatures &f) {
+        f.setNumber(sc::kGetDefaultEdidTable, 0); // version 3: 384-byte images
+        f.edidTables[0] = image;
+    });
+    auto controller = openPublic(lamorn.card);
+
+    // No slot holds the wanted timing: its row replaces slot 0 and takes the preferred flag.
+    const WybEDIDDetailedTiming wanted = timing(2560, 1440, 144);
+    WybList<WybEDIDDetailedTiming> none;
+    ASSERT_EQ(controller->setEDIDDetailedTimings(none, -1, -1, toList({ wanted })), 0);
+    const auto written = lamorn.features().edidTables[0];
+    ASSERT_EQ(written.size(), 384u);
+    const int checksumAt = 261 + written[258];
+    EXPECT_EQ(
+        std::accumulate(written.begin() + 257, written.begin() + checksumAt + 1, 0) & 0xFF, 0);
+    EXPECT_EQ(written[382], 0);
+    EXPECT_EQ(WYBSDK::Utility::validEDID(written.data(), 384), 0);
+
+    WybList<WybEDIDDetailedTiming> read;
+    WybList<WybEDIDDetailedTiming> preferred;
+    int width = 0;
+    int height = 0;
+    bool vrr = false;
+    ASSERT_EQ(controller->getEDIDDetailedTimings(read, width, height, vrr, preferred), 0);
+    EXPECT_EQ(toVector(preferred), std::vector<WybEDIDDetailedTiming> { wanted });
 }
 
 TEST_F(ScalerChipTest, ImportAndExportFollowTheVersionsImageSize)

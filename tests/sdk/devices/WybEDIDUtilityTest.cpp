@@ -8,6 +8,8 @@
 
 #include <numeric>
 #include <optional>
+#include <utility>
+#include <vector>
 
 using namespace WYBSDK::Utility;
 using namespace edidtest;
@@ -89,27 +91,98 @@ TEST(EDIDTiming, SlotsOfBaseBlockAndExtension)
 {
     std::vector<uint8_t> image = withExtension(4);
     const Dtd present = makeDtd(14850, 1920, 280, 1080, 45);
-    Dtd lowByteZero = present;
-    lowByteZero[0] = 0x00;
-    lowByteZero[1] = 0x1D; // only one clock byte set: skipped by the extension scan
-    put(image, 132, lowByteZero);
+    put(image, 132, present);
     put(image, 150, present);
     put(image, 168, present);
     put(image, 186, present);
 
     int offset = -1;
-    EXPECT_EQ(getDetailedTimingOffset(nullptr, 0, 0, offset), 0);
+    EXPECT_EQ(getDetailedTimingOffset(image.data(), 256, 0, offset), 0);
     EXPECT_EQ(offset, 54);
-    EXPECT_EQ(getDetailedTimingOffset(nullptr, 0, 1, offset), 0);
+    EXPECT_EQ(getDetailedTimingOffset(image.data(), 256, 1, offset), 0);
     EXPECT_EQ(offset, 72);
-    const int expected[] = { 150, 168, 186 };
+    const int expected[] = { 132, 150, 168 };
     for (int slot = 2; slot <= 4; ++slot) {
         ASSERT_EQ(getDetailedTimingOffset(image.data(), 256, slot, offset), 0) << slot;
         EXPECT_EQ(offset, expected[slot - 2]);
     }
-    EXPECT_EQ(parseEDIDExtensionDetailedTimingOffset(image.data(), 256, 3, offset), -1);
+    EXPECT_EQ(parseEDIDExtensionDetailedTimingOffset(image.data(), 256, 3, offset), 0);
+    EXPECT_EQ(offset, 186);
+    EXPECT_EQ(parseEDIDExtensionDetailedTimingOffset(image.data(), 256, 4, offset), -1);
     EXPECT_EQ(getDetailedTimingOffset(image.data(), 256, 5, offset), -10);
     EXPECT_EQ(getDetailedTimingOffset(image.data(), 256, -1, offset), -10);
+}
+
+TEST(EDIDTiming, BaseSlotsNeedTheirWholeDescriptor)
+{
+    const std::vector<uint8_t> image(128, 0);
+    struct Case
+    {
+        int slot, length, result, offset;
+    };
+    const Case cases[] = {
+        { 0, 72, 0, 54 },
+        { 0, 71, -1, -7 },
+        { 1, 90, 0, 72 },
+        { 1, 89, -1, -7 },
+        { 0, 0, -1, -7 },
+        { 1, -5, -1, -7 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "slot " << c.slot << " length " << c.length);
+        int offset = -7;
+        EXPECT_EQ(getDetailedTimingOffset(image.data(), c.length, c.slot, offset), c.result);
+        EXPECT_EQ(offset, c.offset);
+    }
+    int offset = -7;
+    EXPECT_EQ(getDetailedTimingOffset(nullptr, 128, 0, offset), -10);
+    EXPECT_EQ(offset, -7);
+}
+
+TEST(EDIDTiming, OnlyTheDescriptorListOfACtaExtensionIsScanned)
+{
+    const Dtd first = makeDtd(14850, 1920, 280, 1080, 45);
+    // 2560 x 1440 at 165 Hz: 640 MHz, clock bytes 00 FA.
+    const Dtd zeroLowByte = makeDtd(64000, 2560, 80, 1440, 29);
+    ASSERT_EQ(zeroLowByte[0], 0x00);
+    ASSERT_EQ(zeroLowByte[1], 0xFA);
+    Dtd displayName {};
+    displayName[3] = 0xFC;
+    displayName[5] = 'X';
+
+    struct Case
+    {
+        const char *what;
+        uint8_t tag;
+        uint8_t dtdStart;
+        std::vector<std::pair<int, Dtd>> descriptors;
+        std::vector<int> offsets;
+    };
+    const Case cases[] = {
+        { "a zero low clock byte is a timing", 0x02, 4, { { 132, zeroLowByte }, { 150, first } },
+            { 132, 150 } },
+        { "DisplayID first extension", 0x70, 4, { { 132, first } }, {} },
+        { "block map first extension", 0xF0, 4, { { 132, first } }, {} },
+        { "byte 2 of 0: no descriptors", 0x02, 0, { { 128 + 18, first } }, {} },
+        { "byte 2 inside the header", 0x02, 3, { { 131, first } }, {} },
+        { "byte 2 of 4", 0x02, 4, { { 132, first } }, { 132 } },
+        { "the list ends at a zero clock", 0x02, 10,
+            { { 138, first }, { 156, displayName }, { 174, first } }, { 138 } },
+        { "padding ends it too", 0x02, 4, { { 132, first }, { 168, first } }, { 132 } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> image = withExtension(c.dtdStart);
+        image[128] = c.tag;
+        for (const auto &[at, d] : c.descriptors)
+            put(image, at, d);
+        std::vector<int> offsets;
+        int offset = 0;
+        for (int n = 0; parseEDIDExtensionDetailedTimingOffset(image.data(), 256, n, offset) == 0;
+             ++n)
+            offsets.push_back(offset);
+        EXPECT_EQ(offsets, c.offsets);
+    }
 }
 
 TEST(EDIDTiming, ExtensionScanStaysInsideTheImageAndItsBlock)
@@ -225,22 +298,32 @@ TEST(EDIDChecksum, BlockChecksumsAndValidation)
     EXPECT_EQ(EDIDBlockChecksum(nullptr, 0), 0);
 }
 
-TEST(EDIDChecksum, DisplayIdSectionChecksumCoversHeaderAndFirstBlock)
+TEST(EDIDChecksum, DisplayIdSectionChecksumCoversTheWholeSection)
 {
+    // Header, a type-I timing block and a product identification block, checksum after them.
     std::vector<uint8_t> image(384, 0);
     image[256] = 0x70;
-    image[257] = 0x13; // version
-    image[258] = 24; // bytes in section
+    image[257] = 0x12; // version
+    image[258] = 23 + 15; // bytes of the two data blocks
+    image[259] = 0x03;
     image[261] = 3;
     image[263] = 20;
     put(image, 264, makeType1(59400, 3840, 560, 2160, 90, true));
-    image[300] = 0x55; // past the first data block: not summed
+    const std::vector<uint8_t> product = { 0x00, 0x00, 0x0C, 0x5E, 0xE2, 0x00, 0x13, 0x15, 0x01,
+        0x00, 0x00, 0x00, 0x0C, 0x21, 0x00 };
+    put(image, 284, product);
+    image[350] = 0x55; // past the section: padding, not summed
     ASSERT_EQ(DIDSectionChecksum(image.data(), 384), 0);
-    const int sum = std::accumulate(image.begin() + 257, image.begin() + 284, 0) + image[382];
-    EXPECT_EQ(sum & 0xFF, 0);
+    EXPECT_EQ(std::accumulate(image.begin() + 257, image.begin() + 300, 0) & 0xFF, 0);
+    EXPECT_EQ(image[382], 0);
 
-    // A first data block that would run over the checksum byte is refused.
-    image[263] = 200;
+    // A section that fills the block has its checksum in the block's last free byte.
+    image[258] = 121;
+    ASSERT_EQ(DIDSectionChecksum(image.data(), 384), 0);
+    EXPECT_EQ(std::accumulate(image.begin() + 257, image.begin() + 383, 0) & 0xFF, 0);
+
+    // A byte count that would put the checksum over the block checksum is refused.
+    image[258] = 122;
     const std::vector<uint8_t> before = image;
     EXPECT_EQ(DIDSectionChecksum(image.data(), 384), -10);
     EXPECT_EQ(image, before);
