@@ -58,3 +58,15 @@ set(TAVRIN_GENERATED_RESOURCES ${res_out}/qrc_tavrin_images.cpp
                                ${res_out}/qrc_tavrin_languages.cpp)
 set_source_files_properties(${TAVRIN_GENERATED_RESOURCES} PROPERTIES SKIP_AUTOGEN ON)
 
+# Installed data (Paths::dataDir): USB descriptor and EDID files under share/tavrin/usb. The
+# build tree gets a copy in the same place relative to bin/, so an uninstalled binary finds
+# them too.
+file(GLOB_RECURSE usb_data RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/resources/usb CONFIGURE_DEPENDS
+     ${CMAKE_CURRENT_SOURCE_DIR}/resources/usb/*)
+foreach(file IN LISTS usb_data)
+    configure_file(resources/usb/${file}
+                   ${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_DATADIR}/tavrin/usb/${file} COPYONLY)
+endforeach()
+if(usb_data)
+    install(DIRECTORY resources/usb/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tavrin/usb)
+endif()
