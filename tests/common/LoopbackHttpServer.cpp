@@ -37,7 +37,12 @@ public:
     ~Worker() override
     {
         QMetaObject::invokeMethod(
-            this, [this] { delete m_server; m_server = nullptr; }, Qt::BlockingQueuedConnection);
+            this,
+            [this] {
+                delete m_server;
+                m_server = nullptr;
+            },
+            Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
     }
@@ -63,7 +68,7 @@ public:
                 const int colon = lines.at(i).indexOf(':');
                 if (colon > 0)
                     request.headers.insert(lines.at(i).left(colon).trimmed().toLower(),
-                                           lines.at(i).mid(colon + 1).trimmed());
+                        lines.at(i).mid(colon + 1).trimmed());
             }
             const int length = request.headers.value("content-length").toInt();
             if (buffer->size() < headerEnd + 4 + length)
@@ -83,6 +88,8 @@ public:
                 route.status = 404;
                 route.body.clear();
             }
+            if (route.silent)
+                return;
             respond(socket, route);
         });
     }
@@ -121,7 +128,7 @@ public:
             return;
         }
         QTimer::singleShot(route.chunkDelayMs, this,
-                           [this, socket, route, next] { sendChunk(socket, route, next); });
+            [this, socket, route, next] { sendChunk(socket, route, next); });
     }
 
     QThread m_thread;
@@ -132,7 +139,10 @@ public:
     QList<Request> m_requests;
 };
 
-LoopbackHttpServer::LoopbackHttpServer() : m_worker(std::make_unique<Worker>()) {}
+LoopbackHttpServer::LoopbackHttpServer()
+    : m_worker(std::make_unique<Worker>())
+{
+}
 
 LoopbackHttpServer::~LoopbackHttpServer() = default;
 

@@ -26,10 +26,11 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/json";
-        QByteArray location;  // sent as Location (for redirects)
-        int chunkBytes = 0;   // > 0: the body goes out in chunks of this size...
+        QByteArray location; // sent as Location (for redirects)
+        int chunkBytes = 0; // > 0: the body goes out in chunks of this size...
         int chunkDelayMs = 0; // ...one every this many milliseconds (slow downloads)
         bool truncate = false; // announce the full length, send half, then close
+        bool silent = false; // take the request, keep the connection open, never answer
     };
 
     LoopbackHttpServer();
