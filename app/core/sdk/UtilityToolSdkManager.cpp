@@ -332,32 +332,26 @@ WybWYBDeviceController *UtilityToolSdkManager::getDeviceController(
             || (nameFiltered && !name.contains(nameFilter)))
             continue;
         const QString key = deviceId + QLatin1Char('_') + name;
-        if (WybWYBDeviceController *cached = m_videoControllers.value(key)) {
-            if (ping(cached, hardwareId, nameFiltered) == 0) {
-                hardwareId = path;
-                return cached;
-            }
-            removeDeviceController();
-            auto *controller = adopt(std::make_unique<WybWYBDeviceController>(device));
-            const int status = controller->open();
-            traceOpen(QStringLiteral("(Video Device) reOpen Name:"), device, status);
-            m_reopen = true;
-            if (status == 0) {
-                setClockIfJasorn(controller, path, nameFiltered);
-                m_videoControllers.insert(key, controller);
-            }
+        WybWYBDeviceController *cached = m_videoControllers.value(key);
+        if (cached && ping(cached, hardwareId, nameFiltered) == 0) {
             hardwareId = path;
-            return controller;
+            return cached;
         }
+        // First open, or reopen after a failed ping: one capture card is open at a time.
         removeDeviceController();
         auto *controller = adopt(std::make_unique<WybWYBDeviceController>(device));
         const int status = controller->open();
-        traceOpen(QStringLiteral("(Video Device) Open Name:"), device, status);
+        traceOpen(cached ? QStringLiteral("(Video Device) reOpen Name:")
+                         : QStringLiteral("(Video Device) Open Name:"),
+            device, status);
+        if (cached)
+            m_reopen = true;
         if (status == 0) {
             setClockIfJasorn(controller, path, nameFiltered);
             m_videoControllers.insert(key, controller);
-            hardwareId = path;
         }
+        if (status == 0 || cached)
+            hardwareId = path;
         return controller;
     }
 
@@ -373,36 +367,32 @@ WybWYBDeviceController *UtilityToolSdkManager::getDeviceController(
         }
     }
 
-    if (!hardwareId.contains(QLatin1String("07ca")) || !hardwareId.contains(QLatin1String("3131")))
-        return nullptr;
+    // A serial port's path is its device node, which holds no product id: a caller passing
+    // back the path it was handed must still find the card.
+    const bool serialCard
+        = hardwareId.contains(QLatin1String("07ca")) && hardwareId.contains(QLatin1String("3131"));
     const auto serials = listOf<WybSerialDevice>(&WybDeviceManager::getSerialDeviceList);
     for (unsigned long i = 0; i < serials.size(); ++i) {
         const WybDevice &device = serials.at(i);
-        if (text(device.id) != deviceId)
+        if (text(device.id) != deviceId || (!serialCard && hardwareId != text(device.path)))
             continue;
-        if (WybWYBDeviceController *cached = m_videoControllers.value(deviceId)) {
-            WYBSDK::WybString scratch;
-            if (cached->getAPVersion(scratch) == 0) {
-                hardwareId = text(device.path);
-                return cached;
-            }
-            removeDeviceController();
-            auto *controller = adopt(std::make_unique<WybWYBDeviceController>(device));
-            const int status = controller->open();
-            traceOpen(QStringLiteral("(SerialDevice) reOpen Name:"), device, status, false);
-            if (status == 0)
-                m_videoControllers.insert(deviceId, controller);
+        WybWYBDeviceController *cached = m_videoControllers.value(deviceId);
+        WYBSDK::WybString scratch;
+        if (cached && cached->getAPVersion(scratch) == 0) {
             hardwareId = text(device.path);
-            return controller;
+            return cached;
         }
+        // A serial-class card's reopen is not flagged: no lighting page waits for it.
         removeDeviceController();
         auto *controller = adopt(std::make_unique<WybWYBDeviceController>(device));
         const int status = controller->open();
-        traceOpen(QStringLiteral("(SerialDevice) Open Name:"), device, status, false);
-        if (status == 0) {
+        traceOpen(cached ? QStringLiteral("(SerialDevice) reOpen Name:")
+                         : QStringLiteral("(SerialDevice) Open Name:"),
+            device, status, false);
+        if (status == 0)
             m_videoControllers.insert(deviceId, controller);
+        if (status == 0 || cached)
             hardwareId = text(device.path);
-        }
         return controller;
     }
     return nullptr;
@@ -456,37 +446,31 @@ WybDeviceController *UtilityToolSdkManager::getVeskDeviceController(
         if (!path.contains(hardwareId) || text(device.id) != deviceId)
             continue;
         const QString key = deviceId + QLatin1Char('_') + text(device.displayName);
-        if (WybDeviceController *cached = m_veskControllers.value(key)) {
+        WybDeviceController *cached = m_veskControllers.value(key);
+        if (cached) {
             // Brightness read and written back unchanged: a read alone may be answered from
             // the driver's cache without reaching the camera.
             int value = 0;
-            int status
-                = cached->getValue(WYBSDK::Device::Controller::WybDeviceSetting::Brightness, value);
+            int status = cached->getValue(WYBSDK::Device::Controller::Brightness, value);
             if (status == 0)
-                status = cached->setValue(
-                    WYBSDK::Device::Controller::WybDeviceSetting::Brightness, value);
+                status = cached->setValue(WYBSDK::Device::Controller::Brightness, value);
             if (status == 0) {
                 hardwareId = path;
                 return cached;
             }
-            removeVeskDeviceController();
-            auto *controller = adopt(std::make_unique<WybDeviceController>(device));
-            const int opened = controller->open();
-            traceOpen(QStringLiteral("(Vesk Video Device) reOpen Name:"), device, opened);
-            m_reopen = true;
-            if (opened == 0)
-                m_veskControllers.insert(key, controller);
-            hardwareId = path;
-            return controller;
         }
         removeVeskDeviceController();
         auto *controller = adopt(std::make_unique<WybDeviceController>(device));
         const int opened = controller->open();
-        traceOpen(QStringLiteral("(Vesk Video Device) Open Name:"), device, opened);
-        if (opened == 0) {
+        traceOpen(cached ? QStringLiteral("(Vesk Video Device) reOpen Name:")
+                         : QStringLiteral("(Vesk Video Device) Open Name:"),
+            device, opened);
+        if (cached)
+            m_reopen = true;
+        if (opened == 0)
             m_veskControllers.insert(key, controller);
+        if (opened == 0 || cached)
             hardwareId = path;
-        }
         return controller;
     }
     return nullptr;
