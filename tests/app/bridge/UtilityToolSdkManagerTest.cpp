@@ -14,6 +14,7 @@
 
 using namespace WYBSDK::Device;
 using namespace WYBSDK::Device::Manager;
+using WYBSDK::Device::Controller::WybDeviceStateInfo;
 using apptest::SimSdkEnvironment;
 
 namespace {
@@ -109,7 +110,7 @@ TEST(SdkBridge, ClassifiesEveryModelOfTheScenarioAndNothingElse)
     for (const auto &[description, type] : kExpected)
         EXPECT_TRUE(seen.count(description))
             << "not in the scenario: " << description.toStdString();
-    EXPECT_EQ(static_cast<size_t>(devices.size()), seen.size() + 1); // two Belorn functions
+    EXPECT_EQ(static_cast<size_t>(devices.size()), seen.size());
     EXPECT_FALSE(devices.values().contains(CORV_DEVICE_HILORN));
 }
 
