@@ -1,0 +1,790 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>WidgetNevornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>映像を使用中のプログラム</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>映像/音声のソース機器</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。著作権で保護されたソースの映像は表示されません。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）を閉じてから再起動し、HDCP 検出をもう一度有効にすることをお勧めします。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetNevornG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>映像を使用中のプログラム</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_CANT_DETECT_MAC</source>
+        <translation>その他のアプリケーション</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>デバイスのオーディオ設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>現在のデバイスのオーディオ状態</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>重複した音声を除去</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>マルチチャンネルとパーティーチャットを使用中に音声が重複して聞こえる場合は、このオプションをオンにすると除去できます。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/コントローラー入力音量</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_IN</source>
+        <translation>HDMI 入力音量</translation>
+    </message>
+    <message>
+        <source>LAB_LR_IN</source>
+        <translation>コントローラー入力音量</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>ソースがマルチチャンネルのため、音量を調整できません。</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>ヘッドホンの種類</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>ヘッドホン</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>HDMI 音声を接続済み</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>HDMI 音声を検出できません</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>ヘッドセットを接続済み</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>ヘッドセットを検出できません</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>コントローラーを接続済み</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>コントローラーを検出できません</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 転送速度の調整</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 転送速度</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>マルチチャンネル設定</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>マルチチャンネル</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>ファームウェア 1.0.8.0 以降が必要です</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>使用するには HDMI バージョンを 2.1/2.0 に設定する必要があります</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>映像/音声のソース機器</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。著作権で保護されたソースの映像は表示されません。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）を閉じてから再起動し、HDCP 検出をもう一度有効にすることをお勧めします。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>%1 を参照してください</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKelornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>映像を使用中のプログラム</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>映像/音声のソース機器</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。著作権で保護されたソースの映像は表示されません。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）を閉じてから再起動し、HDCP 検出をもう一度有効にすることをお勧めします。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKelornV2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>映像を使用中のプログラム</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>映像/音声のソース機器</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。著作権で保護されたソースの映像は表示されません。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）を閉じてから再起動し、HDCP 検出をもう一度有効にすることをお勧めします。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>%1 を参照してください</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLamornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>映像を使用中のプログラム</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_CANT_DETECT_MAC</source>
+        <translation>その他のアプリケーション</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>デバイスのオーディオ設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>現在のデバイスのオーディオ状態</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>重複した音声を除去</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>マルチチャンネルとパーティーチャットを使用中に音声が重複して聞こえる場合は、このオプションをオンにすると除去できます。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/コントローラー入力音量</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_IN</source>
+        <translation>HDMI 入力音量</translation>
+    </message>
+    <message>
+        <source>LAB_LR_IN</source>
+        <translation>コントローラー入力音量</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>ソースがマルチチャンネルのため、音量を調整できません。</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>ヘッドホンの種類</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>ヘッドホン</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>HDMI 音声を接続済み</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>HDMI 音声を検出できません</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>ヘッドセットを接続済み</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>ヘッドセットを検出できません</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>コントローラーを接続済み</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>コントローラーを検出できません</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 転送速度の調整</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 転送速度</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>映像/音声のソース機器</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。著作権で保護されたソースの映像は表示されません。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）を閉じてから再起動し、HDCP 検出をもう一度有効にすることをお勧めします。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>%1 を参照してください</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetNevornProDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>映像を使用中のプログラム</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>マルチチャンネル設定</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>マルチチャンネル</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_3</source>
+        <translation>ファームウェア 1.1.2.0 以降が必要です</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_4</source>
+        <translation>ファームウェア 1.161.2.0 以降が必要です</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>映像/音声のソース機器</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。著作権で保護されたソースの映像は表示されません。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）を閉じてから再起動し、HDCP 検出をもう一度有効にすることをお勧めします。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>%1 を参照してください</translation>
+    </message>
+</context>
+</TS>

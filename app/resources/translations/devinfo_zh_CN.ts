@@ -1,0 +1,790 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>WidgetNevornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>占用视频的程序</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>音视频源设备</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>启用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>禁用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建议先关闭 Xbox 或 Switch 上受版权保护的应用（例如 Netflix、Hulu），重新启动后再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>如果信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetNevornG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>占用视频的程序</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_CANT_DETECT_MAC</source>
+        <translation>其他应用程序</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>设备音频设置</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>当前设备音频状态</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>移除重复的音频</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>使用多声道和派对聊天时，如果听到重复的音频，请勾选此选项将其移除。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/控制器输入音量</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_IN</source>
+        <translation>HDMI 输入音量</translation>
+    </message>
+    <message>
+        <source>LAB_LR_IN</source>
+        <translation>控制器输入音量</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>信号源为多声道，无法调整音量。</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>耳机类型</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>耳机</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>已连接 HDMI 音频</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>检测不到 HDMI 音频</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>已连接耳麦</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>检测不到耳麦</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>已连接控制器</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>检测不到控制器</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 传输速度调整</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 传输速度</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>多声道设置</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>多声道</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>需要固件版本 1.0.8.0 或更高</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>HDMI 版本须设为 2.1/2.0 才能使用</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>音视频源设备</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>启用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>禁用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建议先关闭 Xbox 或 Switch 上受版权保护的应用（例如 Netflix、Hulu），重新启动后再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>如果信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 调整</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自动 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>请参阅 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKelornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>占用视频的程序</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>音视频源设备</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>启用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>禁用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建议先关闭 Xbox 或 Switch 上受版权保护的应用（例如 Netflix、Hulu），重新启动后再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>如果信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKelornV2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>占用视频的程序</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>音视频源设备</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>启用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>禁用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建议先关闭 Xbox 或 Switch 上受版权保护的应用（例如 Netflix、Hulu），重新启动后再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>如果信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 调整</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自动 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>请参阅 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLamornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>占用视频的程序</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_CANT_DETECT_MAC</source>
+        <translation>其他应用程序</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>设备音频设置</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>当前设备音频状态</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>移除重复的音频</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>使用多声道和派对聊天时，如果听到重复的音频，请勾选此选项将其移除。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/控制器输入音量</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_IN</source>
+        <translation>HDMI 输入音量</translation>
+    </message>
+    <message>
+        <source>LAB_LR_IN</source>
+        <translation>控制器输入音量</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>信号源为多声道，无法调整音量。</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>耳机类型</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>耳机</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>已连接 HDMI 音频</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>检测不到 HDMI 音频</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>已连接耳麦</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>检测不到耳麦</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>已连接控制器</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>检测不到控制器</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 传输速度调整</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 传输速度</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>音视频源设备</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>启用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>禁用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建议先关闭 Xbox 或 Switch 上受版权保护的应用（例如 Netflix、Hulu），重新启动后再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>如果信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 调整</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自动 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>请参阅 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetNevornProDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>占用视频的程序</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>多声道设置</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>多声道</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_3</source>
+        <translation>需要固件版本 1.1.2.0 或更高</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_4</source>
+        <translation>需要固件版本 1.161.2.0 或更高</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>音视频源设备</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>启用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>禁用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建议先关闭 Xbox 或 Switch 上受版权保护的应用（例如 Netflix、Hulu），重新启动后再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>如果信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 调整</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自动 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>请参阅 %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,790 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>WidgetNevornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>佔用視訊的程式</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>影音來源裝置</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號來源受版權保護，將無法顯示畫面。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上受版權保護的應用程式（例如 Netflix、Hulu），重新啟動後再次啟用 HDCP 偵測。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若訊號來源受版權保護，將無法顯示畫面。詳情請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetNevornG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>佔用視訊的程式</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_CANT_DETECT_MAC</source>
+        <translation>其他應用程式</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>裝置音訊設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>目前裝置音訊狀態</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>移除重複的音訊</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>使用多聲道與派對聊天時，若聽到重複的音訊，請勾選此選項將其移除。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/控制器輸入音量</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_IN</source>
+        <translation>HDMI 輸入音量</translation>
+    </message>
+    <message>
+        <source>LAB_LR_IN</source>
+        <translation>控制器輸入音量</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>訊號來源為多聲道，無法調整音量。</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>耳機類型</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>耳機</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>已連接 HDMI 音訊</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>偵測不到 HDMI 音訊</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>已連接耳麥</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>偵測不到耳麥</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>已連接控制器</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>偵測不到控制器</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 傳輸速度調整</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 傳輸速度</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>多聲道設定</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>多聲道</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_1</source>
+        <translation>需要韌體版本 1.0.8.0 或以上</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_2</source>
+        <translation>HDMI 版本須設為 2.1/2.0 才能使用</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>影音來源裝置</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號來源受版權保護，將無法顯示畫面。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上受版權保護的應用程式（例如 Netflix、Hulu），重新啟動後再次啟用 HDCP 偵測。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若訊號來源受版權保護，將無法顯示畫面。詳情請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>請參閱 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKelornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>佔用視訊的程式</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>影音來源裝置</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號來源受版權保護，將無法顯示畫面。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上受版權保護的應用程式（例如 Netflix、Hulu），重新啟動後再次啟用 HDCP 偵測。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若訊號來源受版權保護，將無法顯示畫面。詳情請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKelornV2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>佔用視訊的程式</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>影音來源裝置</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號來源受版權保護，將無法顯示畫面。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上受版權保護的應用程式（例如 Netflix、Hulu），重新啟動後再次啟用 HDCP 偵測。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若訊號來源受版權保護，將無法顯示畫面。詳情請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>請參閱 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLamornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>佔用視訊的程式</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_CANT_DETECT_MAC</source>
+        <translation>其他應用程式</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>裝置音訊設定</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_STATUS</source>
+        <translation>目前裝置音訊狀態</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
+        <translation>移除重複的音訊</translation>
+    </message>
+    <message>
+        <source>LAB_DUAL_VOICE_TOOLTIP</source>
+        <translation>使用多聲道與派對聊天時，若聽到重複的音訊，請勾選此選項將其移除。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_LR_IN</source>
+        <translation>HDMI/控制器輸入音量</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_IN</source>
+        <translation>HDMI 輸入音量</translation>
+    </message>
+    <message>
+        <source>LAB_LR_IN</source>
+        <translation>控制器輸入音量</translation>
+    </message>
+    <message>
+        <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
+        <translation>訊號來源為多聲道，無法調整音量。</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_TYPE</source>
+        <translation>耳機類型</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>耳機</translation>
+    </message>
+    <message>
+        <source>LAB_MICPHONE</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EXIST</source>
+        <translation>已連接 HDMI 音訊</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_NOT_EXIST</source>
+        <translation>偵測不到 HDMI 音訊</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_EXIST</source>
+        <translation>已連接耳麥</translation>
+    </message>
+    <message>
+        <source>LAB_HEADSET_NOT_EXIST</source>
+        <translation>偵測不到耳麥</translation>
+    </message>
+    <message>
+        <source>LAB_LR_EXIST</source>
+        <translation>已連接控制器</translation>
+    </message>
+    <message>
+        <source>LAB_LR_NOT_EXIST</source>
+        <translation>偵測不到控制器</translation>
+    </message>
+    <message>
+        <source>LAB_EXPERIMENTS</source>
+        <translation>USB 傳輸速度調整</translation>
+    </message>
+    <message>
+        <source>LAB_USB_BETA</source>
+        <translation>USB 傳輸速度</translation>
+    </message>
+    <message>
+        <source>LAB_USB_5G</source>
+        <translation>5Gbps（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_USB_10G</source>
+        <translation>10Gbps</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>影音來源裝置</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號來源受版權保護，將無法顯示畫面。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上受版權保護的應用程式（例如 Netflix、Hulu），重新啟動後再次啟用 HDCP 偵測。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若訊號來源受版權保護，將無法顯示畫面。詳情請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>請參閱 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetNevornProDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>佔用視訊的程式</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL_SETTINGS</source>
+        <translation>多聲道設定</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_CHANNEL</source>
+        <translation>多聲道</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_3</source>
+        <translation>需要韌體版本 1.1.2.0 或以上</translation>
+    </message>
+    <message>
+        <source>LAB_MULTI_AUDIO_INFO_4</source>
+        <translation>需要韌體版本 1.161.2.0 或以上</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>影音來源裝置</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號來源受版權保護，將無法顯示畫面。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上受版權保護的應用程式（例如 Netflix、Hulu），重新啟動後再次啟用 HDCP 偵測。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若訊號來源受版權保護，將無法顯示畫面。詳情請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>請參閱 %1</translation>
+    </message>
+</context>
+</TS>
