@@ -195,7 +195,7 @@ TEST_F(DeviceList, ReplaysOneRefreshForEventsDroppedInABusyWindow)
     QMetaObject::invokeMethod(&list, "onChangedUsbSpeed");
     list.updateDebugState();
     ASSERT_TRUE(list.isBusy());
-    const QString removed = list.deviceMap().lastKey();
+    const QString removed = list.deviceMap().key(CORV_DEVICE_BOLESK);
     detach(removed);
     QTest::qWait(Delays::scaledMs(8000));
     EXPECT_TRUE(list.isBusy());
