@@ -264,7 +264,7 @@ bool CRosRTD2801Protocol::exchange(Channel channel, unsigned char expected, CByt
             }
             if (headerKnown && received >= expectedSize)
                 break;
-            if (clock.elapsed() >= deadline)
+            if (clock.elapsed() >= deadline || !m_port->isOpen())
                 break;
             if (got == 0)
                 Sleep(m_revInterval / 1000);
