@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QThread>
-
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -213,15 +211,15 @@ TEST(RosBridge, RunWithoutAttemptsReleasesTheChipQuietly)
 {
     Bridge b;
     ASSERT_TRUE(b.protocol.stop(true));
-    QThread::msleep(20);
-    const size_t before = b.peer.received().size();
     AArray none;
     none.insert("try_count", 0);
     b.protocol.setParam(none);
     EXPECT_TRUE(b.protocol.run());
     EXPECT_FALSE(b.protocol.stopped());
-    QThread::msleep(20);
-    EXPECT_EQ(b.peer.received().size(), before);
+    // The tail of the break-in burst may still be on its way through the terminal; an escape
+    // sequence is what releasing the chip would have sent.
+    ASSERT_TRUE(b.peer.settle());
+    EXPECT_EQ(b.peer.received().find('\x1a'), std::string::npos);
 }
 
 TEST(RosBridge, SilentConsoleTimesOutAndStops)
