@@ -1,12 +1,10 @@
 // AT-command framing, frame exchange with retries and reply checking.
 #include "CRosRTD2801Protocol.h"
 
+#include "CIoClock.h"
 #include "CPort.h"
 
-#include <wybplatform/Delays.h>
-
 #include <QDebug>
-#include <QElapsedTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -231,7 +229,9 @@ bool CRosRTD2801Protocol::exchange(Channel channel, unsigned char expected, CByt
         return fail();
     }
 
-    const int deadline = wyb::platform::Delays::scaledMs(timeoutMs + 2000);
+    // Counted on the chip I/O clock, like every protocol time-out, so tests can run it on
+    // device time.
+    const int64_t deadline = int64_t(timeoutMs) + 2000;
     for (int attempt = 1; attempt <= m_tryCount; ++attempt) {
         if (attempt > 1) {
             qCritical() << QStringLiteral("%1[%2]Retry count...[%3]")
@@ -243,8 +243,7 @@ bool CRosRTD2801Protocol::exchange(Channel channel, unsigned char expected, CByt
         if (!send())
             return fail();
 
-        QElapsedTimer clock;
-        clock.start();
+        CIoClock clock;
         buffer.assign(16, 0);
         received = 0;
         unsigned int expectedSize = 16;
@@ -265,7 +264,7 @@ bool CRosRTD2801Protocol::exchange(Channel channel, unsigned char expected, CByt
             }
             if (headerKnown && received >= expectedSize)
                 break;
-            if (clock.elapsed() >= deadline)
+            if (clock.elapsed() >= deadline || !m_port->isOpen())
                 break;
             if (got == 0)
                 Sleep(m_revInterval / 1000);
@@ -277,11 +276,10 @@ bool CRosRTD2801Protocol::exchange(Channel channel, unsigned char expected, CByt
             m_error.setCodePosition("");
             if (attempt == m_tryCount)
                 return fail();
-            QElapsedTimer drain;
-            drain.start();
+            CIoClock drain;
             unsigned char sink[1024];
             int idle = 0;
-            while (idle < 20 && drain.elapsed() < wyb::platform::Delays::scaledMs(500))
+            while (idle < 20 && drain.elapsed() < 500)
                 idle = accept(sink, sizeof sink) ? 0 : idle + 1;
             if (channel != Channel::Plain)
                 qCritical() << QStringLiteral("%1[Pure]Elpased:%2ms")

@@ -18,6 +18,8 @@ public:
     AArray getParam() override;
     bool open() override;
     bool close() override;
+    // A card pulled out closes its port, so a protocol waiting for an answer gives up at once.
+    bool isOpen() override { return m_open && port()->isOpen(); }
     int read(unsigned char *buffer, unsigned int length) override;
     int extraRead(unsigned char *buffer, unsigned int length) override;
     int extraI2CRead(unsigned char *buffer, unsigned int length) override;

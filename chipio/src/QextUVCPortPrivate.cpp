@@ -7,6 +7,7 @@
 #include <wybplatform/UvcDescriptors.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <iostream>
 #include <sstream>
 
@@ -134,11 +135,14 @@ int QextUVCPortPrivate::control(bool in, int selector, unsigned char *data, unsi
         return -1;
     // 1000 ms per request, or a millisecond per byte for long transfers.
     const int timeout = std::max(1000, int(length));
-    return m_device->controlTransfer(
+    const int rc = m_device->controlTransfer(
         in ? wyb::platform::kUsbClassInterfaceIn : wyb::platform::kUsbClassInterfaceOut,
-        in ? wyb::platform::kUvcGetCur : wyb::platform::kUvcSetCur,
-        std::uint16_t(selector << 8), std::uint16_t((kUnit << 8) | (m_interface & 0xFF)), data,
-        std::uint16_t(length), timeout);
+        in ? wyb::platform::kUvcGetCur : wyb::platform::kUvcSetCur, std::uint16_t(selector << 8),
+        std::uint16_t((kUnit << 8) | (m_interface & 0xFF)), data, std::uint16_t(length), timeout);
+    // The card has left the bus: nothing will answer on this port again.
+    if (rc == -ENODEV)
+        m_open = false;
+    return rc;
 }
 
 void QextUVCPortPrivate::reportWriteFailure(const char *what) const

@@ -1,4 +1,4 @@
-// Scaled waits; reentrant: the scale is one atomic value.
+// Scaled waits; reentrant: the scale is one atomic value, a test's sleeper is per thread.
 #include "wybplatform/Delays.h"
 
 #include <atomic>
@@ -25,6 +25,12 @@ std::atomic<double> &scaleStore()
 {
     static std::atomic<double> store{scaleFromEnvironment()};
     return store;
+}
+
+Delays::Sleeper &threadSleeper()
+{
+    thread_local Delays::Sleeper sleeper;
+    return sleeper;
 }
 
 } // namespace
@@ -56,7 +62,16 @@ int Delays::scaledMs(int milliseconds)
 
 void Delays::sleep(std::chrono::milliseconds wait)
 {
+    if (const Sleeper &sleeper = threadSleeper()) {
+        sleeper(wait);
+        return;
+    }
     std::this_thread::sleep_for(scaled(wait));
+}
+
+void Delays::setThreadSleeper(Sleeper sleeper)
+{
+    threadSleeper() = std::move(sleeper);
 }
 
 } // namespace wyb::platform

@@ -3,6 +3,12 @@
 
 #include "SimUnitHandler.h"
 #include "SimUsbDevice.h"
+#include "wybplatform/Delays.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <utility>
 
 namespace wyb::platform::sim {
 
@@ -47,27 +53,40 @@ SimHidFunction::~SimHidFunction() = default;
 
 int SimHidFunction::transfer(SimHidTransfer kind, std::uint8_t *data, std::size_t length)
 {
-    std::lock_guard guard(m_lock);
+    std::unique_lock guard(m_lock);
     SimHidRecord record;
     record.kind = kind;
     const bool sends = kind == SimHidTransfer::Output || kind == SimHidTransfer::SetFeature;
     if (sends && data)
         record.data.assign(data, data + length);
     int result = -1;
-    bool fail = false;
+    std::optional<Failure> fault;
     auto failure = m_failures.find(kind);
-    if (failure != m_failures.end() && failure->second.count != 0) {
+    // hidraw moves a report sent whole or not at all; only answers can come back short.
+    const bool applies = failure != m_failures.end() && failure->second.count != 0
+        && !(sends && failure->second.fault == SimHidFault::ShortReply);
+    if (applies) {
         if (failure->second.skip > 0) {
             --failure->second.skip;
         } else {
-            fail = true;
+            fault = failure->second;
             if (failure->second.count > 0)
                 --failure->second.count;
         }
     }
-    if (!m_present || !data || length == 0 || fail) {
+    if (m_unplugAfter == 0) {
+        m_unplugAfter = -1;
+        m_present = false;
+        m_unplugDue = true;
+    } else if (m_unplugAfter > 0) {
+        --m_unplugAfter;
+    }
+    const bool answers = m_present && data && length > 0;
+    if (!answers || (fault && fault->fault != SimHidFault::ShortReply)) {
         result = -1;
     } else {
+        const std::vector<std::uint8_t> before
+            = fault ? std::vector<std::uint8_t>(data, data + length) : std::vector<std::uint8_t>();
         switch (kind) {
         case SimHidTransfer::Output:
             result = output(data, length);
@@ -82,11 +101,21 @@ int SimHidFunction::transfer(SimHidTransfer kind, std::uint8_t *data, std::size_
             result = getInput(data, length);
             break;
         }
+        if (fault && result > static_cast<int>(fault->bytes)) {
+            // Only the first bytes of the answer reach the caller's buffer.
+            result = static_cast<int>(fault->bytes);
+            std::copy(before.begin() + result, before.end(), data + result);
+        }
     }
     if (!sends && result > 0)
         record.data.assign(data, data + result);
     record.result = result;
     m_log.push_back(std::move(record));
+    if (answers && fault && fault->fault == SimHidFault::Timeout) {
+        // Blocks like the kernel does, without holding the function from other callers.
+        guard.unlock();
+        Delays::sleep(std::chrono::milliseconds(kTransferTimeoutMs));
+    }
     return result;
 }
 
@@ -102,10 +131,28 @@ bool SimHidFunction::present() const
     return m_present;
 }
 
-void SimHidFunction::failNext(SimHidTransfer kind, int count, int skip)
+void SimHidFunction::unplugAfter(int transfers)
 {
     std::lock_guard guard(m_lock);
-    m_failures[kind] = Failure{skip, count};
+    m_unplugAfter = transfers;
+}
+
+bool SimHidFunction::takeUnplug()
+{
+    std::lock_guard guard(m_lock);
+    return std::exchange(m_unplugDue, false);
+}
+
+void SimHidFunction::failNext(SimHidTransfer kind, int count, int skip)
+{
+    injectFault(kind, SimHidFault::Fail, count, skip);
+}
+
+void SimHidFunction::injectFault(
+    SimHidTransfer kind, SimHidFault fault, int count, int skip, std::size_t bytes)
+{
+    std::lock_guard guard(m_lock);
+    m_failures[kind] = Failure { skip, count, fault, bytes };
 }
 
 std::vector<SimHidRecord> SimHidFunction::log() const

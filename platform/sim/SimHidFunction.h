@@ -17,6 +17,13 @@ class SimUsbDevice;
 
 enum class SimHidTransfer { Output, SetFeature, GetFeature, GetInput };
 
+// What an injected fault does to a transfer.
+enum class SimHidFault {
+    Fail, // -1 at once
+    Timeout, // no answer: the transfer blocks for the kernel's control time-out, then -1
+    ShortReply, // a fetched report comes back cut short (reports sent are not affected)
+};
+
 // One transfer as it reached the function: the bytes sent, or the bytes answered.
 struct SimHidRecord
 {
@@ -53,6 +60,19 @@ public:
     // After `skip` more transfers of this kind succeed, the next `count` fail with -1 (-1:
     // all of them).
     void failNext(SimHidTransfer kind, int count = 1, int skip = 0);
+    // The same with another fault; a short reply moves `bytes` bytes (report id included).
+    void injectFault(
+        SimHidTransfer kind, SimHidFault fault, int count = 1, int skip = 0, std::size_t bytes = 1);
+
+    // The card is pulled out after `transfers` more transfers: the next one fails, the function
+    // is gone and the handle road takes its device off the active bus (takeUnplug).
+    void unplugAfter(int transfers);
+    // True once, after the transfer that found the card pulled out.
+    bool takeUnplug();
+
+    // How long a transfer that gets no answer blocks before it fails (unscaled; the wait
+    // goes through Delays): the usbhid control time-out.
+    static constexpr int kTransferTimeoutMs = 5000;
 
     std::vector<SimHidRecord> log() const;
     std::vector<SimHidRecord> log(SimHidTransfer kind) const;
@@ -87,10 +107,14 @@ private:
     std::wstring m_serialNumber;
     std::uint16_t m_usagePage;
     bool m_present = true;
+    int m_unplugAfter = -1;
+    bool m_unplugDue = false;
     struct Failure
     {
         int skip = 0;
         int count = 0;
+        SimHidFault fault = SimHidFault::Fail;
+        std::size_t bytes = 0;
     };
     std::map<SimHidTransfer, Failure> m_failures;
     std::vector<SimHidRecord> m_log;

@@ -43,7 +43,12 @@ private:
     {
         if (!m_device->connected())
             return -1;
-        return m_function->transfer(kind, data, length);
+        const int result = m_function->transfer(kind, data, length);
+        if (m_function->takeUnplug()) {
+            if (const auto bus = SimUsbBus::active())
+                bus->remove(m_device);
+        }
+        return result;
     }
 
     std::shared_ptr<SimUsbDevice> m_device;

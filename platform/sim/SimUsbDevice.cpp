@@ -265,6 +265,10 @@ std::optional<SimFault> SimUsbDevice::takeFault(std::uint8_t bRequest, std::uint
         // A short GET_LEN only changes GET_LEN answers (lengthOf reads it there).
         if (fault.kind == SimFault::Kind::ShortGetLen && bRequest != kUvcGetLen)
             continue;
+        if (fault.skip > 0) {
+            --fault.skip;
+            continue;
+        }
         SimFault taken = fault;
         if (fault.remaining > 0 && --fault.remaining == 0)
             m_faults.erase(it);

@@ -85,6 +85,7 @@ struct SimFault
     int request = -1;  // -1 matches any request code
     int value = 0;
     int remaining = -1; // requests it applies to; -1 for ever
+    int skip = 0; // matching requests that pass untouched first (a fault mid-operation)
 
     static SimFault stall(int uvcErrorCode = 6) { return {Kind::Stall, -1, -1, -1, uvcErrorCode, -1}; }
 };

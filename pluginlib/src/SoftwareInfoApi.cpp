@@ -65,6 +65,10 @@ void SoftwareInfoApi::downloadLatestInfo(int productId, int category, int subCat
     setting.headers.emplace_back("Content-Type: application/x-www-form-urlencoded");
 
     auto command = std::make_shared<NetworkAsyncCommand>();
+    // The reply arrives on the request layer's checking thread; what it yields is handed to
+    // the owner's thread, so receivers connected without a context object and callbacks that
+    // touch the owner's state run where the owner lives. A client destroyed meanwhile drops
+    // the queued delivery with its own events.
     auto handleReply = [this, productId, category, subCategory, count,
                         callback](ReplyHandle reply) {
         const int code = reply ? reply->curlCode.load() : -1;
@@ -75,23 +79,34 @@ void SoftwareInfoApi::downloadLatestInfo(int productId, int category, int subCat
                                                     : QStringLiteral("No error interpreter");
             qCritical().noquote() << "downloadLatestInfo" << productId << category << subCategory
                                   << message;
-            emit errorOccurred(message);
-        } else {
-            const char *data = reply->handler ? reply->handler->getData() : nullptr;
-            bool valid = false;
-            const QJsonArray infos = SoftwareInfoReply::parse(QByteArray(data ? data : ""), count, &valid);
-            if (valid)
-                qDebug() << "downloadLatestInfo done" << productId << category << subCategory
-                         << infos.size();
-            else
-                qDebug() << "downloadLatestInfo: invalid json" << productId << category
-                         << subCategory;
-            if (callback)
-                callback(infos);
-            else
-                emit infoFound(productId, category, subCategory, infos);
+            QMetaObject::invokeMethod(
+                this,
+                [this, message] {
+                    emit errorOccurred(message);
+                    emit recycle();
+                },
+                Qt::QueuedConnection);
+            return;
         }
-        emit recycle();
+        const char *data = reply->handler ? reply->handler->getData() : nullptr;
+        bool valid = false;
+        const QJsonArray infos
+            = SoftwareInfoReply::parse(QByteArray(data ? data : ""), count, &valid);
+        if (valid)
+            qDebug() << "downloadLatestInfo done" << productId << category << subCategory
+                     << infos.size();
+        else
+            qDebug() << "downloadLatestInfo: invalid json" << productId << category << subCategory;
+        QMetaObject::invokeMethod(
+            this,
+            [this, productId, category, subCategory, callback, infos] {
+                if (callback)
+                    callback(infos);
+                else
+                    emit infoFound(productId, category, subCategory, infos);
+                emit recycle();
+            },
+            Qt::QueuedConnection);
     };
     command->post(setting, {}, handleReply);
     m_running.emplace(command.get(), command);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 namespace wyb::platform {
 
@@ -16,6 +17,12 @@ public:
     static std::chrono::milliseconds scaled(std::chrono::milliseconds wait);
     static int scaledMs(int milliseconds);
     static void sleep(std::chrono::milliseconds wait);
+
+    // Tests: while set, the waits made through sleep() on the calling thread do not sleep;
+    // the function gets each unscaled wait instead (a virtual clock of device time). Waits on
+    // other threads are untouched. An empty function restores sleeping.
+    using Sleeper = std::function<void(std::chrono::milliseconds wait)>;
+    static void setThreadSleeper(Sleeper sleeper);
 };
 
 } // namespace wyb::platform

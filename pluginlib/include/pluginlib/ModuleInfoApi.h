@@ -15,9 +15,9 @@
 namespace Corvane {
 
 // Thread-bound: every operation runs on the thread that created the object, which is
-// also where `infoFound` and `errorOccurred` are emitted. A callback given to
-// downloadLatestInfo runs on the request layer's checking thread (or at once on the
-// caller's thread for a product the service does not know).
+// also where `infoFound` and `errorOccurred` are emitted and where a callback given to
+// downloadLatestInfo runs (from the event loop, or at once for a product the service does
+// not know).
 class ModuleInfoApi : public QObject
 {
     Q_OBJECT

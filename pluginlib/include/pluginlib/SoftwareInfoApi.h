@@ -11,9 +11,9 @@ class NetworkAsyncCommand;
 
 namespace Corvane {
 
-// Thread-bound to its owner's thread, except that a query's callback runs and its
-// signals are emitted on the request layer's checking thread (receivers on other
-// threads get them queued). Only the owner's thread touches the running requests.
+// Thread-bound to its owner's thread: a query's callback runs and its signals are emitted
+// there, from the owner's event loop, whichever thread finished the transfer. Only the
+// owner's thread touches the running requests.
 class SoftwareInfoApi : public QObject
 {
     Q_OBJECT

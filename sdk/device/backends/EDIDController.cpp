@@ -133,12 +133,16 @@ int EDIDController::readPage256Bytes(HIDDataCommand &command, std::uint8_t *out)
         return kNotOpened;
     command.bytes[0] = kReadBack;
     std::memset(command.bytes + kDataOffset, 0, 256);
-    // A lost read-back request shows as a failed input report just below.
-    (void)transferOnly(command);
+    // Without the read-back request the input report still holds the previous answer, and a
+    // report cut short does not carry the page: either would be taken for this page's bytes.
+    if (transferOnly(command) != 0) {
+        WYB_LOG_WARNING("Read page failed");
+        return kRequestFailed;
+    }
     sleepMs(10);
     std::uint8_t input[kInputSize] = {};
     const int got = m_device->getInputReport(input, sizeof input);
-    if (got < 0) {
+    if (got < static_cast<int>(kInputDataOffset + 256)) {
         WYB_LOG_WARNING("Read page failed");
         return kRequestFailed;
     }
@@ -183,30 +187,36 @@ int EDIDController::writeI2CData(std::uint8_t address, std::uint8_t reg, std::ui
     return writePage256Bytes(command, data);
 }
 
-void EDIDController::cmdModeWait()
+int EDIDController::cmdModeWait()
 {
+    // A bridge that is slow to enter command mode gets its passes; a transfer that fails
+    // means the relay is gone (the card was unplugged), and waiting on would only spend the
+    // passes on a card that cannot answer.
     std::uint8_t value = 0;
     for (int pass = 0; pass < kCommandModePasses; ++pass) {
-        // A lost request shows as a missing ready bit on the read below.
-        (void)writeI2CData(kBridgeWrite, kRegCommand, 1, kSelectorRegisters);
+        if (writeI2CData(kBridgeWrite, kRegCommand, 1, kSelectorRegisters) != 0)
+            return kRequestFailed;
         sleepMs(3);
-        std::uint8_t read = 0;
-        if (readI2CData(kBridgeWrite, kRegCommand, read, kSelectorRegisters) == 0)
-            value = read;
+        if (readI2CData(kBridgeWrite, kRegCommand, value, kSelectorRegisters) != 0)
+            return kRequestFailed;
         sleepMs(3);
         if (value & 0x04)
-            return;
+            return 0;
     }
+    return 0;
 }
 
 int EDIDController::writeI2CCmdData(std::uint8_t address, std::uint8_t reg, std::uint8_t value,
                                     std::uint8_t selector)
 {
-    cmdModeWait();
-    const int rc = writeI2CData(address, reg, value, selector);
-    cmdModeWait();
-    const int end = writeI2CData(kBridgeWrite, kRegCommand, 0, kSelectorRegisters);
-    return rc != 0 ? rc : end;
+    int rc = cmdModeWait();
+    if (rc == 0)
+        rc = writeI2CData(address, reg, value, selector);
+    if (rc == 0)
+        rc = cmdModeWait();
+    if (rc == 0)
+        rc = writeI2CData(kBridgeWrite, kRegCommand, 0, kSelectorRegisters);
+    return rc;
 }
 
 std::uint8_t EDIDController::readEDIDData(std::uint8_t offset)
@@ -333,7 +343,8 @@ int EDIDController::getEdidBinary(std::uint8_t *edid)
 
 bool EDIDController::edidChecksumVerify(const std::uint8_t *expected)
 {
-    cmdModeWait();
+    if (cmdModeWait() != 0)
+        return false;
     (void)writeI2CData(kBridgeWrite, kRegAccess, 0x01, kSelectorRegisters);
     sleepMs(1);
     // Header bytes and checksum of the base block, tag, revision and checksum of the
@@ -341,7 +352,15 @@ bool EDIDController::edidChecksumVerify(const std::uint8_t *expected)
     const std::uint8_t offsets[] = {0x00, 0x01, 0x7F, 0x80, 0x81, 0xFF};
     bool same = true;
     for (const std::uint8_t offset : offsets) {
-        if (readEDIDData(offset) != expected[offset])
+        // A failed transfer means the relay is gone; the bytes left cannot verify.
+        std::uint8_t value = 0;
+        if (writeI2CData(kBridgeWrite, kRegRamAddress, offset, kSelectorRegisters) != 0)
+            return false;
+        sleepMs(1);
+        if (readI2CData(kBridgeWrite, kRegRamData, value, kSelectorRegisters) != 0)
+            return false;
+        sleepMs(1);
+        if (value != expected[offset])
             same = false;
     }
     (void)writeI2CData(kBridgeWrite, kRegCommand, 0, kSelectorRegisters);
@@ -361,22 +380,34 @@ int EDIDController::setEdidBinary(const std::uint8_t *edid)
     }
     sleepMs(1);
     access |= 0x81;
-    // Lost writes in these sequences show up in the verification below.
-    (void)writeI2CCmdData(kBridgeWrite, kRegAccess, access, kSelectorRegisters);
+    // A transfer that fails means the relay is gone: each further attempt would only wait out
+    // the time-outs of a card that cannot answer. A write the bridge took but did not store
+    // shows up in the verification instead, which the attempts are for.
+    if (writeI2CCmdData(kBridgeWrite, kRegAccess, access, kSelectorRegisters) != 0) {
+        WYB_LOG_WARNING("Failed to write I2C data");
+        return kRequestFailed;
+    }
 
     bool verified = false;
     for (int attempt = 0; attempt < kWriteAttempts && !verified; ++attempt) {
-        (void)writeITEEDID(0x00, 128, edid);
-        (void)writeITEEDID(0x80, 128, edid + 128);
+        if (writeITEEDID(0x00, 128, edid) != 0 || writeITEEDID(0x80, 128, edid + 128) != 0) {
+            WYB_LOG_WARNING("Failed to write EDID");
+            return kRequestFailed;
+        }
         verified = edidChecksumVerify(edid);
     }
     if (!verified) {
         WYB_LOG_WARNING("Failed to write EDID");
         return kRequestFailed;
     }
-    (void)writeI2CCmdData(kBridgeWrite, kRegUpdate, 0x08, kSelectorRegisters);
-    (void)writeI2CCmdData(kBridgeWrite, kRegUpdate, 0x20, kSelectorRegisters);
-    (void)writeI2CCmdData(kBridgeWrite, kRegFinish, 0x04, kSelectorRegisters);
+    // The image only takes effect with these writes: one that did not reach the card
+    // leaves it unchanged, so the write is not reported as done.
+    if (writeI2CCmdData(kBridgeWrite, kRegUpdate, 0x08, kSelectorRegisters) != 0
+        || writeI2CCmdData(kBridgeWrite, kRegUpdate, 0x20, kSelectorRegisters) != 0
+        || writeI2CCmdData(kBridgeWrite, kRegFinish, 0x04, kSelectorRegisters) != 0) {
+        WYB_LOG_WARNING("Failed to write I2C data");
+        return kRequestFailed;
+    }
     return 0;
 }
 
@@ -403,15 +434,22 @@ int EDIDController::restoreEDIDDetailedTimings()
             WYB_LOG_WARNING("Failed to read I2C data");
             return kRequestFailed;
         }
-        // Bits 5 and 2 pulsed low then high make the bridge reload its default EDID; the
-        // bridge reports nothing back, so the write results are not looked at.
-        (void)writeI2CCmdData(kBridgeWrite, kRegRestore, static_cast<std::uint8_t>(value & 0xDB),
-                              kSelectorRegisters);
+        // Bits 5 and 2 pulsed low then high make the bridge reload its default EDID. The
+        // bridge reports nothing back, but a pulse that did not reach it restored nothing.
+        const auto step = [this](std::uint8_t reg, std::uint8_t bits) {
+            if (writeI2CCmdData(kBridgeWrite, reg, bits, kSelectorRegisters) == 0)
+                return true;
+            WYB_LOG_WARNING("Failed to write I2C data");
+            return false;
+        };
+        if (!step(kRegRestore, static_cast<std::uint8_t>(value & 0xDB)))
+            return kRequestFailed;
         sleepMs(200);
-        (void)writeI2CCmdData(kBridgeWrite, kRegRestore, static_cast<std::uint8_t>(value | 0x24),
-                              kSelectorRegisters);
+        if (!step(kRegRestore, static_cast<std::uint8_t>(value | 0x24)))
+            return kRequestFailed;
         sleepMs(1000);
-        (void)writeI2CCmdData(kBridgeWrite, kRegUpdate, 0x20, kSelectorRegisters);
+        if (!step(kRegUpdate, 0x20))
+            return kRequestFailed;
         return 0;
     }
     for (int toggle = 0; toggle < 2; ++toggle) {

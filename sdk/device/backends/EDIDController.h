@@ -62,7 +62,9 @@ public:
                      std::uint8_t selector);
     int writeI2CCmdData(std::uint8_t address, std::uint8_t reg, std::uint8_t value,
                         std::uint8_t selector);
-    void cmdModeWait();
+    // 0 once the bridge is in command mode or the passes are spent; -13 at the first
+    // transfer that fails.
+    int cmdModeWait();
     std::uint8_t readEDIDData(std::uint8_t offset);
     int readITEEDID(std::uint8_t offset, std::uint16_t length, std::uint8_t *out);
     int writeITEEDID(std::uint8_t offset, std::uint16_t length, const std::uint8_t *data);

@@ -4,6 +4,7 @@
 #include "CIoClock.h"
 #include "CPort.h"
 #include "CRosRTD2801Protocol.h"
+#include "VirtualTime.h"
 
 #include <gtest/gtest.h>
 
@@ -107,9 +108,17 @@ private:
     int64_t m_readyAt = 0;
 };
 
+// The chip answers on the protocol's own thread, so replies held back and budgets are counted
+// in device time: the outcome never depends on how fast the machine runs the test.
 struct Fixture
 {
-    Fixture() { protocol.setIgnoreStopRun(true); }
+    Fixture()
+    {
+        CIoClock::setSource(deviceTime.chipClock());
+        protocol.setIgnoreStopRun(true);
+    }
+    ~Fixture() { CIoClock::setSource({}); }
+    VirtualTime deviceTime;
     TableChip chip;
     CRosRTD2801Protocol protocol { &chip };
 };

@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <string>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -73,6 +74,24 @@ public:
         return pred(received());
     }
 
+    // Waits (bounded) until nothing written to the code's side is left to read: the loop
+    // reads and handles under the lock. Bytes the terminal layer still moves between the two
+    // sides may arrive later.
+    bool settle(int ms = 5000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        do {
+            {
+                std::lock_guard<std::mutex> g(m_lock);
+                int pending = 0;
+                if (::ioctl(m_master, FIONREAD, &pending) == 0 && pending == 0)
+                    return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } while (std::chrono::steady_clock::now() < end);
+        return false;
+    }
+
 private:
     void loop()
     {
@@ -81,10 +100,10 @@ private:
             pollfd p { m_master, POLLIN, 0 };
             if (::poll(&p, 1, 2) <= 0)
                 continue;
+            std::lock_guard<std::mutex> g(m_lock);
             const ssize_t n = ::read(m_master, buf, sizeof buf);
             if (n <= 0)
                 continue;
-            std::lock_guard<std::mutex> g(m_lock);
             m_all.append(buf, size_t(n));
             m_inbox.append(buf, size_t(n));
             if (m_handler)

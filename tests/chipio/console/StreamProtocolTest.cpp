@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-#include <QThread>
 
 namespace {
 
@@ -146,7 +145,7 @@ TEST(StreamSendAndAccept, RefusedWhileRunningAndTrueWithoutAttempts)
     none.insert("try_count", 0);
     p.setParam(none);
     EXPECT_TRUE(p.SendAndAcceptBytes("x\r", response, ""));
-    QThread::msleep(20);
+    ASSERT_TRUE(c.peer.settle());
     EXPECT_TRUE(c.peer.received().empty());
 }
 

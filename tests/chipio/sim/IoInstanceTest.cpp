@@ -160,7 +160,8 @@ TEST(CIoInstanceExit, ExitWithLiveInstanceAndLocksIsClean)
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        ::alarm(10);
+        // Only a hang trips it: a child of a sanitizer build on a busy machine can take seconds.
+        ::alarm(120);
         rtk_initialize();
         CMutex::instance(QStringLiteral("chipio-exit-test"))->lock();
         std::exit(0);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 using wyb::platform::Delays;
 
 TEST(Delays, ScalesWaitsAndNeverReachesZero)
@@ -16,4 +19,20 @@ TEST(Delays, ScalesWaitsAndNeverReachesZero)
     Delays::setScale(7.0);   // rejected
     EXPECT_DOUBLE_EQ(Delays::scale(), 0.01);
     Delays::setScale(before);
+}
+
+// A test's virtual clock takes the waits of its own thread, unscaled, and no other thread's.
+TEST(Delays, ThreadSleeperTakesOnlyItsOwnThreadsWaits)
+{
+    std::vector<long long> taken;
+    Delays::setThreadSleeper(
+        [&](std::chrono::milliseconds wait) { taken.push_back(wait.count()); });
+    const auto start = std::chrono::steady_clock::now();
+    Delays::sleep(std::chrono::milliseconds(60000));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    std::thread other([] { Delays::sleep(std::chrono::milliseconds(1)); });
+    other.join();
+    Delays::setThreadSleeper({});
+    Delays::sleep(std::chrono::milliseconds(1));
+    EXPECT_EQ(taken, std::vector<long long> { 60000 });
 }

@@ -64,10 +64,19 @@ TEST_F(SpecRefreshTest, ExpiryRules)
         {86399, 172800, false}, {-3600, 0, false},
     };
     for (const auto &c : cases) {
-        storedAge("plugin", c.age);
-        setIni("assets/debug_expiration_time_sec", c.debugSeconds);
-        EXPECT_EQ(manager.checkAssetSpecUpdate(AssetType::Plugin, &production), c.due)
-            << c.age << " / " << c.debugSeconds;
+        // The stored time has whole seconds, the check reads the wall clock: a case counts
+        // only when storing and checking fell into one second, or an age at a boundary would
+        // pass it on a slow run.
+        bool due = false;
+        for (int tries = 0; tries < 100; ++tries) {
+            const qint64 second = QDateTime::currentSecsSinceEpoch();
+            storedAge("plugin", c.age);
+            setIni("assets/debug_expiration_time_sec", c.debugSeconds);
+            due = manager.checkAssetSpecUpdate(AssetType::Plugin, &production);
+            if (QDateTime::currentSecsSinceEpoch() == second)
+                break;
+        }
+        EXPECT_EQ(due, c.due) << c.age << " / " << c.debugSeconds;
     }
     setIni("assets/plugin/last_update_time", "yesterday-ish");
     setIni("assets/debug_expiration_time_sec", 1);

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QThread>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -123,6 +124,30 @@ TEST_F(SoftwareInfoApiTest, CallbackReplacesSignalButRecycleStillComes)
     ASSERT_TRUE(recycled.wait(10000));
     EXPECT_EQ(size.load(), 1);
     EXPECT_TRUE(found.isEmpty());
+}
+
+// Receivers connected without a context object and callbacks run on the owner's thread,
+// whichever thread finished the transfer.
+TEST_F(SoftwareInfoApiTest, ResultsArriveOnTheOwnersThread)
+{
+    server.setSoftwareInfoReply("[" + entry("1.0") + "]");
+    SoftwareInfoApi api(false, nullptr);
+    QSignalSpy recycled(&api, &SoftwareInfoApi::recycle);
+    QList<QThread *> seen;
+    QObject::connect(&api, &SoftwareInfoApi::infoFound,
+        [&](int, int, int, const QJsonArray &) { seen << QThread::currentThread(); });
+    QObject::connect(&api, &SoftwareInfoApi::errorOccurred,
+        [&](const QString &) { seen << QThread::currentThread(); });
+    api.downloadLatestInfo(47, 5, 310, 0, {});
+    api.downloadLatestInfo(
+        47, 5, 310, 7, 0, [&](const QJsonArray &) { seen << QThread::currentThread(); });
+    for (int i = 0; i < 1000 && recycled.size() < 2; ++i)
+        QTest::qWait(10);
+    ServiceConfig::setSoftwareInfoUrl(QStringLiteral("http://127.0.0.1:1/software_api.php"));
+    api.downloadLatestInfo(47, 5, 310, 0, {});
+    for (int i = 0; i < 1000 && recycled.size() < 3; ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(seen, QList<QThread *>(3, QThread::currentThread()));
 }
 
 TEST_F(SoftwareInfoApiTest, TransferFailureEmitsError)

@@ -7,6 +7,8 @@
 #include "sim/SimHidRegisterChip.h"
 #include "sim/SimUsbDevice.h"
 
+#include <wybplatform/Delays.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -56,11 +58,17 @@ private:
 class DavornTest : public BackendFixture
 {
 protected:
-    std::string apVersion(const SimCard &card)
+    // The tool is a real process, which a loaded machine may start late: unless the case is
+    // about the time-out itself, the tool gets its full unscaled time.
+    std::string apVersion(const SimCard &card, bool scaledTimeout = false)
     {
         auto controller = openPublic(card);
+        const double scale = wyb::platform::Delays::scale();
+        if (!scaledTimeout)
+            wyb::platform::Delays::setScale(1.0);
         WYBSDK::WybString version;
         EXPECT_EQ(controller->getAPVersion(version), 0);
+        wyb::platform::Delays::setScale(scale);
         return version.getString() ? version.getString() : "";
     }
 
@@ -74,26 +82,28 @@ TEST_F(DavornTest, TakesTheThreePartVersionFromTheToolsStandardError)
         const char *name;
         std::string body;
         std::string expected;
+        bool hangs = false;
     };
     const Case cases[] = {
-        {"on standard error", "echo 'FW_VER: 1.0.5' >&2", "1.0.5"},
-        {"only on standard output", "echo 'FW_VER: 1.0.5'", "0.0.0.0"},
-        {"four parts give three", "echo 'noise FW_VER:1.2.3.4 more' >&2", "1.2.3"},
-        {"first match wins", "echo 'FW_VER: 3.2.1' >&2; echo 'FW_VER: 9.9.9' >&2", "3.2.1"},
-        {"the argument is -c", "[ \"$1\" = -c ] && [ $# -eq 1 ] && echo 'FW_VER: 7.7.7' >&2", "7.7.7"},
-        {"a failing tool's line still counts", "echo 'FW_VER: 2.0.0' >&2; exit 3", "2.0.0"},
-        {"no version line", "echo 'hello' >&2", "0.0.0.0"},
+        { "on standard error", "echo 'FW_VER: 1.0.5' >&2", "1.0.5" },
+        { "only on standard output", "echo 'FW_VER: 1.0.5'", "0.0.0.0" },
+        { "four parts give three", "echo 'noise FW_VER:1.2.3.4 more' >&2", "1.2.3" },
+        { "first match wins", "echo 'FW_VER: 3.2.1' >&2; echo 'FW_VER: 9.9.9' >&2", "3.2.1" },
+        { "the argument is -c", "[ \"$1\" = -c ] && [ $# -eq 1 ] && echo 'FW_VER: 7.7.7' >&2",
+            "7.7.7" },
+        { "a failing tool's line still counts", "echo 'FW_VER: 2.0.0' >&2; exit 3", "2.0.0" },
+        { "no version line", "echo 'hello' >&2", "0.0.0.0" },
         // More than a pipe holds before the version: the output is drained while it runs.
-        {"talkative tool", "head -c 200000 /dev/zero | tr '\\0' x >&2; echo 'FW_VER: 4.5.6' >&2",
-         "4.5.6"},
+        { "talkative tool", "head -c 200000 /dev/zero | tr '\\0' x >&2; echo 'FW_VER: 4.5.6' >&2",
+            "4.5.6" },
         // exec, so the stopped process is the sleeper itself and no orphan keeps the test's
         // output pipe open after the tool is killed.
-        {"a tool that hangs is stopped", "exec sleep 30", "0.0.0.0"},
+        { "a tool that hangs is stopped", "exec sleep 30", "0.0.0.0", true },
     };
     for (const Case &c : cases) {
         tool.write(c.body);
         auto card = addSerialCard(0x3131);
-        EXPECT_EQ(apVersion(card), c.expected) << c.name;
+        EXPECT_EQ(apVersion(card, c.hangs), c.expected) << c.name;
         m_bus->remove(card.device);
     }
     tool.remove();
