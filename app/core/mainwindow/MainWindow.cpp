@@ -5,9 +5,9 @@
 #include "core/analytics/DelegateGoogleAnalyticsV4.h"
 #include "core/devicelist/WidgetDeviceList.h"
 #include "core/mainwindow/SystemCountryCode.h"
-#include "core/mainwindow/TemporaryStandIns.h"
 #include "core/sdk/UtilityToolSdkManager.h"
 #include "core/settings/CommonSettingManager.h"
+#include "core/web/NetworkManager.h"
 #include "dialogs/DlgDeviceDeleteTutorial.h"
 #include "dialogs/DlgDeviceRenameTutorial.h"
 #include "dialogs/DlgNoDeviceMessageBox.h"
@@ -31,9 +31,6 @@
 #include <QUuid>
 #include <QVBoxLayout>
 #include <QWindow>
-
-// TEMPORARY: until the web-link service is in the tree.
-using mainwindow_standin::NetworkManager;
 
 namespace {
 
