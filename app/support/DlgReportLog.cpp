@@ -1,0 +1,113 @@
+// The device log list dialog.
+#include "support/DlgReportLog.h"
+
+#include "support/WidgetReportLogCell.h"
+#include "update/UpdateStyle.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStandardPaths>
+
+DlgReportLog::DlgReportLog(QWidget *parent, QString modelPrefix, QString logId)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_modelPrefix(std::move(modelPrefix))
+    , m_logId(std::move(logId))
+{
+    setObjectName(QStringLiteral("DlgReportLog"));
+    setFixedSize(655, 481);
+    setWindowTitle(tr("Dialog"));
+    setStyleSheet(QStringLiteral("QDialog#DlgReportLog{background-color:black;}"));
+
+    auto *titleBar = new QWidget(this);
+    titleBar->setObjectName(QStringLiteral("widgetTitleBar"));
+    titleBar->setGeometry(2, 2, 651, 38);
+    titleBar->setAttribute(Qt::WA_StyledBackground);
+    titleBar->setStyleSheet(UpdateStyle::kPanel);
+    auto *title = new QLabel(tr("LAB_RECORD_ERROR_REPORT"), titleBar);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    title->setGeometry(20, 7, 461, 24);
+    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    title->setStyleSheet(UpdateStyle::kTitle);
+    auto *line = new QFrame(titleBar);
+    line->setObjectName(QStringLiteral("line_6"));
+    line->setGeometry(0, 37, 651, 1);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setStyleSheet(UpdateStyle::kRedRule);
+    auto *quit = new QPushButton(titleBar);
+    quit->setObjectName(QStringLiteral("btnQuit"));
+    quit->setGeometry(619, 7, 24, 24);
+    quit->setFocusPolicy(Qt::NoFocus);
+    quit->setStyleSheet(UpdateStyle::kCloseButton);
+
+    auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("widgetCotent"));
+    content->setGeometry(2, 40, 651, 439);
+    content->setAttribute(Qt::WA_StyledBackground);
+    content->setStyleSheet(UpdateStyle::kPanel);
+    m_list = new QListWidget(content);
+    m_list->setObjectName(QStringLiteral("listWidget"));
+    m_list->setGeometry(41, 40, 566, 301);
+    m_list->setFocusPolicy(Qt::NoFocus);
+    m_list->setStyleSheet(QStringLiteral(
+        "QListWidget{background:transparent;border:none;}"
+        "QListWidget::item,QListWidget::item:hover{height:40px;background:rgb(53,54,54);}"
+        "QScrollBar:vertical{width:5px;background:transparent;}"
+        "QScrollBar::handle:vertical{background:rgba(255,255,255,180);}"
+        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"));
+    auto *close = new QPushButton(tr("LAB_CLOSE"), content);
+    close->setObjectName(QStringLiteral("btnClose"));
+    close->setGeometry(519, 377, 80, 24);
+    close->setFocusPolicy(Qt::NoFocus);
+    close->setStyleSheet(QString::fromLatin1(UpdateStyle::kBlackButton)
+        + QStringLiteral("QPushButton{color:white;}"));
+
+    connect(quit, &QPushButton::clicked, this, &QDialog::close);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    initData();
+}
+
+DlgReportLog::~DlgReportLog() = default;
+
+QString DlgReportLog::getLogFolderName()
+{
+    if (m_modelPrefix.isEmpty() || m_logId.isEmpty())
+        return QString();
+    const QString name = QStringLiteral("%1_%2").arg(m_modelPrefix, m_logId);
+    // The port name comes from the system; it must stay one folder below the data folder.
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return QString();
+    return name;
+}
+
+void DlgReportLog::initData()
+{
+    const QString name = getLogFolderName();
+    if (name.isEmpty())
+        return;
+    const QDir folder(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(name));
+    // The names carry the recording's start time, so name order is creation order.
+    const QStringList logs = folder.entryList(
+        { QStringLiteral("*.log") }, QDir::Files, QDir::Name | QDir::IgnoreCase | QDir::Reversed);
+    for (const QString &log : logs) {
+        auto *cell = new WidgetReportLogCell(this);
+        connect(cell, &WidgetReportLogCell::notifyDeleteLog, this, &DlgReportLog::eventDeleteLog,
+            Qt::QueuedConnection);
+        cell->setupReport(log, folder.filePath(log));
+        auto *item = new QListWidgetItem();
+        item->setSizeHint(QSize(566, 40));
+        m_list->addItem(item);
+        m_list->setItemWidget(item, cell);
+    }
+}
+
+void DlgReportLog::eventDeleteLog()
+{
+    // Queued: the row that asked is deleted here, after its click handler has returned.
+    m_list->clear();
+    initData();
+}

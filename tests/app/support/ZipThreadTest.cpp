@@ -1,0 +1,57 @@
+// Folder archiving on the worker thread, with awkward path characters and exclusions.
+#include "support/ZipThread.h"
+
+#include "wybplatform/Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+void writeFile(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("data");
+}
+
+TEST(ZipThread, ArchivesAwkwardPathsAndLeavesOutFolderNotes)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString folder = temp.filePath(R"(logs "q" $HOME `id` 100%)");
+    writeFile(folder + R"(/a "b" $x `y`.log)");
+    writeFile(folder + "/sub/usb.txt");
+    writeFile(folder + "/.DS_Store");
+    writeFile(folder + "/sub/deeper/.DS_Store");
+    const QString archive = temp.filePath(R"(out $(id) "z".zip)");
+
+    ZipThread thread(folder, archive);
+    QSignalSpy finished(&thread, &QThread::finished);
+    thread.start();
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(thread.result(), wyb::platform::Archiver::Ok);
+    QStringList entries = wyb::platform::Platform::archiver().entries(archive);
+    entries.removeIf([](const QString &e) { return e.endsWith('/'); });
+    entries.sort();
+    EXPECT_EQ(entries, QStringList({ R"(a "b" $x `y`.log)", "sub/usb.txt" }));
+}
+
+TEST(ZipThread, MissingFolderWritesNoArchive)
+{
+    QTemporaryDir temp;
+    const QString archive = temp.filePath("none.zip");
+    ZipThread thread(temp.filePath("absent"), archive);
+    QSignalSpy finished(&thread, &QThread::finished);
+    thread.start();
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_NE(thread.result(), wyb::platform::Archiver::Ok);
+    EXPECT_FALSE(QFile::exists(archive));
+}
+
+} // namespace
