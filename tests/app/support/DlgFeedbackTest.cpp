@@ -1,0 +1,206 @@
+// The feedback form: validation, layouts, the post against the loopback server.
+#include "support/DlgFeedback.h"
+
+#include "LoopbackHttpServer.h"
+#include "dialogs/DlgFeedbackMessageBox.h"
+#include "wybplatform/Delays.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QUrlQuery>
+
+namespace {
+
+constexpr char kPath[] = "/Telvaro_support/telvaro_support_api.php";
+
+struct Form
+{
+    explicit Form(DlgFeedback &d)
+        : email(d.findChild<QLineEdit *>("edReportEmail"))
+        , name(d.findChild<QLineEdit *>("edReportName"))
+        , describe(d.findChild<QPlainTextEdit *>("edSuggestDescribe"))
+        , category(d.findChild<QComboBox *>("cbSuggestCategory"))
+        , systemLog(d.findChild<QCheckBox *>("ckbSystemLog"))
+        , send(d.findChild<QPushButton *>("btnSend"))
+    {
+    }
+    void fill(const QString &e, const QString &n, const QString &text)
+    {
+        email->clear();
+        name->clear();
+        QTest::keyClicks(email, e);
+        QTest::keyClicks(name, n);
+        describe->setPlainText(text);
+    }
+    QLineEdit *email;
+    QLineEdit *name;
+    QPlainTextEdit *describe;
+    QComboBox *category;
+    QCheckBox *systemLog;
+    QPushButton *send;
+};
+
+TEST(DlgFeedback, SubmitFollowsTheValidation)
+{
+    DlgFeedback dialog(nullptr, "Jasorn", "", "1.0.0.10", false);
+    Form form(dialog);
+    EXPECT_FALSE(form.send->isEnabled());
+    const struct
+    {
+        const char *email;
+        const char *name;
+        const char *text;
+        bool valid;
+    } cases[] = {
+        { "user@example.com", "Ann", "broken", true },
+        { "USER@EXAMPLE.COM", "Ann", "broken", true },
+        { "mail me at user@example.com please", "Ann", "broken", true },
+        { "user@example.c", "Ann", "broken", false },
+        { "user@example.museum", "Ann", "broken", false },
+        { "user@example", "Ann", "broken", false },
+        { "user@example.com", "", "broken", false },
+        { "user@example.com", "Ann", "", false },
+        { "user@example.com", " ", " ", true },
+    };
+    for (const auto &c : cases) {
+        form.fill(c.email, c.name, c.text);
+        EXPECT_EQ(form.send->isEnabled(), c.valid) << c.email << "|" << c.name << "|" << c.text;
+    }
+    EXPECT_EQ(dialog.getDeviceParamString(), "Jasorn^none^1.0.0.10^none");
+}
+
+TEST(DlgFeedback, LayoutFollowsCategoryAndDebugLog)
+{
+    const struct
+    {
+        bool debugLog;
+        int category;
+        int describeY, systemY, nameY, emailY;
+        bool product, system;
+    } cases[] = {
+        { true, 0, 134, 332, 394, 442, true, true },
+        { false, 0, 134, 300, 364, 412, true, true },
+        { true, 1, 85, -1, 260, 311, false, false },
+        { false, 1, 85, -1, 260, 311, false, false },
+    };
+    for (const auto &c : cases) {
+        DlgFeedback dialog(nullptr, "Jasorn", "ttyACM0", "1.0", c.debugLog);
+        dialog.show();
+        Form form(dialog);
+        form.systemLog->setChecked(true);
+        form.category->setCurrentIndex(c.category);
+        EXPECT_EQ(dialog.findChild<QWidget *>("widgetDescribe")->y(), c.describeY);
+        EXPECT_EQ(dialog.findChild<QWidget *>("widgetName")->y(), c.nameY);
+        EXPECT_EQ(dialog.findChild<QWidget *>("widgetEmail")->y(), c.emailY);
+        EXPECT_EQ(dialog.findChild<QWidget *>("widgetProductName")->isVisible(), c.product);
+        EXPECT_EQ(dialog.findChild<QWidget *>("widgetSystemLog")->isVisible(), c.system);
+        if (c.system)
+            EXPECT_EQ(dialog.findChild<QWidget *>("widgetSystemLog")->y(), c.systemY);
+        form.category->setCurrentIndex(0);
+        EXPECT_TRUE(form.systemLog->isChecked());
+        EXPECT_EQ(dialog.getIssueType(), "errors");
+    }
+}
+
+class DlgFeedbackPost : public ::testing::Test
+{
+protected:
+    void SetUp() override { qputenv("TAVRIN_API_URL", server.baseUrl().toUtf8()); }
+    void TearDown() override { qunsetenv("TAVRIN_API_URL"); }
+    LoopbackHttpServer server;
+};
+
+TEST_F(DlgFeedbackPost, PostsFieldsInOrderWithTheArchive)
+{
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).mkpath(".");
+    DlgFeedback dialog(nullptr, "Jasorn", "", "1.0.0.10", false);
+    dialog.show();
+    Form form(dialog);
+    // The archive is packed a (scaled) five seconds after opening.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.readyArchivePath().isEmpty(); }, 20000));
+    EXPECT_FALSE(dialog.readyArchivePath().startsWith(QDir::tempPath() + "/UsbTree"));
+
+    server.setRoute(kPath, { 200, "ok", "text/plain" });
+    form.fill("user@example.com", "Ann Lee", "a&b=c d+e ü");
+    form.systemLog->setChecked(true);
+    QTest::mouseClick(form.send, Qt::LeftButton);
+    EXPECT_FALSE(form.send->isEnabled());
+    ASSERT_TRUE(server.waitForRequests(1, 5000));
+    const auto request = server.requests().first();
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.path, kPath);
+    EXPECT_EQ(request.headers.value("content-type"), "application/x-www-form-urlencoded");
+
+    QStringList keys;
+    QMap<QString, QString> raw;
+    for (const QByteArray &pair : request.body.split('&')) {
+        const int eq = pair.indexOf('=');
+        keys << QString::fromUtf8(pair.left(eq));
+        raw.insert(keys.last(), QString::fromUtf8(pair.mid(eq + 1)));
+    }
+    EXPECT_EQ(keys,
+        QStringList({ "email", "country", "phone", "product", "description", "ap_ver", "driver_ver",
+            "name", "country_code", "sw_name", "source_from", "device", "issue_type",
+            "device_param", "fw_ver", "pc_model", "pc_chipset", "pc_memory", "platform", "p_serial",
+            "p_other", "pc_cpu", "pc_os", "pc_vga", "pc_sound", "other_platform", "upload_f1",
+            "buy_status", "where_buy" }));
+    EXPECT_EQ(raw["description"], "a%26b%3Dc%20d+e%20%C3%BC");
+    EXPECT_EQ(raw["name"], "Ann%20Lee");
+    EXPECT_EQ(raw["ap_ver"], "4.1.17");
+    EXPECT_EQ(raw["device_param"], "Jasorn%5Enone%5E1.0.0.10%5Enone");
+    QFile archive(dialog.readyArchivePath());
+    ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QByteArray::fromPercentEncoding(raw["upload_f1"].toLatin1()),
+        QUrl::toPercentEncoding("zip," + archive.readAll().toBase64()));
+}
+
+TEST_F(DlgFeedbackPost, FailureKeepsTheFormAndItsText)
+{
+    server.setRoute(kPath, { 500, "no", "text/plain" });
+    DlgFeedback dialog(nullptr, "Jasorn", "", "1.0", false);
+    dialog.show();
+    Form form(dialog);
+    form.fill("user@example.com", "Ann", "it broke");
+    QTest::mouseClick(form.send, Qt::LeftButton);
+    QTest::mouseClick(form.send, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.send->isEnabled(); }, 5000));
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(form.describe->toPlainText(), "it broke");
+    EXPECT_EQ(form.name->text(), "Ann");
+    auto *box = dialog.findChild<DlgFeedbackMessageBox *>();
+    ASSERT_NE(box, nullptr);
+}
+
+TEST_F(DlgFeedbackPost, SilentServerEndsAsFailure)
+{
+    LoopbackHttpServer::Route silent;
+    silent.silent = true;
+    server.setRoute(kPath, silent);
+    DlgFeedback dialog(nullptr, "Jasorn", "", "1.0", false);
+    dialog.setPostTimeoutMs(300);
+    dialog.show();
+    Form form(dialog);
+    form.fill("user@example.com", "Ann", "it broke");
+    QTest::mouseClick(form.send, Qt::LeftButton);
+    EXPECT_FALSE(form.send->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.send->isEnabled(); }, 5000));
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(DlgFeedback, NoLogFolderAttachesNothing)
+{
+    DlgFeedback dialog(nullptr, "Jasorn", "ttyNONE9", "1.0", true);
+    QTest::qWait(wyb::platform::Delays::scaledMs(5000) + 500);
+    EXPECT_TRUE(dialog.readyArchivePath().isEmpty());
+}
+
+} // namespace
