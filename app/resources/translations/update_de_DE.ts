@@ -1,0 +1,186 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>DownloadManager</name>
+    <message>
+        <source>LAB_REAMIN</source>
+        <translation>Verbleibend:</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_HOUR</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_MIMUTE</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_SECOND</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>LAB_UPLOAD_COMPLETE</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNewVersionMessageBox</name>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION</source>
+        <translation>Update bestätigen</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION_MSG</source>
+        <translation>Eine neue Version ist verfügbar. Möchten Sie jetzt aktualisieren?</translation>
+    </message>
+    <message>
+        <source>LAB_VERSION</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDownloadMessageBox</name>
+    <message>
+        <source>LAB_FW_DOWNLOADING</source>
+        <translation>Wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_INSTALL</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FIN</source>
+        <translation>Download abgeschlossen</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FAILED</source>
+        <translation>Download fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>LAB_FILELOCATION</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>LAB_PLUGIN_TITLE</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_COMPLETELY_AND_INSTALL_AUTO_CLOSED</source>
+        <translation>Nach Abschluss des Downloads wird Corvane Tavrin automatisch geschlossen, damit die Installation beginnen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>DlgReportLog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>Fehlerbericht</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetReportLogCell</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_CHECK</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>DlgFeedback</name>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_QUESTION_CATEGORY</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_REPORT</source>
+        <translation>Problem melden</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST</source>
+        <translation>Funktionsvorschlag</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PRODUCT_NAME</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS</source>
+        <translation>Problembeschreibung</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS_TIP</source>
+        <translation>Welches Problem ist aufgetreten und welche Schritte haben Sie dabei ausgeführt?</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST_TIP</source>
+        <translation>Wir freuen uns über Ihre Vorschläge zur Verbesserung der Funktionen oder anderes Feedback.</translation>
+    </message>
+    <message>
+        <source>LAB_BUG_REPORT_ATTACHED</source>
+        <translation>Fehlerberichtsdatei angehängt</translation>
+    </message>
+    <message>
+        <source>LAB_BUG_REPORT_IS_IN_FOLDER</source>
+        <translation>Fehlerbericht wird angehängt… %1%</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_INFO</source>
+        <translation>Systeminformationen senden (keine personenbezogenen Daten)</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_DEBUG_LOG_INFO</source>
+        <translation>Systeminformationen und Fehlerbericht senden (keine personenbezogenen Daten)</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_NAME</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_EMAIL</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK__SUBMIT</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,186 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>DownloadManager</name>
+    <message>
+        <source>LAB_REAMIN</source>
+        <translation>残り時間：</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_HOUR</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_MIMUTE</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_SECOND</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>LAB_UPLOAD_COMPLETE</source>
+        <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNewVersionMessageBox</name>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION</source>
+        <translation>アップデートの確認</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION_MSG</source>
+        <translation>新しいバージョンがあります。アップデートしますか？</translation>
+    </message>
+    <message>
+        <source>LAB_VERSION</source>
+        <translation>バージョン：</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>説明：</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDownloadMessageBox</name>
+    <message>
+        <source>LAB_FW_DOWNLOADING</source>
+        <translation>ダウンロード中...</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_INSTALL</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FIN</source>
+        <translation>ダウンロード完了</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FAILED</source>
+        <translation>ダウンロードに失敗しました</translation>
+    </message>
+    <message>
+        <source>LAB_FILELOCATION</source>
+        <translation>保存先</translation>
+    </message>
+    <message>
+        <source>LAB_PLUGIN_TITLE</source>
+        <translation>ファイル名</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_COMPLETELY_AND_INSTALL_AUTO_CLOSED</source>
+        <translation>ダウンロードが完了すると、インストールのため Corvane Tavrin は自動的に終了します。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgReportLog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>エラーレポート</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetReportLogCell</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_CHECK</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>DlgFeedback</name>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>フィードバック</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_QUESTION_CATEGORY</source>
+        <translation>問題のカテゴリー</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_REPORT</source>
+        <translation>問題を報告</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST</source>
+        <translation>機能の提案</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PRODUCT_NAME</source>
+        <translation>製品名</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS</source>
+        <translation>問題の詳細</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS_TIP</source>
+        <translation>どのような問題が発生しましたか？そのとき、どのような操作をしましたか？</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST_TIP</source>
+        <translation>機能改善のご提案やその他のご意見をお聞かせください。</translation>
+    </message>
+    <message>
+        <source>LAB_BUG_REPORT_ATTACHED</source>
+        <translation>エラーレポートファイルを添付しました</translation>
+    </message>
+    <message>
+        <source>LAB_BUG_REPORT_IS_IN_FOLDER</source>
+        <translation>エラーレポートを添付中… %1%</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_INFO</source>
+        <translation>システム情報を送信する（個人情報は含まれません）</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_DEBUG_LOG_INFO</source>
+        <translation>システム情報とエラーレポートを送信する（個人情報は含まれません）</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_NAME</source>
+        <translation>お名前</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_EMAIL</source>
+        <translation>メールアドレス</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK__SUBMIT</source>
+        <translation>送信</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+</TS>

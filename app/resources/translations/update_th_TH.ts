@@ -1,0 +1,186 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th_TH">
+<context>
+    <name>DownloadManager</name>
+    <message>
+        <source>LAB_REAMIN</source>
+        <translation>เหลือเวลา:</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_HOUR</source>
+        <translation>ชั่วโมง</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_MIMUTE</source>
+        <translation>นาที</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_SECOND</source>
+        <translation>วินาที</translation>
+    </message>
+    <message>
+        <source>LAB_UPLOAD_COMPLETE</source>
+        <translation>เสร็จสมบูรณ์</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNewVersionMessageBox</name>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION</source>
+        <translation>ยืนยันการอัปเดต</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION_MSG</source>
+        <translation>มีเวอร์ชันใหม่พร้อมใช้งาน ต้องการอัปเดตหรือไม่?</translation>
+    </message>
+    <message>
+        <source>LAB_VERSION</source>
+        <translation>เวอร์ชัน:</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>รายละเอียด:</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDownloadMessageBox</name>
+    <message>
+        <source>LAB_FW_DOWNLOADING</source>
+        <translation>กำลังดาวน์โหลด...</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_INSTALL</source>
+        <translation>ติดตั้ง</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FIN</source>
+        <translation>ดาวน์โหลดเสร็จสมบูรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FAILED</source>
+        <translation>ดาวน์โหลดไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>LAB_FILELOCATION</source>
+        <translation>ตำแหน่งที่บันทึก</translation>
+    </message>
+    <message>
+        <source>LAB_PLUGIN_TITLE</source>
+        <translation>ชื่อไฟล์</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_COMPLETELY_AND_INSTALL_AUTO_CLOSED</source>
+        <translation>เมื่อดาวน์โหลดเสร็จ ระบบจะปิด Corvane Tavrin โดยอัตโนมัติเพื่อดำเนินการติดตั้ง</translation>
+    </message>
+</context>
+<context>
+    <name>DlgReportLog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>กล่องโต้ตอบ</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>รายงานข้อผิดพลาด</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>ปิด</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetReportLogCell</name>
+    <message>
+        <source>Form</source>
+        <translation>ฟอร์ม</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_CHECK</source>
+        <translation>ดู</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>ลบ</translation>
+    </message>
+</context>
+<context>
+    <name>DlgFeedback</name>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>ข้อเสนอแนะ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_QUESTION_CATEGORY</source>
+        <translation>ประเภทปัญหา</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_REPORT</source>
+        <translation>แจ้งปัญหา</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST</source>
+        <translation>เสนอแนะฟีเจอร์</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PRODUCT_NAME</source>
+        <translation>ชื่อผลิตภัณฑ์</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS</source>
+        <translation>รายละเอียดปัญหา</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS_TIP</source>
+        <translation>คุณพบปัญหาอะไร และขณะนั้นได้ทำขั้นตอนใดบ้าง?</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST_TIP</source>
+        <translation>เรายินดีรับฟังข้อเสนอแนะในการปรับปรุงฟังก์ชันหรือความคิดเห็นอื่น ๆ</translation>
+    </message>
+    <message>
+        <source>LAB_BUG_REPORT_ATTACHED</source>
+        <translation>แนบไฟล์รายงานข้อผิดพลาดแล้ว</translation>
+    </message>
+    <message>
+        <source>LAB_BUG_REPORT_IS_IN_FOLDER</source>
+        <translation>กำลังแนบรายงานข้อผิดพลาด… %1%</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_INFO</source>
+        <translation>ส่งข้อมูลระบบ (ไม่มีข้อมูลส่วนบุคคล)</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_DEBUG_LOG_INFO</source>
+        <translation>ส่งข้อมูลระบบและรายงานข้อผิดพลาด (ไม่มีข้อมูลส่วนบุคคล)</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_NAME</source>
+        <translation>ชื่อของคุณ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_EMAIL</source>
+        <translation>อีเมล</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK__SUBMIT</source>
+        <translation>ส่ง</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,186 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>DownloadManager</name>
+    <message>
+        <source>LAB_REAMIN</source>
+        <translation>剩余时间：</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_HOUR</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_MIMUTE</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_SECOND</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>LAB_UPLOAD_COMPLETE</source>
+        <translation>已完成</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNewVersionMessageBox</name>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION</source>
+        <translation>更新确认</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION_MSG</source>
+        <translation>有新版本可用，是否要更新？</translation>
+    </message>
+    <message>
+        <source>LAB_VERSION</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>说明：</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDownloadMessageBox</name>
+    <message>
+        <source>LAB_FW_DOWNLOADING</source>
+        <translation>下载中...</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_INSTALL</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FIN</source>
+        <translation>下载完成</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FAILED</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
+        <source>LAB_FILELOCATION</source>
+        <translation>保存位置</translation>
+    </message>
+    <message>
+        <source>LAB_PLUGIN_TITLE</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_COMPLETELY_AND_INSTALL_AUTO_CLOSED</source>
+        <translation>下载完成后，系统将自动关闭 Corvane Tavrin 以进行安装。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgReportLog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>错误报告</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetReportLogCell</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_CHECK</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>DlgFeedback</name>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>意见反馈</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_QUESTION_CATEGORY</source>
+        <translation>问题类别</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_REPORT</source>
+        <translation>报告问题</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST</source>
+        <translation>功能建议</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PRODUCT_NAME</source>
+        <translation>产品名称</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS</source>
+        <translation>问题描述</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS_TIP</source>
+        <translation>您遇到了什么问题？当时进行了哪些操作？</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST_TIP</source>
+        <translation>欢迎提供功能改进建议或其他意见。</translation>
+    </message>
+    <message>
+        <source>LAB_BUG_REPORT_ATTACHED</source>
+        <translation>已附加错误报告文件</translation>
+    </message>
+    <message>
+        <source>LAB_BUG_REPORT_IS_IN_FOLDER</source>
+        <translation>正在附加错误报告… %1%</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_INFO</source>
+        <translation>发送系统信息（不含个人数据）</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_DEBUG_LOG_INFO</source>
+        <translation>发送系统信息和错误报告（不含个人数据）</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_NAME</source>
+        <translation>您的姓名</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_EMAIL</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK__SUBMIT</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+</TS>

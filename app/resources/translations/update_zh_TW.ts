@@ -1,0 +1,186 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>DownloadManager</name>
+    <message>
+        <source>LAB_REAMIN</source>
+        <translation>剩餘時間：</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_HOUR</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_MIMUTE</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>LAB_UNIT_SECOND</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>LAB_UPLOAD_COMPLETE</source>
+        <translation>已完成</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNewVersionMessageBox</name>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION</source>
+        <translation>更新確認</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION_MSG</source>
+        <translation>有新版本可用，是否要更新？</translation>
+    </message>
+    <message>
+        <source>LAB_VERSION</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>LAB_DESCRIPTION</source>
+        <translation>說明：</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDownloadMessageBox</name>
+    <message>
+        <source>LAB_FW_DOWNLOADING</source>
+        <translation>下載中...</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_INSTALL</source>
+        <translation>安裝</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FIN</source>
+        <translation>下載完成</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_FAILED</source>
+        <translation>下載失敗</translation>
+    </message>
+    <message>
+        <source>LAB_FILELOCATION</source>
+        <translation>儲存位置</translation>
+    </message>
+    <message>
+        <source>LAB_PLUGIN_TITLE</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>LAB_DOWNLOAD_COMPLETELY_AND_INSTALL_AUTO_CLOSED</source>
+        <translation>下載完成後，系統將自動關閉 Corvane Tavrin 以進行安裝。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgReportLog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_REPORT</source>
+        <translation>錯誤報告</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetReportLogCell</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_CHECK</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>刪除</translation>
+    </message>
+</context>
+<context>
+    <name>DlgFeedback</name>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>意見回饋</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_QUESTION_CATEGORY</source>
+        <translation>問題類別</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_REPORT</source>
+        <translation>回報問題</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST</source>
+        <translation>功能建議</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PRODUCT_NAME</source>
+        <translation>產品名稱</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS</source>
+        <translation>問題描述</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_PROBLEM_DETAILS_TIP</source>
+        <translation>您遇到了什麼問題？當時進行了哪些操作？</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_FUNCTION_SUGGEST_TIP</source>
+        <translation>歡迎提供功能改善建議或其他意見。</translation>
+    </message>
+    <message>
+        <source>LAB_BUG_REPORT_ATTACHED</source>
+        <translation>已附加錯誤報告檔案</translation>
+    </message>
+    <message>
+        <source>LAB_BUG_REPORT_IS_IN_FOLDER</source>
+        <translation>正在附加錯誤報告… %1%</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_INFO</source>
+        <translation>傳送系統資訊（不含個人資料）</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_SYSTEM_DEBUG_LOG_INFO</source>
+        <translation>傳送系統資訊與錯誤報告（不含個人資料）</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_NAME</source>
+        <translation>您的姓名</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK_EMAIL</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <source>LAB_SET_FEEDBACK__SUBMIT</source>
+        <translation>送出</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+</TS>
