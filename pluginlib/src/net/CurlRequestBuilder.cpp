@@ -3,12 +3,25 @@
 
 #include "net/NetConsole.h"
 #include "pluginlib/ServiceConfig.h"
+#include "wybplatform/Delays.h"
 
 #include <QString>
+#include <algorithm>
 #include <curl/curl.h>
 #include <mutex>
 
 namespace {
+
+constexpr long kConnectTimeoutMs = 15000;
+constexpr long kLowSpeedBytesPerSecond = 1;
+constexpr int kLowSpeedWindowMs = 60000;
+
+// The window shrinks with the system's time scale so that tests need not wait a minute.
+long lowSpeedSeconds()
+{
+    return std::max(
+        1L, static_cast<long>(wyb::platform::Delays::scaledMs(kLowSpeedWindowMs) / 1000));
+}
 
 void initialiseCurlOnce()
 {
@@ -60,6 +73,12 @@ CURL *CurlRequestBuilder::buildSimpleRequest(const RequestSetting &setting, Repl
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, plain ? "http,https" : "https");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, plain ? "http,https" : "https");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // A server that accepts and never answers must not hold the request, its thread and the
+    // next check for ever: bound the connect, and give up on a transfer that moves less than
+    // a slow mobile link would for a whole minute.
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytesPerSecond);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, lowSpeedSeconds());
     if (reply) {
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToReply);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, reply);

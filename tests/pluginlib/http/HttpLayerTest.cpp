@@ -289,3 +289,20 @@ TEST_F(HttpLayerTest, SyncCommandFillsReplyWithoutCallback)
 }
 
 } // namespace
+
+TEST_F(HttpLayerTest, SilentServerEndsInTimeout)
+{
+    // Accepts and never answers: the low-speed limit (one second under the test time scale)
+    // must end the request instead of holding its thread.
+    LoopbackHttpServer::Route silent;
+    silent.silent = true;
+    server.setRoute("/cdn/silent", silent);
+    RequestSetting setting;
+    setting.url = url("/cdn/silent");
+    QElapsedTimer timer;
+    timer.start();
+    ReplyHandle reply = run(setting, false);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->curlCode.load(), CURLE_OPERATION_TIMEDOUT);
+    EXPECT_LT(timer.elapsed(), 20000);
+}
