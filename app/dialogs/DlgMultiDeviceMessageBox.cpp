@@ -1,0 +1,15 @@
+// The multi-device notice.
+#include "dialogs/DlgMultiDeviceMessageBox.h"
+
+#include "dialogs/BoxRows.h"
+
+DlgMultiDeviceMessageBox::DlgMultiDeviceMessageBox(QWidget *parent)
+    : MessageBoxFrame(BoxRows::multiDevice(), parent)
+{
+    finishFrame();
+}
+
+void DlgMultiDeviceMessageBox::updateTranslate()
+{
+    applyFormTexts();
+}

@@ -1,0 +1,162 @@
+// The message-box frame shared by the application's small boxes.
+#include "dialogs/MessageBoxFrame.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace FrameStyle {
+const char kButton[]
+    = "QPushButton{background-image:url(:/images/component_btn_black_small_c.png);"
+      "color:rgba(255,255,255,180);border:0px;font-size:13px;}"
+      "QPushButton:hover{background-image:url(:/images/component_btn_black_small_m.png);}"
+      "QPushButton:pressed{background-image:url(:/images/component_btn_black_small_c.png);}"
+      "QPushButton:disabled{background-image:url(:/images/component_btn_black_small_d.png);}";
+const char kCloseButton[]
+    = "QPushButton{background-image:url(:/images/component_btn_window_close_n.png);"
+      "border:0px;}"
+      "QPushButton:hover{background-image:url(:/images/component_btn_window_close_m.png);}"
+      "QPushButton:disabled{background-image:url(:/images/component_btn_window_close_d.png);}"
+      "QPushButton:pressed{background-image:url(:/images/component_btn_window_close_c.png);}";
+const char kFlatButton[]
+    = "QPushButton{background-color:rgb(30,31,31);color:rgba(255,255,255,180);border:0px;"
+      "border-radius:4px;font-size:13px;padding-left:8px;padding-right:8px;}"
+      "QPushButton:hover{background-color:rgb(45,45,45);}"
+      "QPushButton:pressed{background-color:rgb(17,17,17);}"
+      "QPushButton:disabled{background-color:rgb(153,153,153);}";
+} // namespace FrameStyle
+
+MessageBoxFrame::MessageBoxFrame(const FrameRow &row, QWidget *parent)
+    : QDialog(parent)
+    , m_row(row)
+{
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    resize(row.size);
+    setStyleSheet(QString::fromLatin1(row.dialogStyle));
+
+    // Panel first, so it lies lowest; the title bar last, so it lies over the content area
+    // where the two meet.
+    if (row.hasPanel) {
+        m_panel = addLabel(this, "background", row.panel, FrameStyle::kPanel, {}, false);
+    }
+    m_content = new QWidget(this);
+    m_content->setObjectName(QString::fromLatin1(row.contentName));
+    m_content->setGeometry(row.content);
+    m_content->setStyleSheet(QString::fromLatin1(row.contentStyle));
+    if (row.messageName) {
+        m_message = addLabel(
+            m_content, row.messageName, row.message, row.messageStyle, row.messageAlignment, true);
+    }
+
+    m_titleBar = new QWidget(this);
+    m_titleBar->setObjectName(QStringLiteral("widgetTitleBar"));
+    m_titleBar->setGeometry(row.titleBar);
+    m_titleBar->setStyleSheet(QString::fromLatin1(row.titleBarStyle));
+    m_title = addLabel(m_titleBar, row.titleName, row.title, row.titleStyle,
+        Qt::AlignLeft | Qt::AlignVCenter, false);
+    addRule(m_titleBar, row.ruleName, QRect(0, row.titleBar.height() - 1, row.titleBar.width(), 1));
+    if (row.iconName) {
+        m_icon = addLabel(m_titleBar, row.iconName, row.icon, "", {}, false);
+        m_icon->setScaledContents(row.iconScaled);
+        if (row.iconImage) {
+            setPicture(m_icon, QString::fromLatin1(row.iconImage));
+        }
+    }
+    if (row.hasClose) {
+        m_close = addButton(m_titleBar, "btnClose", row.close, FrameStyle::kCloseButton);
+        if (row.closeResult != FrameButton::kNoResult) {
+            const int result = row.closeResult;
+            connect(m_close, &QPushButton::clicked, this, [this, result] { done(result); });
+        }
+    }
+
+    for (const FrameButton &spec : row.buttons) {
+        QPushButton *b = addButton(spec.onDialog ? static_cast<QWidget *>(this) : m_content,
+            spec.name, spec.geometry, spec.style);
+        if (spec.result != FrameButton::kNoResult) {
+            const int result = spec.result;
+            connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
+        }
+    }
+}
+
+MessageBoxFrame::~MessageBoxFrame() = default;
+
+void MessageBoxFrame::finishFrame()
+{
+    if (objectName().isEmpty()) {
+        setObjectName(QString::fromLatin1(metaObject()->className()));
+    }
+    applyFormTexts();
+    if (m_row.windowTitleKey) {
+        setWindowTitle(text(m_row.windowTitleKey));
+    }
+}
+
+void MessageBoxFrame::applyFormTexts()
+{
+    setWindowTitle(text(m_row.formTitle));
+    m_title->setText(m_row.titleKey ? text(m_row.titleKey) : QString());
+    if (m_message) {
+        m_message->setText(m_row.messageKey ? text(m_row.messageKey) : QString());
+    }
+    for (const FrameButton &spec : m_row.buttons) {
+        if (QPushButton *b = button(spec.name)) {
+            b->setText(spec.textKey ? text(spec.textKey) : QString());
+        }
+    }
+}
+
+QString MessageBoxFrame::text(const char *key) const
+{
+    return QCoreApplication::translate(metaObject()->className(), key);
+}
+
+QPushButton *MessageBoxFrame::button(const char *name) const
+{
+    return findChild<QPushButton *>(QString::fromLatin1(name));
+}
+
+void MessageBoxFrame::setPicture(QLabel *label, const QString &path)
+{
+    label->setPixmap(QPixmap(path));
+    label->setProperty("imagePath", path);
+}
+
+QLabel *MessageBoxFrame::addLabel(QWidget *parent, const char *name, const QRect &geometry,
+    const char *style, Qt::Alignment alignment, bool wordWrap)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setStyleSheet(QString::fromLatin1(style));
+    if (alignment) {
+        label->setAlignment(alignment);
+    }
+    label->setWordWrap(wordWrap);
+    return label;
+}
+
+QFrame *MessageBoxFrame::addRule(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *rule = new QFrame(parent);
+    rule->setObjectName(QString::fromLatin1(name));
+    rule->setGeometry(geometry);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    rule->setStyleSheet(QString::fromLatin1(FrameStyle::kRule));
+    return rule;
+}
+
+QPushButton *MessageBoxFrame::addButton(
+    QWidget *parent, const char *name, const QRect &geometry, const char *style)
+{
+    auto *b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setStyleSheet(QString::fromLatin1(style));
+    return b;
+}

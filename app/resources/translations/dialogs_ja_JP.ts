@@ -1,0 +1,537 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>DlgTipMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_FE_TO_LATEST_V</source>
+        <translation>ファームウェアを最新バージョンに更新してください。</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_TRY_AGAIN</source>
+        <translation>%1 を終了してから、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDebugMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>お待ちください</translation>
+    </message>
+</context>
+<context>
+    <name>DlgWaitingMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EDID_APPLY</source>
+        <translation>この設定を適用するには、デバイスまたは Corvane Tavrin の再起動が必要です。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNetworkMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR</source>
+        <translation>ネットワーク接続エラー</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR_MSG</source>
+        <translation>ネットワークケーブルの接続またはネットワーク設定を確認してください。</translation>
+    </message>
+    <message>
+        <source>LAB_NO_UPDATE_REQUIRED</source>
+        <translation>更新は不要です</translation>
+    </message>
+    <message>
+        <source>LAB_LASTEST_VER_MSG</source>
+        <translation>すでに最新バージョンです。</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION</source>
+        <translation>更新の確認</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION_MSG</source>
+        <translation>新しいバージョンがあります。更新しますか？</translation>
+    </message>
+    <message>
+        <source>LAB_VERSION</source>
+        <translation>バージョン：</translation>
+    </message>
+</context>
+<context>
+    <name>DlgFeedbackMessageBox</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>LAB_HINT</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_CLOSE_CLEAR</source>
+        <translation>終了すると、入力したデータはすべて消去されます。</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_DATABASE</source>
+        <translation>データの送信</translation>
+    </message>
+    <message>
+        <source>LAB_SENDING_DATA</source>
+        <translation>データを送信しています...</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_SUCCESS</source>
+        <translation>送信が完了しました</translation>
+    </message>
+    <message>
+        <source>LAB_DEAL_WITH_PROBLEM</source>
+        <translation>フィードバックをお寄せいただきありがとうございます。</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED</source>
+        <translation>送信に失敗しました</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED_BY_UNKNOWN</source>
+        <translation>不明なエラーのため、データを送信できませんでした。</translation>
+    </message>
+    <message>
+        <source>LAB_FEEDBACK_OFFICIAL_WEBSITE</source>
+        <translation>公式サイト</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTipOldVersionMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_FW_TO_LATEST</source>
+        <translation>ファームウェアを最新バージョンに更新してください。
+新しいバージョンがあります。今すぐ更新しますか？</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>DlgEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_SUCCESS</source>
+        <translation>解像度を読み込みました。</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL</source>
+        <translation>申し訳ありません。不明なエラーのため読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_VALUE</source>
+        <translation>初期設定に戻す</translation>
+    </message>
+    <message>
+        <source>LAB_SURE_RESTORE</source>
+        <translation>デバイスを初期設定に戻しますか？</translation>
+    </message>
+    <message>
+        <source>LAB_APPLY</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>LAB_ALREADY_APPLY</source>
+        <translation>新しい設定をデバイスに適用しました。</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE</source>
+        <translation>設定が変更されました。</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE_SETTING</source>
+        <translation>保存されていない変更があります。保存しますか？</translation>
+    </message>
+    <message>
+        <source>LAB_RESTART_APP</source>
+        <translation>プログラムを再起動してください。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgCustomEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>お待ちください</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE</source>
+        <translation>同意しますか？</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE_INFO</source>
+        <translation>スマートフォン/タブレット解像度を有効にすると、システムは自動的に「Internal Mode」と「HDMI 2.0」に切り替わります。</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>確認中..</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO</source>
+        <translation>スマートフォン / タブレットの解像度を確認しています（約 1～2 分）
+
+自動で一致する解像度が見つからない場合は、手動モードに切り替えて解像度を選択してください。</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_1</source>
+        <translation>重要：スマートフォン / タブレットがスリープしないようにしてください。</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_2</source>
+        <translation>スマートフォン/タブレット解像度に切り替えています（約 25～30 秒）</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_3</source>
+        <translation>スマートフォン / タブレットの画面がオンになっているか確認するか、もう一度ロックを解除してください。</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>初期設定に戻す</translation>
+    </message>
+    <message>
+        <source>LAB_DEFAULT_RES</source>
+        <translation>一致する解像度が見つかりません。初期設定に戻します。</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL</source>
+        <translation>有効化に失敗しました</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL_INFO</source>
+        <translation>このページを閉じて、もう一度設定してください</translation>
+    </message>
+</context>
+<context>
+    <name>DlgHdmiInfo</name>
+    <message>
+        <source>LAB_HDMI_INFO</source>
+        <translation>互換性の調整：</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_INFO_DISCRIPTION</source>
+        <translation>初期設定の HDMI で正しく表示されない場合は、バージョンを切り替えて互換性を高めてください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_RESOLUTION_SUPPORTED_TABLE</source>
+        <translation>HDMI バージョンごとの最大解像度：</translation>
+    </message>
+</context>
+<context>
+    <name>DlgHdcpInfo</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出（HDCP ハンドシェイク）は、2 台のデジタル機器間で行うセキュリティ認証です。保護されたコンテンツが認証済みの機器間でのみ伝送されるようにします。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO_DETAIL</source>
+        <translation>HDCP 検出に失敗すると安全な接続が確立されず、保護されたコンテンツが再生されなかったり、画面が黒いままになったりすることがあります。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgPCIeDetails</name>
+    <message>
+        <source>LAB_ABOUT_CAPTURE_CARD</source>
+        <translation>キャプチャーカードについて</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_CONDITION_AND_SPEC</source>
+        <translation>状態と仕様</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_GEN</source>
+        <translation>現在の PCIe 世代</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_LANE</source>
+        <translation>現在の PCIe レーン数</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNoDeviceMessageBox</name>
+    <message>
+        <source>LAB_DETECT_OR_CLOSE</source>
+        <translation>デバイスが接続されていることを確認して [検出] をクリックするか、[閉じる] を選んでプログラムを終了してください。</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>LAB_DETECT</source>
+        <translation>検出</translation>
+    </message>
+    <message>
+        <source>LAB_NO_DETECT_DEVICE</source>
+        <translation>デバイスが検出されません</translation>
+    </message>
+</context>
+<context>
+    <name>DlgMultiDeviceMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>LAB_Yadorn_ONLY_ONE</source>
+        <translation>Yadorn は一度に 1 台のデバイスにしか接続できません。続行する前にデバイスを取り外してください。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgUEImproveMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>LAB_WELCOME_USE</source>
+        <translation>Tavrin へようこそ</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>ユーザーエクスペリエンス向上プログラム</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>匿名の使用状況データを共有して Tavrin の改善に協力することに同意します。</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>詳細を見る</translation>
+    </message>
+</context>
+<context>
+    <name>DlgSoftwareServiceNotice</name>
+    <message>
+        <source>LAB_SOFTWARE_END_SERVICE</source>
+        <translation>ソフトウェアのサービス終了のお知らせ</translation>
+    </message>
+    <message>
+        <source>LAB_END_SERVICE_INFO</source>
+        <translation>以下のソフトウェア製品は提供を終了します。Mac 版と Windows 版の両方が対象です：
+&lt;br&gt;● Oskuro
+&lt;br&gt;● Telvaro
+&lt;br&gt;● Yorrel
+
+&lt;br&gt;&lt;br&gt;2025 年 2 月以降、これらのバージョンはメンテナンス更新のみとなり（新機能の追加はありません）、2025 年 8 月以降はすべてのサポートを終了します。
+
+&lt;br&gt;&lt;br&gt;オールインワン配信ソリューション Ostrelle への移行をお願いいたします。詳しくは Ostrelle 公式サイトをご覧ください。</translation>
+    </message>
+    <message>
+        <source>LAB_Zosk_OFFICIAL</source>
+        <translation>Ostrelle 公式サイト</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDeviceRenameTutorial</name>
+    <message>
+        <source>LAB_TUTORIAL</source>
+        <translation>セットアップウィザード</translation>
+    </message>
+    <message>
+        <source>LAB_REMOVE_DEVICE</source>
+        <translation>デバイスを取り外したら、約 10～15 秒待ってから「次へ」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE</source>
+        <translation>下の「デバイスのアンインストール」をクリックし、「ユーザー アカウント制御」で続行を許可してください。</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_BTN</source>
+        <translation>デバイスのアンインストール</translation>
+    </message>
+    <message>
+        <source>LAB_INSERT_DEVICE</source>
+        <translation>デバイスを接続し直すと名前の変更が完了します。</translation>
+    </message>
+    <message>
+        <source>LAB_RE_PLGUN_DEVICE</source>
+        <translation>デバイスを取り外したら、約 10 秒待ってから接続し直してください。</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIOUS</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>お待ちください</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_SUCCESS</source>
+        <translation>デバイスをアンインストールしました</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_FAIL</source>
+        <translation>デバイスのアンインストールに失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDeviceDeleteTutorial</name>
+    <message>
+        <source>LAB_TUTORIAL</source>
+        <translation>セットアップウィザード</translation>
+    </message>
+    <message>
+        <source>LAB_REMOVE_DEVICE</source>
+        <translation>デバイスを取り外したら、約 10～15 秒待ってから「次へ」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE</source>
+        <translation>下の「デバイスのアンインストール」をクリックし、「ユーザー アカウント制御」で続行を許可してください。</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_BTN</source>
+        <translation>デバイスのアンインストール</translation>
+    </message>
+    <message>
+        <source>LAB_INSERT_DEVICE</source>
+        <translation>デバイスを接続し直すと名前の変更が完了します。</translation>
+    </message>
+    <message>
+        <source>LAB_RE_PLGUN_DEVICE</source>
+        <translation>デバイスを取り外したら、約 10 秒待ってから接続し直してください。</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIOUS</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>お待ちください</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_SUCCESS</source>
+        <translation>デバイスをアンインストールしました</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_FAIL</source>
+        <translation>デバイスのアンインストールに失敗しました</translation>
+    </message>
+</context>
+</TS>

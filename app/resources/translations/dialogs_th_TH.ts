@@ -1,0 +1,537 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th_TH">
+<context>
+    <name>DlgTipMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>การแจ้งเตือน</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_FE_TO_LATEST_V</source>
+        <translation>โปรดอัปเดตเฟิร์มแวร์เป็นเวอร์ชันล่าสุด</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_TRY_AGAIN</source>
+        <translation>โปรดปิด %1 แล้วลองอีกครั้ง</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDebugMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>โปรดรอสักครู่</translation>
+    </message>
+</context>
+<context>
+    <name>DlgWaitingMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EDID_APPLY</source>
+        <translation>การใช้การตั้งค่านี้ต้องรีสตาร์ทอุปกรณ์หรือ Corvane Tavrin</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNetworkMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR</source>
+        <translation>การเชื่อมต่อเครือข่ายผิดพลาด</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR_MSG</source>
+        <translation>โปรดตรวจสอบการเชื่อมต่อสายเครือข่ายหรือการตั้งค่าเครือข่าย</translation>
+    </message>
+    <message>
+        <source>LAB_NO_UPDATE_REQUIRED</source>
+        <translation>ไม่จำเป็นต้องอัปเดต</translation>
+    </message>
+    <message>
+        <source>LAB_LASTEST_VER_MSG</source>
+        <translation>คุณใช้เวอร์ชันล่าสุดอยู่แล้ว</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>กำลังรอ...</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION</source>
+        <translation>ยืนยันการอัปเดต</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION_MSG</source>
+        <translation>มีเวอร์ชันใหม่ ต้องการอัปเดตหรือไม่</translation>
+    </message>
+    <message>
+        <source>LAB_VERSION</source>
+        <translation>เวอร์ชัน:</translation>
+    </message>
+</context>
+<context>
+    <name>DlgFeedbackMessageBox</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>LAB_HINT</source>
+        <translation>คำแนะนำ</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_CLOSE_CLEAR</source>
+        <translation>ข้อมูลทั้งหมดจะถูกลบเมื่อคุณออก</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_DATABASE</source>
+        <translation>ส่งข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_SENDING_DATA</source>
+        <translation>กำลังส่งข้อมูล...</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_SUCCESS</source>
+        <translation>ส่งเรียบร้อยแล้ว</translation>
+    </message>
+    <message>
+        <source>LAB_DEAL_WITH_PROBLEM</source>
+        <translation>ขอบคุณสำหรับความคิดเห็นของคุณ</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED</source>
+        <translation>ส่งไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED_BY_UNKNOWN</source>
+        <translation>ส่งข้อมูลไม่สำเร็จเนื่องจากข้อผิดพลาดที่ไม่ทราบสาเหตุ</translation>
+    </message>
+    <message>
+        <source>LAB_FEEDBACK_OFFICIAL_WEBSITE</source>
+        <translation>เว็บไซต์ทางการ</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTipOldVersionMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>การแจ้งเตือน</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_FW_TO_LATEST</source>
+        <translation>โปรดอัปเดตเฟิร์มแวร์เป็นเวอร์ชันล่าสุด
+มีเวอร์ชันใหม่กว่า ต้องการอัปเดตตอนนี้หรือไม่</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>DlgEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD</source>
+        <translation>โหลด</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_SUCCESS</source>
+        <translation>โหลดความละเอียดสำเร็จ</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL</source>
+        <translation>ขออภัย โหลดไม่สำเร็จเนื่องจากข้อผิดพลาดที่ไม่ทราบสาเหตุ</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_VALUE</source>
+        <translation>คืนค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>LAB_SURE_RESTORE</source>
+        <translation>ต้องการคืนค่าการตั้งค่าเริ่มต้นของอุปกรณ์หรือไม่</translation>
+    </message>
+    <message>
+        <source>LAB_APPLY</source>
+        <translation>นำไปใช้</translation>
+    </message>
+    <message>
+        <source>LAB_ALREADY_APPLY</source>
+        <translation>นำการตั้งค่าใหม่ไปใช้กับอุปกรณ์แล้ว</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE</source>
+        <translation>มีการเปลี่ยนแปลงการตั้งค่า</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE_SETTING</source>
+        <translation>พบการเปลี่ยนแปลงที่ยังไม่ได้บันทึก ต้องการบันทึกหรือไม่</translation>
+    </message>
+    <message>
+        <source>LAB_RESTART_APP</source>
+        <translation>โปรดรีสตาร์ทโปรแกรม</translation>
+    </message>
+</context>
+<context>
+    <name>DlgCustomEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>หยุด</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>โปรดรอสักครู่</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE</source>
+        <translation>คุณยอมรับหรือไม่</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE_INFO</source>
+        <translation>เมื่อเปิดใช้ความละเอียดสำหรับมือถือ/แท็บเล็ต ระบบจะสลับไปที่ 「Internal Mode」 และ 「HDMI 2.0」 โดยอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>กำลังตรวจสอบ..</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO</source>
+        <translation>กำลังตรวจสอบความละเอียดของมือถือ / แท็บเล็ต (ประมาณ 1–2 นาที)
+
+หากโหมดอัตโนมัติไม่พบความละเอียดที่ตรงกัน โปรดสลับไปที่โหมดกำหนดเองแล้วเลือกความละเอียดด้วยตนเอง</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_1</source>
+        <translation>สำคัญ: โปรดอย่าให้มือถือ / แท็บเล็ตเข้าสู่โหมดพักเครื่อง</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_2</source>
+        <translation>กำลังสลับไปใช้ความละเอียดมือถือ/แท็บเล็ต (ประมาณ 25–30 วินาที)</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_3</source>
+        <translation>โปรดตรวจสอบว่าหน้าจอโทรศัพท์ / แท็บเล็ตเปิดอยู่ หรือปลดล็อกอุปกรณ์อีกครั้ง</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>กำลังรอ...</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>คืนค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>LAB_DEFAULT_RES</source>
+        <translation>ไม่พบความละเอียดที่ตรงกัน กำลังคืนค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL</source>
+        <translation>เปิดใช้งานไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL_INFO</source>
+        <translation>ปิดหน้านี้แล้วตั้งค่าใหม่</translation>
+    </message>
+</context>
+<context>
+    <name>DlgHdmiInfo</name>
+    <message>
+        <source>LAB_HDMI_INFO</source>
+        <translation>การปรับความเข้ากันได้:</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_INFO_DISCRIPTION</source>
+        <translation>หากการตั้งค่า HDMI เริ่มต้นแสดงผลไม่ถูกต้อง ลองสลับเวอร์ชันเพื่อความเข้ากันได้ที่ดีขึ้น</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_RESOLUTION_SUPPORTED_TABLE</source>
+        <translation>ความละเอียดสูงสุดที่รองรับในแต่ละเวอร์ชัน HDMI:</translation>
+    </message>
+</context>
+<context>
+    <name>DlgHdcpInfo</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>การตรวจจับ HDCP (HDCP handshake) คือการยืนยันความปลอดภัยระหว่างอุปกรณ์ดิจิทัลสองเครื่อง เพื่อให้เนื้อหาที่มีการป้องกันส่งผ่านเฉพาะระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO_DETAIL</source>
+        <translation>หากการตรวจจับ HDCP ล้มเหลว จะไม่มีการเชื่อมต่อที่ปลอดภัย เนื้อหาที่มีการป้องกันอาจเล่นไม่ได้ หรือหน้าจออาจเป็นสีดำ</translation>
+    </message>
+</context>
+<context>
+    <name>DlgPCIeDetails</name>
+    <message>
+        <source>LAB_ABOUT_CAPTURE_CARD</source>
+        <translation>เกี่ยวกับการ์ดแคปเจอร์</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>LAB_CONDITION_AND_SPEC</source>
+        <translation>สถานะและข้อมูลจำเพาะ</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_GEN</source>
+        <translation>รุ่น PCIe ปัจจุบัน</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_LANE</source>
+        <translation>จำนวนเลน PCIe ปัจจุบัน</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNoDeviceMessageBox</name>
+    <message>
+        <source>LAB_DETECT_OR_CLOSE</source>
+        <translation>โปรดตรวจสอบว่าเชื่อมต่ออุปกรณ์แล้ว จากนั้นคลิก [ตรวจหา] หรือเลือก [ปิด] เพื่อออกจากโปรแกรม</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>LAB_DETECT</source>
+        <translation>ตรวจหา</translation>
+    </message>
+    <message>
+        <source>LAB_NO_DETECT_DEVICE</source>
+        <translation>ไม่พบอุปกรณ์</translation>
+    </message>
+</context>
+<context>
+    <name>DlgMultiDeviceMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_Yadorn_ONLY_ONE</source>
+        <translation>Yadorn เชื่อมต่อได้ครั้งละหนึ่งอุปกรณ์เท่านั้น โปรดถอดอุปกรณ์ออกก่อนดำเนินการต่อ</translation>
+    </message>
+</context>
+<context>
+    <name>DlgUEImproveMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_WELCOME_USE</source>
+        <translation>ยินดีต้อนรับสู่ Tavrin</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>โครงการพัฒนาประสบการณ์ผู้ใช้</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>ยินยอมแบ่งปันข้อมูลการใช้งานแบบไม่ระบุตัวตนเพื่อช่วยปรับปรุง Tavrin</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>ดูเพิ่มเติม</translation>
+    </message>
+</context>
+<context>
+    <name>DlgSoftwareServiceNotice</name>
+    <message>
+        <source>LAB_SOFTWARE_END_SERVICE</source>
+        <translation>ประกาศสิ้นสุดการให้บริการซอฟต์แวร์</translation>
+    </message>
+    <message>
+        <source>LAB_END_SERVICE_INFO</source>
+        <translation>ผลิตภัณฑ์ซอฟต์แวร์ต่อไปนี้จะยุติการให้บริการ ทั้งเวอร์ชัน Mac และ Windows:
+&lt;br&gt;● Oskuro
+&lt;br&gt;● Telvaro
+&lt;br&gt;● Yorrel
+
+&lt;br&gt;&lt;br&gt;ตั้งแต่เดือนกุมภาพันธ์ 2025 เวอร์ชันเหล่านี้จะได้รับเฉพาะการอัปเดตเพื่อการบำรุงรักษา (ไม่มีฟีเจอร์ใหม่) และจะยุติการสนับสนุนทั้งหมดหลังเดือนสิงหาคม 2025
+
+&lt;br&gt;&lt;br&gt;โปรดเปลี่ยนไปใช้ Ostrelle โซลูชันสตรีมมิงแบบครบวงจรของเรา ดูรายละเอียดเพิ่มเติมได้ที่เว็บไซต์ Ostrelle</translation>
+    </message>
+    <message>
+        <source>LAB_Zosk_OFFICIAL</source>
+        <translation>เว็บไซต์ Ostrelle</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>ปิด</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDeviceRenameTutorial</name>
+    <message>
+        <source>LAB_TUTORIAL</source>
+        <translation>วิซาร์ดการตั้งค่า</translation>
+    </message>
+    <message>
+        <source>LAB_REMOVE_DEVICE</source>
+        <translation>หลังจากถอดอุปกรณ์ โปรดรอประมาณ 10–15 วินาทีก่อนคลิก “ถัดไป”</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE</source>
+        <translation>คลิก “ถอนการติดตั้งอุปกรณ์” ด้านล่าง แล้วอนุญาตให้ “การควบคุมบัญชีผู้ใช้” ดำเนินการต่อ</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_BTN</source>
+        <translation>ถอนการติดตั้งอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_INSERT_DEVICE</source>
+        <translation>เชื่อมต่ออุปกรณ์อีกครั้งเพื่อเปลี่ยนชื่อให้เสร็จสมบูรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_RE_PLGUN_DEVICE</source>
+        <translation>หลังจากถอดอุปกรณ์ โปรดรอประมาณ 10 วินาทีก่อนเชื่อมต่ออีกครั้ง</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIOUS</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>ถัดไป</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>โปรดรอสักครู่</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_SUCCESS</source>
+        <translation>ถอนการติดตั้งอุปกรณ์สำเร็จ</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_FAIL</source>
+        <translation>ถอนการติดตั้งอุปกรณ์ไม่สำเร็จ</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDeviceDeleteTutorial</name>
+    <message>
+        <source>LAB_TUTORIAL</source>
+        <translation>วิซาร์ดการตั้งค่า</translation>
+    </message>
+    <message>
+        <source>LAB_REMOVE_DEVICE</source>
+        <translation>หลังจากถอดอุปกรณ์ โปรดรอประมาณ 10–15 วินาทีก่อนคลิก “ถัดไป”</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE</source>
+        <translation>คลิก “ถอนการติดตั้งอุปกรณ์” ด้านล่าง แล้วอนุญาตให้ “การควบคุมบัญชีผู้ใช้” ดำเนินการต่อ</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_BTN</source>
+        <translation>ถอนการติดตั้งอุปกรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_INSERT_DEVICE</source>
+        <translation>เชื่อมต่ออุปกรณ์อีกครั้งเพื่อเปลี่ยนชื่อให้เสร็จสมบูรณ์</translation>
+    </message>
+    <message>
+        <source>LAB_RE_PLGUN_DEVICE</source>
+        <translation>หลังจากถอดอุปกรณ์ โปรดรอประมาณ 10 วินาทีก่อนเชื่อมต่ออีกครั้ง</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIOUS</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>ถัดไป</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>โปรดรอสักครู่</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_SUCCESS</source>
+        <translation>ถอนการติดตั้งอุปกรณ์สำเร็จ</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_FAIL</source>
+        <translation>ถอนการติดตั้งอุปกรณ์ไม่สำเร็จ</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,537 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>DlgTipMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_FE_TO_LATEST_V</source>
+        <translation>请将固件更新到最新版本。</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_TRY_AGAIN</source>
+        <translation>请关闭 %1 后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDebugMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>请稍候</translation>
+    </message>
+</context>
+<context>
+    <name>DlgWaitingMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EDID_APPLY</source>
+        <translation>应用此设置需要重新启动设备或 Corvane Tavrin。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNetworkMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR</source>
+        <translation>网络连接错误</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR_MSG</source>
+        <translation>请检查网线连接或网络设置。</translation>
+    </message>
+    <message>
+        <source>LAB_NO_UPDATE_REQUIRED</source>
+        <translation>无需更新</translation>
+    </message>
+    <message>
+        <source>LAB_LASTEST_VER_MSG</source>
+        <translation>您已是最新版本。</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION</source>
+        <translation>更新确认</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION_MSG</source>
+        <translation>有新版本可用，是否更新？</translation>
+    </message>
+    <message>
+        <source>LAB_VERSION</source>
+        <translation>版本：</translation>
+    </message>
+</context>
+<context>
+    <name>DlgFeedbackMessageBox</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>LAB_HINT</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_CLOSE_CLEAR</source>
+        <translation>离开后所有数据将被清除。</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_DATABASE</source>
+        <translation>提交数据</translation>
+    </message>
+    <message>
+        <source>LAB_SENDING_DATA</source>
+        <translation>正在发送数据...</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_SUCCESS</source>
+        <translation>提交完成</translation>
+    </message>
+    <message>
+        <source>LAB_DEAL_WITH_PROBLEM</source>
+        <translation>感谢您的反馈。</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED</source>
+        <translation>提交失败</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED_BY_UNKNOWN</source>
+        <translation>由于未知错误，数据提交失败。</translation>
+    </message>
+    <message>
+        <source>LAB_FEEDBACK_OFFICIAL_WEBSITE</source>
+        <translation>官方网站</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTipOldVersionMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_FW_TO_LATEST</source>
+        <translation>请将固件更新到最新版本。
+有新版本可用，是否立即更新？</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DlgEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD</source>
+        <translation>加载</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_SUCCESS</source>
+        <translation>分辨率加载成功。</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL</source>
+        <translation>抱歉，由于未知错误加载失败。</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_VALUE</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>LAB_SURE_RESTORE</source>
+        <translation>是否恢复设备的默认设置？</translation>
+    </message>
+    <message>
+        <source>LAB_APPLY</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>LAB_ALREADY_APPLY</source>
+        <translation>新设置已应用到设备。</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE</source>
+        <translation>设置已更改。</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE_SETTING</source>
+        <translation>检测到未保存的更改，是否保存？</translation>
+    </message>
+    <message>
+        <source>LAB_RESTART_APP</source>
+        <translation>请重新启动程序。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgCustomEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>请稍候</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE</source>
+        <translation>是否同意？</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE_INFO</source>
+        <translation>启用手机/平板分辨率后，系统将自动切换到「Internal Mode」和「HDMI 2.0」。</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>检查中..</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO</source>
+        <translation>正在检查手机 / 平板分辨率（约 1–2 分钟）
+
+如果自动模式找不到匹配的分辨率，请切换到手动模式并自行选择分辨率。</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_1</source>
+        <translation>重要：请勿让手机 / 平板进入休眠模式。</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_2</source>
+        <translation>正在切换到手机/平板分辨率（约 25–30 秒）</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_3</source>
+        <translation>请确认手机 / 平板屏幕是否亮着，或重新解锁设备。</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>LAB_DEFAULT_RES</source>
+        <translation>未找到匹配的分辨率，将恢复默认值。</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL</source>
+        <translation>启用失败</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL_INFO</source>
+        <translation>请关闭此页面并重新设置</translation>
+    </message>
+</context>
+<context>
+    <name>DlgHdmiInfo</name>
+    <message>
+        <source>LAB_HDMI_INFO</source>
+        <translation>兼容性调整：</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_INFO_DISCRIPTION</source>
+        <translation>如果默认 HDMI 设置无法正常显示，请尝试切换版本以提高兼容性。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_RESOLUTION_SUPPORTED_TABLE</source>
+        <translation>各 HDMI 版本支持的最高分辨率：</translation>
+    </message>
+</context>
+<context>
+    <name>DlgHdcpInfo</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测（HDCP 握手）是两个数字设备之间的安全认证，确保受保护的内容只在经授权的设备之间传输。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO_DETAIL</source>
+        <translation>如果 HDCP 检测失败，将无法建立安全连接：受保护的内容可能无法播放，或画面一直黑屏。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgPCIeDetails</name>
+    <message>
+        <source>LAB_ABOUT_CAPTURE_CARD</source>
+        <translation>关于采集卡</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_CONDITION_AND_SPEC</source>
+        <translation>状态与规格</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_GEN</source>
+        <translation>当前 PCIe 代数</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_LANE</source>
+        <translation>当前 PCIe 通道数</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNoDeviceMessageBox</name>
+    <message>
+        <source>LAB_DETECT_OR_CLOSE</source>
+        <translation>请确认设备已连接后点击 [检测]，或选择 [关闭] 退出程序。</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>LAB_DETECT</source>
+        <translation>检测</translation>
+    </message>
+    <message>
+        <source>LAB_NO_DETECT_DEVICE</source>
+        <translation>未检测到设备</translation>
+    </message>
+</context>
+<context>
+    <name>DlgMultiDeviceMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>LAB_Yadorn_ONLY_ONE</source>
+        <translation>Yadorn 一次只能连接一台设备，请先移除设备再继续。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgUEImproveMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>LAB_WELCOME_USE</source>
+        <translation>欢迎使用 Tavrin</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>用户体验改进计划</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>同意分享匿名使用数据，帮助改进 Tavrin。</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>了解更多</translation>
+    </message>
+</context>
+<context>
+    <name>DlgSoftwareServiceNotice</name>
+    <message>
+        <source>LAB_SOFTWARE_END_SERVICE</source>
+        <translation>软件终止服务通知</translation>
+    </message>
+    <message>
+        <source>LAB_END_SERVICE_INFO</source>
+        <translation>以下软件产品将逐步停止服务，Mac 和 Windows 版本均适用：
+&lt;br&gt;● Oskuro
+&lt;br&gt;● Telvaro
+&lt;br&gt;● Yorrel
+
+&lt;br&gt;&lt;br&gt;自 2025 年 2 月起，这些版本仅提供维护更新（不再增加新功能）；2025 年 8 月后将停止所有支持。
+
+&lt;br&gt;&lt;br&gt;请改用我们的一站式直播解决方案 Ostrelle。详情请访问 Ostrelle 官方网站。</translation>
+    </message>
+    <message>
+        <source>LAB_Zosk_OFFICIAL</source>
+        <translation>Ostrelle 官方网站</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDeviceRenameTutorial</name>
+    <message>
+        <source>LAB_TUTORIAL</source>
+        <translation>设置向导</translation>
+    </message>
+    <message>
+        <source>LAB_REMOVE_DEVICE</source>
+        <translation>移除设备后，请等待约 10–15 秒再点击“下一步”。</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE</source>
+        <translation>请点击下方的“卸载设备”，并在“用户账户控制”中允许继续。</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_BTN</source>
+        <translation>卸载设备</translation>
+    </message>
+    <message>
+        <source>LAB_INSERT_DEVICE</source>
+        <translation>重新连接设备以完成重命名。</translation>
+    </message>
+    <message>
+        <source>LAB_RE_PLGUN_DEVICE</source>
+        <translation>移除设备后，请等待约 10 秒再重新连接。</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIOUS</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>请稍候</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_SUCCESS</source>
+        <translation>设备卸载成功</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_FAIL</source>
+        <translation>设备卸载失败</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDeviceDeleteTutorial</name>
+    <message>
+        <source>LAB_TUTORIAL</source>
+        <translation>设置向导</translation>
+    </message>
+    <message>
+        <source>LAB_REMOVE_DEVICE</source>
+        <translation>移除设备后，请等待约 10–15 秒再点击“下一步”。</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE</source>
+        <translation>请点击下方的“卸载设备”，并在“用户账户控制”中允许继续。</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_BTN</source>
+        <translation>卸载设备</translation>
+    </message>
+    <message>
+        <source>LAB_INSERT_DEVICE</source>
+        <translation>重新连接设备以完成重命名。</translation>
+    </message>
+    <message>
+        <source>LAB_RE_PLGUN_DEVICE</source>
+        <translation>移除设备后，请等待约 10 秒再重新连接。</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIOUS</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>请稍候</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_SUCCESS</source>
+        <translation>设备卸载成功</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_FAIL</source>
+        <translation>设备卸载失败</translation>
+    </message>
+</context>
+</TS>

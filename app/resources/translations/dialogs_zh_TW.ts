@@ -1,0 +1,537 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>DlgTipMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_FE_TO_LATEST_V</source>
+        <translation>請將韌體更新至最新版本。</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE_TRY_AGAIN</source>
+        <translation>請關閉 %1 後再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDebugMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>請稍候</translation>
+    </message>
+</context>
+<context>
+    <name>DlgWaitingMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_EDID_APPLY</source>
+        <translation>套用此設定需要重新啟動裝置或 Corvane Tavrin。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNetworkMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR</source>
+        <translation>網路連線錯誤</translation>
+    </message>
+    <message>
+        <source>LAB_NETWORK_ERROR_MSG</source>
+        <translation>請檢查網路線連接或網路設定。</translation>
+    </message>
+    <message>
+        <source>LAB_NO_UPDATE_REQUIRED</source>
+        <translation>無需更新</translation>
+    </message>
+    <message>
+        <source>LAB_LASTEST_VER_MSG</source>
+        <translation>您已是最新版本。</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>請稍候...</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION</source>
+        <translation>更新確認</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_CONFIRMATION_MSG</source>
+        <translation>有新版本可用，是否要更新？</translation>
+    </message>
+    <message>
+        <source>LAB_VERSION</source>
+        <translation>版本：</translation>
+    </message>
+</context>
+<context>
+    <name>DlgFeedbackMessageBox</name>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>LAB_HINT</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>LAB_POPUP_CLOSE_CLEAR</source>
+        <translation>離開後所有資料將被清除。</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_DATABASE</source>
+        <translation>提交資料</translation>
+    </message>
+    <message>
+        <source>LAB_SENDING_DATA</source>
+        <translation>正在傳送資料...</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_SUCCESS</source>
+        <translation>提交完成</translation>
+    </message>
+    <message>
+        <source>LAB_DEAL_WITH_PROBLEM</source>
+        <translation>感謝您的意見回饋。</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED</source>
+        <translation>提交失敗</translation>
+    </message>
+    <message>
+        <source>LAB_SEND_FAILED_BY_UNKNOWN</source>
+        <translation>因不明錯誤，資料提交失敗。</translation>
+    </message>
+    <message>
+        <source>LAB_FEEDBACK_OFFICIAL_WEBSITE</source>
+        <translation>官方網站</translation>
+    </message>
+</context>
+<context>
+    <name>DlgTipOldVersionMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>LAB_UPDATE_FW_TO_LATEST</source>
+        <translation>請將韌體更新至最新版本。
+有新版本可用，是否立即更新？</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DlgEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD</source>
+        <translation>載入</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_SUCCESS</source>
+        <translation>解析度載入成功。</translation>
+    </message>
+    <message>
+        <source>LAB_LOAD_FAIL</source>
+        <translation>抱歉，因不明錯誤載入失敗。</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_VALUE</source>
+        <translation>還原預設值</translation>
+    </message>
+    <message>
+        <source>LAB_SURE_RESTORE</source>
+        <translation>是否要還原裝置的預設設定？</translation>
+    </message>
+    <message>
+        <source>LAB_APPLY</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>LAB_ALREADY_APPLY</source>
+        <translation>新設定已套用至裝置。</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE</source>
+        <translation>設定已變更。</translation>
+    </message>
+    <message>
+        <source>LAB_SAVE_SETTING</source>
+        <translation>偵測到未儲存的變更，是否儲存？</translation>
+    </message>
+    <message>
+        <source>LAB_RESTART_APP</source>
+        <translation>請重新啟動程式。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgCustomEDIDMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>LAB_RECORD_ERROR_STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>請稍候</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE</source>
+        <translation>是否同意？</translation>
+    </message>
+    <message>
+        <source>LAB_DO_AGREE_INFO</source>
+        <translation>啟用手機/平板解析度後，系統將自動切換至「Internal Mode」與「HDMI 2.0」。</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING</source>
+        <translation>檢查中..</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO</source>
+        <translation>正在檢查手機 / 平板解析度（約 1–2 分鐘）
+
+若自動模式找不到相符的解析度，請切換至手動模式並自行選擇解析度。</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_1</source>
+        <translation>重要：請勿讓手機 / 平板進入休眠模式。</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_2</source>
+        <translation>正在切換至手機/平板解析度（約 25–30 秒）</translation>
+    </message>
+    <message>
+        <source>LAB_CHECKING_INFO_3</source>
+        <translation>請確認手機 / 平板螢幕是否開啟，或重新解鎖裝置。</translation>
+    </message>
+    <message>
+        <source>LAB_WAITING_MSG</source>
+        <translation>請稍候...</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE</source>
+        <translation>還原預設值</translation>
+    </message>
+    <message>
+        <source>LAB_DEFAULT_RES</source>
+        <translation>找不到相符的解析度，將還原預設值。</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL</source>
+        <translation>啟用失敗</translation>
+    </message>
+    <message>
+        <source>LAB_CHANGE_FAIL_INFO</source>
+        <translation>請關閉此頁面並重新設定</translation>
+    </message>
+</context>
+<context>
+    <name>DlgHdmiInfo</name>
+    <message>
+        <source>LAB_HDMI_INFO</source>
+        <translation>相容性調整：</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_INFO_DISCRIPTION</source>
+        <translation>若預設 HDMI 設定無法正常顯示，請嘗試切換版本以提升相容性。</translation>
+    </message>
+    <message>
+        <source>LAB_HDMI_RESOLUTION_SUPPORTED_TABLE</source>
+        <translation>各 HDMI 版本支援的最高解析度：</translation>
+    </message>
+</context>
+<context>
+    <name>DlgHdcpInfo</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測（HDCP 交握）是兩個數位裝置之間的安全認證，確保受保護的內容只在經授權的裝置之間傳輸。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO_DETAIL</source>
+        <translation>若 HDCP 偵測失敗，將無法建立安全連線：受保護的內容可能無法播放，或畫面持續黑屏。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgPCIeDetails</name>
+    <message>
+        <source>LAB_ABOUT_CAPTURE_CARD</source>
+        <translation>關於擷取卡</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_CONDITION_AND_SPEC</source>
+        <translation>狀態與規格</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_GEN</source>
+        <translation>目前 PCIe 世代</translation>
+    </message>
+    <message>
+        <source>LAB_NOW_PCIE_LANE</source>
+        <translation>目前 PCIe 通道數</translation>
+    </message>
+</context>
+<context>
+    <name>DlgNoDeviceMessageBox</name>
+    <message>
+        <source>LAB_DETECT_OR_CLOSE</source>
+        <translation>請確認裝置已連接後按下 [偵測]，或選擇 [關閉] 結束程式。</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>LAB_DETECT</source>
+        <translation>偵測</translation>
+    </message>
+    <message>
+        <source>LAB_NO_DETECT_DEVICE</source>
+        <translation>未偵測到裝置</translation>
+    </message>
+</context>
+<context>
+    <name>DlgMultiDeviceMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_Yadorn_ONLY_ONE</source>
+        <translation>Yadorn 一次只能連接一台裝置，請先移除裝置再繼續。</translation>
+    </message>
+</context>
+<context>
+    <name>DlgUEImproveMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_WELCOME_USE</source>
+        <translation>歡迎使用 Tavrin</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>使用者體驗改善計畫</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>同意分享匿名使用資料，協助改善 Tavrin。</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>了解更多</translation>
+    </message>
+</context>
+<context>
+    <name>DlgSoftwareServiceNotice</name>
+    <message>
+        <source>LAB_SOFTWARE_END_SERVICE</source>
+        <translation>軟體終止服務通知</translation>
+    </message>
+    <message>
+        <source>LAB_END_SERVICE_INFO</source>
+        <translation>下列軟體產品將逐步停止服務，Mac 與 Windows 版本皆適用：
+&lt;br&gt;● Oskuro
+&lt;br&gt;● Telvaro
+&lt;br&gt;● Yorrel
+
+&lt;br&gt;&lt;br&gt;自 2025 年 2 月起，這些版本僅提供維護更新（不再新增功能）；2025 年 8 月後將停止所有支援。
+
+&lt;br&gt;&lt;br&gt;請改用我們的一站式直播解決方案 Ostrelle。詳情請造訪 Ostrelle 官方網站。</translation>
+    </message>
+    <message>
+        <source>LAB_Zosk_OFFICIAL</source>
+        <translation>Ostrelle 官方網站</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDeviceRenameTutorial</name>
+    <message>
+        <source>LAB_TUTORIAL</source>
+        <translation>設定精靈</translation>
+    </message>
+    <message>
+        <source>LAB_REMOVE_DEVICE</source>
+        <translation>移除裝置後，請等待約 10–15 秒再按「下一步」。</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE</source>
+        <translation>請按下方的「解除安裝裝置」，並在「使用者帳戶控制」中允許繼續。</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_BTN</source>
+        <translation>解除安裝裝置</translation>
+    </message>
+    <message>
+        <source>LAB_INSERT_DEVICE</source>
+        <translation>重新連接裝置以完成重新命名。</translation>
+    </message>
+    <message>
+        <source>LAB_RE_PLGUN_DEVICE</source>
+        <translation>移除裝置後，請等待約 10 秒再重新連接。</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIOUS</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>請稍候</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_SUCCESS</source>
+        <translation>裝置已成功解除安裝</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_FAIL</source>
+        <translation>裝置解除安裝失敗</translation>
+    </message>
+</context>
+<context>
+    <name>DlgDeviceDeleteTutorial</name>
+    <message>
+        <source>LAB_TUTORIAL</source>
+        <translation>設定精靈</translation>
+    </message>
+    <message>
+        <source>LAB_REMOVE_DEVICE</source>
+        <translation>移除裝置後，請等待約 10–15 秒再按「下一步」。</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE</source>
+        <translation>請按下方的「解除安裝裝置」，並在「使用者帳戶控制」中允許繼續。</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_BTN</source>
+        <translation>解除安裝裝置</translation>
+    </message>
+    <message>
+        <source>LAB_INSERT_DEVICE</source>
+        <translation>重新連接裝置以完成重新命名。</translation>
+    </message>
+    <message>
+        <source>LAB_RE_PLGUN_DEVICE</source>
+        <translation>移除裝置後，請等待約 10 秒再重新連接。</translation>
+    </message>
+    <message>
+        <source>LAB_PREVIOUS</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>LAB_NEXT</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>LAB_CLOSE</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>LAB_PLEASE_WAIT</source>
+        <translation>請稍候</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_SUCCESS</source>
+        <translation>裝置已成功解除安裝</translation>
+    </message>
+    <message>
+        <source>LAB_UNINSTALL_DEVICE_FAIL</source>
+        <translation>裝置解除安裝失敗</translation>
+    </message>
+</context>
+</TS>
