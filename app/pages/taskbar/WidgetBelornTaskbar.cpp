@@ -1,0 +1,13 @@
+// The page bar of the Belorn.
+#include "pages/taskbar/WidgetBelornTaskbar.h"
+
+#include "core/PageFactory.h"
+
+WidgetBelornTaskbar::WidgetBelornTaskbar(QWidget *parent)
+    : TaskbarCore(CORV_DEVICE_BELORN, parent)
+{
+    finishBar();
+}
+
+TAVRIN_REGISTER_PAGE(
+    CORV_DEVICE_BELORN, PageRole::Bar, WidgetBelornTaskbar, new WidgetBelornTaskbar(parent));

@@ -1,0 +1,13 @@
+// The page bar of the Nevorn.
+#include "pages/taskbar/WidgetNevornTaskbar.h"
+
+#include "core/PageFactory.h"
+
+WidgetNevornTaskbar::WidgetNevornTaskbar(QWidget *parent)
+    : TaskbarCore(CORV_DEVICE_NEVORN, parent)
+{
+    finishBar();
+}
+
+TAVRIN_REGISTER_PAGE(
+    CORV_DEVICE_NEVORN, PageRole::Bar, WidgetNevornTaskbar, new WidgetNevornTaskbar(parent));

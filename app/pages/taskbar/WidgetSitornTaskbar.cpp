@@ -1,0 +1,13 @@
+// The page bar of the Sitorn.
+#include "pages/taskbar/WidgetSitornTaskbar.h"
+
+#include "core/PageFactory.h"
+
+WidgetSitornTaskbar::WidgetSitornTaskbar(QWidget *parent)
+    : TaskbarCore(CORV_DEVICE_SITORN, parent)
+{
+    finishBar();
+}
+
+TAVRIN_REGISTER_PAGE(
+    CORV_DEVICE_SITORN, PageRole::Bar, WidgetSitornTaskbar, new WidgetSitornTaskbar(parent));

@@ -1,0 +1,245 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>WidgetNevornTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTevornTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>燈光控制</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO1Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>燈光控制</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>燈光控制</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetNevornG2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>燈光控制</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVilornTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_RGB_CONTROL</source>
+        <translation>燈光控制</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSitornTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKelornTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetKelornV2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLamornTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDavornPROTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDavornTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetJasornTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetNevornProTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetBelornTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetBelornG2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetMedornG2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetYadornTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>效能測試</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLodaskTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLodaskG2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHoleskTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetMirreskTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetFeneskTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDarreskTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetBoleskTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDarreskRTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDarreskLTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHilornTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVarondTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTisondTaskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVarondG2Taskbar</name>
+    <message>
+        <source>LAB_SETTINGS</source>
+        <translation>設定</translation>
+    </message>
+</context>
+</TS>
