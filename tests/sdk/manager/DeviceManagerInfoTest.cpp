@@ -522,3 +522,48 @@ TEST_F(ManagerInfo, InputWithoutDescribedStreamFormatsIsListedFromItsCaps)
     ASSERT_EQ(sources[0].capabilities.at(0).channels.size(), 1u);
     EXPECT_EQ(sources[0].capabilities.at(0).channels.at(0), 1);
 }
+
+TEST_F(ManagerInfo, AudioCapsGiveTheirRateAndChannelsAsValuesListsOrRanges)
+{
+    struct Case
+    {
+        const char *caps;
+        bool ok;
+        int rate;
+        std::vector<int> channels;
+    };
+    const Case cases[] = {
+        { "audio/x-raw, rate=(int)44100, channels=(int)1", true, 44100, { 1 } },
+        // The on-board cards of the ALSA provider: ranges, fixated nearest to 48 kHz.
+        { "audio/x-raw, rate=(int)[ 4000, 384000 ], channels=(int)[ 1, 2 ]", true, 48000,
+            { 1, 2 } },
+        { "audio/x-raw, rate=(int)[ 8000, 32000 ], channels=(int)2", true, 32000, { 2 } },
+        { "audio/x-raw, rate=(int){ 44100, 96000 }, channels=(int){ 2, 6 }", true, 44100,
+            { 2, 6 } },
+        { "audio/x-raw, rate=(int){ 96000, 48000 }, channels=(int)[ 1, 2147483647 ]", true, 48000,
+            {} },
+        { "audio/x-raw, channels=(int)2", false, 0, {} },
+        { "audio/x-raw, rate=(int)48000", false, 48000, {} },
+        { "audio/x-raw, rate=(string)fast, channels=(int)2", false, 0, {} },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caps);
+        GstStructure *structure = gst_structure_from_string(c.caps, nullptr);
+        ASSERT_NE(structure, nullptr);
+        WybAudioDeviceCapability capability;
+        EXPECT_EQ(
+            DeviceManager::instance()->parseAudioDeviceCapability(structure, capability), c.ok);
+        gst_structure_free(structure);
+        if (!c.ok)
+            continue;
+        EXPECT_EQ(capability.sampleRate, c.rate);
+        if (c.channels.empty()) {
+            // An unbounded range is cut at a sane channel count.
+            EXPECT_EQ(capability.channels.size(), 32u);
+            continue;
+        }
+        ASSERT_EQ(capability.channels.size(), c.channels.size());
+        for (std::size_t i = 0; i < c.channels.size(); ++i)
+            EXPECT_EQ(capability.channels.at(i), c.channels[i]);
+    }
+}
