@@ -567,3 +567,87 @@ TEST_F(ManagerInfo, AudioCapsGiveTheirRateAndChannelsAsValuesListsOrRanges)
             EXPECT_EQ(capability.channels.at(i), c.channels[i]);
     }
 }
+
+TEST_F(ManagerInfo, PropertyParserGivesFixedVirtualIdsAndEachReadersWarning)
+{
+    const std::string usbVideo
+        = "device.transport=(int)1970496032, device.built-in=(boolean)false, "
+          "device.uid=(string)\"0x01100000\"";
+    const std::string virtualVideo
+        = "device.transport=(int)1986622068, device.built-in=(boolean)false, "
+          "device.uid=(string)\"virtual#video9\", device.locationId=(string)\"0x00000009\"";
+    const std::string virtualAudio = "transport=(guint64)1986622068, built-in=(boolean)false, "
+                                     "uid=(string)\"virtual#card5\", device=(int)5";
+    const std::string tindrel
+        = std::string("model-uid=(string)\"") + LinuxDeviceManager::kVirtualAudioModelUid + "\"";
+    struct Case
+    {
+        WybDeviceType type;
+        std::string props;
+        bool ok;
+        int vid, pid;
+        std::vector<std::string> warnings;
+    };
+    const std::vector<Case> cases = {
+        { WybDeviceType::VideoSource,
+            virtualVideo
+                + ", device.vendor.id=(string)\"0x07ca\", device.product.id=(string)\"0x0002\"",
+            true, 1994, 2, {} },
+        { WybDeviceType::VideoSource,
+            virtualVideo
+                + ", device.vendor.id=(string)\"0x07ca\", device.product.id=(string)\"0x0003\"",
+            true, 0, 0, {} },
+        { WybDeviceType::VideoSource, virtualVideo, true, 0, 0, { "Failed to query vendor id." } },
+        { WybDeviceType::AudioSource, virtualAudio + ", " + tindrel, true, 1994, 1, {} },
+        { WybDeviceType::AudioSource, virtualAudio + ", model-uid=(string)\"audio:07ca:0001\"",
+            true, 0, 0, {} },
+        { WybDeviceType::VideoSource, "device.built-in=(boolean)false", false, 0, 0,
+            { "Failed to query transport type.", "Failed to get transport type." } },
+        { WybDeviceType::AudioSource, "transport=(guint64)1970496032", false, 0, 0,
+            { "Failed to query built-in.", "Failed to get built-in." } },
+        { WybDeviceType::VideoSource, usbVideo + ", device.vendor.id=(string)\"0x07ca\"", false, 0,
+            0, { "Failed to query product id.", "Failed to get vid and pid." } },
+        { WybDeviceType::AudioSource, "transport=(guint64)1970496032, built-in=(boolean)false",
+            false, 0, 0, { "Failed to get model-uid.", "Failed to get vid and pid." } },
+        { WybDeviceType::AudioSource,
+            "transport=(guint64)1970496032, built-in=(boolean)false, "
+            "model-uid=(string)\"07ca:1513\"",
+            false, 0, 0,
+            { "Failed to parse VID and PID due to invalid Model UID.",
+                "Failed to get vid and pid." } },
+        { WybDeviceType::VideoSource,
+            usbVideo
+                + ", device.vendor.id=(string)\"0x07ca\", device.product.id=(string)\"0x1513\"",
+            false, 0, 0, { "Failed to get location id", "Failed to get device path." } },
+        { WybDeviceType::AudioSource, virtualAudio.substr(0, virtualAudio.find(", uid=")), false, 0,
+            0, { "Failed to get uid.", "Failed to get device path." } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.props);
+        GstStructure *props
+            = gst_structure_from_string(("wyb-device, " + c.props).c_str(), nullptr);
+        ASSERT_NE(props, nullptr);
+        lines.clear();
+        startLog();
+        WybDevice record;
+        EXPECT_EQ(LinuxDeviceManager::parseDeviceProperties(props, c.type, record), c.ok);
+        stopLog();
+        gst_structure_free(props);
+
+        std::vector<std::string> warnings;
+        for (const std::string &line : lines) {
+            const auto at = line.find(" MacDeviceManager:");
+            if (line.find("WARNING") == std::string::npos || at == std::string::npos)
+                continue;
+            const auto text = line.find(' ', at + 1);
+            warnings.push_back(line.substr(text + 1));
+        }
+        EXPECT_EQ(warnings, c.warnings);
+        if (!c.ok)
+            continue;
+        int vid = -1, pid = -1;
+        ASSERT_EQ(WYBSDK::Utility::parseVIDAndPID(record.id.getString(), vid, pid), 0);
+        EXPECT_EQ(vid, c.vid);
+        EXPECT_EQ(pid, c.pid);
+    }
+}
