@@ -89,7 +89,11 @@ GstCaps *audioCaps(const SimDiscoveryModel &model)
 }
 
 // The devices of one simulated USB device, in the shape the Linux providers give them.
-std::vector<GstDevice *> devicesOf(const SimUsbDevice &usb)
+// Which devices of a simulated USB device the provider posts (Announced) or only lists for
+// scans (Silent: the audio inputs a scenario marks as not announced).
+enum class Share { Announced, Silent };
+
+std::vector<GstDevice *> devicesOf(const SimUsbDevice &usb, Share share = Share::Announced)
 {
     std::vector<GstDevice *> devices;
     const SimDiscoveryModel model = SimDiscoveryModel::of(usb);
@@ -97,7 +101,8 @@ std::vector<GstDevice *> devicesOf(const SimUsbDevice &usb)
     const std::string bus = model.pci ? "pci" : "usb";
     const std::string vendor = hex4(model.pci ? model.pciVendor : d.vendorId);
     const std::string product = hex4(model.pci ? model.pciDevice : d.productId);
-    for (std::size_t i = 0; i < model.video.size(); ++i) {
+    const std::size_t videoFunctions = share == Share::Silent ? 0 : model.video.size();
+    for (std::size_t i = 0; i < videoFunctions; ++i) {
         const std::string node = SimNodeTable::instance().videoNode(usb.locationId(), static_cast<int>(i));
         GstStructure *props = gst_structure_new(
             "v4l2deviceprovider", "device.api", G_TYPE_STRING, "v4l2", "device.path", G_TYPE_STRING,
@@ -109,7 +114,7 @@ std::vector<GstDevice *> devicesOf(const SimUsbDevice &usb)
             gst_structure_set(props, "device.serial", G_TYPE_STRING, d.serialNumber.c_str(), nullptr);
         devices.push_back(newDevice(true, model.video[i].name, videoCaps(), props));
     }
-    if (model.hasAudio) {
+    if (model.hasAudio && model.audioAnnounced == (share == Share::Announced)) {
         const int card = SimNodeTable::instance().soundCard(usb.locationId());
         const std::string cardText = std::to_string(card);
         GstStructure *props = gst_structure_new(
@@ -132,6 +137,7 @@ struct ProviderState
     std::shared_ptr<SimUsbBus> bus;
     int token = 0;
     std::map<std::uint32_t, std::vector<GstDevice *>> announced; // borrowed from the provider
+    std::map<std::uint32_t, std::vector<GstDevice *>> silent; // in the provider's list, unposted
 };
 
 struct WybSimProvider
@@ -162,30 +168,54 @@ GList *simProbe(GstDeviceProvider *)
 void announce(GstDeviceProvider *provider, ProviderState &state, const SimUsbDevice &usb)
 {
     std::vector<GstDevice *> devices = devicesOf(usb);
+    std::vector<GstDevice *> silent = devicesOf(usb, Share::Silent);
     {
         std::lock_guard<std::mutex> guard(state.lock);
         auto &known = state.announced[usb.locationId()];
-        if (!known.empty())
+        if (!known.empty() || state.silent.count(usb.locationId())) {
+            for (GstDevice *device : silent)
+                gst_object_unref(gst_object_ref_sink(device));
             return; // announced already: an arrival never lists a device twice
+        }
         known = devices;
+        if (!silent.empty())
+            state.silent[usb.locationId()] = silent;
     }
     for (GstDevice *device : devices)
         gst_device_provider_device_add(provider, device);
+    // Listed for scans without a message, as a provider that watches other nodes only would
+    // leave them to be found.
+    for (GstDevice *device : silent) {
+        GST_OBJECT_LOCK(provider);
+        provider->devices = g_list_prepend(provider->devices, gst_object_ref_sink(device));
+        GST_OBJECT_UNLOCK(provider);
+    }
 }
 
 void withdraw(GstDeviceProvider *provider, ProviderState &state, std::uint32_t location)
 {
     std::vector<GstDevice *> devices;
+    std::vector<GstDevice *> silent;
     {
         std::lock_guard<std::mutex> guard(state.lock);
+        if (const auto it = state.silent.find(location); it != state.silent.end()) {
+            silent = std::move(it->second);
+            state.silent.erase(it);
+        }
         const auto it = state.announced.find(location);
-        if (it == state.announced.end())
-            return;
-        devices = std::move(it->second);
-        state.announced.erase(it);
+        if (it != state.announced.end()) {
+            devices = std::move(it->second);
+            state.announced.erase(it);
+        }
     }
     for (GstDevice *device : devices)
         gst_device_provider_device_remove(provider, device);
+    for (GstDevice *device : silent) {
+        GST_OBJECT_LOCK(provider);
+        provider->devices = g_list_remove(provider->devices, device);
+        GST_OBJECT_UNLOCK(provider);
+        gst_object_unref(device);
+    }
 }
 
 gboolean simStart(GstDeviceProvider *provider)
@@ -228,6 +258,8 @@ void simStop(GstDeviceProvider *provider)
         token = state.token;
         state.token = 0;
         for (const auto &[location, devices] : state.announced)
+            locations.push_back(location);
+        for (const auto &[location, devices] : state.silent)
             locations.push_back(location);
     }
     if (bus && token)

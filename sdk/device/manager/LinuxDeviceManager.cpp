@@ -14,6 +14,7 @@
 #include "wybsdk/WybLogger.h"
 #include "wybsdk/WybUtility.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <gst/gst.h>
@@ -497,8 +498,12 @@ void LinuxDeviceManager::onDeviceArrived(WybDeviceType type, const std::string &
     }
     std::vector<WybVideoSourceDevice> videos;
     std::vector<WybAudioSourceDevice> audios;
-    scan(video ? &videos : nullptr, video ? nullptr : &audios, nullptr);
+    // A card's audio function arrives with its video function, but not every provider
+    // announces audio itself (the v4l2 provider watches video nodes only), so a video
+    // arrival lists the audio inputs that appeared with it as well.
+    scan(video ? &videos : nullptr, &audios, nullptr);
     std::string id;
+    std::vector<std::string> audioArrivals;
     {
         std::lock_guard<std::mutex> guard(devicesLock);
         const auto merge = [&](auto &scanned, auto &listed) {
@@ -521,13 +526,25 @@ void LinuxDeviceManager::onDeviceArrived(WybDeviceType type, const std::string &
                 return;
             }
         };
-        if (video)
+        if (video) {
             merge(videos, videoSourceDevices);
-        else
+            for (const auto &record : audios) {
+                const bool listed
+                    = std::any_of(audioSourceDevices.begin(), audioSourceDevices.end(),
+                        [&](const auto &existing) { return existing.id == record.id; });
+                if (!listed) {
+                    audioSourceDevices.push_back(record);
+                    audioArrivals.push_back(record.id.getString());
+                }
+            }
+        } else {
             merge(audios, audioSourceDevices);
+        }
     }
     if (!id.empty())
         onNotifyDeviceChanges(type, WybDeviceEvent::Arrived, id);
+    for (const std::string &audioId : audioArrivals)
+        onNotifyDeviceChanges(WybDeviceType::AudioSource, WybDeviceEvent::Arrived, audioId);
 }
 
 void LinuxDeviceManager::onDeviceRemoved(WybDeviceType type, const std::string &uniqueId)
@@ -559,6 +576,32 @@ void LinuxDeviceManager::onDeviceRemoved(WybDeviceType type, const std::string &
     }
     if (!id.empty())
         onNotifyDeviceChanges(type, WybDeviceEvent::Removed, id);
+    if (video)
+        dropVanishedAudio();
+}
+
+void LinuxDeviceManager::dropVanishedAudio()
+{
+    // The counterpart of listing audio with a video arrival: a provider that never announced
+    // the card's audio input does not announce its removal either.
+    std::vector<WybAudioSourceDevice> audios;
+    scan(nullptr, &audios, nullptr);
+    std::vector<std::string> removed;
+    {
+        std::lock_guard<std::mutex> guard(devicesLock);
+        for (auto it = audioSourceDevices.begin(); it != audioSourceDevices.end();) {
+            const bool present = std::any_of(audios.begin(), audios.end(),
+                [&](const auto &record) { return record.id == it->id; });
+            if (present) {
+                ++it;
+                continue;
+            }
+            removed.push_back(it->id.getString());
+            it = audioSourceDevices.erase(it);
+        }
+    }
+    for (const std::string &audioId : removed)
+        onNotifyDeviceChanges(WybDeviceType::AudioSource, WybDeviceEvent::Removed, audioId);
 }
 
 void LinuxDeviceManager::onSerialArrived(const std::string &path)

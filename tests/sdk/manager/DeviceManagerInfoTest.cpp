@@ -449,38 +449,52 @@ TEST_F(ManagerInfo, SerialControlPortComesAndGoesUnderOneId)
     EXPECT_EQ(seen.events[1], std::make_tuple(WybDeviceType::Serial, WybDeviceEvent::Removed, id));
 }
 
-TEST_F(ManagerInfo, CaptureCardArrivalReportsItsVideoAndAudioFunctions)
+TEST_F(ManagerInfo, CaptureCardArrivalReportsItsVideoAndAudioFunctionsOnceEach)
 {
     Seen seen;
     WybDeviceManager::registerHotplugCallback(&remember, &seen);
     WYBSDK::WybList<WybVideoSourceDevice> none;
     WybDeviceManager::getVideoSourceDeviceList(none);
 
-    SimDeviceDescription card = usbDevice(0x1513, 14);
-    QJsonObject audio;
-    audio["name"] = QStringLiteral("Card Audio");
-    card.scenario["audio"] = audio;
-    const auto device = attach(card);
-    ASSERT_TRUE(waitForEvents(seen, 2));
+    // Whether or not the provider announces the audio input itself, the card's two functions
+    // arrive and leave once each.
+    for (const bool announced : { true, false }) {
+        SCOPED_TRACE(announced ? "audio announced" : "audio found by the video arrival");
+        {
+            std::lock_guard<std::mutex> guard(seen.lock);
+            seen.events.clear();
+        }
+        SimDeviceDescription card = usbDevice(0x1513, 14);
+        QJsonObject audio;
+        audio["name"] = QStringLiteral("Card Audio");
+        audio["announced"] = announced;
+        card.scenario["audio"] = audio;
+        const auto device = attach(card);
+        ASSERT_TRUE(waitForEvents(seen, 2));
 
-    const auto videos = DeviceManager::instance()->getVideoDeviceList();
-    const auto audios = DeviceManager::instance()->getAudioDeviceList();
-    ASSERT_EQ(videos.size(), 1u);
-    ASSERT_EQ(audios.size(), 1u);
-    {
-        std::lock_guard<std::mutex> guard(seen.lock);
-        ASSERT_EQ(seen.events.size(), 2u);
-        std::set<std::tuple<WybDeviceType, WybDeviceEvent, std::string>> got(seen.events.begin(),
-                                                                              seen.events.end());
-        EXPECT_TRUE(got.count({WybDeviceType::VideoSource, WybDeviceEvent::Arrived, videos[0].id.getString()}));
-        EXPECT_TRUE(got.count({WybDeviceType::AudioSource, WybDeviceEvent::Arrived, audios[0].id.getString()}));
+        const auto videos = DeviceManager::instance()->getVideoDeviceList();
+        const auto audios = DeviceManager::instance()->getAudioDeviceList();
+        ASSERT_EQ(videos.size(), 1u);
+        ASSERT_EQ(audios.size(), 1u);
+        const std::set<std::tuple<WybDeviceType, WybDeviceEvent, std::string>> arrivals {
+            { WybDeviceType::VideoSource, WybDeviceEvent::Arrived, videos[0].id.getString() },
+            { WybDeviceType::AudioSource, WybDeviceEvent::Arrived, audios[0].id.getString() }
+        };
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        {
+            std::lock_guard<std::mutex> guard(seen.lock);
+            ASSERT_EQ(seen.events.size(), 2u);
+            EXPECT_EQ(std::set(seen.events.begin(), seen.events.end()), arrivals);
+        }
+
+        // The record is gone from its list by the time the removal is reported.
+        ASSERT_TRUE(bus->remove(device));
+        ASSERT_TRUE(waitForEvents(seen, 4));
+        EXPECT_TRUE(DeviceManager::instance()->getVideoDeviceList().empty());
+        EXPECT_TRUE(DeviceManager::instance()->getAudioDeviceList().empty());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(eventCount(seen), 4u);
     }
-
-    // The record is gone from its list by the time the removal is reported.
-    ASSERT_TRUE(bus->remove(device));
-    ASSERT_TRUE(waitForEvents(seen, 4));
-    EXPECT_TRUE(DeviceManager::instance()->getVideoDeviceList().empty());
-    EXPECT_TRUE(DeviceManager::instance()->getAudioDeviceList().empty());
 }
 
 TEST_F(ManagerInfo, IdentifierLengthDecidesWhetherAWebcamIsListed)
