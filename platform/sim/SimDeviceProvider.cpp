@@ -4,6 +4,7 @@
 
 #include <gst/gst.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -101,7 +102,9 @@ std::vector<GstDevice *> devicesOf(const SimUsbDevice &usb, Share share = Share:
     const std::string bus = model.pci ? "pci" : "usb";
     const std::string vendor = hex4(model.pci ? model.pciVendor : d.vendorId);
     const std::string product = hex4(model.pci ? model.pciDevice : d.productId);
-    const std::size_t videoFunctions = share == Share::Silent ? 0 : model.video.size();
+    // While uvcvideo is detached for a raw run the device has no video nodes.
+    const std::size_t videoFunctions
+        = usb.driverDetached() || share == Share::Silent ? 0 : model.video.size();
     for (std::size_t i = 0; i < videoFunctions; ++i) {
         const std::string node = SimNodeTable::instance().videoNode(usb.locationId(), static_cast<int>(i));
         GstStructure *props = gst_structure_new(
@@ -136,6 +139,7 @@ struct ProviderState
     std::mutex lock;
     std::shared_ptr<SimUsbBus> bus;
     int token = 0;
+    int driverToken = 0;
     std::map<std::uint32_t, std::vector<GstDevice *>> announced; // borrowed from the provider
     std::map<std::uint32_t, std::vector<GstDevice *>> silent; // in the provider's list, unposted
 };
@@ -218,6 +222,43 @@ void withdraw(GstDeviceProvider *provider, ProviderState &state, std::uint32_t l
     }
 }
 
+// uvcvideo leaving a device takes its video nodes with it; rejoining brings new ones.
+void driverChanged(
+    GstDeviceProvider *provider, ProviderState &state, const SimUsbDevice &usb, bool bound)
+{
+    const auto isVideo
+        = [](GstDevice *device) { return gst_device_has_classes(device, "Video/Source"); };
+    std::vector<GstDevice *> changed;
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        const auto it = state.announced.find(usb.locationId());
+        if (it == state.announced.end())
+            return; // not announced (or already gone): nothing of it to change
+        auto &known = it->second;
+        if (bound) {
+            for (GstDevice *device : devicesOf(usb)) {
+                if (isVideo(device)) {
+                    changed.push_back(device);
+                    known.push_back(device);
+                } else {
+                    gst_object_unref(gst_object_ref_sink(device));
+                }
+            }
+        } else {
+            const auto video = std::stable_partition(
+                known.begin(), known.end(), [&](GstDevice *device) { return !isVideo(device); });
+            changed.assign(video, known.end());
+            known.erase(video, known.end());
+        }
+    }
+    for (GstDevice *device : changed) {
+        if (bound)
+            gst_device_provider_device_add(provider, device);
+        else
+            gst_device_provider_device_remove(provider, device);
+    }
+}
+
 gboolean simStart(GstDeviceProvider *provider)
 {
     auto *self = reinterpret_cast<WybSimProvider *>(provider);
@@ -240,8 +281,14 @@ gboolean simStart(GstDeviceProvider *provider)
         else
             withdraw(provider, *me->state, usb->locationId());
     });
+    const int driverToken
+        = bus->subscribeDriver([provider](const std::shared_ptr<SimUsbDevice> &usb, bool bound) {
+              auto *me = reinterpret_cast<WybSimProvider *>(provider);
+              driverChanged(provider, *me->state, *usb, bound);
+          });
     std::lock_guard<std::mutex> guard(state.lock);
     state.token = token;
+    state.driverToken = driverToken;
     return TRUE;
 }
 
@@ -251,12 +298,15 @@ void simStop(GstDeviceProvider *provider)
     ProviderState &state = *self->state;
     std::shared_ptr<SimUsbBus> bus;
     int token = 0;
+    int driverToken = 0;
     std::vector<std::uint32_t> locations;
     {
         std::lock_guard<std::mutex> guard(state.lock);
         bus = std::move(state.bus);
         token = state.token;
         state.token = 0;
+        driverToken = state.driverToken;
+        state.driverToken = 0;
         for (const auto &[location, devices] : state.announced)
             locations.push_back(location);
         for (const auto &[location, devices] : state.silent)
@@ -264,6 +314,8 @@ void simStop(GstDeviceProvider *provider)
     }
     if (bus && token)
         bus->unsubscribe(token);
+    if (bus && driverToken)
+        bus->unsubscribeDriver(driverToken);
     for (const auto location : locations)
         withdraw(provider, state, location);
     for (const char *hidden : kHiddenProviders)

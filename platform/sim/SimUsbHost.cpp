@@ -5,7 +5,12 @@
 
 #include <cerrno>
 
+#include "SimDiscoveryModel.h"
+#include "SimNodeTable.h"
 #include "SimUsbBus.h"
+#include "core/DriverDetachTracker.h"
+
+#include <mutex>
 
 namespace wyb::platform::sim {
 
@@ -19,6 +24,12 @@ public:
         , m_device(std::move(device))
     {}
 
+    ~SimOpenedDevice() override
+    {
+        while (m_runs > 0)
+            endRawRun();
+    }
+
     std::uint32_t locationId() const override { return m_device->locationId(); }
     std::uint16_t vendorId() const override { return m_device->vendorId(); }
     std::uint16_t productId() const override { return m_device->productId(); }
@@ -28,12 +39,57 @@ public:
                         std::uint16_t wIndex, std::uint8_t *data, std::uint16_t wLength,
                         int timeoutMs) override
     {
+        const int result = m_bus->transfer(
+            m_device, bmRequestType, bRequest, wValue, wIndex, data, wLength, timeoutMs);
+        if (result != -ENOBUFS || m_device->driverDetached())
+            return result;
+        // The driver refused the size: the request takes the raw road on a run of its own.
+        UsbRawRun run(*this);
+        if (run.status() != 0)
+            return run.status();
         return m_bus->transfer(m_device, bmRequestType, bRequest, wValue, wIndex, data, wLength, timeoutMs);
     }
 
+    int beginRawRun() override
+    {
+        std::lock_guard guard(runLock());
+        if (!m_device->connected())
+            return -ENODEV;
+        const std::uint32_t location = m_device->locationId();
+        auto &tracker = DriverDetachTracker::instance();
+        if (!m_device->driverDetached()) {
+            // A run takes uvcvideo away from the function: never while another program streams.
+            if (SimNodeTable::instance().busy(location, SimDiscoveryModel::of(*m_device).busy))
+                return -EBUSY;
+        }
+        if (tracker.begin(location) == 1)
+            m_bus->setDriverDetached(m_device, true);
+        ++m_runs;
+        return 0;
+    }
+
+    void endRawRun() override
+    {
+        std::lock_guard guard(runLock());
+        if (m_runs == 0)
+            return;
+        --m_runs;
+        if (DriverDetachTracker::instance().end(m_device->locationId()) == 0)
+            m_bus->setDriverDetached(m_device, false);
+    }
+
 private:
+    // Runs of every handle of the process begin and end one at a time, so the first detaches
+    // and the last reattaches.
+    static std::mutex &runLock()
+    {
+        static std::mutex lock;
+        return lock;
+    }
+
     std::shared_ptr<SimUsbBus> m_bus;
     std::shared_ptr<SimUsbDevice> m_device;
+    int m_runs = 0;
 };
 
 } // namespace

@@ -4,8 +4,11 @@
 #include "device/manager/LinuxDeviceManager.h"
 #include "ManagerSimFixture.h"
 
+#include "core/DriverDetachTracker.h"
 #include "sim/SimUsbBus.h"
 #include "wybplatform/DeviceIdentity.h"
+#include "wybplatform/Platform.h"
+#include "wybplatform/UsbHost.h"
 
 #include "wybsdk/GstHelper.h"
 #include "wybsdk/WYBDeviceInfo.h"
@@ -664,4 +667,44 @@ TEST_F(ManagerInfo, PropertyParserGivesFixedVirtualIdsAndEachReadersWarning)
         EXPECT_EQ(vid, c.vid);
         EXPECT_EQ(pid, c.pid);
     }
+}
+
+TEST_F(ManagerInfo, TheSdksOwnDriverDetachIsNoRemovalButAnUnplugDuringItIs)
+{
+    Seen seen;
+    WybDeviceManager::registerHotplugCallback(&remember, &seen);
+    WYBSDK::WybList<WybVideoSourceDevice> none;
+    WybDeviceManager::getVideoSourceDeviceList(none);
+    const auto card = attach(usbDevice(0x1513, 14));
+    ASSERT_TRUE(waitForEvents(seen, 1));
+    const auto settled = wyb::platform::DriverDetachTracker::settleWindow();
+    {
+        std::lock_guard<std::mutex> guard(seen.lock);
+        seen.events.clear();
+    }
+
+    std::unique_ptr<wyb::platform::UsbDevice> opened;
+    ASSERT_EQ(wyb::platform::Platform::usbHost().open(card->locationId(), opened), 0);
+    {
+        wyb::platform::UsbRawRun run(*opened);
+        ASSERT_EQ(run.status(), 0);
+        EXPECT_TRUE(card->driverDetached());
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    EXPECT_FALSE(card->driverDetached());
+    std::this_thread::sleep_for(settled + std::chrono::milliseconds(300));
+    EXPECT_EQ(eventCount(seen), 0u) << "the detach and reattach were reported";
+    EXPECT_EQ(DeviceManager::instance()->getVideoDeviceList().size(), 1u);
+
+    // Unplugged while the driver is off: the removal arrives once the run has settled.
+    {
+        wyb::platform::UsbRawRun run(*opened);
+        ASSERT_EQ(run.status(), 0);
+        ASSERT_TRUE(bus->remove(card));
+    }
+    ASSERT_TRUE(waitForEvents(seen, 1));
+    std::lock_guard<std::mutex> guard(seen.lock);
+    ASSERT_EQ(seen.events.size(), 1u);
+    EXPECT_EQ(std::get<1>(seen.events[0]), WybDeviceEvent::Removed);
+    EXPECT_TRUE(DeviceManager::instance()->getVideoDeviceList().empty());
 }
