@@ -38,6 +38,14 @@ int DriverDetachTracker::end(std::uint32_t locationId)
     return it->second.depth;
 }
 
+void DriverDetachTracker::cancel(std::uint32_t locationId)
+{
+    std::lock_guard guard(m_lock);
+    const auto it = m_entries.find(locationId);
+    if (it != m_entries.end() && it->second.depth > 0)
+        --it->second.depth;
+}
+
 DriverDetachTracker::Clock::time_point DriverDetachTracker::settledAt(
     std::uint32_t locationId) const
 {
@@ -53,6 +61,40 @@ DriverDetachTracker::Clock::time_point DriverDetachTracker::settledAt(
 bool DriverDetachTracker::covers(std::uint32_t locationId) const
 {
     return locationId != 0 && settledAt(locationId) > Clock::now();
+}
+
+std::mutex &RawRunCount::lock()
+{
+    static std::mutex runs;
+    return runs;
+}
+
+int RawRunCount::begin(std::uint32_t locationId, const std::function<int()> &detach)
+{
+    auto &tracker = DriverDetachTracker::instance();
+    // Counted before the detach, so the hot-plug sources already know whose removal follows.
+    if (tracker.begin(locationId) == 1) {
+        if (const int detached = detach(); detached < 0) {
+            tracker.cancel(locationId);
+            return detached;
+        }
+    }
+    ++m_runs;
+    return 0;
+}
+
+void RawRunCount::end(std::uint32_t locationId, const std::function<void()> &reattach)
+{
+    if (m_runs == 0)
+        return;
+    --m_runs;
+    if (DriverDetachTracker::instance().end(locationId) == 0)
+        reattach();
+}
+
+bool RawRunCount::active() const
+{
+    return m_runs > 0;
 }
 
 } // namespace wyb::platform

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -22,6 +23,8 @@ public:
     // without a run answers -1.
     int begin(std::uint32_t locationId);
     int end(std::uint32_t locationId);
+    // Takes back a begin whose detach failed: nothing was detached, so nothing settles.
+    void cancel(std::uint32_t locationId);
 
     // True while a run of the device is active or ended less than the settle window ago
     // (the kernel's remove and add events of the node trail the reattach).
@@ -40,6 +43,26 @@ private:
     };
     mutable std::mutex m_lock;
     std::map<std::uint32_t, Entry> m_entries;
+};
+
+// The raw runs of one opened device. Across the process, the first run of a device detaches the
+// driver and the last one reattaches it. Thread-safe: runs of every handle begin and end one
+// at a time.
+class RawRunCount
+{
+public:
+    // `detach` runs when this begins the process's first run of the device; its -errno ends
+    // the attempt with nothing counted.
+    int begin(std::uint32_t locationId, const std::function<int()> &detach);
+    // `reattach` runs when this ends the process's last run of the device.
+    void end(std::uint32_t locationId, const std::function<void()> &reattach);
+    bool active() const;
+
+    // Held while a run begins or ends, and by callers that must see no run change meanwhile.
+    static std::mutex &lock();
+
+private:
+    int m_runs = 0; // under lock()
 };
 
 } // namespace wyb::platform

@@ -73,14 +73,6 @@ libusb_context *libusbContext()
     return context;
 }
 
-// Raw runs of every handle of the process begin and end one at a time, so exactly one
-// detaches the driver and one reattaches it.
-std::mutex &runLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
 class LinuxOpenedDevice : public UsbDevice
 {
 public:
@@ -97,7 +89,7 @@ public:
 
     ~LinuxOpenedDevice() override
     {
-        while (m_runs > 0)
+        while (m_runs.active())
             endRawRun();
         if (m_handle)
             libusb_close(m_handle);
@@ -134,67 +126,54 @@ public:
 
     int beginRawRun() override
     {
-        std::lock_guard guard(runLock());
-        if (!m_driverBound) {
-            ++m_runs; // no driver to take away: the raw road is open already
-            return 0;
-        }
-        auto &tracker = DriverDetachTracker::instance();
-        if (tracker.settledAt(m_record.locationId)
-            != DriverDetachTracker::Clock::time_point::max()) {
-            // Nobody in this process holds the driver off the card yet: take it only when no
-            // program streams, since detaching it ends every stream of the function.
-            bool busy = false;
-            const int probed = probeBusy(busy);
-            if (probed < 0)
-                return probed;
-            if (busy)
-                return -EBUSY;
-        }
-        {
-            std::lock_guard handleGuard(m_lock);
-            if (!m_handle) {
-                const int opened = openRaw();
-                if (opened < 0)
-                    return opened;
-            }
-        }
-        if (tracker.begin(m_record.locationId) == 1) {
-            const int detached = libusb_detach_kernel_driver(m_handle, m_interfaceNumber);
-            if (detached < 0 && detached != LIBUSB_ERROR_NOT_FOUND) {
-                tracker.end(m_record.locationId);
-                return libusbToErrno(detached);
-            }
-            // Claimed so the kernel does not bind a driver in between and usbfs accepts
-            // requests addressed to the interface.
-            const int claimed = libusb_claim_interface(m_handle, m_interfaceNumber);
-            if (claimed < 0) {
-                reattach();
-                tracker.end(m_record.locationId);
-                return libusbToErrno(claimed);
-            }
-        }
-        ++m_runs;
-        return 0;
+        std::lock_guard guard(RawRunCount::lock());
+        return m_runs.begin(m_record.locationId, [this] { return detachDriver(); });
     }
 
     void endRawRun() override
     {
-        std::lock_guard guard(runLock());
-        if (m_runs == 0)
-            return;
-        --m_runs;
-        if (!m_driverBound)
-            return;
-        if (DriverDetachTracker::instance().end(m_record.locationId) == 0)
-            reattach();
+        std::lock_guard guard(RawRunCount::lock());
+        m_runs.end(m_record.locationId, [this] {
+            if (m_driverBound)
+                reattach();
+        });
     }
 
 private:
     bool inRun()
     {
-        std::lock_guard guard(runLock());
-        return m_runs > 0 && m_driverBound;
+        std::lock_guard guard(RawRunCount::lock());
+        return m_runs.active() && m_driverBound;
+    }
+
+    // The first run of the process takes uvcvideo off the card, only when no program streams:
+    // detaching it ends every stream of the function.
+    int detachDriver()
+    {
+        if (!m_driverBound)
+            return 0; // no driver to take away: the raw road is open already
+        bool busy = false;
+        if (const int probed = probeBusy(busy); probed < 0)
+            return probed;
+        if (busy)
+            return -EBUSY;
+        {
+            std::lock_guard handleGuard(m_lock);
+            if (!m_handle) {
+                if (const int opened = openRaw(); opened < 0)
+                    return opened;
+            }
+        }
+        const int detached = libusb_detach_kernel_driver(m_handle, m_interfaceNumber);
+        if (detached < 0 && detached != LIBUSB_ERROR_NOT_FOUND)
+            return libusbToErrno(detached);
+        // Claimed so the kernel does not bind a driver in between and usbfs accepts requests
+        // addressed to the interface.
+        if (const int claimed = libusb_claim_interface(m_handle, m_interfaceNumber); claimed < 0) {
+            reattach();
+            return libusbToErrno(claimed);
+        }
+        return 0;
     }
 
     // The request as uvcvideo passes it: extension units through UVCIOC_CTRL_QUERY, camera
@@ -320,7 +299,7 @@ private:
     V4l2Io &m_io;
     std::mutex m_lock; // guards m_handle's opening and the raw transfers
     libusb_device_handle *m_handle = nullptr;
-    int m_runs = 0; // under runLock()
+    RawRunCount m_runs;
 };
 
 } // namespace

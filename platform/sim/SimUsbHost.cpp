@@ -10,8 +10,6 @@
 #include "SimUsbBus.h"
 #include "core/DriverDetachTracker.h"
 
-#include <mutex>
-
 namespace wyb::platform::sim {
 
 namespace {
@@ -26,7 +24,7 @@ public:
 
     ~SimOpenedDevice() override
     {
-        while (m_runs > 0)
+        while (m_runs.active())
             endRawRun();
     }
 
@@ -52,44 +50,29 @@ public:
 
     int beginRawRun() override
     {
-        std::lock_guard guard(runLock());
+        std::lock_guard guard(RawRunCount::lock());
         if (!m_device->connected())
             return -ENODEV;
-        const std::uint32_t location = m_device->locationId();
-        auto &tracker = DriverDetachTracker::instance();
-        if (!m_device->driverDetached()) {
+        return m_runs.begin(m_device->locationId(), [this] {
             // A run takes uvcvideo away from the function: never while another program streams.
-            if (SimNodeTable::instance().busy(location, SimDiscoveryModel::of(*m_device).busy))
+            if (SimNodeTable::instance().busy(
+                    m_device->locationId(), SimDiscoveryModel::of(*m_device).busy))
                 return -EBUSY;
-        }
-        if (tracker.begin(location) == 1)
             m_bus->setDriverDetached(m_device, true);
-        ++m_runs;
-        return 0;
+            return 0;
+        });
     }
 
     void endRawRun() override
     {
-        std::lock_guard guard(runLock());
-        if (m_runs == 0)
-            return;
-        --m_runs;
-        if (DriverDetachTracker::instance().end(m_device->locationId()) == 0)
-            m_bus->setDriverDetached(m_device, false);
+        std::lock_guard guard(RawRunCount::lock());
+        m_runs.end(m_device->locationId(), [this] { m_bus->setDriverDetached(m_device, false); });
     }
 
 private:
-    // Runs of every handle of the process begin and end one at a time, so the first detaches
-    // and the last reattaches.
-    static std::mutex &runLock()
-    {
-        static std::mutex lock;
-        return lock;
-    }
-
     std::shared_ptr<SimUsbBus> m_bus;
     std::shared_ptr<SimUsbDevice> m_device;
-    int m_runs = 0;
+    RawRunCount m_runs;
 };
 
 } // namespace
