@@ -47,13 +47,14 @@ std::string readFile(const std::string &path)
 // LD_PRELOAD, before umockdev's library, or it refuses to start.
 std::string sanitizerRuntime()
 {
-    std::istringstream maps(readFile("/proc/self/maps"));
-    std::string line;
-    while (std::getline(maps, line)) {
-        for (const char *name : { "/libasan.so", "/libtsan.so", "/libubsan.so" }) {
-            const auto at = line.find(name);
+    const std::string maps = readFile("/proc/self/maps");
+    // ASan (or TSan) is the one that checks its place; UBSan alone only when neither is there.
+    for (const char *name : { "/libasan.so", "/libtsan.so", "/libubsan.so" }) {
+        std::istringstream lines(maps);
+        std::string line;
+        while (std::getline(lines, line)) {
             const auto path = line.find('/');
-            if (at != std::string::npos && path != std::string::npos)
+            if (line.find(name) != std::string::npos && path != std::string::npos)
                 return line.substr(path);
         }
     }
