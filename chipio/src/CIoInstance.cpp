@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -734,6 +735,7 @@ int CIoInstance::lockedDispatch(AtChannel channel, unsigned int command, unsigne
     static const char *const kLockFail[] = {"[AT]Fail to lock mutex.Err:",
                                             "[I2C]Fail to lock mutex.Err:",
                                             "[I2C Extra]Fail to lock mutex.Err:"};
+    static const char *const kExchangeFail[] = { "[AT]", "[I2C]", "[I2C Extra]" };
     static const char *const kUnlockFail[] = {"[AT]Fail to unlock mutex.Err:",
                                               "[I2C]Fail to unlock mutex.Err:",
                                               "[I2C Extra]Fail to unlock mutex.Err:"};
@@ -770,14 +772,33 @@ int CIoInstance::lockedDispatch(AtChannel channel, unsigned int command, unsigne
             m_error.clear();
             m_error.code = 2;
             m_error.detail = "AT data too long";
-        } else if (channel == AtChannel::Plain) {
-            result = m_protocol->_sendATCommand(payload.data(), length, reply, type, replyCapacity);
-        } else if (channel == AtChannel::I2C) {
-            result = m_protocol->_sendI2CATCommand(payload.data(), length, reply, type,
-                                                   replyCapacity);
+        } else if (const int exchange = m_port ? m_port->beginExchange() : 0; exchange != 0) {
+            // The frames need the card to themselves; never pretend they were sent.
+            m_error.clear();
+            m_error.code = exchange == -EBUSY ? kErrorDeviceInUse : 5;
+            if (exchange == -EBUSY)
+                m_error.detail = "The card is in use by another program: close it and try again";
+            else if (exchange == -EACCES)
+                m_error.detail
+                    = "No permission on the card's USB device node: install the udev "
+                      "rules from packaging/ (cmake --install) and plug the card in again";
+            else
+                m_error.detail = "Cannot reach the card (error " + std::to_string(exchange) + ")";
+            qWarning().noquote() << QString::fromLatin1(kExchangeFail[which])
+                                 << QString::fromStdString(m_error.detail);
         } else {
-            result = m_protocol->_sendI2CExtraATCommand(payload.data(), length, reply, type,
-                                                        replyCapacity);
+            if (channel == AtChannel::Plain) {
+                result = m_protocol->_sendATCommand(
+                    payload.data(), length, reply, type, replyCapacity);
+            } else if (channel == AtChannel::I2C) {
+                result = m_protocol->_sendI2CATCommand(
+                    payload.data(), length, reply, type, replyCapacity);
+            } else {
+                result = m_protocol->_sendI2CExtraATCommand(
+                    payload.data(), length, reply, type, replyCapacity);
+            }
+            if (m_port)
+                m_port->endExchange();
         }
     }
 

@@ -326,6 +326,10 @@ public:
     virtual void setUsbDeviceId(const char *json);
     virtual std::string getUsbDeviceId();
 
+    // Error code of an AT exchange refused because another program holds the card (its
+    // video is streaming, and the frames need the video driver off the card for a moment).
+    static constexpr int32_t kErrorDeviceInUse = 20;
+
     // AT commands; replyCapacity bounds what is copied into reply.
     virtual int sendATCommand(unsigned int command, unsigned char *data, unsigned char *reply,
                               unsigned short n, ENUM_AT_COMMAND_TPYE type,

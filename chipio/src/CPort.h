@@ -49,6 +49,12 @@ public:
     virtual void suspendResponse(bool) {}
     virtual void _startLog() {}
     virtual void _stopLog() {}
+    // Brackets one exchange of several transfers (a command, its length handshake and its
+    // reply), so a port that must prepare the device for them does so once per exchange.
+    // 0; -EBUSY when another program uses the device; another -errno when the exchange
+    // cannot start. endExchange follows every successful beginExchange.
+    virtual int beginExchange() { return 0; }
+    virtual void endExchange() { }
 
     void setParser(CProtocolParser *parser) { m_parser = parser; }
     CProtocolParser *parser() const { return m_parser; }

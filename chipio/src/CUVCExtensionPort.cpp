@@ -193,3 +193,13 @@ int CUVCExtensionPort::connect(AArray)
                        .arg(QStringLiteral("CUVCExtensionPort"), QStringLiteral("connect"));
     return 0;
 }
+
+int CUVCExtensionPort::beginExchange()
+{
+    return port()->beginRun();
+}
+
+void CUVCExtensionPort::endExchange()
+{
+    port()->endRun();
+}

@@ -28,6 +28,8 @@ public:
     int extraI2CWrite(const unsigned char *data, unsigned int length) override;
     void purgeBuffer(PurgeMode mode) override;
     int connect(AArray) override;
+    int beginExchange() override;
+    void endExchange() override;
     void _startLog() override { m_record = true; }
     void _stopLog() override { m_record = false; }
     virtual void setPortInfo(const QextUVCDeviceInfo &info);

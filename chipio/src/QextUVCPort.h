@@ -23,6 +23,8 @@ public:
     int write(const unsigned char *b, unsigned int n) { return d->write(b, n); }
     int extraWrite(const unsigned char *b, unsigned int n) { return d->extraWrite(b, n); }
     int extraI2CWrite(const unsigned char *b, unsigned int n) { return d->extraI2CWrite(b, n); }
+    int beginRun() { return d->beginRun(); }
+    void endRun() { d->endRun(); }
     QString errorString() const { return d->errorString(); }
     static QList<QextUVCDeviceInfo> findDevices(const QString &filter)
     {

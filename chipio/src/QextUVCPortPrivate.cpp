@@ -125,8 +125,28 @@ void QextUVCPortPrivate::close()
 {
     if (!m_open)
         return;
+    while (m_runs > 0)
+        endRun();
     m_device.reset();
     m_open = false;
+}
+
+int QextUVCPortPrivate::beginRun()
+{
+    if (!m_device)
+        return 0;
+    const int status = m_device->beginRawRun();
+    if (status == 0)
+        ++m_runs;
+    return status;
+}
+
+void QextUVCPortPrivate::endRun()
+{
+    if (!m_device || m_runs == 0)
+        return;
+    --m_runs;
+    m_device->endRawRun();
 }
 
 int QextUVCPortPrivate::control(bool in, int selector, unsigned char *data, unsigned int length)
@@ -156,6 +176,13 @@ int QextUVCPortPrivate::write(const unsigned char *data, unsigned int length)
 {
     if (!m_open || !m_device)
         return -1;
+    // The length and the frame are one run on the raw road: the frame's size is not the
+    // control's fixed one.
+    wyb::platform::UsbRawRun run(*m_device);
+    if (run.status() != 0) {
+        reportRunFailure(run.status());
+        return -1;
+    }
     unsigned char len[2] = {(unsigned char)(length & 0xFF), (unsigned char)((length >> 8) & 0xFF)};
     if (length > 0xFFFF || control(false, kLengthSelector, len, 2) != 2) {
         reportWriteFailure("[w len fail]");
@@ -172,6 +199,11 @@ int QextUVCPortPrivate::extraWriteOn(int selector, const unsigned char *data, un
 {
     if (!m_open || !m_device)
         return -1;
+    wyb::platform::UsbRawRun run(*m_device);
+    if (run.status() != 0) {
+        reportRunFailure(run.status());
+        return -1;
+    }
     if (control(false, selector, const_cast<unsigned char *>(data), length) != int(length)) {
         reportWriteFailure("[w data fail]");
         return -2;
@@ -211,6 +243,11 @@ int QextUVCPortPrivate::handOut(unsigned char *buffer, unsigned int length)
 int QextUVCPortPrivate::read(unsigned char *buffer, unsigned int length)
 {
     if (m_open && m_device && unsigned(m_buffer.size()) < length) {
+        wyb::platform::UsbRawRun run(*m_device);
+        if (run.status() != 0) {
+            reportRunFailure(run.status());
+            return handOut(buffer, length);
+        }
         unsigned char len[2] = {0, 0};
         if (control(true, kLengthSelector, len, 2) == 2) {
             const unsigned int pending = unsigned(len[0]) | (unsigned(len[1]) << 8);
@@ -226,14 +263,29 @@ int QextUVCPortPrivate::read(unsigned char *buffer, unsigned int length)
 
 int QextUVCPortPrivate::extraRead(unsigned char *buffer, unsigned int length)
 {
-    if (m_open && m_device && unsigned(m_buffer.size()) < length)
-        fetch(kExtraSelector, kExtraReadSize);
-    return handOut(buffer, length);
+    return extraReadOn(kExtraSelector, buffer, length);
 }
 
 int QextUVCPortPrivate::extraI2CRead(unsigned char *buffer, unsigned int length)
 {
-    if (m_open && m_device && unsigned(m_buffer.size()) < length)
-        fetch(kExtraI2CSelector, kExtraReadSize);
+    return extraReadOn(kExtraI2CSelector, buffer, length);
+}
+
+int QextUVCPortPrivate::extraReadOn(int selector, unsigned char *buffer, unsigned int length)
+{
+    if (m_open && m_device && unsigned(m_buffer.size()) < length) {
+        wyb::platform::UsbRawRun run(*m_device);
+        if (run.status() == 0)
+            fetch(selector, kExtraReadSize);
+        else
+            reportRunFailure(run.status());
+    }
     return handOut(buffer, length);
+}
+
+void QextUVCPortPrivate::reportRunFailure(int status)
+{
+    m_error = status == -EBUSY
+        ? QStringLiteral("The card is in use by another program: close it and try again")
+        : QStringLiteral("Cannot reach the card (error %1)").arg(status);
 }

@@ -47,6 +47,12 @@ public:
     void clear() { m_buffer.clear(); }
     QString errorString() const { return m_error; }
 
+    // A run of frames on the raw road: the video driver leaves the card once for the run.
+    // 0 also when the port is closed (the transfers then fail on their own); -EBUSY while
+    // another program streams from the card.
+    int beginRun();
+    void endRun();
+
     int read(unsigned char *buffer, unsigned int length);
     int extraRead(unsigned char *buffer, unsigned int length);
     int extraI2CRead(unsigned char *buffer, unsigned int length);
@@ -59,7 +65,9 @@ private:
     int fetch(int selector, unsigned int length);
     int handOut(unsigned char *buffer, unsigned int length);
     int extraWriteOn(int selector, const unsigned char *data, unsigned int length);
+    int extraReadOn(int selector, unsigned char *buffer, unsigned int length);
     void reportWriteFailure(const char *what) const;
+    void reportRunFailure(int status);
 
     QString m_error;
     QextUVCDeviceInfo m_info;
@@ -67,4 +75,5 @@ private:
     QByteArray m_buffer;
     std::unique_ptr<wyb::platform::UsbDevice> m_device;
     int m_interface = 0;
+    int m_runs = 0;
 };

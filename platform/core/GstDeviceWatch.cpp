@@ -58,6 +58,8 @@ bool GstDeviceWatch::describe(GstDevice *device, HotplugNotice &notice) const
             return false;
         notice.kind = HotplugKind::Video;
         notice.key = facts.uniqueId;
+        if (facts.attachment == DeviceAttachment::Usb)
+            notice.locationId = facts.locationId;
         return true;
     }
     if (gst_device_has_classes(device, "Audio/Source")) {
@@ -66,6 +68,7 @@ bool GstDeviceWatch::describe(GstDevice *device, HotplugNotice &notice) const
             return false;
         notice.kind = HotplugKind::Audio;
         notice.key = facts.uniqueId;
+        notice.locationId = facts.locationId;
         return true;
     }
     return false;

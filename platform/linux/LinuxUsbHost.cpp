@@ -10,6 +10,8 @@
 #include <mutex>
 
 #include "UvcV4l2Controls.h"
+#include "V4l2BusyProbe.h"
+#include "core/DriverDetachTracker.h"
 #include "wybplatform/DeviceIdentity.h"
 #include "wybplatform/UvcDescriptors.h"
 
@@ -19,12 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The video node of an interface: the lowest-numbered videoN below it.
-std::string videoNodeOf(const std::string &interfaceDir, const std::string &devRoot)
+// The video nodes of an interface, lowest number first: the first is the capture node the
+// extension-unit requests go through.
+std::vector<std::string> videoNodesOf(const std::string &interfaceDir, const std::string &devRoot)
 {
     std::error_code error;
     fs::directory_iterator it(fs::path(interfaceDir) / "video4linux", error);
-    int best = -1;
+    std::vector<int> numbers;
     for (; !error && it != fs::directory_iterator(); it.increment(error)) {
         const std::string name = it->path().filename().string();
         if (name.rfind("video", 0) != 0)
@@ -35,10 +38,13 @@ std::string videoNodeOf(const std::string &interfaceDir, const std::string &devR
         const auto [ptr, ec] = std::from_chars(begin, end, number);
         if (ec != std::errc() || ptr != end || begin == end)
             continue;
-        if (best < 0 || number < best)
-            best = number;
+        numbers.push_back(number);
     }
-    return best < 0 ? std::string() : devRoot + "/video" + std::to_string(best);
+    std::sort(numbers.begin(), numbers.end());
+    std::vector<std::string> nodes;
+    for (int number : numbers)
+        nodes.push_back(devRoot + "/video" + std::to_string(number));
+    return nodes;
 }
 
 int libusbToErrno(int code)
@@ -70,12 +76,12 @@ libusb_context *libusbContext()
 class LinuxOpenedDevice : public UsbDevice
 {
 public:
-    LinuxOpenedDevice(UsbDeviceRecord record, std::vector<std::uint8_t> configuration, std::string node,
-                      bool driverBound, int interfaceNumber, V4l2Io &io)
+    LinuxOpenedDevice(UsbDeviceRecord record, std::vector<std::uint8_t> configuration,
+        std::vector<std::string> nodes, bool driverBound, int interfaceNumber, V4l2Io &io)
         : m_record(std::move(record))
         , m_configuration(std::move(configuration))
         , m_units(parseVideoControlUnits(m_configuration.data(), m_configuration.size()))
-        , m_node(std::move(node))
+        , m_nodes(std::move(nodes))
         , m_driverBound(driverBound)
         , m_interfaceNumber(interfaceNumber)
         , m_io(io)
@@ -83,6 +89,8 @@ public:
 
     ~LinuxOpenedDevice() override
     {
+        while (m_runs.active())
+            endRawRun();
         if (m_handle)
             libusb_close(m_handle);
     }
@@ -100,9 +108,79 @@ public:
             timeoutMs = kUsbDefaultTimeoutMs;
         if (wLength > 0 && !data)
             return -EFAULT;
-        if (!m_driverBound)
+        if (!m_driverBound || inRun())
             return rawTransfer(bmRequestType, bRequest, wValue, wIndex, data, wLength, timeoutMs);
 
+        const int result = driverTransfer(bmRequestType, bRequest, wValue, wIndex, data, wLength);
+        // Only extension-unit controls have lengths of the firmware's choosing; a standard
+        // control of the wrong size is the caller's mistake on any road.
+        const UvcUnit *unit = findUvcUnit(m_units, static_cast<std::uint8_t>(wIndex >> 8));
+        if (result != -ENOBUFS || !unit || unit->kind != UvcUnitKind::Extension)
+            return result;
+        // uvcvideo holds the control at another length: the raw road, on a run of its own.
+        UsbRawRun run(*this);
+        if (run.status() != 0)
+            return run.status();
+        return rawTransfer(bmRequestType, bRequest, wValue, wIndex, data, wLength, timeoutMs);
+    }
+
+    int beginRawRun() override
+    {
+        std::lock_guard guard(RawRunCount::lock());
+        return m_runs.begin(m_record.locationId, [this] { return detachDriver(); });
+    }
+
+    void endRawRun() override
+    {
+        std::lock_guard guard(RawRunCount::lock());
+        m_runs.end(m_record.locationId, [this] {
+            if (m_driverBound)
+                reattach();
+        });
+    }
+
+private:
+    bool inRun()
+    {
+        std::lock_guard guard(RawRunCount::lock());
+        return m_runs.active() && m_driverBound;
+    }
+
+    // The first run of the process takes uvcvideo off the card, only when no program streams:
+    // detaching it ends every stream of the function.
+    int detachDriver()
+    {
+        if (!m_driverBound)
+            return 0; // no driver to take away: the raw road is open already
+        bool busy = false;
+        if (const int probed = probeBusy(busy); probed < 0)
+            return probed;
+        if (busy)
+            return -EBUSY;
+        {
+            std::lock_guard handleGuard(m_lock);
+            if (!m_handle) {
+                if (const int opened = openRaw(); opened < 0)
+                    return opened;
+            }
+        }
+        const int detached = libusb_detach_kernel_driver(m_handle, m_interfaceNumber);
+        if (detached < 0 && detached != LIBUSB_ERROR_NOT_FOUND)
+            return libusbToErrno(detached);
+        // Claimed so the kernel does not bind a driver in between and usbfs accepts requests
+        // addressed to the interface.
+        if (const int claimed = libusb_claim_interface(m_handle, m_interfaceNumber); claimed < 0) {
+            reattach();
+            return libusbToErrno(claimed);
+        }
+        return 0;
+    }
+
+    // The request as uvcvideo passes it: extension units through UVCIOC_CTRL_QUERY, camera
+    // terminal and processing unit through V4L2 controls.
+    int driverTransfer(std::uint8_t bmRequestType, std::uint8_t bRequest, std::uint16_t wValue,
+        std::uint16_t wIndex, std::uint8_t *data, std::uint16_t wLength)
+    {
         const bool set = bRequest == kUvcSetCur && bmRequestType == kUsbClassInterfaceOut;
         const bool get = bRequest >= kUvcGetCur && bRequest <= kUvcGetDef && bmRequestType == kUsbClassInterfaceIn;
         if (!set && !get)
@@ -110,10 +188,10 @@ public:
         const auto unitId = static_cast<std::uint8_t>(wIndex >> 8);
         const auto selector = static_cast<std::uint8_t>(wValue >> 8);
         const UvcUnit *unit = findUvcUnit(m_units, unitId);
-        if (!unit || m_node.empty())
+        if (!unit || m_nodes.empty())
             return -ENOENT;
 
-        const int fd = m_io.open(m_node);
+        const int fd = m_io.open(m_nodes.front());
         if (fd < 0)
             return fd;
         int result = -ENOENT;
@@ -135,9 +213,40 @@ public:
         return result;
     }
 
-private:
-    // No kernel driver has the interface, so a raw transfer takes nothing from
-    // anyone. The interface byte of wIndex addresses the real VC interface.
+    // Busy when any capture node of the function is streaming. Nodes that are no capture
+    // queue (the metadata node) answer EINVAL and do not count; when no node can be asked
+    // at all, the first error is the answer.
+    int probeBusy(bool &busy)
+    {
+        int firstError = 0;
+        bool asked = false;
+        for (const std::string &node : m_nodes) {
+            bool nodeBusy = false;
+            const int result = V4l2BusyProbe::probeNode(m_io, node, nodeBusy);
+            if (result < 0) {
+                if (firstError == 0 && result != -EINVAL)
+                    firstError = result;
+                continue;
+            }
+            asked = true;
+            if (nodeBusy) {
+                busy = true;
+                return 0;
+            }
+        }
+        busy = false;
+        return asked || firstError == 0 ? 0 : firstError;
+    }
+
+    void reattach()
+    {
+        // A failed release or reattach leaves the function without its video driver until it
+        // is plugged in again; nothing better can be done from here.
+        (void)libusb_release_interface(m_handle, m_interfaceNumber);
+        (void)libusb_attach_kernel_driver(m_handle, m_interfaceNumber);
+    }
+
+    // The interface byte of wIndex addresses the real VC interface.
     int rawTransfer(std::uint8_t bmRequestType, std::uint8_t bRequest, std::uint16_t wValue,
                     std::uint16_t wIndex, std::uint8_t *data, std::uint16_t wLength, int timeoutMs)
     {
@@ -184,12 +293,13 @@ private:
     UsbDeviceRecord m_record;
     std::vector<std::uint8_t> m_configuration;
     std::vector<UvcUnit> m_units;
-    std::string m_node;
+    std::vector<std::string> m_nodes;
     bool m_driverBound;
     int m_interfaceNumber;
     V4l2Io &m_io;
-    std::mutex m_lock;
+    std::mutex m_lock; // guards m_handle's opening and the raw transfers
     libusb_device_handle *m_handle = nullptr;
+    RawRunCount m_runs;
 };
 
 } // namespace
@@ -211,17 +321,17 @@ int LinuxUsbHost::open(std::uint32_t locationId, std::unique_ptr<UsbDevice> &dev
             return -EIO;
         std::vector<std::uint8_t> configuration(raw.begin() + 18, raw.end());
         const VideoControlLocation vc = findVideoControlInterface(configuration.data(), configuration.size());
-        std::string node;
+        std::vector<std::string> nodes;
         bool driverBound = false;
         if (vc.found) {
             const std::string interfaceDir = found.directory + "/" + found.record.sysfsName + ":1."
                                              + std::to_string(vc.interfaceNumber);
             std::error_code error;
             driverBound = fs::exists(fs::path(interfaceDir) / "driver", error);
-            node = videoNodeOf(interfaceDir, m_devRoot);
+            nodes = videoNodesOf(interfaceDir, m_devRoot);
         }
-        device = std::make_unique<LinuxOpenedDevice>(std::move(found.record), std::move(configuration),
-                                                     std::move(node), driverBound, vc.interfaceNumber, *m_io);
+        device = std::make_unique<LinuxOpenedDevice>(std::move(found.record),
+            std::move(configuration), std::move(nodes), driverBound, vc.interfaceNumber, *m_io);
         return 0;
     }
     return -ENODEV;

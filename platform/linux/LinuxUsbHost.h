@@ -1,7 +1,9 @@
 // UsbHost on Linux: devices found in sysfs by location id; extension-unit requests
 // through UVCIOC_CTRL_QUERY on the function's video node (works while another
 // program streams), camera-terminal and processing-unit requests through V4L2
-// controls, raw libusb transfers only when no kernel driver has the interface.
+// controls. Raw libusb transfers on endpoint 0 when no kernel driver has the
+// interface, and for requests of a size uvcvideo refuses: those detach uvcvideo from
+// the video-control interface for a run of requests, only while nothing streams.
 #pragma once
 
 #include <string>

@@ -19,11 +19,23 @@ bool UdevHotplugSource::start(Handler handler)
     stop();
     m_queue.start(std::move(handler));
     const bool devices = m_devices.start([this](HotplugNotice notice) { m_queue.post(std::move(notice)); });
+    // The monitor listens before start returns, so a port that comes or goes right after
+    // start is not missed; the ports present are read after that, so none falls in between.
+    udev *context = udev_new();
+    udev_monitor *monitor = context ? udev_monitor_new_from_netlink(context, "udev") : nullptr;
+    if (!monitor || udev_monitor_filter_add_match_subsystem_devtype(monitor, "tty", nullptr) < 0
+        || udev_monitor_enable_receiving(monitor) < 0) {
+        if (monitor)
+            udev_monitor_unref(monitor);
+        if (context)
+            udev_unref(context);
+        return devices;
+    }
     m_knownPorts.clear();
     for (const auto &port : m_catalog.ports())
         m_knownPorts.insert(port.path);
     m_running = true;
-    m_serialThread = std::thread(&UdevHotplugSource::watchSerialPorts, this);
+    m_serialThread = std::thread(&UdevHotplugSource::watchSerialPorts, this, context, monitor);
     return devices;
 }
 
@@ -36,18 +48,8 @@ void UdevHotplugSource::stop()
     m_queue.stop();
 }
 
-void UdevHotplugSource::watchSerialPorts()
+void UdevHotplugSource::watchSerialPorts(udev *context, udev_monitor *monitor)
 {
-    udev *context = udev_new();
-    udev_monitor *monitor = context ? udev_monitor_new_from_netlink(context, "udev") : nullptr;
-    if (!monitor || udev_monitor_filter_add_match_subsystem_devtype(monitor, "tty", nullptr) < 0
-        || udev_monitor_enable_receiving(monitor) < 0) {
-        if (monitor)
-            udev_monitor_unref(monitor);
-        if (context)
-            udev_unref(context);
-        return;
-    }
     pollfd fd{udev_monitor_get_fd(monitor), POLLIN, 0};
     while (m_running) {
         // A short timeout so stop() never waits long for this thread.

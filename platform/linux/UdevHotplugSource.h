@@ -13,6 +13,9 @@
 #include <set>
 #include <thread>
 
+struct udev;
+struct udev_monitor;
+
 namespace wyb::platform {
 
 // start/stop from one thread; the handler runs on the source's delivery thread.
@@ -26,7 +29,7 @@ public:
     void stop() override;
 
 private:
-    void watchSerialPorts();
+    void watchSerialPorts(udev *context, udev_monitor *monitor);
 
     LinuxDeviceFacts m_facts;
     SysfsSerialPortCatalog m_catalog;

@@ -2,10 +2,7 @@
 #include "V4l2BusyProbe.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <linux/videodev2.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 namespace wyb::platform {
 
@@ -25,17 +22,13 @@ bool isVideoNode(const std::string &node)
     return true;
 }
 
-int requestNoBuffers(int fd, std::uint32_t type)
+int requestNoBuffers(V4l2Io &io, int fd, std::uint32_t type)
 {
     v4l2_requestbuffers request{};
     request.count = 0;
     request.type = type;
     request.memory = V4L2_MEMORY_MMAP;
-    int result;
-    do {
-        result = ::ioctl(fd, VIDIOC_REQBUFS, &request);
-    } while (result < 0 && errno == EINTR);
-    return result < 0 ? -errno : 0;
+    return io.ioctl(fd, VIDIOC_REQBUFS, &request);
 }
 
 } // namespace
@@ -44,13 +37,18 @@ int V4l2BusyProbe::probe(const std::string &node, bool &busy) const
 {
     if (!isVideoNode(node))
         return -EINVAL;
-    const int fd = ::open(node.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    return probeNode(V4l2Io::system(), node, busy);
+}
+
+int V4l2BusyProbe::probeNode(V4l2Io &io, const std::string &node, bool &busy)
+{
+    const int fd = io.open(node);
     if (fd < 0)
-        return -errno;
-    int result = requestNoBuffers(fd, V4L2_BUF_TYPE_VIDEO_CAPTURE);
+        return fd;
+    int result = requestNoBuffers(io, fd, V4L2_BUF_TYPE_VIDEO_CAPTURE);
     if (result == -EINVAL)
-        result = requestNoBuffers(fd, V4L2_BUF_TYPE_VIDEO_CAPTURE_MPLANE);
-    ::close(fd); // a close error on a node we only queried changes nothing
+        result = requestNoBuffers(io, fd, V4L2_BUF_TYPE_VIDEO_CAPTURE_MPLANE);
+    io.close(fd);
     if (result == -EBUSY) {
         busy = true;
         return 0;

@@ -4,6 +4,7 @@
 
 #include <gst/gst.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -89,7 +90,11 @@ GstCaps *audioCaps(const SimDiscoveryModel &model)
 }
 
 // The devices of one simulated USB device, in the shape the Linux providers give them.
-std::vector<GstDevice *> devicesOf(const SimUsbDevice &usb)
+// Which devices of a simulated USB device the provider posts (Announced) or only lists for
+// scans (Silent: the audio inputs a scenario marks as not announced).
+enum class Share { Announced, Silent };
+
+std::vector<GstDevice *> devicesOf(const SimUsbDevice &usb, Share share = Share::Announced)
 {
     std::vector<GstDevice *> devices;
     const SimDiscoveryModel model = SimDiscoveryModel::of(usb);
@@ -97,7 +102,10 @@ std::vector<GstDevice *> devicesOf(const SimUsbDevice &usb)
     const std::string bus = model.pci ? "pci" : "usb";
     const std::string vendor = hex4(model.pci ? model.pciVendor : d.vendorId);
     const std::string product = hex4(model.pci ? model.pciDevice : d.productId);
-    for (std::size_t i = 0; i < model.video.size(); ++i) {
+    // While uvcvideo is detached for a raw run the device has no video nodes.
+    const std::size_t videoFunctions
+        = usb.driverDetached() || share == Share::Silent ? 0 : model.video.size();
+    for (std::size_t i = 0; i < videoFunctions; ++i) {
         const std::string node = SimNodeTable::instance().videoNode(usb.locationId(), static_cast<int>(i));
         GstStructure *props = gst_structure_new(
             "v4l2deviceprovider", "device.api", G_TYPE_STRING, "v4l2", "device.path", G_TYPE_STRING,
@@ -109,7 +117,7 @@ std::vector<GstDevice *> devicesOf(const SimUsbDevice &usb)
             gst_structure_set(props, "device.serial", G_TYPE_STRING, d.serialNumber.c_str(), nullptr);
         devices.push_back(newDevice(true, model.video[i].name, videoCaps(), props));
     }
-    if (model.hasAudio) {
+    if (model.hasAudio && model.audioAnnounced == (share == Share::Announced)) {
         const int card = SimNodeTable::instance().soundCard(usb.locationId());
         const std::string cardText = std::to_string(card);
         GstStructure *props = gst_structure_new(
@@ -131,7 +139,9 @@ struct ProviderState
     std::mutex lock;
     std::shared_ptr<SimUsbBus> bus;
     int token = 0;
+    int driverToken = 0;
     std::map<std::uint32_t, std::vector<GstDevice *>> announced; // borrowed from the provider
+    std::map<std::uint32_t, std::vector<GstDevice *>> silent; // in the provider's list, unposted
 };
 
 struct WybSimProvider
@@ -162,30 +172,91 @@ GList *simProbe(GstDeviceProvider *)
 void announce(GstDeviceProvider *provider, ProviderState &state, const SimUsbDevice &usb)
 {
     std::vector<GstDevice *> devices = devicesOf(usb);
+    std::vector<GstDevice *> silent = devicesOf(usb, Share::Silent);
     {
         std::lock_guard<std::mutex> guard(state.lock);
         auto &known = state.announced[usb.locationId()];
-        if (!known.empty())
+        if (!known.empty() || state.silent.count(usb.locationId())) {
+            for (GstDevice *device : silent)
+                gst_object_unref(gst_object_ref_sink(device));
             return; // announced already: an arrival never lists a device twice
+        }
         known = devices;
+        if (!silent.empty())
+            state.silent[usb.locationId()] = silent;
     }
     for (GstDevice *device : devices)
         gst_device_provider_device_add(provider, device);
+    // Listed for scans without a message, as a provider that watches other nodes only would
+    // leave them to be found.
+    for (GstDevice *device : silent) {
+        GST_OBJECT_LOCK(provider);
+        provider->devices = g_list_prepend(provider->devices, gst_object_ref_sink(device));
+        GST_OBJECT_UNLOCK(provider);
+    }
 }
 
 void withdraw(GstDeviceProvider *provider, ProviderState &state, std::uint32_t location)
 {
     std::vector<GstDevice *> devices;
+    std::vector<GstDevice *> silent;
     {
         std::lock_guard<std::mutex> guard(state.lock);
+        if (const auto it = state.silent.find(location); it != state.silent.end()) {
+            silent = std::move(it->second);
+            state.silent.erase(it);
+        }
         const auto it = state.announced.find(location);
-        if (it == state.announced.end())
-            return;
-        devices = std::move(it->second);
-        state.announced.erase(it);
+        if (it != state.announced.end()) {
+            devices = std::move(it->second);
+            state.announced.erase(it);
+        }
     }
     for (GstDevice *device : devices)
         gst_device_provider_device_remove(provider, device);
+    for (GstDevice *device : silent) {
+        GST_OBJECT_LOCK(provider);
+        provider->devices = g_list_remove(provider->devices, device);
+        GST_OBJECT_UNLOCK(provider);
+        gst_object_unref(device);
+    }
+}
+
+// uvcvideo leaving a device takes its video nodes with it; rejoining brings new ones.
+void driverChanged(
+    GstDeviceProvider *provider, ProviderState &state, const SimUsbDevice &usb, bool bound)
+{
+    const auto isVideo
+        = [](GstDevice *device) { return gst_device_has_classes(device, "Video/Source"); };
+    std::vector<GstDevice *> changed;
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        const auto it = state.announced.find(usb.locationId());
+        if (it == state.announced.end())
+            return; // not announced (or already gone): nothing of it to change
+        auto &known = it->second;
+        if (bound) {
+            for (GstDevice *device : devicesOf(usb)) {
+                if (isVideo(device)) {
+                    changed.push_back(device);
+                    known.push_back(device);
+                } else {
+                    gst_object_unref(gst_object_ref_sink(device));
+                }
+            }
+        } else {
+            const auto video = std::stable_partition(
+                known.begin(), known.end(), [&](GstDevice *device) { return !isVideo(device); });
+            changed.assign(video, known.end());
+            known.erase(video, known.end());
+        }
+    }
+    for (GstDevice *device : changed) {
+        if (bound)
+            gst_device_provider_device_add(provider, device);
+        else
+            gst_device_provider_device_remove(provider, device);
+    }
 }
 
 gboolean simStart(GstDeviceProvider *provider)
@@ -210,8 +281,14 @@ gboolean simStart(GstDeviceProvider *provider)
         else
             withdraw(provider, *me->state, usb->locationId());
     });
+    const int driverToken
+        = bus->subscribeDriver([provider](const std::shared_ptr<SimUsbDevice> &usb, bool bound) {
+              auto *me = reinterpret_cast<WybSimProvider *>(provider);
+              driverChanged(provider, *me->state, *usb, bound);
+          });
     std::lock_guard<std::mutex> guard(state.lock);
     state.token = token;
+    state.driverToken = driverToken;
     return TRUE;
 }
 
@@ -221,17 +298,24 @@ void simStop(GstDeviceProvider *provider)
     ProviderState &state = *self->state;
     std::shared_ptr<SimUsbBus> bus;
     int token = 0;
+    int driverToken = 0;
     std::vector<std::uint32_t> locations;
     {
         std::lock_guard<std::mutex> guard(state.lock);
         bus = std::move(state.bus);
         token = state.token;
         state.token = 0;
+        driverToken = state.driverToken;
+        state.driverToken = 0;
         for (const auto &[location, devices] : state.announced)
+            locations.push_back(location);
+        for (const auto &[location, devices] : state.silent)
             locations.push_back(location);
     }
     if (bus && token)
         bus->unsubscribe(token);
+    if (bus && driverToken)
+        bus->unsubscribeDriver(driverToken);
     for (const auto location : locations)
         withdraw(provider, state, location);
     for (const char *hidden : kHiddenProviders)

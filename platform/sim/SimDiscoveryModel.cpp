@@ -60,6 +60,7 @@ SimDiscoveryModel SimDiscoveryModel::of(const SimUsbDevice &device)
         m.hasAudio = true;
         m.audioName = a.value(QLatin1String("name")).toString(QString::fromStdString(d.name)).toStdString();
         m.audioStreamFormats = a.value(QLatin1String("streamFormats")).toBool(true);
+        m.audioAnnounced = a.value(QLatin1String("announced")).toBool(true);
         const QJsonValue formats = a.value(QLatin1String("formats"));
         if (formats.isArray()) {
             for (const QJsonValue &entry : formats.toArray()) {

@@ -61,8 +61,8 @@ SimDeviceDescription SimScalerChip::describe(const std::string &serial, const st
 std::shared_ptr<SimScalerChip> SimScalerChip::attach(SimUsbDevice &device)
 {
     auto chip = std::make_shared<SimScalerChip>();
-    // AT frames and replies vary in length per request, which only the raw road allows.
-    device.setRawAccess(true);
+    // AT frames and replies vary in length per request: the driver's length rule holds here as
+    // on every device, so they pass only on the raw road.
     device.setUnitHandler(kUnit, chip);
     return chip;
 }

@@ -141,6 +141,35 @@ void SimUsbBus::unsubscribe(int token)
     m_listeners.erase(token);
 }
 
+void SimUsbBus::setDriverDetached(const std::shared_ptr<SimUsbDevice> &device, bool detached)
+{
+    if (device->driverDetached() == detached)
+        return;
+    device->setDriverDetached(detached);
+    std::vector<DriverListener> listeners;
+    {
+        std::lock_guard guard(m_lock);
+        for (const auto &[token, listener] : m_driverListeners)
+            listeners.push_back(listener);
+    }
+    for (const auto &listener : listeners)
+        listener(device, !detached);
+}
+
+int SimUsbBus::subscribeDriver(DriverListener listener)
+{
+    std::lock_guard guard(m_lock);
+    const int token = m_nextToken++;
+    m_driverListeners[token] = std::move(listener);
+    return token;
+}
+
+void SimUsbBus::unsubscribeDriver(int token)
+{
+    std::lock_guard guard(m_lock);
+    m_driverListeners.erase(token);
+}
+
 void SimUsbBus::notify(const std::shared_ptr<SimUsbDevice> &device, bool arrived)
 {
     std::vector<HotplugListener> listeners;

@@ -63,6 +63,15 @@ public:
     int subscribe(HotplugListener listener);
     void unsubscribe(int token);
 
+    // uvcvideo leaving or rejoining a device's video-control interface: its video nodes go
+    // and come back (the device stays on the bus). Driver listeners run on the thread that
+    // changes the binding, with no lock of the bus held.
+    using DriverListener
+        = std::function<void(const std::shared_ptr<SimUsbDevice> &device, bool bound)>;
+    void setDriverDetached(const std::shared_ptr<SimUsbDevice> &device, bool detached);
+    int subscribeDriver(DriverListener listener);
+    void unsubscribeDriver(int token);
+
     // One control transfer to an attached device: latency, faults, the device's
     // answer and a log record.
     int transfer(const std::shared_ptr<SimUsbDevice> &device, std::uint8_t bmRequestType,
@@ -80,6 +89,7 @@ private:
     std::vector<std::shared_ptr<SimUsbDevice>> m_devices;
     std::map<int, int> m_nextAddress; // per bus number
     std::map<int, HotplugListener> m_listeners;
+    std::map<int, DriverListener> m_driverListeners;
     int m_nextToken = 1;
     std::vector<SimRequestRecord> m_log;
 };

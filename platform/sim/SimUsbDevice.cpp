@@ -247,10 +247,26 @@ std::chrono::milliseconds SimUsbDevice::latency() const
     return m_latency;
 }
 
-void SimUsbDevice::setRawAccess(bool raw)
+bool SimUsbDevice::driverDetached() const
 {
     std::lock_guard guard(m_lock);
-    m_rawAccess = raw;
+    return m_detached;
+}
+
+void SimUsbDevice::setDriverDetached(bool detached)
+{
+    std::lock_guard guard(m_lock);
+    if (detached && !m_detached)
+        ++m_detaches;
+    if (!detached)
+        m_fixedLengths.clear();
+    m_detached = detached;
+}
+
+int SimUsbDevice::driverDetaches() const
+{
+    std::lock_guard guard(m_lock);
+    return m_detaches;
 }
 
 std::optional<SimFault> SimUsbDevice::takeFault(std::uint8_t bRequest, std::uint8_t unit,
@@ -286,6 +302,17 @@ int SimUsbDevice::lengthOf(std::uint8_t unit, std::uint8_t selector, int &length
             return 0;
         }
     }
+    // Extension-unit lengths stay as the driver first read them; the standard units'
+    // controls have their sizes from the class specification anyway.
+    const UvcUnit *found = findUvcUnit(m_units, unit);
+    const bool extension = found && found->kind == UvcUnitKind::Extension;
+    if (extension) {
+        const auto fixed = m_fixedLengths.find({ unit, selector });
+        if (fixed != m_fixedLengths.end()) {
+            length = fixed->second;
+            return 0;
+        }
+    }
     std::uint8_t bytes[2] = {0, 0};
     const int result = answer({kUvcGetLen, unit, selector, bytes, 2});
     if (result < 0)
@@ -293,6 +320,8 @@ int SimUsbDevice::lengthOf(std::uint8_t unit, std::uint8_t selector, int &length
     if (result != 2)
         return -EPIPE;
     length = bytes[0] | (bytes[1] << 8);
+    if (extension)
+        m_fixedLengths[{ unit, selector }] = length;
     return 0;
 }
 
@@ -390,12 +419,17 @@ int SimUsbDevice::process(std::uint8_t bmRequestType, std::uint8_t bRequest, std
     if (!reachable)
         return -ENOENT;
 
-    if (!m_rawAccess) {
+    if (!m_detached) {
         int expected = 0;
-        if (bRequest == kUvcGetLen) {
-            expected = 2;
-        } else if (bRequest == kUvcGetInfo) {
-            expected = 1;
+        if (bRequest == kUvcGetLen || bRequest == kUvcGetInfo) {
+            // The driver may meet the control here first: its length is fixed from now on.
+            // A failure shows in the request's own answer.
+            if (unit->kind == UvcUnitKind::Extension
+                && !m_fixedLengths.count({ unitId, selector })) {
+                int fixed = 0;
+                (void)lengthOf(unitId, selector, fixed);
+            }
+            expected = bRequest == kUvcGetLen ? 2 : 1;
         } else {
             const int result = lengthOf(unitId, selector, expected);
             if (result < 0)

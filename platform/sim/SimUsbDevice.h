@@ -130,9 +130,14 @@ public:
     void setLatency(std::chrono::milliseconds latency);
     std::chrono::milliseconds latency() const;
 
-    // When true the device is reached by raw transfers (no kernel driver bound):
-    // the uvcvideo length rule does not apply.
-    void setRawAccess(bool raw);
+    // uvcvideo's binding to the video-control interface. While bound, the uvcvideo rules
+    // apply and each control's length is fixed at its first request (uvcvideo reads GET_LEN
+    // once when it first meets the control); while detached, requests reach the firmware raw.
+    // Binding again forgets the fixed lengths, as a fresh driver probe does.
+    bool driverDetached() const;
+    void setDriverDetached(bool detached);
+    // How often the driver was detached since the device was built.
+    int driverDetaches() const;
 
     // Answers one control transfer (without faults and logging: SimUsbBus::transfer
     // adds those). getLenOverride >= 0 replaces the answer of a GET_LEN.
@@ -163,7 +168,9 @@ private:
     std::map<std::pair<std::uint8_t, std::uint8_t>, SimControl> m_controls;
     std::vector<SimFault> m_faults;
     std::chrono::milliseconds m_latency{0};
-    bool m_rawAccess = false;
+    bool m_detached = false;
+    int m_detaches = 0;
+    std::map<std::pair<std::uint8_t, std::uint8_t>, int> m_fixedLengths;
 };
 
 } // namespace wyb::platform::sim

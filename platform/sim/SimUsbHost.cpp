@@ -5,7 +5,10 @@
 
 #include <cerrno>
 
+#include "SimDiscoveryModel.h"
+#include "SimNodeTable.h"
 #include "SimUsbBus.h"
+#include "core/DriverDetachTracker.h"
 
 namespace wyb::platform::sim {
 
@@ -19,6 +22,12 @@ public:
         , m_device(std::move(device))
     {}
 
+    ~SimOpenedDevice() override
+    {
+        while (m_runs.active())
+            endRawRun();
+    }
+
     std::uint32_t locationId() const override { return m_device->locationId(); }
     std::uint16_t vendorId() const override { return m_device->vendorId(); }
     std::uint16_t productId() const override { return m_device->productId(); }
@@ -28,12 +37,42 @@ public:
                         std::uint16_t wIndex, std::uint8_t *data, std::uint16_t wLength,
                         int timeoutMs) override
     {
+        const int result = m_bus->transfer(
+            m_device, bmRequestType, bRequest, wValue, wIndex, data, wLength, timeoutMs);
+        if (result != -ENOBUFS || m_device->driverDetached())
+            return result;
+        // The driver refused the size: the request takes the raw road on a run of its own.
+        UsbRawRun run(*this);
+        if (run.status() != 0)
+            return run.status();
         return m_bus->transfer(m_device, bmRequestType, bRequest, wValue, wIndex, data, wLength, timeoutMs);
+    }
+
+    int beginRawRun() override
+    {
+        std::lock_guard guard(RawRunCount::lock());
+        if (!m_device->connected())
+            return -ENODEV;
+        return m_runs.begin(m_device->locationId(), [this] {
+            // A run takes uvcvideo away from the function: never while another program streams.
+            if (SimNodeTable::instance().busy(
+                    m_device->locationId(), SimDiscoveryModel::of(*m_device).busy))
+                return -EBUSY;
+            m_bus->setDriverDetached(m_device, true);
+            return 0;
+        });
+    }
+
+    void endRawRun() override
+    {
+        std::lock_guard guard(RawRunCount::lock());
+        m_runs.end(m_device->locationId(), [this] { m_bus->setDriverDetached(m_device, false); });
     }
 
 private:
     std::shared_ptr<SimUsbBus> m_bus;
     std::shared_ptr<SimUsbDevice> m_device;
+    RawRunCount m_runs;
 };
 
 } // namespace

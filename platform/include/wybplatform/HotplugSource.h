@@ -2,6 +2,7 @@
 // of the source's own (never the GUI thread), as the manager's handlers expect.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,9 @@ struct HotplugNotice
     // Video and audio: the platform unique id (DeviceFacts::uniqueId).
     // Serial: the port's device node (SerialPortInfo::path).
     std::string key;
+    // USB location id of the device the function belongs to; 0 when not a USB function or
+    // not known. Lets the source tell the SDK's own driver detach from a real unplug.
+    std::uint32_t locationId = 0;
 };
 
 // start/stop are called from one thread; the handler runs on the source's thread, one notice

@@ -51,6 +51,43 @@ public:
                                 std::uint16_t wIndex, std::uint8_t *data, std::uint16_t wLength,
                                 int timeoutMs = kUsbDefaultTimeoutMs)
         = 0;
+
+    // uvcvideo fixes an extension-unit control's length at its first GET_LEN and refuses
+    // requests of any other size, so those take the raw road: control transfers on endpoint
+    // 0 with the kernel driver detached from the video-control interface. A run holds that
+    // road for a sequence of requests (an AT frame with its length handshake, a flash
+    // transfer): the driver is detached once when the outermost run begins and reattached
+    // when it ends, and inside a run every request of the device takes the raw road.
+    // 0; -EBUSY when another program streams from the function (nothing is detached);
+    // -EACCES without permission on the device's usbfs node; another -errno otherwise.
+    // Runs nest. A request outside a run that needs the raw road makes a run of its own.
+    // The SDK's own detach and reattach are not reported as a removal and an arrival.
+    virtual int beginRawRun() = 0;
+    virtual void endRawRun() = 0;
+};
+
+// Holds a raw run for one scope; status() is beginRawRun's answer.
+class UsbRawRun
+{
+public:
+    explicit UsbRawRun(UsbDevice &device)
+        : m_device(device)
+        , m_status(device.beginRawRun())
+    {
+    }
+    ~UsbRawRun()
+    {
+        if (m_status == 0)
+            m_device.endRawRun();
+    }
+    UsbRawRun(const UsbRawRun &) = delete;
+    UsbRawRun &operator=(const UsbRawRun &) = delete;
+
+    int status() const { return m_status; }
+
+private:
+    UsbDevice &m_device;
+    int m_status;
 };
 
 // Finds USB devices. Thread-safe.

@@ -428,12 +428,16 @@ void WYBDeviceControllerImpl::volumeThreadBody()
     std::unique_lock<std::mutex> lock(volumeMutex);
     for (;;) {
         volumeCondition.wait(lock, [this] { return volumeThreadStop || volumePending; });
+        // A change made just before close still reaches the device: the block is written
+        // before the stop request is honoured, so the device ends with the last cached block.
+        if (volumePending) {
+            volumePending = false;
+            // A failed write is not retried: the next change sends the whole block again.
+            (void)xuControl->setXU(
+                kSelectorVolume, volumeData.data(), static_cast<int>(volumeData.size()));
+        }
         if (volumeThreadStop)
             return;
-        volumePending = false;
-        // A failed write is not retried: the next change sends the whole block again.
-        (void)xuControl->setXU(kSelectorVolume, volumeData.data(),
-                               static_cast<int>(volumeData.size()));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "wybsdk/WybLogger.h"
 #include "wybsdk/WybToString.h"
 
+#include <algorithm>
 #include <atomic>
 #include <gst/gst.h>
 
@@ -42,6 +43,49 @@ int32_t findById(std::mutex &lock, const std::vector<Record> &list, const std::s
         }
     }
     return -4;
+}
+
+// The rate a capture would run at. A USB card publishes one fixed rate; other sound cards
+// publish a range or a list, which is fixated the way GStreamer itself would, nearest to
+// 48 kHz, the rate of the cards' HDMI audio.
+constexpr int kPreferredAudioRate = 48000;
+
+bool fixedAudioRate(const GstStructure *structure, int &rate)
+{
+    const GValue *value = gst_structure_get_value(structure, "rate");
+    if (!value)
+        return false;
+    GstStructure *copy = gst_structure_copy(structure);
+    // The fixation answers false for a value that is fixed already; reading it tells.
+    (void)gst_structure_fixate_field_nearest_int(copy, "rate", kPreferredAudioRate);
+    const bool fixed = gst_structure_get_int(copy, "rate", &rate) && rate > 0;
+    gst_structure_free(copy);
+    return fixed;
+}
+
+// Every channel count a fixed value, list or range offers; a range's counts are bounded so a
+// provider's [1, 2147483647] does not become millions of entries.
+constexpr int kMaxAudioChannels = 32;
+
+bool offeredChannelCounts(const GValue *value, std::vector<int> &counts)
+{
+    if (!value)
+        return false;
+    if (G_VALUE_HOLDS_INT(value)) {
+        counts.push_back(g_value_get_int(value));
+    } else if (GST_VALUE_HOLDS_INT_RANGE(value)) {
+        const int low = std::max(1, gst_value_get_int_range_min(value));
+        const int high = std::min(kMaxAudioChannels, gst_value_get_int_range_max(value));
+        for (int count = low; count <= high; ++count)
+            counts.push_back(count);
+    } else if (GST_VALUE_HOLDS_LIST(value)) {
+        for (guint i = 0; i < gst_value_list_get_size(value); ++i) {
+            const GValue *entry = gst_value_list_get_value(value, i);
+            if (G_VALUE_HOLDS_INT(entry))
+                counts.push_back(g_value_get_int(entry));
+        }
+    }
+    return !counts.empty();
 }
 
 } // namespace
@@ -330,17 +374,18 @@ bool DeviceManager::parseAudioDeviceCapability(GstStructure *structure, WybAudio
     }
     capability.format = Utility::getAudioCaptureFormat();
     int rate = 0;
-    if (!gst_structure_get_int(structure, "rate", &rate)) {
+    if (!fixedAudioRate(structure, rate)) {
         WYB_LOG_WARNING("Failed to get rate.");
         return false;
     }
     capability.sampleRate = rate;
-    int channels = 0;
-    if (!gst_structure_get_int(structure, "channels", &channels)) {
+    std::vector<int> channels;
+    if (!offeredChannelCounts(gst_structure_get_value(structure, "channels"), channels)) {
         WYB_LOG_WARNING("Failed to get channels.");
         return false;
     }
-    capability.channels.pushBack(channels);
+    for (int count : channels)
+        capability.channels.pushBack(count);
     return true;
 }
 

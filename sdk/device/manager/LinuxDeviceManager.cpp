@@ -14,6 +14,7 @@
 #include "wybsdk/WybLogger.h"
 #include "wybsdk/WybUtility.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <gst/gst.h>
@@ -40,6 +41,8 @@ constexpr uint32_t kTransportPci = 0x70636920;
 constexpr std::size_t kMaxIdLength = 255;
 constexpr uint16_t kMakerVendorId = 0x07CA;
 constexpr uint16_t kSerialCardProductId = 0x3131;
+constexpr int kVirtualCameraProductId = 2;
+constexpr int kVirtualAudioProductId = 1;
 
 uint32_t transportCode(DeviceAttachment attachment)
 {
@@ -155,138 +158,221 @@ bool LinuxDeviceManager::parseDevice(GstDevice *device, WybDeviceType type, WybD
         WYB_LOG_WARNING("Failed to get device property.");
         return false;
     }
+    const bool ok = parseDeviceProperties(props, type, record);
+    gst_structure_free(props);
+    if (ok && type == WybDeviceType::VideoSource) {
+        std::lock_guard<std::mutex> guard(m_nodesLock);
+        m_nodes[record.id.getString()] = node;
+    }
+    return ok;
+}
+
+namespace {
+
+// The readers of the device properties: each logs its own warning and fails, the caller
+// adds the warning of the step that failed.
+bool readTransport(const GstStructure *props, bool video, uint32_t &code)
+{
+    if (video) {
+        int value = 0;
+        if (!gst_structure_get_int(props, "device.transport", &value)) {
+            WYB_LOG_WARNING("Failed to query transport type.");
+            return false;
+        }
+        code = static_cast<uint32_t>(value);
+        return true;
+    }
+    guint64 value = 0;
+    if (!gst_structure_get_uint64(props, "transport", &value)) {
+        WYB_LOG_WARNING("Failed to query transport type.");
+        return false;
+    }
+    code = static_cast<uint32_t>(value);
+    return true;
+}
+
+bool readBuiltIn(const GstStructure *props, bool video, bool &builtIn)
+{
+    gboolean value = FALSE;
+    if (!gst_structure_get_boolean(props, video ? "device.built-in" : "built-in", &value)) {
+        WYB_LOG_WARNING("Failed to query built-in.");
+        return false;
+    }
+    builtIn = value;
+    return true;
+}
+
+// Two texts that are not both hexadecimal numbers give -1 and -1 and still succeed.
+bool readVideoIds(const GstStructure *props, int &vid, int &pid)
+{
+    const char *vendor = gst_structure_get_string(props, "device.vendor.id");
+    if (!vendor) {
+        WYB_LOG_WARNING("Failed to query vendor id.");
+        return false;
+    }
+    const char *product = gst_structure_get_string(props, "device.product.id");
+    if (!product) {
+        WYB_LOG_WARNING("Failed to query product id.");
+        return false;
+    }
+    vid = hexId(vendor);
+    pid = hexId(product);
+    if (vid < 0 || pid < 0)
+        vid = pid = -1;
+    return true;
+}
+
+bool readAudioIds(const GstStructure *props, int &vid, int &pid)
+{
+    const char *model = gst_structure_get_string(props, "model-uid");
+    if (!model) {
+        WYB_LOG_WARNING("Failed to get model-uid.");
+        return false;
+    }
+    const auto pieces = Utility::splitString(model, ":");
+    if (pieces.size() != 3) {
+        WYB_LOG_WARNING("Failed to parse VID and PID due to invalid Model UID.");
+        return false;
+    }
+    vid = hexId(pieces[1].c_str());
+    pid = hexId(pieces[2].c_str());
+    if (vid < 0 || pid < 0)
+        vid = pid = -1;
+    return true;
+}
+
+bool readPath(const GstStructure *props, bool video, std::string &path)
+{
+    const char *uid = gst_structure_get_string(props, video ? "device.uid" : "uid");
+    if (!uid) {
+        WYB_LOG_WARNING("Failed to get uid.");
+        return false;
+    }
+    if (video) {
+        const char *location = gst_structure_get_string(props, "device.locationId");
+        if (!location) {
+            WYB_LOG_WARNING("Failed to get location id");
+            return false;
+        }
+        path = std::string(uid) + "&&" + location;
+        return true;
+    }
+    int card = -1;
+    if (!gst_structure_get_int(props, "device", &card))
+        return false; // no device index: the provider gave no source to open, no line
+    path = std::to_string(card) + "&&" + uid;
+    return true;
+}
+
+} // namespace
+
+bool LinuxDeviceManager::parseDeviceProperties(
+    const GstStructure *props, WybDeviceType type, WybDevice &record)
+{
+    record.type = type;
     const bool video = type == WybDeviceType::VideoSource;
-    bool ok = false;
-    do {
-        uint32_t code = 0;
-        if (video) {
-            int value = 0;
-            if (!gst_structure_get_int(props, "device.transport", &value)) {
-                WYB_LOG_WARNING("Failed to get transport type.");
-                break;
-            }
-            code = static_cast<uint32_t>(value);
-        } else {
-            guint64 value = 0;
-            if (!gst_structure_get_uint64(props, "transport", &value)) {
-                WYB_LOG_WARNING("Failed to get transport type.");
-                break;
-            }
-            code = static_cast<uint32_t>(value);
-        }
-        record.transport = transportOf(code);
-        gboolean builtIn = FALSE;
-        if (!gst_structure_get_boolean(props, video ? "device.built-in" : "built-in", &builtIn)) {
-            WYB_LOG_WARNING("Failed to get built-in.");
-            break;
-        }
-        record.builtIn = builtIn;
+    uint32_t code = 0;
+    if (!readTransport(props, video, code)) {
+        WYB_LOG_WARNING("Failed to get transport type.");
+        return false;
+    }
+    record.transport = transportOf(code);
+    bool builtIn = false;
+    if (!readBuiltIn(props, video, builtIn)) {
+        WYB_LOG_WARNING("Failed to get built-in.");
+        return false;
+    }
+    record.builtIn = builtIn;
 
-        int vid = 0, pid = 0, subsystem = 0;
-        const bool pci = record.transport == WybTransportType::PCI;
-        if (record.transport == WybTransportType::USB || record.transport == WybTransportType::Thunderbolt || pci) {
-            if (video) {
-                const char *vendor = gst_structure_get_string(props, "device.vendor.id");
-                const char *product = gst_structure_get_string(props, "device.product.id");
-                if (!vendor || !product) {
-                    WYB_LOG_WARNING("Failed to get vid and pid.");
-                    break;
-                }
-                vid = hexId(vendor);
-                pid = hexId(product);
-                if (vid < 0 || pid < 0)
-                    vid = pid = -1;
-                if (pci)
-                    subsystem = hexId(gst_structure_get_string(props, "device.subsystem.id"));
-            } else {
-                const char *model = gst_structure_get_string(props, "model-uid");
-                const auto pieces = model ? Utility::splitString(model, ":") : std::vector<std::string>();
-                if (pieces.size() != 3) {
-                    WYB_LOG_WARNING("Failed to get vid and pid.");
-                    break;
-                }
-                vid = hexId(pieces[1].c_str());
-                pid = hexId(pieces[2].c_str());
-                if (vid < 0 || pid < 0)
-                    vid = pid = -1;
-            }
+    int vid = 0, pid = 0, subsystem = 0;
+    const bool pci = record.transport == WybTransportType::PCI;
+    if (record.transport == WybTransportType::USB
+        || record.transport == WybTransportType::Thunderbolt || pci) {
+        if (!(video ? readVideoIds(props, vid, pid) : readAudioIds(props, vid, pid))) {
+            WYB_LOG_WARNING("Failed to get vid and pid.");
+            return false;
         }
-
-        const char *uid = gst_structure_get_string(props, video ? "device.uid" : "uid");
-        std::string path;
+        if (video && pci)
+            subsystem = hexId(gst_structure_get_string(props, "device.subsystem.id"));
+    } else if (record.transport == WybTransportType::Virtual) {
+        // The maker's own virtual camera and virtual audio device keep their fixed identities;
+        // every other virtual device stays 0 and 0. A virtual camera without the id
+        // properties has only the reader's warning.
         if (video) {
-            const char *location = gst_structure_get_string(props, "device.locationId");
-            if (!uid || !location) {
-                WYB_LOG_WARNING("Failed to get device path.");
-                break;
-            }
-            path = std::string(uid) + "&&" + location;
-        } else {
-            int card = -1;
-            if (!uid || !gst_structure_get_int(props, "device", &card)) {
-                WYB_LOG_WARNING("Failed to get device path.");
-                break;
-            }
-            path = std::to_string(card) + "&&" + uid;
-        }
-        record.path.setString(path.c_str());
-
-        // Video: the USB serial number when the registry knows one, else the location text.
-        std::string uniqueId;
-        if (video) {
-            uniqueId = gst_structure_get_string(props, "device.locationId");
-            if (record.transport == WybTransportType::USB) {
-                uint32_t location = 0;
-                if (Utility::parseVideoLocationID(path, location) == 0) {
-                    wyb::platform::UsbDeviceRecord usb;
-                    if (Platform::usbRegistry().find(location, usb) == 0 && !usb.serialNumber.empty()) {
-                        const auto safe = wyb::platform::DeviceFacts::identifierSafeSerial(usb.serialNumber);
-                        if (!safe.empty())
-                            uniqueId = safe;
-                    }
-                }
-            } else if (pci) {
-                uniqueId = uid;
+            int v = 0, p = 0;
+            if (readVideoIds(props, v, p) && v == kMakerVendorId && p == kVirtualCameraProductId) {
+                vid = v;
+                pid = p;
             }
         } else {
+            const char *model = gst_structure_get_string(props, "model-uid");
+            if (model && std::string(model) == kVirtualAudioModelUid) {
+                vid = kMakerVendorId;
+                pid = kVirtualAudioProductId;
+            }
+        }
+    }
+
+    std::string path;
+    if (!readPath(props, video, path)) {
+        WYB_LOG_WARNING("Failed to get device path.");
+        return false;
+    }
+    record.path.setString(path.c_str());
+    const char *uid = gst_structure_get_string(props, video ? "device.uid" : "uid");
+
+    // Video: the USB serial number when the registry knows one, else the location text.
+    std::string uniqueId;
+    if (video) {
+        uniqueId = gst_structure_get_string(props, "device.locationId");
+        if (record.transport == WybTransportType::USB) {
+            uint32_t location = 0;
+            if (Utility::parseVideoLocationID(path, location) == 0) {
+                wyb::platform::UsbDeviceRecord usb;
+                if (Platform::usbRegistry().find(location, usb) == 0 && !usb.serialNumber.empty()) {
+                    const auto safe
+                        = wyb::platform::DeviceFacts::identifierSafeSerial(usb.serialNumber);
+                    if (!safe.empty())
+                        uniqueId = safe;
+                }
+            }
+        } else if (pci) {
             uniqueId = uid;
         }
-        if (uniqueId.empty()) {
-            WYB_LOG_WARNING("Failed to get unique id.");
-            break;
-        }
+    } else {
+        uniqueId = uid;
+    }
+    if (uniqueId.empty()) {
+        WYB_LOG_WARNING("Failed to get unique id.");
+        return false;
+    }
 
-        std::string plain;
-        if (video && pci) {
-            plain = std::to_string(vid) + "-" + std::to_string(pid) + "-" + std::to_string(subsystem) + "-" + uniqueId;
-        } else if (video) {
-            plain = std::to_string(vid) + "-" + std::to_string(pid) + "-" + uniqueId;
-        } else {
-            const auto pieces = Utility::splitString(uniqueId, ":");
-            const bool engine = pieces.size() > 3 && (pieces[0] == "AppleUSBAudioEngine" || pieces[0] == "AudioEngine");
-            plain = std::to_string(vid) + "-" + std::to_string(pid) + "-" + (engine ? pieces[3] : uniqueId) + "-"
-                    + uniqueId;
-        }
-        const std::string id = Utility::encodeBase64(plain.substr(0, kMaxIdLength));
-        if (plain.size() > kMaxIdLength || id.size() > kMaxIdLength) {
-            WYB_LOG_WARNING("Device ID is too long.");
-            break;
-        }
-        record.id.setString(id.c_str());
-        // Both identities of the webcam with product 0x513B share the container of 0x513A.
-        const int containerPid = pid == 0x513B ? 0x513A : pid;
-        const std::string container = pci ? plain
-                                          : std::to_string(vid) + "-" + std::to_string(containerPid) + "-"
-                                                + (video ? uniqueId : std::string(uid));
-        record.containerId.setString(Utility::encodeBase64(container).c_str());
-        if (video) {
-            std::lock_guard<std::mutex> guard(m_nodesLock);
-            m_nodes[id] = node;
-        }
-        ok = true;
-    } while (false);
-    gst_structure_free(props);
-    return ok;
+    std::string plain;
+    if (video && pci) {
+        plain = std::to_string(vid) + "-" + std::to_string(pid) + "-" + std::to_string(subsystem)
+            + "-" + uniqueId;
+    } else if (video) {
+        plain = std::to_string(vid) + "-" + std::to_string(pid) + "-" + uniqueId;
+    } else {
+        const auto pieces = Utility::splitString(uniqueId, ":");
+        const bool engine = pieces.size() > 3
+            && (pieces[0] == "AppleUSBAudioEngine" || pieces[0] == "AudioEngine");
+        plain = std::to_string(vid) + "-" + std::to_string(pid) + "-"
+            + (engine ? pieces[3] : uniqueId) + "-" + uniqueId;
+    }
+    const std::string id = Utility::encodeBase64(plain.substr(0, kMaxIdLength));
+    if (plain.size() > kMaxIdLength || id.size() > kMaxIdLength) {
+        WYB_LOG_WARNING("Device ID is too long.");
+        return false;
+    }
+    record.id.setString(id.c_str());
+    // Both identities of the webcam with product 0x513B share the container of 0x513A.
+    const int containerPid = pid == 0x513B ? 0x513A : pid;
+    const std::string container = pci ? plain
+                                      : std::to_string(vid) + "-" + std::to_string(containerPid)
+            + "-" + (video ? uniqueId : std::string(uid));
+    record.containerId.setString(Utility::encodeBase64(container).c_str());
+    return true;
 }
 
 bool LinuxDeviceManager::parseAudioDeviceCapability(GstDevice *device, WybAudioSourceDevice &record)
@@ -412,8 +498,12 @@ void LinuxDeviceManager::onDeviceArrived(WybDeviceType type, const std::string &
     }
     std::vector<WybVideoSourceDevice> videos;
     std::vector<WybAudioSourceDevice> audios;
-    scan(video ? &videos : nullptr, video ? nullptr : &audios, nullptr);
+    // A card's audio function arrives with its video function, but not every provider
+    // announces audio itself (the v4l2 provider watches video nodes only), so a video
+    // arrival lists the audio inputs that appeared with it as well.
+    scan(video ? &videos : nullptr, &audios, nullptr);
     std::string id;
+    std::vector<std::string> audioArrivals;
     {
         std::lock_guard<std::mutex> guard(devicesLock);
         const auto merge = [&](auto &scanned, auto &listed) {
@@ -436,13 +526,25 @@ void LinuxDeviceManager::onDeviceArrived(WybDeviceType type, const std::string &
                 return;
             }
         };
-        if (video)
+        if (video) {
             merge(videos, videoSourceDevices);
-        else
+            for (const auto &record : audios) {
+                const bool listed
+                    = std::any_of(audioSourceDevices.begin(), audioSourceDevices.end(),
+                        [&](const auto &existing) { return existing.id == record.id; });
+                if (!listed) {
+                    audioSourceDevices.push_back(record);
+                    audioArrivals.push_back(record.id.getString());
+                }
+            }
+        } else {
             merge(audios, audioSourceDevices);
+        }
     }
     if (!id.empty())
         onNotifyDeviceChanges(type, WybDeviceEvent::Arrived, id);
+    for (const std::string &audioId : audioArrivals)
+        onNotifyDeviceChanges(WybDeviceType::AudioSource, WybDeviceEvent::Arrived, audioId);
 }
 
 void LinuxDeviceManager::onDeviceRemoved(WybDeviceType type, const std::string &uniqueId)
@@ -474,6 +576,32 @@ void LinuxDeviceManager::onDeviceRemoved(WybDeviceType type, const std::string &
     }
     if (!id.empty())
         onNotifyDeviceChanges(type, WybDeviceEvent::Removed, id);
+    if (video)
+        dropVanishedAudio();
+}
+
+void LinuxDeviceManager::dropVanishedAudio()
+{
+    // The counterpart of listing audio with a video arrival: a provider that never announced
+    // the card's audio input does not announce its removal either.
+    std::vector<WybAudioSourceDevice> audios;
+    scan(nullptr, &audios, nullptr);
+    std::vector<std::string> removed;
+    {
+        std::lock_guard<std::mutex> guard(devicesLock);
+        for (auto it = audioSourceDevices.begin(); it != audioSourceDevices.end();) {
+            const bool present = std::any_of(audios.begin(), audios.end(),
+                [&](const auto &record) { return record.id == it->id; });
+            if (present) {
+                ++it;
+                continue;
+            }
+            removed.push_back(it->id.getString());
+            it = audioSourceDevices.erase(it);
+        }
+    }
+    for (const std::string &audioId : removed)
+        onNotifyDeviceChanges(WybDeviceType::AudioSource, WybDeviceEvent::Removed, audioId);
 }
 
 void LinuxDeviceManager::onSerialArrived(const std::string &path)

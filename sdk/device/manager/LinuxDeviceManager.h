@@ -26,6 +26,16 @@ public:
     void onDeviceRemoved(WybDeviceType type, const std::string &uniqueId);
     void onSerialArrived(const std::string &path);
     void onSerialRemoved(const std::string &path);
+    // Drops and reports the listed audio inputs that a fresh scan no longer finds.
+    void dropVanishedAudio();
+
+    // Fills a record from the properties a device was republished with (transport, built-in,
+    // ids, path, unique id, identifiers); false, with the failed step's warnings, otherwise.
+    static bool parseDeviceProperties(
+        const GstStructure *props, WybDeviceType type, WybDevice &record);
+
+    // The "model-uid" under which the maker's audio plug-in publishes its virtual audio device.
+    static constexpr const char *kVirtualAudioModelUid = "org.tavrin.audio.VirtualDevice";
 
 protected:
     bool scanSerialDevice(std::vector<WybSerialDevice> &devices) override;

@@ -2,6 +2,10 @@
 #include "chipio/chipio.h"
 
 #include "ScalerCardFixture.h"
+#include "sim/SimNodeTable.h"
+
+#include <QStringList>
+#include <QtGlobal>
 
 #include <cstring>
 
@@ -106,6 +110,52 @@ TEST_F(RtkFixture, AtCommandsReachTheChip)
     EXPECT_EQ(rtk_closePort(), 0);
     EXPECT_EQ(rtk_isOpen(), 3);
     EXPECT_EQ(rtk_sendATCommand(5, nullptr, reply, 0, 2), -1);
+}
+
+namespace {
+
+QStringList gWarnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        gWarnings << text;
+}
+
+} // namespace
+
+TEST_F(RtkFixture, EachAtCommandDetachesTheVideoDriverOnceAndNeverWhileStreaming)
+{
+    auto chip = addCard("SN1", "Card", 0x07CA, 0x1234, { 1 });
+    openCard("SN1");
+    const auto &card = devices.back();
+    unsigned char reply[512] = {};
+    unsigned char led = 0x33;
+
+    // The frame, its length handshake and the reply are one run: one detach, bound after.
+    const int before = card->driverDetaches();
+    ASSERT_EQ(rtk_sendATCommand(4, &led, reply, 1, 2), 0);
+    EXPECT_EQ(card->driverDetaches(), before + 1);
+    EXPECT_FALSE(card->driverDetached());
+    EXPECT_EQ(chip->state().ledByte, 0x33);
+    for (const auto &record : bus->requestLog())
+        EXPECT_GE(record.result, 0) << "no request was refused on the way";
+
+    // Another program streams from the card: nothing is sent, and the log says why.
+    wyb::platform::sim::SimNodeTable::instance().setBusy(card->locationId(), true);
+    const auto frames = chip->state().frames.size();
+    gWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    led = 0x44;
+    EXPECT_EQ(rtk_sendATCommand(4, &led, reply, 1, 2), -1);
+    qInstallMessageHandler(previous);
+    wyb::platform::sim::SimNodeTable::instance().setBusy(card->locationId(), false);
+    EXPECT_EQ(chip->state().frames.size(), frames);
+    EXPECT_EQ(chip->state().ledByte, 0x33);
+    EXPECT_EQ(card->driverDetaches(), before + 1);
+    ASSERT_EQ(gWarnings.size(), 1);
+    EXPECT_TRUE(gWarnings[0].contains(QStringLiteral("in use by another program")))
+        << gWarnings[0].toStdString();
 }
 
 TEST_F(RtkFixture, ChipFaults)

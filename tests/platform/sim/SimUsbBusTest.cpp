@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include <QJsonObject>
+
 #include "sim/SimUsbBus.h"
 #include "sim/SimUsbHost.h"
 #include "wybplatform/Platform.h"
@@ -118,9 +120,11 @@ TEST_F(SimUsbBusTest, UvcvideoRulesHold)
         {"SET with an IN request type", 0xA1, kUvcSetCur, 3, 10, 4, -EINVAL},
         {"selector the firmware lacks stalls", 0xA1, kUvcGetLen, 3, 11, 2, -EPIPE},
     };
+    // What the driver answers: the bus's transfer, without the raw road of an opened device.
     for (const Case &c : cases) {
-        EXPECT_EQ(opened->controlTransfer(c.bmRequestType, c.request, c.selector << 8, c.unit << 8, buffer, c.length),
-                  c.expected)
+        EXPECT_EQ(bus->transfer(device, c.bmRequestType, c.request, c.selector << 8, c.unit << 8,
+                      buffer, c.length, 0),
+            c.expected)
             << c.what;
     }
 }
@@ -204,11 +208,74 @@ TEST_F(SimUsbBusTest, UnplugMidRequestRemovesTheDeviceAndNotifies)
     bus->unsubscribe(token);
 }
 
-TEST_F(SimUsbBusTest, RawAccessLiftsTheLengthRule)
+TEST_F(SimUsbBusTest, TheLengthIsFixedAtTheDriversFirstRequestUntilItRebinds)
 {
-    device->setRawAccess(true);
-    std::uint8_t buffer[3];
+    std::uint8_t buffer[8] = {};
+    ASSERT_EQ(bus->transfer(device, 0xA1, kUvcGetInfo, 10 << 8, 3 << 8, buffer, 1, 0), 1);
+    // The firmware now reports another length; the driver keeps the one it read first.
+    struct Longer : FixedBlockFirmware
+    {
+        int handleRequest(SimUsbDevice &d, const SimControlRequest &r) override
+        {
+            if (r.selector == 10 && r.request == kUvcGetLen)
+                return putLength(r, 6);
+            return FixedBlockFirmware::handleRequest(d, r);
+        }
+    };
+    device->setUnitHandler(3, std::make_shared<Longer>());
+    EXPECT_EQ(bus->transfer(device, 0xA1, kUvcGetCur, 10 << 8, 3 << 8, buffer, 6, 0), -ENOBUFS);
+    EXPECT_EQ(bus->transfer(device, 0xA1, kUvcGetCur, 10 << 8, 3 << 8, buffer, 4, 0), 4);
+    bus->setDriverDetached(device, true);
+    bus->setDriverDetached(device, false);
+    EXPECT_EQ(bus->transfer(device, 0xA1, kUvcGetCur, 10 << 8, 3 << 8, buffer, 6, 0), 6)
+        << "a fresh binding reads the length again";
+}
+
+TEST_F(SimUsbBusTest, OtherSizesTakeTheRawRoadWithOneDetachPerRun)
+{
+    std::uint8_t buffer[8] = {};
+    int bindings = 0;
+    const int token
+        = bus->subscribeDriver([&](const std::shared_ptr<SimUsbDevice> &, bool) { ++bindings; });
+
+    // Alone, a request of another size is a run of its own.
     EXPECT_EQ(get(kUvcGetCur, 3, 10, buffer, 3), 3);
+    EXPECT_EQ(device->driverDetaches(), 1);
+    EXPECT_FALSE(device->driverDetached());
+    EXPECT_EQ(bindings, 2) << "detached and bound again";
+
+    {
+        UsbRawRun run(*opened);
+        ASSERT_EQ(run.status(), 0);
+        UsbRawRun nested(*opened);
+        ASSERT_EQ(nested.status(), 0);
+        EXPECT_EQ(get(kUvcGetCur, 3, 10, buffer, 2), 2);
+        EXPECT_EQ(get(kUvcGetCur, 3, 10, buffer, 7), 7);
+        EXPECT_EQ(get(kUvcGetLen, 3, 10, buffer, 2), 2) << "inside a run every request goes raw";
+        EXPECT_TRUE(device->driverDetached());
+    }
+    EXPECT_EQ(device->driverDetaches(), 2) << "one detach for the whole run";
+    EXPECT_FALSE(device->driverDetached());
+
+    // While another program streams, the driver stays and the request fails as busy.
+    QJsonObject busy;
+    busy["busy"] = true;
+    auto description = captureCard();
+    description.ports = { 1, 4 };
+    description.scenario = busy;
+    auto streaming = SimUsbDevice::create(description);
+    streaming->setUnitHandler(3, std::make_shared<FixedBlockFirmware>());
+    ASSERT_EQ(bus->add(streaming), 0);
+    std::unique_ptr<UsbDevice> other;
+    ASSERT_EQ(Platform::usbHost().open(streaming->locationId(), other), 0);
+    EXPECT_EQ(other->controlTransfer(kUsbClassInterfaceIn, kUvcGetCur, 10 << 8, 3 << 8, buffer, 3),
+        -EBUSY);
+    EXPECT_EQ(other->beginRawRun(), -EBUSY);
+    EXPECT_EQ(streaming->driverDetaches(), 0);
+    EXPECT_EQ(
+        other->controlTransfer(kUsbClassInterfaceIn, kUvcGetCur, 10 << 8, 3 << 8, buffer, 4), 4)
+        << "requests of the fixed length still pass beside the stream";
+    bus->unsubscribeDriver(token);
 }
 
 } // namespace

@@ -365,6 +365,24 @@ TEST_F(CaptureCardTest, VolumeSettersAnswerAtOnceAndTheWriterSendsTheLastBlock)
     EXPECT_TRUE(writes(13).empty());
 }
 
+TEST_F(CaptureCardTest, CloseRightAfterAVolumeChangeStillWritesTheBlock)
+{
+    // With latency the writer is still asking for its block length when the change and the
+    // close arrive, so it finds both the pending block and the stop request at once.
+    card.device->setLatency(std::chrono::milliseconds(2000));
+    auto controller = open(card);
+    clearLog();
+    ASSERT_EQ(controller->setMicVolume(3), 0);
+    controller->closeDevice();
+
+    const auto sent = writes(13);
+    ASSERT_FALSE(sent.empty()) << "the pending block was dropped on close";
+    ASSERT_EQ(sent.back().data.size(), 8u);
+    EXPECT_EQ(sent.back().data[3], 3);
+    int mic = 0;
+    EXPECT_EQ(controller->getMicVolume(mic), -12) << "close ended the writer and the controller";
+}
+
 TEST_F(CaptureCardTest, BackendOnlyFeaturesWithoutBackendAnswerNotOpened)
 {
     auto controller = open(card);

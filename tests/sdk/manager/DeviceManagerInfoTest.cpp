@@ -4,8 +4,11 @@
 #include "device/manager/LinuxDeviceManager.h"
 #include "ManagerSimFixture.h"
 
+#include "core/DriverDetachTracker.h"
 #include "sim/SimUsbBus.h"
 #include "wybplatform/DeviceIdentity.h"
+#include "wybplatform/Platform.h"
+#include "wybplatform/UsbHost.h"
 
 #include "wybsdk/GstHelper.h"
 #include "wybsdk/WYBDeviceInfo.h"
@@ -449,38 +452,52 @@ TEST_F(ManagerInfo, SerialControlPortComesAndGoesUnderOneId)
     EXPECT_EQ(seen.events[1], std::make_tuple(WybDeviceType::Serial, WybDeviceEvent::Removed, id));
 }
 
-TEST_F(ManagerInfo, CaptureCardArrivalReportsItsVideoAndAudioFunctions)
+TEST_F(ManagerInfo, CaptureCardArrivalReportsItsVideoAndAudioFunctionsOnceEach)
 {
     Seen seen;
     WybDeviceManager::registerHotplugCallback(&remember, &seen);
     WYBSDK::WybList<WybVideoSourceDevice> none;
     WybDeviceManager::getVideoSourceDeviceList(none);
 
-    SimDeviceDescription card = usbDevice(0x1513, 14);
-    QJsonObject audio;
-    audio["name"] = QStringLiteral("Card Audio");
-    card.scenario["audio"] = audio;
-    const auto device = attach(card);
-    ASSERT_TRUE(waitForEvents(seen, 2));
+    // Whether or not the provider announces the audio input itself, the card's two functions
+    // arrive and leave once each.
+    for (const bool announced : { true, false }) {
+        SCOPED_TRACE(announced ? "audio announced" : "audio found by the video arrival");
+        {
+            std::lock_guard<std::mutex> guard(seen.lock);
+            seen.events.clear();
+        }
+        SimDeviceDescription card = usbDevice(0x1513, 14);
+        QJsonObject audio;
+        audio["name"] = QStringLiteral("Card Audio");
+        audio["announced"] = announced;
+        card.scenario["audio"] = audio;
+        const auto device = attach(card);
+        ASSERT_TRUE(waitForEvents(seen, 2));
 
-    const auto videos = DeviceManager::instance()->getVideoDeviceList();
-    const auto audios = DeviceManager::instance()->getAudioDeviceList();
-    ASSERT_EQ(videos.size(), 1u);
-    ASSERT_EQ(audios.size(), 1u);
-    {
-        std::lock_guard<std::mutex> guard(seen.lock);
-        ASSERT_EQ(seen.events.size(), 2u);
-        std::set<std::tuple<WybDeviceType, WybDeviceEvent, std::string>> got(seen.events.begin(),
-                                                                              seen.events.end());
-        EXPECT_TRUE(got.count({WybDeviceType::VideoSource, WybDeviceEvent::Arrived, videos[0].id.getString()}));
-        EXPECT_TRUE(got.count({WybDeviceType::AudioSource, WybDeviceEvent::Arrived, audios[0].id.getString()}));
+        const auto videos = DeviceManager::instance()->getVideoDeviceList();
+        const auto audios = DeviceManager::instance()->getAudioDeviceList();
+        ASSERT_EQ(videos.size(), 1u);
+        ASSERT_EQ(audios.size(), 1u);
+        const std::set<std::tuple<WybDeviceType, WybDeviceEvent, std::string>> arrivals {
+            { WybDeviceType::VideoSource, WybDeviceEvent::Arrived, videos[0].id.getString() },
+            { WybDeviceType::AudioSource, WybDeviceEvent::Arrived, audios[0].id.getString() }
+        };
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        {
+            std::lock_guard<std::mutex> guard(seen.lock);
+            ASSERT_EQ(seen.events.size(), 2u);
+            EXPECT_EQ(std::set(seen.events.begin(), seen.events.end()), arrivals);
+        }
+
+        // The record is gone from its list by the time the removal is reported.
+        ASSERT_TRUE(bus->remove(device));
+        ASSERT_TRUE(waitForEvents(seen, 4));
+        EXPECT_TRUE(DeviceManager::instance()->getVideoDeviceList().empty());
+        EXPECT_TRUE(DeviceManager::instance()->getAudioDeviceList().empty());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(eventCount(seen), 4u);
     }
-
-    // The record is gone from its list by the time the removal is reported.
-    ASSERT_TRUE(bus->remove(device));
-    ASSERT_TRUE(waitForEvents(seen, 4));
-    EXPECT_TRUE(DeviceManager::instance()->getVideoDeviceList().empty());
-    EXPECT_TRUE(DeviceManager::instance()->getAudioDeviceList().empty());
 }
 
 TEST_F(ManagerInfo, IdentifierLengthDecidesWhetherAWebcamIsListed)
@@ -521,4 +538,173 @@ TEST_F(ManagerInfo, InputWithoutDescribedStreamFormatsIsListedFromItsCaps)
     EXPECT_EQ(sources[0].capabilities.at(0).format, WYBSDK::Utility::getAudioCaptureFormat());
     ASSERT_EQ(sources[0].capabilities.at(0).channels.size(), 1u);
     EXPECT_EQ(sources[0].capabilities.at(0).channels.at(0), 1);
+}
+
+TEST_F(ManagerInfo, AudioCapsGiveTheirRateAndChannelsAsValuesListsOrRanges)
+{
+    struct Case
+    {
+        const char *caps;
+        bool ok;
+        int rate;
+        std::vector<int> channels;
+    };
+    const Case cases[] = {
+        { "audio/x-raw, rate=(int)44100, channels=(int)1", true, 44100, { 1 } },
+        // The on-board cards of the ALSA provider: ranges, fixated nearest to 48 kHz.
+        { "audio/x-raw, rate=(int)[ 4000, 384000 ], channels=(int)[ 1, 2 ]", true, 48000,
+            { 1, 2 } },
+        { "audio/x-raw, rate=(int)[ 8000, 32000 ], channels=(int)2", true, 32000, { 2 } },
+        { "audio/x-raw, rate=(int){ 44100, 96000 }, channels=(int){ 2, 6 }", true, 44100,
+            { 2, 6 } },
+        { "audio/x-raw, rate=(int){ 96000, 48000 }, channels=(int)[ 1, 2147483647 ]", true, 48000,
+            {} },
+        { "audio/x-raw, channels=(int)2", false, 0, {} },
+        { "audio/x-raw, rate=(int)48000", false, 48000, {} },
+        { "audio/x-raw, rate=(string)fast, channels=(int)2", false, 0, {} },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caps);
+        GstStructure *structure = gst_structure_from_string(c.caps, nullptr);
+        ASSERT_NE(structure, nullptr);
+        WybAudioDeviceCapability capability;
+        EXPECT_EQ(
+            DeviceManager::instance()->parseAudioDeviceCapability(structure, capability), c.ok);
+        gst_structure_free(structure);
+        if (!c.ok)
+            continue;
+        EXPECT_EQ(capability.sampleRate, c.rate);
+        if (c.channels.empty()) {
+            // An unbounded range is cut at a sane channel count.
+            EXPECT_EQ(capability.channels.size(), 32u);
+            continue;
+        }
+        ASSERT_EQ(capability.channels.size(), c.channels.size());
+        for (std::size_t i = 0; i < c.channels.size(); ++i)
+            EXPECT_EQ(capability.channels.at(i), c.channels[i]);
+    }
+}
+
+TEST_F(ManagerInfo, PropertyParserGivesFixedVirtualIdsAndEachReadersWarning)
+{
+    const std::string usbVideo
+        = "device.transport=(int)1970496032, device.built-in=(boolean)false, "
+          "device.uid=(string)\"0x01100000\"";
+    const std::string virtualVideo
+        = "device.transport=(int)1986622068, device.built-in=(boolean)false, "
+          "device.uid=(string)\"virtual#video9\", device.locationId=(string)\"0x00000009\"";
+    const std::string virtualAudio = "transport=(guint64)1986622068, built-in=(boolean)false, "
+                                     "uid=(string)\"virtual#card5\", device=(int)5";
+    const std::string tindrel
+        = std::string("model-uid=(string)\"") + LinuxDeviceManager::kVirtualAudioModelUid + "\"";
+    struct Case
+    {
+        WybDeviceType type;
+        std::string props;
+        bool ok;
+        int vid, pid;
+        std::vector<std::string> warnings;
+    };
+    const std::vector<Case> cases = {
+        { WybDeviceType::VideoSource,
+            virtualVideo
+                + ", device.vendor.id=(string)\"0x07ca\", device.product.id=(string)\"0x0002\"",
+            true, 1994, 2, {} },
+        { WybDeviceType::VideoSource,
+            virtualVideo
+                + ", device.vendor.id=(string)\"0x07ca\", device.product.id=(string)\"0x0003\"",
+            true, 0, 0, {} },
+        { WybDeviceType::VideoSource, virtualVideo, true, 0, 0, { "Failed to query vendor id." } },
+        { WybDeviceType::AudioSource, virtualAudio + ", " + tindrel, true, 1994, 1, {} },
+        { WybDeviceType::AudioSource, virtualAudio + ", model-uid=(string)\"audio:07ca:0001\"",
+            true, 0, 0, {} },
+        { WybDeviceType::VideoSource, "device.built-in=(boolean)false", false, 0, 0,
+            { "Failed to query transport type.", "Failed to get transport type." } },
+        { WybDeviceType::AudioSource, "transport=(guint64)1970496032", false, 0, 0,
+            { "Failed to query built-in.", "Failed to get built-in." } },
+        { WybDeviceType::VideoSource, usbVideo + ", device.vendor.id=(string)\"0x07ca\"", false, 0,
+            0, { "Failed to query product id.", "Failed to get vid and pid." } },
+        { WybDeviceType::AudioSource, "transport=(guint64)1970496032, built-in=(boolean)false",
+            false, 0, 0, { "Failed to get model-uid.", "Failed to get vid and pid." } },
+        { WybDeviceType::AudioSource,
+            "transport=(guint64)1970496032, built-in=(boolean)false, "
+            "model-uid=(string)\"07ca:1513\"",
+            false, 0, 0,
+            { "Failed to parse VID and PID due to invalid Model UID.",
+                "Failed to get vid and pid." } },
+        { WybDeviceType::VideoSource,
+            usbVideo
+                + ", device.vendor.id=(string)\"0x07ca\", device.product.id=(string)\"0x1513\"",
+            false, 0, 0, { "Failed to get location id", "Failed to get device path." } },
+        { WybDeviceType::AudioSource, virtualAudio.substr(0, virtualAudio.find(", uid=")), false, 0,
+            0, { "Failed to get uid.", "Failed to get device path." } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.props);
+        GstStructure *props
+            = gst_structure_from_string(("wyb-device, " + c.props).c_str(), nullptr);
+        ASSERT_NE(props, nullptr);
+        lines.clear();
+        startLog();
+        WybDevice record;
+        EXPECT_EQ(LinuxDeviceManager::parseDeviceProperties(props, c.type, record), c.ok);
+        stopLog();
+        gst_structure_free(props);
+
+        std::vector<std::string> warnings;
+        for (const std::string &line : lines) {
+            const auto at = line.find(" MacDeviceManager:");
+            if (line.find("WARNING") == std::string::npos || at == std::string::npos)
+                continue;
+            const auto text = line.find(' ', at + 1);
+            warnings.push_back(line.substr(text + 1));
+        }
+        EXPECT_EQ(warnings, c.warnings);
+        if (!c.ok)
+            continue;
+        int vid = -1, pid = -1;
+        ASSERT_EQ(WYBSDK::Utility::parseVIDAndPID(record.id.getString(), vid, pid), 0);
+        EXPECT_EQ(vid, c.vid);
+        EXPECT_EQ(pid, c.pid);
+    }
+}
+
+TEST_F(ManagerInfo, TheSdksOwnDriverDetachIsNoRemovalButAnUnplugDuringItIs)
+{
+    Seen seen;
+    WybDeviceManager::registerHotplugCallback(&remember, &seen);
+    WYBSDK::WybList<WybVideoSourceDevice> none;
+    WybDeviceManager::getVideoSourceDeviceList(none);
+    const auto card = attach(usbDevice(0x1513, 14));
+    ASSERT_TRUE(waitForEvents(seen, 1));
+    const auto settled = wyb::platform::DriverDetachTracker::settleWindow();
+    {
+        std::lock_guard<std::mutex> guard(seen.lock);
+        seen.events.clear();
+    }
+
+    std::unique_ptr<wyb::platform::UsbDevice> opened;
+    ASSERT_EQ(wyb::platform::Platform::usbHost().open(card->locationId(), opened), 0);
+    {
+        wyb::platform::UsbRawRun run(*opened);
+        ASSERT_EQ(run.status(), 0);
+        EXPECT_TRUE(card->driverDetached());
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    EXPECT_FALSE(card->driverDetached());
+    std::this_thread::sleep_for(settled + std::chrono::milliseconds(300));
+    EXPECT_EQ(eventCount(seen), 0u) << "the detach and reattach were reported";
+    EXPECT_EQ(DeviceManager::instance()->getVideoDeviceList().size(), 1u);
+
+    // Unplugged while the driver is off: the removal arrives once the run has settled.
+    {
+        wyb::platform::UsbRawRun run(*opened);
+        ASSERT_EQ(run.status(), 0);
+        ASSERT_TRUE(bus->remove(card));
+    }
+    ASSERT_TRUE(waitForEvents(seen, 1));
+    std::lock_guard<std::mutex> guard(seen.lock);
+    ASSERT_EQ(seen.events.size(), 1u);
+    EXPECT_EQ(std::get<1>(seen.events[0]), WybDeviceEvent::Removed);
+    EXPECT_TRUE(DeviceManager::instance()->getVideoDeviceList().empty());
 }

@@ -67,7 +67,11 @@ TEST_F(LinuxXUControlTest, OpensWithTheModelsUnitAndAsksTheBlockLength)
     std::vector<unsigned char> block(32, 0x5a);
     EXPECT_EQ(xu.getXU(10, block.data(), 32), 0);
     EXPECT_EQ(xu.setXU(10, block.data(), 32), 0);
-    EXPECT_EQ(xu.getXU(10, block.data(), 31), -13) << "uvcvideo refuses a size other than GET_LEN";
+    // A size other than GET_LEN, which uvcvideo refuses, takes the raw road: one detach of
+    // the video driver, bound again afterwards.
+    EXPECT_EQ(xu.getXU(10, block.data(), 31), 0);
+    EXPECT_EQ(device->driverDetaches(), 1);
+    EXPECT_FALSE(device->driverDetached());
     EXPECT_EQ(xu.getXU(10, nullptr, 32), -10);
     EXPECT_EQ(xu.getXU(256, block.data(), 32), -10);
 }
