@@ -353,7 +353,7 @@
     <name>DlgNoDeviceMessageBox</name>
     <message>
         <source>LAB_DETECT_OR_CLOSE</source>
-        <translation>Убедитесь, что устройство подключено, и нажмите [Обнаружить] или выберите [Закрыть], чтобы выйти из программы.</translation>
+        <translation>Убедитесь, что устройство подключено, и нажмите [Найти] или выберите [Закрыть], чтобы выйти из программы.</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>LAB_DETECT</source>
-        <translation>Обнаружить</translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>LAB_NO_DETECT_DEVICE</source>

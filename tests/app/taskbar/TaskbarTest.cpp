@@ -12,6 +12,7 @@
 
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <memory>
 
@@ -259,29 +260,34 @@ TEST(TaskbarScreen, NevornG2BarBesideTheNoDeviceBoxFits)
     window.setStyleSheet("background-color:rgb(30,31,31);");
     window.resize(174 + 20 + 345, 416);
     std::unique_ptr<QWidget> bar = barOf(CORV_DEVICE_NEVORNG2, &window);
-    bar->move(0, 0);
-    auto *box = new DlgNoDeviceMessageBox(&window);
-    // Shown inside the window for the picture; as a window of its own it is the same form.
-    box->setWindowFlags(Qt::Widget);
-    box->move(194, 0);
     window.show();
-    QCoreApplication::processEvents();
 
-    for (const char *locale : { "en_US", "de_DE", "th_TH", "ja_JP" }) {
+    for (const char *locale : { "en_US", "de_DE", "th_TH", "ja_JP", "ru_RU" }) {
         SCOPED_TRACE(locale);
-        TranslationScope language(QString::fromLatin1(locale));
+        // The application's merged language, so the box shows its texts too.
+        QTranslator language;
+        ASSERT_TRUE(language.load(QStringLiteral(":/languages/language_%1.qm").arg(locale)));
+        QCoreApplication::installTranslator(&language);
         QMetaObject::invokeMethod(bar.get(), "updateTranslate");
+        auto box = std::make_unique<DlgNoDeviceMessageBox>(&window);
+        // Shown inside the window for the picture; as a window of its own it is the same form.
+        box->setWindowFlags(Qt::Widget);
+        box->move(194, 0);
+        box->show();
+        QCoreApplication::processEvents();
         for (QPushButton *b : bar->findChildren<QPushButton *>()) {
             expectFits(b, b->text(), b->width());
         }
         for (const char *name : { "btnCloseApp", "btnDeviceDetect" }) {
             const auto *b = box->findChild<QPushButton *>(name);
+            EXPECT_FALSE(b->text().startsWith("LAB_"));
             expectFits(b, b->text(), b->width() - 4);
         }
         const QString dir = qEnvironmentVariable("TAVRIN_SCREENSHOT_DIR");
         if (!dir.isEmpty()) {
             window.grab().save(QStringLiteral("%1/bar-and-no-device-%2.png").arg(dir, locale));
         }
+        QCoreApplication::removeTranslator(&language);
     }
 }
 } // namespace
