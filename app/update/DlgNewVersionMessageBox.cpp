@@ -35,11 +35,11 @@ DlgNewVersionMessageBox::DlgNewVersionMessageBox(QWidget *parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setStyleSheet(UpdateStyle::kRedRule);
-    auto *close = new QPushButton(titleBar);
-    close->setObjectName(QStringLiteral("btnClose"));
-    close->setGeometry(464, 2, 24, 24);
-    close->setFocusPolicy(Qt::NoFocus);
-    close->setStyleSheet(UpdateStyle::kCloseButton);
+    auto *closeButton = new QPushButton(titleBar);
+    closeButton->setObjectName(QStringLiteral("btnClose"));
+    closeButton->setGeometry(464, 2, 24, 24);
+    closeButton->setFocusPolicy(Qt::NoFocus);
+    closeButton->setStyleSheet(UpdateStyle::kCloseButton);
 
     auto *content = new QWidget(this);
     content->setObjectName(QStringLiteral("widgetContent"));
@@ -82,7 +82,7 @@ DlgNewVersionMessageBox::DlgNewVersionMessageBox(QWidget *parent)
         done(1);
         close();
     });
-    for (QPushButton *button : { m_cancel, close }) {
+    for (QPushButton *button : { m_cancel, closeButton }) {
         connect(button, &QPushButton::clicked, this, [this]() {
             done(0);
             close();
