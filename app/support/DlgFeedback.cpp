@@ -454,7 +454,7 @@ QByteArray DlgFeedback::postBody()
 {
     QUrlQuery query;
     const auto add = [&query](const char *key, const QString &value) {
-        query.addQueryItem(QLatin1String(key), value);
+        query.addQueryItem(QLatin1String(key), value.isNull() ? QStringLiteral("") : value);
     };
     const QString appVersion = QStringLiteral("%1.%2.%3").arg(4).arg(1).arg(17);
     // QUrlQuery encodes what would end a value ("&", "=", "#") and leaves "+" and

@@ -133,7 +133,7 @@ TEST_F(DlgFeedbackPost, PostsFieldsInOrderWithTheArchive)
     form.systemLog->setChecked(true);
     QTest::mouseClick(form.send, Qt::LeftButton);
     EXPECT_FALSE(form.send->isEnabled());
-    ASSERT_TRUE(server.waitForRequests(1, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 5000));
     const auto request = server.requests().first();
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.path, kPath);
@@ -158,7 +158,7 @@ TEST_F(DlgFeedbackPost, PostsFieldsInOrderWithTheArchive)
     EXPECT_EQ(raw["device_param"], "Jasorn%5Enone%5E1.0.0.10%5Enone");
     QFile archive(dialog.readyArchivePath());
     ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QByteArray::fromPercentEncoding(raw["upload_f1"].toLatin1()),
+    EXPECT_EQ(raw["upload_f1"].toLatin1(),
         QUrl::toPercentEncoding("zip," + archive.readAll().toBase64()));
 }
 

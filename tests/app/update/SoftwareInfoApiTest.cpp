@@ -141,7 +141,7 @@ TEST_F(SoftwareInfoApiTest, ErrorStatusOrSilenceGivesNoAnswer)
     SoftwareInfoApi api;
     QSignalSpy fw(&api, &SoftwareInfoApi::requestLatestFW);
     api.requestLatestJasornFW("1.0.0.0");
-    ASSERT_TRUE(server.waitForRequests(1, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 5000));
     EXPECT_FALSE(fw.wait(300));
 
     LoopbackHttpServer::Route silent;
