@@ -1,12 +1,15 @@
 // Scenario loading; every field is checked for type and range before use.
 #include "SimScenario.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUuid>
 #include <cctype>
 
+#include "SimScalerChip.h"
 #include "SimUsbBus.h"
 
 namespace wyb::platform::sim {
@@ -209,6 +212,16 @@ bool SimScenario::parseDevice(const QJsonObject &o, SimDeviceDescription &d, QSt
                 return fail(error, QStringLiteral("bad controls of an extension unit"));
             d.extensionUnits.push_back(xu);
         }
+    }
+    // A scaler-chip card always carries the chip's extension unit (selectors 1 to 4); a
+    // scenario that only marks the card as such gets it, or every AT frame would find no unit.
+    if (o.value(QLatin1String("scalerChip")).toBool()
+        && std::none_of(d.extensionUnits.begin(), d.extensionUnits.end(),
+                        [](const SimExtensionUnit &xu) { return xu.id == SimScalerChip::kUnit; })) {
+        SimExtensionUnit xu;
+        xu.id = SimScalerChip::kUnit;
+        xu.controls = {0x0F, 0x00};
+        d.extensionUnits.push_back(xu);
     }
     return true;
 }
