@@ -15,11 +15,15 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -29,9 +33,37 @@ namespace {
 
 constexpr int kWaitMs = 15000;
 
+// QTest's QTRY macros report to QTest, which gtest never hears of; this answers the outcome so
+// the caller can assert on it.
+bool waitFor(const std::function<bool()> &condition)
+{
+    return QTest::qWaitFor(condition, kWaitMs);
+}
+
 QString sourcePath(const char *relative)
 {
     return qEnvironmentVariable("TAVRIN_SOURCE_DIR") + QLatin1Char('/') + QLatin1String(relative);
+}
+
+// A scenario with one recognised model, the Nevorn of the all-models scenario. (The shipped
+// capture-card scenario is a card the application does not know.)
+QString oneDeviceScenario(const QTemporaryDir &dir)
+{
+    QFile all(sourcePath("tools/scenarios/all-models.json"));
+    if (!all.open(QIODevice::ReadOnly))
+        return {};
+    QJsonObject root = QJsonDocument::fromJson(all.readAll()).object();
+    QJsonArray chosen;
+    for (const QJsonValue &device : root.value(QStringLiteral("devices")).toArray()) {
+        if (device.toObject().value(QStringLiteral("name")).toString() == QLatin1String("Nevorn"))
+            chosen.append(device);
+    }
+    root.insert(QStringLiteral("devices"), chosen);
+    const QString path = dir.filePath(QStringLiteral("one-device.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson()) < 0)
+        return {};
+    return path;
 }
 
 QProcessEnvironment scenarioEnvironment(const QString &scenario)
@@ -101,6 +133,31 @@ bool showsFirstDevice(MainWindow *window)
     const auto devices = UtilityToolSdkManager::getInstance()->getDeviceList();
     return !devices.isEmpty() && isA(currentBar(window), qPrintable(barName(devices.first())));
 }
+
+// Hands each newly opened modal widget to `handle`. The application runs its boxes with exec()
+// from its own timers, so a box opened while the test waits blocks that wait until it closes;
+// this timer fires inside the box's loop, where the test can still answer it.
+class ModalWatcher
+{
+public:
+    explicit ModalWatcher(std::function<void(QWidget *)> handle)
+        : m_handle(std::move(handle))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal == m_last)
+                return;
+            m_last = modal;
+            m_handle(modal);
+        });
+        m_timer.start(10);
+    }
+
+private:
+    std::function<void(QWidget *)> m_handle;
+    QPointer<QWidget> m_last;
+    QTimer m_timer;
+};
 
 void markNoticesShown()
 {
@@ -195,18 +252,26 @@ TEST(MainWindowRunTest, AllModelsPageSetsHotplugAndExit)
         // A removal and an arrival: the window follows with the map's first device.
         auto bus = wyb::platform::sim::SimUsbBus::active();
         ASSERT_TRUE(bus);
-        const auto attached = bus->devices();
-        ASSERT_FALSE(attached.empty());
-        const auto removed = attached.front();
+        // The bus device behind the map's first entry: its identifier carries the serial.
+        const QString firstId
+            = QString::fromLatin1(QByteArray::fromBase64(devices.firstKey().toLatin1()));
+        std::shared_ptr<wyb::platform::sim::SimUsbDevice> removed;
+        for (const auto &device : bus->devices()) {
+            const auto &serial = device->description().serialNumber;
+            if (!serial.empty() && firstId.endsWith(QString::fromStdString(serial)))
+                removed = device;
+        }
+        ASSERT_TRUE(removed) << firstId.toStdString();
         const int before = devices.size();
         ASSERT_TRUE(bus->remove(removed));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            UtilityToolSdkManager::getInstance()->getDeviceList().size() < before, kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(showsFirstDevice(window), kWaitMs);
+        ASSERT_TRUE(waitFor(
+            [&] { return UtilityToolSdkManager::getInstance()->getDeviceList().size() < before; }));
+        ASSERT_TRUE(waitFor([&] { return showsFirstDevice(window); }));
         ASSERT_EQ(bus->add(removed), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            UtilityToolSdkManager::getInstance()->getDeviceList().size() == before, kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(showsFirstDevice(window), kWaitMs);
+        ASSERT_TRUE(waitFor([&] {
+            return UtilityToolSdkManager::getInstance()->getDeviceList().size() == before;
+        }));
+        ASSERT_TRUE(waitFor([&] { return showsFirstDevice(window); }));
 
         QTest::mouseClick(
             window->findChild<QPushButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
@@ -245,14 +310,17 @@ TEST_F(NoDeviceTest, CloseEndsTheApplicationWithZero)
     }
     markNoticesShown();
     bool boxSeen = false;
+    const ModalWatcher closer([&](QWidget *modal) {
+        if (isA(modal, "DlgNoDeviceMessageBox")) {
+            boxSeen = true;
+            modal->close();
+        }
+    });
     const int code = runApplication([&](MainWindow *window) {
         EXPECT_FALSE(window->findChild<QLabel *>(QStringLiteral("bgMask"))->isHidden());
-        QTRY_VERIFY_WITH_TIMEOUT(noDeviceBox() != nullptr, kWaitMs);
-        boxSeen = true;
         const QPointer<MainWindow> guard(window);
-        noDeviceBox()->close();
         // Close means quit: the window goes without anyone touching it.
-        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull() || !guard->isVisible(), kWaitMs);
+        ASSERT_TRUE(waitFor([&] { return guard.isNull() || !guard->isVisible(); }));
     });
     EXPECT_TRUE(boxSeen);
     EXPECT_EQ(code, 0);
@@ -266,19 +334,29 @@ TEST_F(NoDeviceTest, DeviceArrivingClosesTheBoxAndTheRunGoesOn)
         return;
     }
     markNoticesShown();
-    const int code = runApplication([](MainWindow *window) {
-        QTRY_VERIFY_WITH_TIMEOUT(noDeviceBox() != nullptr, kWaitMs);
+    bool plugged = false;
+    QString error;
+    const QTemporaryDir scenarioDir;
+    const ModalWatcher plugger([&](QWidget *modal) {
+        if (plugged || !isA(modal, "DlgNoDeviceMessageBox"))
+            return;
+        plugged = true;
         auto bus = wyb::platform::sim::SimUsbBus::active();
-        ASSERT_TRUE(bus);
-        QString error;
-        ASSERT_EQ(wyb::platform::sim::SimScenario::loadFile(
-                      sourcePath("tools/scenarios/capture-card.json"), *bus, &error),
-            1)
-            << error.toStdString();
-        QTRY_VERIFY_WITH_TIMEOUT(noDeviceBox() == nullptr, kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(showsFirstDevice(window), kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            window->findChild<QLabel *>(QStringLiteral("bgMask"))->isHidden(), kWaitMs);
+        if (!bus) {
+            error = QStringLiteral("no simulated bus");
+            return;
+        }
+        if (wyb::platform::sim::SimScenario::loadFile(oneDeviceScenario(scenarioDir), *bus, &error)
+            != 1)
+            error += QStringLiteral(" (the card was not added)");
+    });
+    const int code = runApplication([&](MainWindow *window) {
+        ASSERT_TRUE(waitFor([&] { return plugged; }));
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        ASSERT_TRUE(waitFor([] { return noDeviceBox() == nullptr; }));
+        ASSERT_TRUE(waitFor([&] { return showsFirstDevice(window); }));
+        ASSERT_TRUE(waitFor(
+            [&] { return window->findChild<QLabel *>(QStringLiteral("bgMask"))->isHidden(); }));
         // Still running well after the close delay a Close answer would have had.
         QTest::qWait(200);
         EXPECT_TRUE(window->isVisible());
@@ -320,8 +398,8 @@ TEST(MainWindowRunTest, SecondCopyWarnsAndEndsWithOne)
 TEST(MainWindowRunTest, FirstStartGermanLocaleAndNotices)
 {
     if (!e2e::inOwnProcess()) {
-        QProcessEnvironment env
-            = scenarioEnvironment(sourcePath("tools/scenarios/capture-card.json"));
+        const QTemporaryDir dir;
+        QProcessEnvironment env = scenarioEnvironment(oneDeviceScenario(dir));
         env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE"));
         for (const char *name : { "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE" })
             env.insert(QString::fromLatin1(name), QString()); // removed
@@ -329,6 +407,10 @@ TEST(MainWindowRunTest, FirstStartGermanLocaleAndNotices)
         return;
     }
     QStringList modals;
+    const ModalWatcher answerer([&](QWidget *modal) {
+        modals.append(QString::fromLatin1(modal->metaObject()->className()));
+        modal->close();
+    });
     const int code = runApplication([&](MainWindow *window) {
         CommonSettingManager *settings = CommonSettingManager::getInstance();
         EXPECT_EQ(settings->getCurrentSoftwareLanguageIndex(), 4);
@@ -343,15 +425,12 @@ TEST(MainWindowRunTest, FirstStartGermanLocaleAndNotices)
         EXPECT_EQ(userId.size(), 38);
         EXPECT_TRUE(userId.startsWith(QLatin1Char('{')) && userId.endsWith(QLatin1Char('}')));
 
-        for (const char *name : { "DlgUEImproveMessageBox", "DlgSoftwareServiceNotice" }) {
-            QTRY_VERIFY_WITH_TIMEOUT(isA(QApplication::activeModalWidget(), name), kWaitMs);
-            modals.append(QString::fromLatin1(name));
-            QApplication::activeModalWidget()->close();
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(!settings->getEndofServiceNotice(), kWaitMs);
+        ASSERT_TRUE(waitFor([&] { return !settings->getEndofServiceNotice(); }));
         EXPECT_FALSE(settings->getFirstExecuteProgram());
     });
-    EXPECT_EQ(modals.size(), 2);
+    EXPECT_EQ(modals,
+        QStringList({ QStringLiteral("DlgUEImproveMessageBox"),
+            QStringLiteral("DlgSoftwareServiceNotice") }));
     EXPECT_EQ(code, 0);
 }
 
