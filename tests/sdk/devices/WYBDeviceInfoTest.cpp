@@ -571,3 +571,52 @@ TEST(WYBDeviceInfo, RtkProductsAndSampleRates)
     for (const auto &[code, hz] : rates)
         EXPECT_EQ(Utility::getSampleRate(static_cast<WybSampleRate>(code)), hz) << code;
 }
+
+TEST(WYBDeviceInfo, ProductNumbersAreFixed)
+{
+    // The numbers belong to the SDK's interface: a caller may keep a model as a plain
+    // integer, so each model keeps its own and none is renumbered.
+    struct Case
+    {
+        WYBProduct product;
+        int number;
+    };
+    const Case cases[] = {
+        { P::Unknown, 0 },
+        { P::UsbProduct0110, 1 },
+        { P::UsbProduct0111, 2 },
+        { P::Lodask, 3 },
+        { P::LodaskG2, 4 },
+        { P::Davorn, 5 },
+        { P::DavornPro, 6 },
+        { P::Belorn, 7 },
+        { P::BelornG2, 8 },
+        { P::Fesorn, 9 },
+        { P::Hilorn, 10 },
+        { P::Jasorn, 11 },
+        { P::Kelorn, 12 },
+        { P::KelornV2, 13 },
+        { P::Lamorn, 14 },
+        { P::MedornG2, 15 },
+        { P::Nevorn, 16 },
+        { P::NevornG2, 17 },
+        { P::NevornPro, 18 },
+        { P::UnlistedProduct, 19 },
+        { P::RalornD, 20 },
+        { P::Sitorn, 21 },
+        { P::Tevorn, 22 },
+        { P::Vilorn, 23 },
+        { P::Yadorn, 24 },
+        { P::UsbProduct511D, 25 },
+        { P::UsbProduct3110, 26 },
+        { P::Bolesk, 27 },
+        { P::Darresk, 28 },
+        { P::DarreskL, 29 },
+        { P::DarreskR, 30 },
+        { P::Fenesk, 31 },
+        { P::Holesk, 32 },
+        { P::Mirresk, 33 },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(static_cast<int>(c.product), c.number);
+}
