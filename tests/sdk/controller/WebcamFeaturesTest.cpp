@@ -41,6 +41,91 @@ TEST_F(WebcamTest, CameraBitsAreAlwaysWrittenAndKeepTheOtherBits)
     EXPECT_EQ(status, WybAFStatusRunning);
 }
 
+TEST_F(WebcamTest, EachCameraFeatureOwnsItsBit)
+{
+    using Impl = WYBDeviceControllerImpl;
+    struct Case
+    {
+        const char *feature;
+        int (Impl::*get)(bool &);
+        int (Impl::*set)(const bool &);
+        std::size_t byte;
+        int bit;
+    };
+    const Case cases[] = {
+        { "auto-framing OSD", &Impl::getAutoFramingOSDMode, &Impl::setAutoFramingOSDMode, 0, 2 },
+        { "face auto-focus", &Impl::getFaceAutoFocusMode, &Impl::setFaceAutoFocusMode, 0, 3 },
+        { "3D noise reduction", &Impl::get3DNRMode, &Impl::set3DNRMode, 0, 4 },
+        { "HDR", &Impl::getHDRMode, &Impl::setHDRMode, 0, 5 },
+        { "auto-framing", &Impl::getAutoFramingMode, &Impl::setAutoFramingMode, 0, 6 },
+        { "active noise reduction", &Impl::getActiveNoiseReductionMode,
+            &Impl::setActiveNoiseReductionMode, 4, 1 },
+        { "horizontal mirror", &Impl::getHorizontalMirrorMode, &Impl::setHorizontalMirrorMode, 4,
+            4 },
+        { "vertical mirror", &Impl::getVerticalMirrorMode, &Impl::setVerticalMirrorMode, 4, 5 },
+    };
+    auto controller = open(card);
+    const std::vector<std::uint8_t> zeros(8, 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.feature);
+        std::vector<std::uint8_t> only = zeros;
+        only[c.byte] = static_cast<std::uint8_t>(1u << c.bit);
+        std::vector<std::uint8_t> allBut(8, 0xFF);
+        allBut[c.byte] = static_cast<std::uint8_t>(~(1u << c.bit));
+
+        // The getter reads its bit and no other.
+        bool on = false;
+        card.firmware->setBlock(SimMakerFirmware::kCamera, only);
+        ASSERT_EQ((controller.get()->*c.get)(on), 0);
+        EXPECT_TRUE(on);
+        card.firmware->setBlock(SimMakerFirmware::kCamera, allBut);
+        ASSERT_EQ((controller.get()->*c.get)(on), 0);
+        EXPECT_FALSE(on);
+
+        // The setter changes its bit and no other.
+        card.firmware->setBlock(SimMakerFirmware::kCamera, zeros);
+        ASSERT_EQ((controller.get()->*c.set)(true), 0);
+        EXPECT_EQ(card.firmware->block(SimMakerFirmware::kCamera), only);
+        card.firmware->setBlock(SimMakerFirmware::kCamera, std::vector<std::uint8_t>(8, 0xFF));
+        ASSERT_EQ((controller.get()->*c.set)(false), 0);
+        EXPECT_EQ(card.firmware->block(SimMakerFirmware::kCamera), allBut);
+    }
+}
+
+TEST_F(WebcamTest, LastPausedRectangleIsUnpackedFromItsSixBytes)
+{
+    auto controller = open(card);
+    // A rectangle whose packed form is 10 20 31 40 50 62; the firmware keeps the current
+    // rectangle as the one at the last pause when the next one is set.
+    WybRect paused;
+    paused.x = 0x110;
+    paused.y = 0x320;
+    paused.width = 0x240;
+    paused.height = 0x650;
+    ASSERT_EQ(controller->setAutoFramingPosition(paused), 0);
+    const auto sent = writes(26);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(std::vector<std::uint8_t>(sent[1].data.begin() + 11, sent[1].data.begin() + 17),
+        (std::vector<std::uint8_t> { 0x10, 0x20, 0x31, 0x40, 0x50, 0x62 }));
+    WybRect next;
+    next.x = 1;
+    next.y = 2;
+    next.width = 3;
+    next.height = 4;
+    ASSERT_EQ(controller->setAutoFramingPosition(next), 0);
+
+    WybRect rect;
+    ASSERT_EQ(controller->getAutoFramingLastPausedPosition(rect), 0);
+    EXPECT_EQ(rect.x, 0x110);
+    EXPECT_EQ(rect.y, 0x320);
+    EXPECT_EQ(rect.width, 0x240);
+    EXPECT_EQ(rect.height, 0x650);
+    WybRect current;
+    ASSERT_EQ(controller->getAutoFramingPosition(current), 0);
+    EXPECT_EQ(current.x, 1);
+    EXPECT_EQ(current.height, 4);
+}
+
 TEST_F(WebcamTest, Sensitivity)
 {
     card.firmware->setBlock(SimMakerFirmware::kCamera, {0, 0, 0, 9, 0, 0, 0, 0});
