@@ -8,6 +8,24 @@ using namespace wyb::platform::sim;
 namespace {
 constexpr std::uint16_t kKrestelWebcam = 0x511D;
 constexpr std::uint16_t kMirresk = 0x513D;
+
+WybRect makeRect(int x, int y, int width, int height)
+{
+    WybRect rect;
+    rect.x = x;
+    rect.y = y;
+    rect.width = width;
+    rect.height = height;
+    return rect;
+}
+
+void expectRect(const WybRect &rect, int x, int y, int width, int height)
+{
+    EXPECT_EQ(rect.x, x);
+    EXPECT_EQ(rect.y, y);
+    EXPECT_EQ(rect.width, width);
+    EXPECT_EQ(rect.height, height);
+}
 } // namespace
 
 class WebcamTest : public ControllerFixture
@@ -97,33 +115,19 @@ TEST_F(WebcamTest, LastPausedRectangleIsUnpackedFromItsSixBytes)
     auto controller = open(card);
     // A rectangle whose packed form is 10 20 31 40 50 62; the firmware keeps the current
     // rectangle as the one at the last pause when the next one is set.
-    WybRect paused;
-    paused.x = 0x110;
-    paused.y = 0x320;
-    paused.width = 0x240;
-    paused.height = 0x650;
-    ASSERT_EQ(controller->setAutoFramingPosition(paused), 0);
+    ASSERT_EQ(controller->setAutoFramingPosition(makeRect(0x110, 0x320, 0x240, 0x650)), 0);
     const auto sent = writes(26);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(std::vector<std::uint8_t>(sent[1].data.begin() + 11, sent[1].data.begin() + 17),
         (std::vector<std::uint8_t> { 0x10, 0x20, 0x31, 0x40, 0x50, 0x62 }));
-    WybRect next;
-    next.x = 1;
-    next.y = 2;
-    next.width = 3;
-    next.height = 4;
-    ASSERT_EQ(controller->setAutoFramingPosition(next), 0);
+    ASSERT_EQ(controller->setAutoFramingPosition(makeRect(1, 2, 3, 4)), 0);
 
     WybRect rect;
     ASSERT_EQ(controller->getAutoFramingLastPausedPosition(rect), 0);
-    EXPECT_EQ(rect.x, 0x110);
-    EXPECT_EQ(rect.y, 0x320);
-    EXPECT_EQ(rect.width, 0x240);
-    EXPECT_EQ(rect.height, 0x650);
+    expectRect(rect, 0x110, 0x320, 0x240, 0x650);
     WybRect current;
     ASSERT_EQ(controller->getAutoFramingPosition(current), 0);
-    EXPECT_EQ(current.x, 1);
-    EXPECT_EQ(current.height, 4);
+    expectRect(current, 1, 2, 3, 4);
 }
 
 TEST_F(WebcamTest, Sensitivity)
@@ -149,12 +153,7 @@ TEST_F(WebcamTest, Sensitivity)
 TEST_F(WebcamTest, RequestAnswerBlock)
 {
     auto controller = open(card);
-    WybRect rect;
-    rect.x = 0x1234;
-    rect.y = 0x0ABC;
-    rect.width = 0x0F00;
-    rect.height = 1;
-    ASSERT_EQ(controller->setAutoFramingPosition(rect), 0);
+    ASSERT_EQ(controller->setAutoFramingPosition(makeRect(0x1234, 0x0ABC, 0x0F00, 1)), 0);
     const auto sent = writes(26);
     ASSERT_EQ(sent.size(), 2u); // query, then the change
     EXPECT_EQ(sent[0].data[0], 0x03);
@@ -164,10 +163,7 @@ TEST_F(WebcamTest, RequestAnswerBlock)
     EXPECT_EQ(change, (std::vector<std::uint8_t> {0x34, 0xBC, 0xA2, 0x00, 0x01, 0x0F}));
     WybRect current;
     ASSERT_EQ(controller->getAutoFramingPosition(current), 0);
-    EXPECT_EQ(current.x, 0x234);
-    EXPECT_EQ(current.y, 0xABC);
-    EXPECT_EQ(current.width, 0xF00);
-    EXPECT_EQ(current.height, 1);
+    expectRect(current, 0x234, 0xABC, 0xF00, 1);
 
     clearLog();
     ASSERT_EQ(controller->setAWBParameters(300, 2), 0);
