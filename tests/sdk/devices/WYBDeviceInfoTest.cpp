@@ -142,39 +142,49 @@ constexpr auto USB = WybTransportType::USB;
 constexpr auto PCI = WybTransportType::PCI;
 using P = WYBProduct;
 
+// Shared by Hilorn 0x1513, Hilorn 0x3513, Fesorn 0x1510.
+const std::vector<std::string> kFesornHilornFlags = { "supportDeviceState", "supportColorSpace",
+    "supportHDCPContent", "supportSampleRate", "supportSignalStatus", "supportStatusBits",
+    "supportRTC", "supportLED", "supportH264Quality", "supportMJPEGQuality", "supportHDCP",
+    "supportMainVersion", "supportSubVersion", "supportThirdVersion", "supportAPVersion",
+    "supportVolumeControl", "supportHDMIVolume", "supportLineInVolume", "supportMicVolume",
+    "supportHeadphoneVolume", "supportColorRange" };
+
+// Shared by Belorn 0x1311, Belorn 0x3311.
+const std::vector<std::string> kBelornFlags = { "supportDeviceState", "supportColorSpace",
+    "supportHDCPContent", "supportSampleRate", "supportSignalStatus", "supportRTC", "supportLED",
+    "supportH264Quality", "supportHDCP", "supportMainVersion", "supportSubVersion",
+    "supportThirdVersion", "supportAPVersion", "supportColorRange" };
+
+// Shared by Holesk 0x513A, Holesk 0x513B, Davorn 0x3131.
+const std::vector<std::string> kApVersionOnlyFlags = { "supportAPVersion" };
+
+// Shared by Tevorn 0x57301461, RalornD 0x57001461.
+const std::vector<std::string> kPciCardFlags
+    = { "supportDeviceState", "supportColorSpace", "supportColorDepth", "supportDynamicRange",
+          "supportSampleRate", "supportLEDPattern", "supportHDCP", "supportHDRToSDR",
+          "supportAPVersion", "supportDriverVersion", "supportEDIDDetailedTimings",
+          "supportEDIDSplitterMode", "supportEDIDExport", "supportEDIDImport" };
+
+// Shared by Yadorn 0x7500, Yadorn 0x7501.
+const std::vector<std::string> kYadornEdidFlags = { "supportDeviceState", "supportColorDepth",
+    "supportDynamicRange", "supportHDCPContent", "supportSampleRate", "supportHDCP",
+    "supportHDRToSDR", "supportMainVersion", "supportThirdVersion", "supportAPVersion",
+    "supportEDIDDetailedTimings", "supportEDIDSplitterMode", "supportDebugState",
+    "supportDebugConnect", "supportHDMIVersion", "supportSourceMode" };
+
+// Shared by Yadorn 0x7502, Yadorn 0x7503.
+const std::vector<std::string> kYadornPlainFlags = { "supportDeviceState", "supportColorDepth",
+    "supportDynamicRange", "supportHDCPContent", "supportSampleRate", "supportHDRToSDR",
+    "supportMainVersion", "supportAPVersion", "supportDebugState", "supportDebugConnect" };
+
 // Table order matters: lookups take the first match.
 const Row kRows[] = {
-    { P::Hilorn, USB, 0x1513, 3, 26, 4,
-        { "supportDeviceState", "supportColorSpace", "supportHDCPContent", "supportSampleRate",
-            "supportSignalStatus", "supportStatusBits", "supportRTC", "supportLED",
-            "supportH264Quality", "supportMJPEGQuality", "supportHDCP", "supportMainVersion",
-            "supportSubVersion", "supportThirdVersion", "supportAPVersion", "supportVolumeControl",
-            "supportHDMIVolume", "supportLineInVolume", "supportMicVolume",
-            "supportHeadphoneVolume", "supportColorRange" } },
-    { P::Hilorn, USB, 0x3513, 3, 26, 4,
-        { "supportDeviceState", "supportColorSpace", "supportHDCPContent", "supportSampleRate",
-            "supportSignalStatus", "supportStatusBits", "supportRTC", "supportLED",
-            "supportH264Quality", "supportMJPEGQuality", "supportHDCP", "supportMainVersion",
-            "supportSubVersion", "supportThirdVersion", "supportAPVersion", "supportVolumeControl",
-            "supportHDMIVolume", "supportLineInVolume", "supportMicVolume",
-            "supportHeadphoneVolume", "supportColorRange" } },
-    { P::Fesorn, USB, 0x1510, 3, 26, 4,
-        { "supportDeviceState", "supportColorSpace", "supportHDCPContent", "supportSampleRate",
-            "supportSignalStatus", "supportStatusBits", "supportRTC", "supportLED",
-            "supportH264Quality", "supportMJPEGQuality", "supportHDCP", "supportMainVersion",
-            "supportSubVersion", "supportThirdVersion", "supportAPVersion", "supportVolumeControl",
-            "supportHDMIVolume", "supportLineInVolume", "supportMicVolume",
-            "supportHeadphoneVolume", "supportColorRange" } },
-    { P::Belorn, USB, 0x1311, 3, 26, 4,
-        { "supportDeviceState", "supportColorSpace", "supportHDCPContent", "supportSampleRate",
-            "supportSignalStatus", "supportRTC", "supportLED", "supportH264Quality", "supportHDCP",
-            "supportMainVersion", "supportSubVersion", "supportThirdVersion", "supportAPVersion",
-            "supportColorRange" } },
-    { P::Belorn, USB, 0x3311, 3, 26, 4,
-        { "supportDeviceState", "supportColorSpace", "supportHDCPContent", "supportSampleRate",
-            "supportSignalStatus", "supportRTC", "supportLED", "supportH264Quality", "supportHDCP",
-            "supportMainVersion", "supportSubVersion", "supportThirdVersion", "supportAPVersion",
-            "supportColorRange" } },
+    { P::Hilorn, USB, 0x1513, 3, 26, 4, kFesornHilornFlags },
+    { P::Hilorn, USB, 0x3513, 3, 26, 4, kFesornHilornFlags },
+    { P::Fesorn, USB, 0x1510, 3, 26, 4, kFesornHilornFlags },
+    { P::Belorn, USB, 0x1311, 3, 26, 4, kBelornFlags },
+    { P::Belorn, USB, 0x3311, 3, 26, 4, kBelornFlags },
     { P::Nevorn, USB, 0x0553, 3, 26, 2,
         { "supportDeviceState", "supportColorSpace", "supportColorDepth", "supportDynamicRange",
             "supportHDCPContent", "supportSampleRate", "supportSignalStatus", "supportLED",
@@ -202,8 +212,8 @@ const Row kRows[] = {
     { P::Fenesk, USB, 0x315A, -1, 0, 0, {} },
     { P::DarreskL, USB, 0x313E, -1, 0, 0, {} },
     { P::DarreskR, USB, 0x313D, -1, 0, 0, {} },
-    { P::Holesk, USB, 0x513A, 4, 0, 0, { "supportAPVersion" } },
-    { P::Holesk, USB, 0x513B, 4, 0, 0, { "supportAPVersion" } },
+    { P::Holesk, USB, 0x513A, 4, 0, 0, kApVersionOnlyFlags },
+    { P::Holesk, USB, 0x513B, 4, 0, 0, kApVersionOnlyFlags },
     { P::UsbProduct0110, USB, 0x0110, 4, 0, 0,
         { "supportDeviceState", "supportSignalStatus", "supportHDCP", "supportMainVersion",
             "supportSubVersion", "supportAPVersion" } },
@@ -309,38 +319,14 @@ const Row kRows[] = {
             "supportAPVersion", "supportHeadphoneVolume", "supportHeadphoneVolumeMute",
             "supportEDIDDetailedTimings", "supportEDIDSplitterMode", "supportDebugState",
             "supportDebugLevel", "supportDebugConnect" } },
-    { P::Tevorn, PCI, 0x57301461, -1, 0, 0,
-        { "supportDeviceState", "supportColorSpace", "supportColorDepth", "supportDynamicRange",
-            "supportSampleRate", "supportLEDPattern", "supportHDCP", "supportHDRToSDR",
-            "supportAPVersion", "supportDriverVersion", "supportEDIDDetailedTimings",
-            "supportEDIDSplitterMode", "supportEDIDExport", "supportEDIDImport" } },
-    { P::RalornD, PCI, 0x57001461, -1, 0, 0,
-        { "supportDeviceState", "supportColorSpace", "supportColorDepth", "supportDynamicRange",
-            "supportSampleRate", "supportLEDPattern", "supportHDCP", "supportHDRToSDR",
-            "supportAPVersion", "supportDriverVersion", "supportEDIDDetailedTimings",
-            "supportEDIDSplitterMode", "supportEDIDExport", "supportEDIDImport" } },
+    { P::Tevorn, PCI, 0x57301461, -1, 0, 0, kPciCardFlags },
+    { P::RalornD, PCI, 0x57001461, -1, 0, 0, kPciCardFlags },
     { P::DavornPro, USB, 0x3132, -1, 0, 0, { "supportHDCP", "supportAPVersion" } },
-    { P::Davorn, USB, 0x3131, -1, 0, 0, { "supportAPVersion" } },
-    { P::Yadorn, USB, 0x7500, 3, 0, 5,
-        { "supportDeviceState", "supportColorDepth", "supportDynamicRange", "supportHDCPContent",
-            "supportSampleRate", "supportHDCP", "supportHDRToSDR", "supportMainVersion",
-            "supportThirdVersion", "supportAPVersion", "supportEDIDDetailedTimings",
-            "supportEDIDSplitterMode", "supportDebugState", "supportDebugConnect",
-            "supportHDMIVersion", "supportSourceMode" } },
-    { P::Yadorn, USB, 0x7501, 3, 0, 5,
-        { "supportDeviceState", "supportColorDepth", "supportDynamicRange", "supportHDCPContent",
-            "supportSampleRate", "supportHDCP", "supportHDRToSDR", "supportMainVersion",
-            "supportThirdVersion", "supportAPVersion", "supportEDIDDetailedTimings",
-            "supportEDIDSplitterMode", "supportDebugState", "supportDebugConnect",
-            "supportHDMIVersion", "supportSourceMode" } },
-    { P::Yadorn, USB, 0x7502, 3, 0, 0,
-        { "supportDeviceState", "supportColorDepth", "supportDynamicRange", "supportHDCPContent",
-            "supportSampleRate", "supportHDRToSDR", "supportMainVersion", "supportAPVersion",
-            "supportDebugState", "supportDebugConnect" } },
-    { P::Yadorn, USB, 0x7503, 3, 0, 0,
-        { "supportDeviceState", "supportColorDepth", "supportDynamicRange", "supportHDCPContent",
-            "supportSampleRate", "supportHDRToSDR", "supportMainVersion", "supportAPVersion",
-            "supportDebugState", "supportDebugConnect" } },
+    { P::Davorn, USB, 0x3131, -1, 0, 0, kApVersionOnlyFlags },
+    { P::Yadorn, USB, 0x7500, 3, 0, 5, kYadornEdidFlags },
+    { P::Yadorn, USB, 0x7501, 3, 0, 5, kYadornEdidFlags },
+    { P::Yadorn, USB, 0x7502, 3, 0, 0, kYadornPlainFlags },
+    { P::Yadorn, USB, 0x7503, 3, 0, 0, kYadornPlainFlags },
 };
 
 const WYBDeviceInfo *firstOf(WYBProduct product)
