@@ -118,10 +118,10 @@ int CRosRTD2801Protocol::atCommand(Channel channel, unsigned char *payload, unsi
         return 0;
     if (L == 1)
         return -1;
-    // The reserved bytes after the header: two in the short form, one in the long
-    // form. Judged by the header itself, so a 126-byte reply (long form, inner
-    // length 127) keeps its first payload byte.
-    const unsigned int skip = m_lastReplyLong ? 1 : 2;
+    // The reserved bytes before the payload are counted from the reply's length L (two up
+    // to 127, one beyond), not from the header form; the two differ only for a long-form
+    // reply of L 127, which therefore loses its first payload byte.
+    const unsigned int skip = L <= 127 ? 2 : 1;
     const unsigned int count = L - skip;
     if (count > replyCapacity || (count && !reply)) {
         // The caller's buffer cannot hold this reply; copying it would run past its end.
@@ -324,7 +324,6 @@ bool CRosRTD2801Protocol::exchange(Channel channel, unsigned char expected, CByt
             return fail();
         }
         reply.clear();
-        m_lastReplyLong = (buffer[1] & 0x80) != 0;
         if (wholeFrame) {
             reply.appendUChar(buffer.data(), frameLength);
         } else {

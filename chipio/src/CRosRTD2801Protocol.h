@@ -77,7 +77,4 @@ private:
                   ENUM_AT_COMMAND_TPYE type, unsigned int replyCapacity);
     bool exchange(Channel channel, unsigned char expected, CByteArray &reply, int timeoutMs,
                   bool wholeFrame);
-
-    // Whether the last accepted reply used the long (3-byte) header.
-    bool m_lastReplyLong = false;
 };

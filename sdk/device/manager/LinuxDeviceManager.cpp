@@ -9,6 +9,8 @@
 #include "wybplatform/UsbRegistry.h"
 #include "wybplatform/VideoBusyProbe.h"
 
+#include "device/controller/WYBDeviceControllerImpl.h"
+
 #include "wybsdk/GstHelper.h"
 #include "wybsdk/WybDeviceIdentifier.h"
 #include "wybsdk/WybLogger.h"
@@ -43,6 +45,13 @@ constexpr uint16_t kMakerVendorId = 0x07CA;
 constexpr uint16_t kSerialCardProductId = 0x3131;
 constexpr int kVirtualCameraProductId = 2;
 constexpr int kVirtualAudioProductId = 1;
+
+// Webcams whose extension unit reports whether they stream: the camera itself knows it is in
+// use, whichever program or platform holds it.
+bool answersPreviewState(int vid, int pid)
+{
+    return vid == kMakerVendorId && (pid == 0x3110 || pid == 0x513D || pid == 0x511D);
+}
 
 uint32_t transportCode(DeviceAttachment attachment)
 {
@@ -653,6 +662,23 @@ int32_t LinuxDeviceManager::isDeviceAvailable(const WybDevice &device, WybDevice
         WYB_LOG_WARNING("Failed to get device vid and pid.");
         return parsed;
     }
+    if (answersPreviewState(vid, pid)) {
+        Controller::WYBDeviceControllerImpl controller(device);
+        const int opened = controller.openDevice();
+        if (opened != 0) {
+            WYB_LOG_WARNING("Failed to open device");
+            return opened;
+        }
+        bool previewing = false;
+        const int read = controller.getPreviewState(previewing);
+        controller.closeDevice();
+        if (read != 0) {
+            WYB_LOG_WARNING("Failed to get preview state");
+            return read;
+        }
+        available = !previewing;
+        return 0;
+    }
     std::string node;
     {
         std::lock_guard<std::mutex> guard(m_nodesLock);
@@ -661,7 +687,7 @@ int32_t LinuxDeviceManager::isDeviceAvailable(const WybDevice &device, WybDevice
             node = it->second;
     }
     bool busy = false;
-    // The busy probe answers for every model what the other platform asked its several
+    // The busy probe answers for every other model what the other platform asked its several
     // frameworks: whether another program holds the capture node.
     if (node.empty() || Platform::videoBusyProbe().probe(node, busy) != 0) {
         WYB_LOG_WARNING("Failed to check device availability by v4l2.");

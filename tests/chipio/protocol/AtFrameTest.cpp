@@ -77,6 +77,20 @@ TEST_F(AtFixture, FrameBytes)
     EXPECT_FALSE(p.buildFrame(tooLong.data(), 0x7FFF, AT_COMMAND_TYPE_0));
 }
 
+// A reply frame in a chosen header form: inner length = the length field's value.
+std::vector<unsigned char> replyInForm(bool longForm, std::vector<unsigned char> inner)
+{
+    std::vector<unsigned char> f { 0xA0 };
+    const size_t L = inner.size();
+    if (longForm)
+        f.insert(f.end(), { (unsigned char)(0x80 | (L >> 8)), (unsigned char)(L & 0xFF) });
+    else
+        f.push_back((unsigned char)L);
+    f.insert(f.end(), inner.begin(), inner.end());
+    f.push_back(CByteProtocol::calculateCRC(f.data(), unsigned(f.size())));
+    return f;
+}
+
 TEST_F(AtFixture, ReplyPayloadIsCopiedInBothForms)
 {
     port.replies.push_back(reply(0xA1, {0x42, 0x43}));
@@ -84,14 +98,26 @@ TEST_F(AtFixture, ReplyPayloadIsCopiedInBothForms)
     EXPECT_EQ(out[0], 0x42);
     EXPECT_EQ(out[1], 0x43);
 
-    for (unsigned n : {126u, 300u}) {
-        std::vector<unsigned char> big(n);
-        for (unsigned i = 0; i < n; ++i)
-            big[i] = (unsigned char)i;
-        port.replies.push_back(reply(0xA0, big));
-        EXPECT_EQ(send(7, {}, AT_COMMAND_TYPE_0), int(n)) << n;
-        EXPECT_EQ(out[0], 0) << n;
-        EXPECT_EQ(out[n - 1], (unsigned char)(n - 1)) << n;
+    // The bytes dropped before the payload follow the reply's length L (two up to 127, one
+    // beyond), whatever header form carried it.
+    struct Case
+    {
+        bool longForm;
+        unsigned L;
+        unsigned dropped;
+    } cases[] = { { false, 2, 2 }, { false, 127, 2 }, { true, 127, 2 }, { true, 128, 1 },
+        { true, 301, 1 } };
+    for (const Case &c : cases) {
+        std::vector<unsigned char> inner(c.L);
+        for (unsigned i = 0; i < c.L; ++i)
+            inner[i] = (unsigned char)(i + 1);
+        port.replies.push_back(replyInForm(c.longForm, inner));
+        const int copied = send(7, {}, AT_COMMAND_TYPE_0);
+        const std::string what = (c.longForm ? "long L " : "short L ") + std::to_string(c.L);
+        EXPECT_EQ(copied, int(c.L - c.dropped)) << what;
+        EXPECT_EQ(std::vector<unsigned char>(out.begin(), out.begin() + (c.L - c.dropped)),
+            std::vector<unsigned char>(inner.begin() + c.dropped, inner.end()))
+            << what;
     }
 }
 

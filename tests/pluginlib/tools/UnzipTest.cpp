@@ -50,15 +50,18 @@ void write(const QString &path, const QByteArray &content)
 }
 
 // A stand-in extractor: lists one harmless entry, then takes `seconds` to "extract".
+// A stand-in extractor that lists one entry and then runs `extraction` (shell) in place
+// of extracting.
 class SlowExtractor
 {
 public:
-    explicit SlowExtractor(const char *seconds)
+    explicit SlowExtractor(const QByteArray &extraction)
     {
         const QString script = dir.filePath("unzip");
-        write(script, QByteArray("#!/bin/sh\ncase \"$1\" in -Z1) echo a.txt; exit 0;; -Z) exit 0;; "
-                                 "esac\nsleep ")
-                          + seconds + "\n");
+        write(script,
+            QByteArray("#!/bin/sh\ncase \"$1\" in -Z1) echo a.txt; exit 0;; -Z) exit 0;; "
+                       "esac\n")
+                + extraction + "\n");
         QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("TAVRIN_UNZIP_PROGRAM", script.toUtf8());
     }
@@ -134,19 +137,45 @@ TEST(UnzipThreadTest, MissingArchiveIsOnlyLogged)
 
 TEST(UnzipThreadTest, ProgressAboutOnceASecond)
 {
-    SlowExtractor extractor("2.5");
+    // The stand-in extractor runs until the test lets it end, so how many signals arrive
+    // does not depend on the machine's speed. Progress comes on the first unfinished 100 ms
+    // wait and then on every tenth one; a wait never ends early while the tool runs, so two
+    // signals are at least about a second apart however loaded the machine is.
     QTemporaryDir temp;
+    const QString go = temp.filePath("go");
+    SlowExtractor extractor("while [ ! -e '" + go.toUtf8() + "' ]; do sleep 0.05; done");
     UnzipThread thread(zipFixture("good.zip"), temp.filePath("out"), nullptr);
-    QSignalSpy progress(&thread, &UnzipThread::processing);
+    std::mutex lock;
+    std::vector<qint64> at;
+    QElapsedTimer clock;
+    QObject::connect(
+        &thread, &UnzipThread::processing, &thread,
+        [&] {
+            std::lock_guard<std::mutex> guard(lock);
+            at.push_back(clock.elapsed());
+        },
+        Qt::DirectConnection);
+    const auto seen = [&] {
+        std::lock_guard<std::mutex> guard(lock);
+        return at.size();
+    };
+    clock.start();
     thread.start();
+    for (int waited = 0; seen() < 3 && waited < 20000; waited += 20)
+        QTest::qWait(20);
+    write(go, "");
     ASSERT_TRUE(thread.wait(20000));
-    QCoreApplication::processEvents();
-    EXPECT_EQ(progress.size(), 3);
+    EXPECT_EQ(thread.result(), 0);
+
+    std::lock_guard<std::mutex> guard(lock);
+    ASSERT_GE(at.size(), 3u) << "progress stopped while the extraction ran";
+    for (std::size_t i = 1; i < at.size(); ++i)
+        EXPECT_GE(at[i] - at[i - 1], 950) << "signals " << i - 1 << " and " << i;
 }
 
 TEST(UnzipThreadTest, DestroyingInterruptsExtraction)
 {
-    SlowExtractor extractor("30");
+    SlowExtractor extractor("sleep 30");
     QTemporaryDir temp;
     write(temp.filePath("out/old.txt"), "old");
     QElapsedTimer clock;

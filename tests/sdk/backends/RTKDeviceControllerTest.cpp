@@ -521,6 +521,38 @@ TEST_F(ScalerChipTest, TwoCardsAlternateAndEachGetsItsOwnCommands)
     EXPECT_EQ(belorn.chip->state().ledByte, 2);
 }
 
+TEST_F(ScalerChipTest, SendAT2CommandCarriesTheCallersCommandAndReportsTheRoad)
+{
+    auto lodask = addScalerCard(kLodaskG2);
+    auto controller = openPublic(lodask.card);
+    WybLED led {};
+    ASSERT_EQ(controller->getLED(led), 0); // brings the chip library to this card
+    auto state = lodask.chip->state();
+    state.ledByte = 7;
+    lodask.chip->setState(state);
+
+    // The reply lands in the caller's buffer; the payload reaches the chip.
+    unsigned char reply[512] = {};
+    EXPECT_EQ(sendAT2Command(5, nullptr, reply, 0, 2), 0);
+    EXPECT_EQ(reply[0], 7);
+    unsigned char led3[] = { 3 };
+    EXPECT_EQ(sendAT2Command(4, led3, reply, 1, 2), 0);
+    EXPECT_EQ(lodask.chip->state().ledByte, 3);
+
+    // A refused command is reported as 10, not as the library's negative result.
+    lodask.chip->setFault(SimScalerFault::ChipError, 1);
+    EXPECT_EQ(sendAT2Command(5, nullptr, reply, 0, 2), 10);
+
+    // With the port closed and the card gone, the port's own failure comes back unchanged.
+    controller.reset();
+    ASSERT_EQ(rtk_closePort(), 0);
+    ASSERT_TRUE(m_bus->remove(lodask.card.device));
+    const int portFailure = rtk_openPort();
+    ASSERT_NE(portFailure, 0);
+    ASSERT_NE(portFailure, 10);
+    EXPECT_EQ(sendAT2Command(5, nullptr, reply, 0, 2), portFailure);
+}
+
 TEST(ScalerChipDirect, ABackendThatCannotSelectItsCardSaysSo)
 {
     WYBSDK::Device::WYBDeviceInfo info;

@@ -8,6 +8,24 @@ using namespace wyb::platform::sim;
 namespace {
 constexpr std::uint16_t kKrestelWebcam = 0x511D;
 constexpr std::uint16_t kMirresk = 0x513D;
+
+WybRect makeRect(int x, int y, int width, int height)
+{
+    WybRect rect;
+    rect.x = x;
+    rect.y = y;
+    rect.width = width;
+    rect.height = height;
+    return rect;
+}
+
+void expectRect(const WybRect &rect, int x, int y, int width, int height)
+{
+    EXPECT_EQ(rect.x, x);
+    EXPECT_EQ(rect.y, y);
+    EXPECT_EQ(rect.width, width);
+    EXPECT_EQ(rect.height, height);
+}
 } // namespace
 
 class WebcamTest : public ControllerFixture
@@ -41,6 +59,77 @@ TEST_F(WebcamTest, CameraBitsAreAlwaysWrittenAndKeepTheOtherBits)
     EXPECT_EQ(status, WybAFStatusRunning);
 }
 
+TEST_F(WebcamTest, EachCameraFeatureOwnsItsBit)
+{
+    using Impl = WYBDeviceControllerImpl;
+    struct Case
+    {
+        const char *feature;
+        int (Impl::*get)(bool &);
+        int (Impl::*set)(const bool &);
+        std::size_t byte;
+        int bit;
+    };
+    const Case cases[] = {
+        { "auto-framing OSD", &Impl::getAutoFramingOSDMode, &Impl::setAutoFramingOSDMode, 0, 2 },
+        { "face auto-focus", &Impl::getFaceAutoFocusMode, &Impl::setFaceAutoFocusMode, 0, 3 },
+        { "3D noise reduction", &Impl::get3DNRMode, &Impl::set3DNRMode, 0, 4 },
+        { "HDR", &Impl::getHDRMode, &Impl::setHDRMode, 0, 5 },
+        { "auto-framing", &Impl::getAutoFramingMode, &Impl::setAutoFramingMode, 0, 6 },
+        { "active noise reduction", &Impl::getActiveNoiseReductionMode,
+            &Impl::setActiveNoiseReductionMode, 4, 1 },
+        { "horizontal mirror", &Impl::getHorizontalMirrorMode, &Impl::setHorizontalMirrorMode, 4,
+            4 },
+        { "vertical mirror", &Impl::getVerticalMirrorMode, &Impl::setVerticalMirrorMode, 4, 5 },
+    };
+    auto controller = open(card);
+    const std::vector<std::uint8_t> zeros(8, 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.feature);
+        std::vector<std::uint8_t> only = zeros;
+        only[c.byte] = static_cast<std::uint8_t>(1u << c.bit);
+        std::vector<std::uint8_t> allBut(8, 0xFF);
+        allBut[c.byte] = static_cast<std::uint8_t>(~(1u << c.bit));
+
+        // The getter reads its bit and no other.
+        bool on = false;
+        card.firmware->setBlock(SimMakerFirmware::kCamera, only);
+        ASSERT_EQ((controller.get()->*c.get)(on), 0);
+        EXPECT_TRUE(on);
+        card.firmware->setBlock(SimMakerFirmware::kCamera, allBut);
+        ASSERT_EQ((controller.get()->*c.get)(on), 0);
+        EXPECT_FALSE(on);
+
+        // The setter changes its bit and no other.
+        card.firmware->setBlock(SimMakerFirmware::kCamera, zeros);
+        ASSERT_EQ((controller.get()->*c.set)(true), 0);
+        EXPECT_EQ(card.firmware->block(SimMakerFirmware::kCamera), only);
+        card.firmware->setBlock(SimMakerFirmware::kCamera, std::vector<std::uint8_t>(8, 0xFF));
+        ASSERT_EQ((controller.get()->*c.set)(false), 0);
+        EXPECT_EQ(card.firmware->block(SimMakerFirmware::kCamera), allBut);
+    }
+}
+
+TEST_F(WebcamTest, LastPausedRectangleIsUnpackedFromItsSixBytes)
+{
+    auto controller = open(card);
+    // A rectangle whose packed form is 10 20 31 40 50 62; the firmware keeps the current
+    // rectangle as the one at the last pause when the next one is set.
+    ASSERT_EQ(controller->setAutoFramingPosition(makeRect(0x110, 0x320, 0x240, 0x650)), 0);
+    const auto sent = writes(26);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(std::vector<std::uint8_t>(sent[1].data.begin() + 11, sent[1].data.begin() + 17),
+        (std::vector<std::uint8_t> { 0x10, 0x20, 0x31, 0x40, 0x50, 0x62 }));
+    ASSERT_EQ(controller->setAutoFramingPosition(makeRect(1, 2, 3, 4)), 0);
+
+    WybRect rect;
+    ASSERT_EQ(controller->getAutoFramingLastPausedPosition(rect), 0);
+    expectRect(rect, 0x110, 0x320, 0x240, 0x650);
+    WybRect current;
+    ASSERT_EQ(controller->getAutoFramingPosition(current), 0);
+    expectRect(current, 1, 2, 3, 4);
+}
+
 TEST_F(WebcamTest, Sensitivity)
 {
     card.firmware->setBlock(SimMakerFirmware::kCamera, {0, 0, 0, 9, 0, 0, 0, 0});
@@ -64,12 +153,7 @@ TEST_F(WebcamTest, Sensitivity)
 TEST_F(WebcamTest, RequestAnswerBlock)
 {
     auto controller = open(card);
-    WybRect rect;
-    rect.x = 0x1234;
-    rect.y = 0x0ABC;
-    rect.width = 0x0F00;
-    rect.height = 1;
-    ASSERT_EQ(controller->setAutoFramingPosition(rect), 0);
+    ASSERT_EQ(controller->setAutoFramingPosition(makeRect(0x1234, 0x0ABC, 0x0F00, 1)), 0);
     const auto sent = writes(26);
     ASSERT_EQ(sent.size(), 2u); // query, then the change
     EXPECT_EQ(sent[0].data[0], 0x03);
@@ -79,10 +163,7 @@ TEST_F(WebcamTest, RequestAnswerBlock)
     EXPECT_EQ(change, (std::vector<std::uint8_t> {0x34, 0xBC, 0xA2, 0x00, 0x01, 0x0F}));
     WybRect current;
     ASSERT_EQ(controller->getAutoFramingPosition(current), 0);
-    EXPECT_EQ(current.x, 0x234);
-    EXPECT_EQ(current.y, 0xABC);
-    EXPECT_EQ(current.width, 0xF00);
-    EXPECT_EQ(current.height, 1);
+    expectRect(current, 0x234, 0xABC, 0xF00, 1);
 
     clearLog();
     ASSERT_EQ(controller->setAWBParameters(300, 2), 0);

@@ -5,6 +5,7 @@
 #include "ManagerSimFixture.h"
 
 #include "core/DriverDetachTracker.h"
+#include "sim/SimMakerFirmware.h"
 #include "sim/SimUsbBus.h"
 #include "wybplatform/DeviceIdentity.h"
 #include "wybplatform/Platform.h"
@@ -378,6 +379,92 @@ TEST_F(ManagerInfo, AvailabilityFollowsWhetherAnotherProgramHoldsTheNode)
     const WybVideoSourceDevice video = videoAt(idle->locationId());
     EXPECT_EQ(WybDeviceManager::isDeviceAvailable(video.id.getString(), WybDeviceType::Serial, untouched), -4);
     EXPECT_TRUE(untouched);
+}
+
+// A webcam that reports its own preview state with a given byte 0 of that block.
+SimDeviceDescription webcam(std::uint16_t productId, int port)
+{
+    SimDeviceDescription d = usbDevice(productId, port);
+    SimExtensionUnit xu;
+    xu.id = SimMakerFirmware::unitIdFor(0x07CA, productId);
+    xu.controls = SimMakerFirmware::extensionControls();
+    d.extensionUnits.push_back(xu);
+    return d;
+}
+
+TEST_F(ManagerInfo, WebcamsThatReportTheirPreviewStateAreJudgedByIt)
+{
+    // The busy node disagrees with the preview state in every row, so an answer from the
+    // wrong test shows.
+    struct Case
+    {
+        std::uint16_t productId;
+        std::uint8_t previewByte;
+        bool nodeBusy;
+        bool available;
+    };
+    const Case cases[] = {
+        { 0x3110, 0x01, false, false },
+        { 0x3110, 0x00, true, true },
+        { 0x513D, 0x02, false, false },
+        { 0x513D, 0x00, true, true },
+        { 0x511D, 0xFF, false, false },
+        { 0x511D, 0x00, true, true },
+    };
+    // The manager lists the bus at its first call, so every webcam is attached before it.
+    std::vector<std::shared_ptr<SimUsbDevice>> devices;
+    int port = 2;
+    for (const Case &c : cases) {
+        SimDeviceDescription d = webcam(c.productId, port++);
+        d.scenario["busy"] = c.nodeBusy;
+        devices.push_back(attach(d));
+        const auto firmware = std::dynamic_pointer_cast<SimMakerFirmware>(
+            devices.back()->unitHandler(d.extensionUnits[0].id));
+        ASSERT_TRUE(firmware) << std::hex << c.productId;
+        firmware->setBlock(SimMakerFirmware::kPreview, { c.previewByte, 0, 0, 0 });
+    }
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+        const Case &c = cases[i];
+        const WybVideoSourceDevice video = videoAt(devices[i]->locationId());
+        bool available = !c.available;
+        EXPECT_EQ(WybDeviceManager::isDeviceAvailable(
+                      video.id.getString(), WybDeviceType::VideoSource, available),
+            0)
+            << std::hex << c.productId;
+        EXPECT_EQ(available, c.available)
+            << std::hex << c.productId << " preview " << int(c.previewByte);
+    }
+}
+
+TEST_F(ManagerInfo, PreviewStateTestPassesOnTheControllersFailure)
+{
+    // A webcam unplugged after it was listed cannot be opened by the controller; one whose
+    // preview block is empty cannot be read.
+    const auto unplugged = attach(webcam(0x513D, 2));
+    const auto unreadable = attach(webcam(0x511D, 3));
+    const auto firmware = std::dynamic_pointer_cast<SimMakerFirmware>(
+        unreadable->unitHandler(SimMakerFirmware::unitIdFor(0x07CA, 0x511D)));
+    ASSERT_TRUE(firmware);
+    firmware->setBlock(SimMakerFirmware::kPreview, {});
+    const WybVideoSourceDevice gone = videoAt(unplugged->locationId());
+    const WybVideoSourceDevice broken = videoAt(unreadable->locationId());
+    ASSERT_TRUE(bus->remove(unplugged));
+    startLog();
+    struct Case
+    {
+        const WybVideoSourceDevice &video;
+        const char *warning;
+    };
+    for (const Case &c : { Case { gone, "Failed to open device" },
+             Case { broken, "Failed to get preview state" } }) {
+        bool available = true;
+        const int32_t status = WybDeviceManager::isDeviceAvailable(
+            c.video.id.getString(), WybDeviceType::VideoSource, available);
+        EXPECT_LT(status, 0) << c.warning;
+        EXPECT_NE(status, -16) << c.warning << ": the busy probe's status, the wrong test ran";
+        EXPECT_TRUE(available) << c.warning;
+        EXPECT_EQ(count("MacDeviceManager:isDeviceAvailable", c.warning), 1);
+    }
 }
 
 namespace {
