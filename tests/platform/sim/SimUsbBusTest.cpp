@@ -1,5 +1,6 @@
 // The simulated bus enforces what uvcvideo enforces, logs every request, injects
 // faults and announces hot-plug.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -41,18 +42,24 @@ public:
         ++calls;
         switch (r.request) {
         case kUvcGetLen: return putLength(r, 4);
-        case kUvcGetCur:
-            for (int i = 0; i < r.length; ++i)
+        // A request of another size reaches the firmware on the raw road; the block has room
+        // for the longest request a case sends, and never less is answered than asked.
+        case kUvcGetCur: {
+            const int n = std::min<int>(r.length, sizeof block);
+            for (int i = 0; i < n; ++i)
                 r.data[i] = block[i];
-            return r.length;
-        case kUvcSetCur:
-            for (int i = 0; i < r.length; ++i)
+            return n;
+        }
+        case kUvcSetCur: {
+            const int n = std::min<int>(r.length, sizeof block);
+            for (int i = 0; i < n; ++i)
                 block[i] = r.data[i];
-            return r.length;
+            return n;
+        }
         default: return kNotHandled;
         }
     }
-    std::uint8_t block[4] = {1, 2, 3, 4};
+    std::uint8_t block[8] = {1, 2, 3, 4};
     int calls = 0;
 };
 
