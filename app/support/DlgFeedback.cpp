@@ -98,7 +98,19 @@ DlgFeedback::DlgFeedback(
     initUsbTree();
 }
 
-DlgFeedback::~DlgFeedback() = default;
+DlgFeedback::~DlgFeedback()
+{
+    finishZip();
+}
+
+void DlgFeedback::finishZip()
+{
+    // The archiver has its own time limit, so this wait is bounded.
+    if (m_zipThread) {
+        m_zipThread->wait();
+        delete m_zipThread.data();
+    }
+}
 
 void DlgFeedback::buildForm()
 {
@@ -390,6 +402,7 @@ void DlgFeedback::zipUsbTreeFiles()
 
 void DlgFeedback::startZip(const QString &folder)
 {
+    finishZip();
     // A private folder: other users cannot guess, replace or read the archive.
     m_tempDir = std::make_unique<QTemporaryDir>();
     if (!m_tempDir->isValid()) {
@@ -400,7 +413,12 @@ void DlgFeedback::startZip(const QString &folder)
     m_archivePath = m_tempDir->filePath(m_archivePath);
     m_archiveReady = false;
     auto *thread = new ZipThread(folder, m_archivePath);
-    connect(thread, &QThread::finished, this, [this, thread]() { onZipFinished(thread); });
+    m_zipThread = thread;
+    // The thread may be gone (replaced by a newer archive) before its queued end arrives.
+    connect(thread, &QThread::finished, this, [this, guarded = QPointer<ZipThread>(thread)]() {
+        if (guarded)
+            onZipFinished(guarded);
+    });
     thread->start();
 }
 

@@ -5,7 +5,9 @@
 #include "core/sysinfo/CollectSystemInfo.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
+#include <QThread>
 #include <memory>
 
 class DlgFeedbackMessageBox;
@@ -67,6 +69,7 @@ private:
     void zipUsbTreeFiles();
     void startZip(const QString &folder);
     void onZipFinished(ZipThread *thread);
+    void finishZip();
     void applyLayout();
     void updateSendEnabled();
     void confirmClose();
@@ -88,6 +91,8 @@ private:
     CollectSystemInfo m_systemInfo;
     DlgFeedbackMessageBox *m_messageBox = nullptr;
     std::unique_ptr<QTemporaryDir> m_tempDir;
+    // The packer of the current archive; it writes into m_tempDir, so it ends before that goes.
+    QPointer<QThread> m_zipThread;
 
     QComboBox *m_category = nullptr;
     QComboBox *m_product = nullptr;
