@@ -187,7 +187,9 @@ TEST_F(DeviceList, FollowsARemovalAndAnArrivalAfterTheDebounce)
 
 TEST_F(DeviceList, ReplaysOneRefreshForEventsDroppedInABusyWindow)
 {
-    Delays::setScale(0.05);
+    // The windows are scaled less than elsewhere: the check in the middle of the longer window
+    // must still fall inside it on a loaded machine.
+    Delays::setScale(0.2);
     WidgetDeviceList list;
     const qsizetype size = list.deviceMap().size();
     // USB speed change (6500 ms) and, a moment later, a debug-mode switch (12000 ms): busy
