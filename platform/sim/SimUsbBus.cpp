@@ -27,9 +27,12 @@ ActiveBus &activeBus()
 int stallErrno(int uvcErrorCode)
 {
     switch (uvcErrorCode) {
-    case 1: return -EBUSY;  // not ready
-    case 4: return -ERANGE; // out of range
-    default: return -EPIPE;
+    case 1:
+        return -EBUSY; // not ready
+    case 4:
+        return -ERANGE; // out of range
+    default:
+        return -EPIPE;
     }
 }
 
@@ -85,7 +88,7 @@ int SimUsbBus::add(const std::shared_ptr<SimUsbDevice> &device)
     return 0;
 }
 
-bool SimUsbBus::remove(const std::shared_ptr<SimUsbDevice> &device)
+bool SimUsbBus::remove(const std::shared_ptr<SimUsbDevice> &device, bool announce)
 {
     {
         std::lock_guard guard(m_lock);
@@ -95,7 +98,8 @@ bool SimUsbBus::remove(const std::shared_ptr<SimUsbDevice> &device)
         m_devices.erase(it);
         device->setConnected(false);
     }
-    notify(device, false);
+    if (announce)
+        notify(device, false);
     return true;
 }
 
@@ -183,8 +187,8 @@ void SimUsbBus::notify(const std::shared_ptr<SimUsbDevice> &device, bool arrived
 }
 
 int SimUsbBus::transfer(const std::shared_ptr<SimUsbDevice> &device, std::uint8_t bmRequestType,
-                        std::uint8_t bRequest, std::uint16_t wValue, std::uint16_t wIndex,
-                        std::uint8_t *data, std::uint16_t wLength, int timeoutMs)
+    std::uint8_t bRequest, std::uint16_t wValue, std::uint16_t wIndex, std::uint8_t *data,
+    std::uint16_t wLength, int timeoutMs)
 {
     SimRequestRecord record;
     record.locationId = device->locationId();
@@ -223,7 +227,8 @@ int SimUsbBus::transfer(const std::shared_ptr<SimUsbDevice> &device, std::uint8_
             return finish(stallErrno(fault->value));
         case SimFault::Kind::Timeout:
             // The caller waited its whole (scaled) timeout for nothing.
-            Delays::sleep(std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : kUsbDefaultTimeoutMs));
+            Delays::sleep(
+                std::chrono::milliseconds(timeoutMs > 0 ? timeoutMs : kUsbDefaultTimeoutMs));
             return finish(-ETIMEDOUT);
         case SimFault::Kind::Unplug:
             remove(device);
@@ -236,7 +241,8 @@ int SimUsbBus::transfer(const std::shared_ptr<SimUsbDevice> &device, std::uint8_
             break;
         }
     }
-    int result = device->process(bmRequestType, bRequest, wValue, wIndex, data, wLength, getLenOverride);
+    int result
+        = device->process(bmRequestType, bRequest, wValue, wIndex, data, wLength, getLenOverride);
     if (!device->connected())
         return finish(-ENODEV);
     if (result >= 0 && wrongLength >= 0)

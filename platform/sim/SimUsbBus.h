@@ -26,10 +26,10 @@ struct SimRequestRecord
     std::uint16_t wValue = 0;
     std::uint16_t wIndex = 0;
     std::uint16_t length = 0; // wLength
-    std::uint8_t unit = 0;     // wIndex >> 8
+    std::uint8_t unit = 0; // wIndex >> 8
     std::uint8_t selector = 0; // wValue >> 8
     std::vector<std::uint8_t> data; // bytes sent (SET_CUR) or received (GET_*, on success)
-    int result = 0;                 // bytes transferred or -errno
+    int result = 0; // bytes transferred or -errno
 };
 
 // Thread-safe. Hot-plug listeners run on the thread that adds or removes the
@@ -37,7 +37,8 @@ struct SimRequestRecord
 class SimUsbBus : public std::enable_shared_from_this<SimUsbBus>
 {
 public:
-    using HotplugListener = std::function<void(const std::shared_ptr<SimUsbDevice> &device, bool arrived)>;
+    using HotplugListener
+        = std::function<void(const std::shared_ptr<SimUsbDevice> &device, bool arrived)>;
 
     // The bus the simulated platform uses; nullptr when none is installed.
     static std::shared_ptr<SimUsbBus> active();
@@ -51,9 +52,10 @@ public:
     // Attaches a device: assigns its device address when it has none, notifies
     // the listeners. -EEXIST when a device with the same location id is attached.
     int add(const std::shared_ptr<SimUsbDevice> &device);
-    // Detaches a device (open handles then answer -ENODEV); notifies the listeners.
-    // False when it was not attached.
-    bool remove(const std::shared_ptr<SimUsbDevice> &device);
+    // Detaches a device (open handles then answer -ENODEV); notifies the listeners unless
+    // `announce` is false, which holds the bus in the moment a real one has between a
+    // device going and its removal event reaching anyone. False when it was not attached.
+    bool remove(const std::shared_ptr<SimUsbDevice> &device, bool announce = true);
     bool remove(std::uint32_t locationId);
     void clear();
 
@@ -75,8 +77,8 @@ public:
     // One control transfer to an attached device: latency, faults, the device's
     // answer and a log record.
     int transfer(const std::shared_ptr<SimUsbDevice> &device, std::uint8_t bmRequestType,
-                 std::uint8_t bRequest, std::uint16_t wValue, std::uint16_t wIndex, std::uint8_t *data,
-                 std::uint16_t wLength, int timeoutMs);
+        std::uint8_t bRequest, std::uint16_t wValue, std::uint16_t wIndex, std::uint8_t *data,
+        std::uint16_t wLength, int timeoutMs);
 
     std::vector<SimRequestRecord> requestLog() const;
     void clearRequestLog();

@@ -1,8 +1,8 @@
 // The device manager's information records, identity rules, callback table and log lines,
 // against the simulated bus.
+#include "ManagerSimFixture.h"
 #include "device/manager/DeviceManager.h"
 #include "device/manager/LinuxDeviceManager.h"
-#include "ManagerSimFixture.h"
 
 #include "core/DriverDetachTracker.h"
 #include "sim/SimMakerFirmware.h"
@@ -41,7 +41,7 @@ SimDeviceDescription usbDevice(std::uint16_t productId, int port)
     d.name = "Cam " + std::to_string(port);
     d.vendorId = 0x07CA;
     d.productId = productId;
-    d.ports = {port};
+    d.ports = { port };
     d.scenario["kind"] = QStringLiteral("usb");
     return d;
 }
@@ -88,7 +88,8 @@ protected:
     {
         for (const auto &video : DeviceManager::instance()->getVideoDeviceList()) {
             std::uint32_t at = 0;
-            if (WYBSDK::Utility::parseVideoLocationID(video.path.getString(), at) == 0 && at == location)
+            if (WYBSDK::Utility::parseVideoLocationID(video.path.getString(), at) == 0
+                && at == location)
                 return video;
         }
         ADD_FAILURE() << "no video record at location " << location;
@@ -101,7 +102,8 @@ protected:
             std::lock_guard<std::mutex> guard(linesLock);
             lines.push_back(line);
         });
-        WYBSDK::Log::Logger::start(WYBSDK::Log::WybLogLevel::DEBUG, WYBSDK::Log::WybLogType::REALTIME, "");
+        WYBSDK::Log::Logger::start(
+            WYBSDK::Log::WybLogLevel::DEBUG, WYBSDK::Log::WybLogType::REALTIME, "");
     }
 
     void stopLog()
@@ -124,6 +126,15 @@ protected:
         return found;
     }
 
+    std::string dump()
+    {
+        std::lock_guard<std::mutex> guard(linesLock);
+        std::string all;
+        for (const auto &line : lines)
+            all += line + "\n";
+        return all;
+    }
+
     std::mutex linesLock;
     std::vector<std::string> lines;
 };
@@ -140,11 +151,11 @@ TEST_F(ManagerInfo, UsbInformationCarriesVersionTextAndSpeed)
         WybUSBTransferSpeed speed;
     };
     const Case cases[] = {
-        {0x0105, 480, "1.05", WybUSBTransferSpeed::High},
-        {0x1000, 10000, "10.00", WybUSBTransferSpeed::SuperPlus},
-        {0x0A0B, 12, "a.0b", WybUSBTransferSpeed::Full},
-        {0x0100, 5000, "1.00", WybUSBTransferSpeed::Super},
-        {0x1234, 1, "12.34", WybUSBTransferSpeed::Low},
+        { 0x0105, 480, "1.05", WybUSBTransferSpeed::High },
+        { 0x1000, 10000, "10.00", WybUSBTransferSpeed::SuperPlus },
+        { 0x0A0B, 12, "a.0b", WybUSBTransferSpeed::Full },
+        { 0x0100, 5000, "1.00", WybUSBTransferSpeed::Super },
+        { 0x1234, 1, "12.34", WybUSBTransferSpeed::Low },
     };
     std::vector<std::uint32_t> locations;
     int port = 1;
@@ -157,21 +168,24 @@ TEST_F(ManagerInfo, UsbInformationCarriesVersionTextAndSpeed)
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].version);
         const WybVideoSourceDevice video = videoAt(locations[i]);
-        WybUSBDeviceInfo info{};
-        ASSERT_EQ(WybDeviceManager::getUSBDeviceInfo(video.id.getString(), WybDeviceType::VideoSource, info), 0);
+        WybUSBDeviceInfo info {};
+        ASSERT_EQ(WybDeviceManager::getUSBDeviceInfo(
+                      video.id.getString(), WybDeviceType::VideoSource, info),
+            0);
         EXPECT_EQ(info.vid, 0x07CA);
         EXPECT_EQ(info.pid, 0x1513);
         EXPECT_STREQ(info.version.getString(), cases[i].version);
         EXPECT_EQ(info.transferSpeed, cases[i].speed);
-        EXPECT_EQ(std::string(info.uniqueId.getString()), wyb::platform::formatLocationId(locations[i]));
+        EXPECT_EQ(
+            std::string(info.uniqueId.getString()), wyb::platform::formatLocationId(locations[i]));
 
         // The simple form never reaches the registry and leaves the other fields alone.
-        WybUSBDeviceInfo full{};
+        WybUSBDeviceInfo full {};
         full.transferSpeed = WybUSBTransferSpeed::Low;
         full.version.setString("keep");
-        ASSERT_EQ(DeviceManager::instance()->getUSBInfo(video.id.getString(), WybDeviceType::VideoSource, full,
-                                                        true),
-                  0);
+        ASSERT_EQ(DeviceManager::instance()->getUSBInfo(
+                      video.id.getString(), WybDeviceType::VideoSource, full, true),
+            0);
         EXPECT_EQ(full.transferSpeed, WybUSBTransferSpeed::Low);
         EXPECT_STREQ(full.version.getString(), "keep");
     }
@@ -187,7 +201,7 @@ TEST_F(ManagerInfo, PciInformationOfUsbAndPciFunctions)
     card.busNumber = 9;
     card.vendorId = 0x1461;
     card.productId = 0x0054;
-    card.ports = {5};
+    card.ports = { 5 };
     QJsonObject pci;
     pci["vendorId"] = QStringLiteral("0x1461");
     pci["deviceId"] = QStringLiteral("0x0054");
@@ -202,9 +216,11 @@ TEST_F(ManagerInfo, PciInformationOfUsbAndPciFunctions)
     attach(card);
 
     const WybVideoSourceDevice usb = videoAt(webcam->locationId());
-    WybPCIDeviceInfo info{};
+    WybPCIDeviceInfo info {};
     info.currentLinkSpeed = info.currentLinkWidth = info.maxLinkSpeed = info.maxLinkWidth = 77;
-    ASSERT_EQ(WybDeviceManager::getPCIDeviceInfo(usb.id.getString(), WybDeviceType::VideoSource, info), 0);
+    ASSERT_EQ(
+        WybDeviceManager::getPCIDeviceInfo(usb.id.getString(), WybDeviceType::VideoSource, info),
+        0);
     EXPECT_EQ(info.vendor, 0x07CA);
     EXPECT_EQ(info.device, 0x1513);
     EXPECT_EQ(info.subsystem, 0);
@@ -217,8 +233,10 @@ TEST_F(ManagerInfo, PciInformationOfUsbAndPciFunctions)
             pciVideo = video;
     }
     ASSERT_EQ(pciVideo.transport, WybTransportType::PCI);
-    WybPCIDeviceInfo link{};
-    ASSERT_EQ(WybDeviceManager::getPCIDeviceInfo(pciVideo.id.getString(), WybDeviceType::VideoSource, link), 0);
+    WybPCIDeviceInfo link {};
+    ASSERT_EQ(WybDeviceManager::getPCIDeviceInfo(
+                  pciVideo.id.getString(), WybDeviceType::VideoSource, link),
+        0);
     EXPECT_EQ(link.vendor, 0x1461);
     EXPECT_EQ(link.device, 0x0054);
     EXPECT_EQ(static_cast<std::uint32_t>(link.subsystem), 0x57001461u);
@@ -228,14 +246,16 @@ TEST_F(ManagerInfo, PciInformationOfUsbAndPciFunctions)
     EXPECT_EQ(link.maxLinkWidth, 4);
 
     // USB information is refused for the card's function.
-    WybUSBDeviceInfo usbInfo{};
-    EXPECT_EQ(WybDeviceManager::getUSBDeviceInfo(pciVideo.id.getString(), WybDeviceType::VideoSource, usbInfo),
-              -10);
+    WybUSBDeviceInfo usbInfo {};
+    EXPECT_EQ(WybDeviceManager::getUSBDeviceInfo(
+                  pciVideo.id.getString(), WybDeviceType::VideoSource, usbInfo),
+        -10);
 }
 
 TEST_F(ManagerInfo, AudioSourcesAreFoundBySerialOrByLocation)
 {
-    SimDeviceDescription withSerial = audioOnly(3, "Mic", {{48000, 2}, {48000, 2}, {44100, 1}, {0, 2}, {48000, 1}});
+    SimDeviceDescription withSerial
+        = audioOnly(3, "Mic", { { 48000, 2 }, { 48000, 2 }, { 44100, 1 }, { 0, 2 }, { 48000, 1 } });
     withSerial.serialNumber = "AB-12";
     withSerial.bcdDevice = 0x0207;
     attach(withSerial);
@@ -248,12 +268,15 @@ TEST_F(ManagerInfo, AudioSourcesAreFoundBySerialOrByLocation)
     ASSERT_EQ(sources.size(), 2u);
     std::map<std::string, std::string> versionByName;
     for (const auto &source : sources) {
-        WybUSBDeviceInfo info{};
-        ASSERT_EQ(WybDeviceManager::getUSBDeviceInfo(source.id.getString(), WybDeviceType::AudioSource, info), 0);
+        WybUSBDeviceInfo info {};
+        ASSERT_EQ(WybDeviceManager::getUSBDeviceInfo(
+                      source.id.getString(), WybDeviceType::AudioSource, info),
+            0);
         versionByName[source.displayName.getString()] = info.version.getString();
         bool available = false;
-        EXPECT_EQ(WybDeviceManager::isDeviceAvailable(source.id.getString(), WybDeviceType::AudioSource, available),
-                  0);
+        EXPECT_EQ(WybDeviceManager::isDeviceAvailable(
+                      source.id.getString(), WybDeviceType::AudioSource, available),
+            0);
         EXPECT_TRUE(available);
         if (std::string(source.displayName.getString()) == "Mic") {
             // Equal rates merge their channel counts; a rate of 0 is skipped.
@@ -276,7 +299,8 @@ TEST_F(ManagerInfo, ContainerOfTheSecondWebcamIdentityIsTheFirsts)
     const auto other = attach(usbDevice(0x1513, 7));
     const auto decodedPid = [](const WYBSDK::WybString &text) {
         const std::string plain = WYBSDK::Utility::decodeBase64(text.getString());
-        return plain.substr(plain.find('-') + 1, plain.find('-', plain.find('-') + 1) - plain.find('-') - 1);
+        return plain.substr(
+            plain.find('-') + 1, plain.find('-', plain.find('-') + 1) - plain.find('-') - 1);
     };
     const WybVideoSourceDevice webcam = videoAt(second->locationId());
     EXPECT_EQ(decodedPid(webcam.id), "20795");
@@ -320,7 +344,7 @@ TEST_F(ManagerInfo, CallbackHandlesCountUpAndFanOutInHandleOrder)
     EXPECT_EQ(manager->registerHotPlugCallback(&first, &three), 3);
     gCalls.clear();
     manager->onNotifyDeviceChanges(WybDeviceType::VideoSource, WybDeviceEvent::Arrived, "id");
-    EXPECT_EQ(gCalls, (std::vector<int>{2, 3}));
+    EXPECT_EQ(gCalls, (std::vector<int> { 2, 3 }));
 }
 
 TEST_F(ManagerInfo, FacadeLinesCarryTheOperationAndTheRecordTexts)
@@ -352,8 +376,10 @@ TEST_F(ManagerInfo, FacadeLinesCarryTheOperationAndTheRecordTexts)
     (void)device;
 
     // The platform part writes under its own module name.
-    static_cast<LinuxDeviceManager *>(DeviceManager::instance())->onDeviceArrived(WybDeviceType::Serial, "x");
-    EXPECT_EQ(count("MacDeviceManager:onDeviceArrived", "Device Type [UNKNOWN] is not supported."), 1);
+    static_cast<LinuxDeviceManager *>(DeviceManager::instance())
+        ->onDeviceArrived(WybDeviceType::Serial, "x");
+    EXPECT_EQ(
+        count("MacDeviceManager:onDeviceArrived", "Device Type [UNKNOWN] is not supported."), 1);
 }
 
 TEST_F(ManagerInfo, AvailabilityFollowsWhetherAnotherProgramHoldsTheNode)
@@ -367,17 +393,21 @@ TEST_F(ManagerInfo, AvailabilityFollowsWhetherAnotherProgramHoldsTheNode)
         std::uint32_t location;
         bool available;
     };
-    for (const Case &c : {Case{held->locationId(), false}, Case{idle->locationId(), true}}) {
+    for (const Case &c :
+        { Case { held->locationId(), false }, Case { idle->locationId(), true } }) {
         const WybVideoSourceDevice video = videoAt(c.location);
         bool available = !c.available;
-        EXPECT_EQ(WybDeviceManager::isDeviceAvailable(video.id.getString(), WybDeviceType::VideoSource, available),
-                  0);
+        EXPECT_EQ(WybDeviceManager::isDeviceAvailable(
+                      video.id.getString(), WybDeviceType::VideoSource, available),
+            0);
         EXPECT_EQ(available, c.available);
     }
     // Types the check does not serve never reach the platform.
     bool untouched = true;
     const WybVideoSourceDevice video = videoAt(idle->locationId());
-    EXPECT_EQ(WybDeviceManager::isDeviceAvailable(video.id.getString(), WybDeviceType::Serial, untouched), -4);
+    EXPECT_EQ(
+        WybDeviceManager::isDeviceAvailable(video.id.getString(), WybDeviceType::Serial, untouched),
+        -4);
     EXPECT_TRUE(untouched);
 }
 
@@ -448,7 +478,9 @@ TEST_F(ManagerInfo, PreviewStateTestPassesOnTheControllersFailure)
     firmware->setBlock(SimMakerFirmware::kPreview, {});
     const WybVideoSourceDevice gone = videoAt(unplugged->locationId());
     const WybVideoSourceDevice broken = videoAt(unreadable->locationId());
-    ASSERT_TRUE(bus->remove(unplugged));
+    // Its removal event is held back: the manager still lists it, as it does in the moment
+    // between a real unplug and the event, so the call reaches the controller's open.
+    ASSERT_TRUE(bus->remove(unplugged, false));
     startLog();
     struct Case
     {
@@ -463,7 +495,9 @@ TEST_F(ManagerInfo, PreviewStateTestPassesOnTheControllersFailure)
         EXPECT_LT(status, 0) << c.warning;
         EXPECT_NE(status, -16) << c.warning << ": the busy probe's status, the wrong test ran";
         EXPECT_TRUE(available) << c.warning;
-        EXPECT_EQ(count("MacDeviceManager:isDeviceAvailable", c.warning), 1);
+        EXPECT_EQ(count("MacDeviceManager:isDeviceAvailable", c.warning), 1)
+            << c.warning << " status " << status << "\n"
+            << dump();
     }
 }
 
@@ -604,14 +638,15 @@ TEST_F(ManagerInfo, IdentifierLengthDecidesWhetherAWebcamIsListed)
     const auto videos = DeviceManager::instance()->getVideoDeviceList();
     ASSERT_EQ(videos.size(), 1u);
     EXPECT_EQ(std::string(videos[0].id.getString()).size(), 252u);
-    EXPECT_EQ(WYBSDK::Utility::decodeBase64(videos[0].id.getString()), "1994-5395-" + std::string(179, 'a'));
+    EXPECT_EQ(WYBSDK::Utility::decodeBase64(videos[0].id.getString()),
+        "1994-5395-" + std::string(179, 'a'));
     (void)passes;
     (void)refused;
 }
 
 TEST_F(ManagerInfo, InputWithoutDescribedStreamFormatsIsListedFromItsCaps)
 {
-    SimDeviceDescription d = audioOnly(15, "Board Input", {{44100, 1}, {48000, 2}});
+    SimDeviceDescription d = audioOnly(15, "Board Input", { { 44100, 1 }, { 48000, 2 } });
     QJsonObject audio = d.scenario["audio"].toObject();
     audio["streamFormats"] = false;
     d.scenario["audio"] = audio;
