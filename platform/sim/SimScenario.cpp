@@ -9,6 +9,7 @@
 #include <QUuid>
 #include <cctype>
 
+#include "SimCameraChip.h"
 #include "SimScalerChip.h"
 #include "SimUsbBus.h"
 
@@ -212,6 +213,15 @@ bool SimScenario::parseDevice(const QJsonObject &o, SimDeviceDescription &d, QSt
                 return fail(error, QStringLiteral("bad controls of an extension unit"));
             d.extensionUnits.push_back(xu);
         }
+    }
+    // A webcam with a camera chip carries the chip's extension unit 3.
+    if (o.value(QLatin1String("cameraChip")).toBool()
+        && std::none_of(d.extensionUnits.begin(), d.extensionUnits.end(),
+                        [](const SimExtensionUnit &xu) { return xu.id == SimCameraChip::kUnit; })) {
+        SimExtensionUnit xu;
+        xu.id = SimCameraChip::kUnit;
+        xu.controls = SimCameraChip::unitControls();
+        d.extensionUnits.push_back(xu);
     }
     // A scaler-chip card always carries the chip's extension unit (selectors 1 to 4); a
     // scenario that only marks the card as such gets it, or every AT frame would find no unit.

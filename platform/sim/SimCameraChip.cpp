@@ -1,0 +1,133 @@
+// The simulated camera chip's register protocol.
+#include "SimCameraChip.h"
+
+#include "SimModelRegistry.h"
+#include "SimUsbDevice.h"
+
+#include <QJsonObject>
+
+namespace wyb::platform::sim {
+
+namespace {
+
+constexpr std::uint16_t kChipIdRegister = 0x20FF;
+constexpr std::uint16_t kFocusRegister = 0x0510;
+
+const int kRegistered = SimModelRegistry::add([](SimUsbDevice &device) {
+    const QJsonObject &scenario = device.description().scenario;
+    if (scenario.value(QStringLiteral("cameraChip")).toBool()) {
+        const int id = scenario.value(QStringLiteral("cameraChipId")).toInt(0xB2);
+        SimCameraChip::attach(device, static_cast<std::uint8_t>(id));
+    }
+});
+
+int lengthOf(std::uint8_t selector)
+{
+    switch (selector) {
+    case 2:
+    case 4:
+        return 2;
+    case 3:
+        return 1;
+    case 0x0A:
+        return 64;
+    case 0x11:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<SimCameraChip> SimCameraChip::attach(SimUsbDevice &device, std::uint8_t chipId)
+{
+    auto chip = std::make_shared<SimCameraChip>();
+    chip->setRegister(kChipIdRegister, chipId);
+    chip->setRegister(kFocusRegister, 0x20);
+    device.setUnitHandler(kUnit, chip);
+    return chip;
+}
+
+std::shared_ptr<SimCameraChip> SimCameraChip::of(SimUsbDevice &device)
+{
+    return std::dynamic_pointer_cast<SimCameraChip>(device.unitHandler(kUnit));
+}
+
+int SimCameraChip::handleRequest(SimUsbDevice &, const SimControlRequest &r)
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const int length = lengthOf(r.selector);
+    if (length == 0)
+        return -EPIPE;
+    if (r.request == kUvcGetLen)
+        return putLength(r, static_cast<std::uint16_t>(length));
+    if (r.request == kUvcGetInfo) {
+        r.data[0] = 0x03;
+        return 1;
+    }
+    if (r.selector == 2 && r.request == kUvcSetCur) {
+        m_address = static_cast<std::uint16_t>(r.data[0] | (r.data[1] << 8));
+        return r.length;
+    }
+    if (r.selector == 2 && r.request == kUvcGetCur) {
+        r.data[0] = static_cast<std::uint8_t>(m_address & 0xff);
+        r.data[1] = static_cast<std::uint8_t>(m_address >> 8);
+        return r.length;
+    }
+    if (r.selector == 3 && r.request == kUvcSetCur) {
+        m_registers[m_address] = r.data[0];
+        m_writes.emplace_back(m_address, r.data[0]);
+        return r.length;
+    }
+    if (r.selector == 3 && r.request == kUvcGetCur) {
+        if (m_address == kFocusRegister && !m_focusScript.empty()) {
+            r.data[0] = m_focusScript.front();
+            m_focusScript.pop_front();
+        } else {
+            const auto it = m_registers.find(m_address);
+            r.data[0] = it == m_registers.end() ? 0 : it->second;
+        }
+        return r.length;
+    }
+    if (r.request == kUvcGetCur || r.request == kUvcGetDef || r.request == kUvcGetMin
+        || r.request == kUvcGetMax || r.request == kUvcGetRes) {
+        for (int i = 0; i < r.length; ++i)
+            r.data[i] = 0;
+        return r.length;
+    }
+    return r.length; // SET_CUR of the probe-only selectors: accepted, no effect
+}
+
+void SimCameraChip::setRegister(std::uint16_t address, std::uint8_t value)
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_registers[address] = value;
+}
+
+std::uint8_t SimCameraChip::registerValue(std::uint16_t address) const
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_lock);
+    const auto it = m_registers.find(address);
+    return it == m_registers.end() ? 0 : it->second;
+}
+
+void SimCameraChip::scriptFocusReads(std::vector<std::uint8_t> values)
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_focusScript.assign(values.begin(), values.end());
+}
+
+std::vector<std::pair<std::uint16_t, std::uint8_t>> SimCameraChip::writes() const
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_lock);
+    return m_writes;
+}
+
+void SimCameraChip::clearWrites()
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_writes.clear();
+}
+
+} // namespace wyb::platform::sim
