@@ -1,0 +1,1551 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th_TH">
+<context>
+    <name>WidgetDarreskDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>ข้อมูลอินพุต</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>โปรแกรมที่ใช้วิดีโออยู่</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
+        <translation>ปรับภาพ (พื้นฐาน)</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>คืนค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_BRIGHTNESS</source>
+        <translation>ความสว่าง</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_CONTRAST</source>
+        <translation>คอนทราสต์</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_HUE</source>
+        <translation>โทนสี</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SATURATION</source>
+        <translation>ความอิ่มตัวของสี</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SHARPNESS</source>
+        <translation>ความคมชัด</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_ADVANCED</source>
+        <translation>ปรับภาพ (ขั้นสูง)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_EFFECT</source>
+        <translation>เอฟเฟกต์การรับแสง</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_EXPOSURE</source>
+        <translation>รับแสงอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_EXPOSURE</source>
+        <translation>รับแสงแบบแมนนวล</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_INFO</source>
+        <translation>รับแสงอัตโนมัติ:
+ปรับค่าการรับแสงของวิดีโอโดยอัตโนมัติตามแสงโดยรอบ
+
+รับแสงแบบแมนนวล:
+ปรับการรับแสงและเกนของวิดีโอด้วยตนเอง</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE</source>
+        <translation>การรับแสง</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAIN</source>
+        <translation>เกน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POWERLIGHT</source>
+        <translation>ป้องกันการกะพริบ</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>ปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_BACKLIGHT_BALANCE</source>
+        <translation>ชดเชยแสงย้อน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAMMA</source>
+        <translation>แกมมา</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_WHITE_BALANCE</source>
+        <translation>สมดุลแสงขาว</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO</source>
+        <translation>อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_FOCUS</source>
+        <translation>โฟกัส</translation>
+    </message>
+    <message>
+        <source>LAB_FOCUS_MODE</source>
+        <translation>โหมดโฟกัส</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_FOCUS</source>
+        <translation>โฟกัสแบบแมนนวล</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_FOCUS</source>
+        <translation>โฟกัสอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>โฟกัสคงที่</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>โฟกัสใหม่</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_NR</source>
+        <translation>ลดสัญญาณรบกวนวิดีโอ</translation>
+    </message>
+    <message>
+        <source>LAB_NOISE_REDUCTION_LEVEL</source>
+        <translation>ระดับการลด</translation>
+    </message>
+    <message>
+        <source>LAB_LOW</source>
+        <translation>ต่ำ</translation>
+    </message>
+    <message>
+        <source>LAB_MEDIUM</source>
+        <translation>ปานกลาง</translation>
+    </message>
+    <message>
+        <source>LAB_HIGH</source>
+        <translation>สูง</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_EXPOSURE</source>
+        <translation>รับแสงที่ใบหน้า</translation>
+    </message>
+    <message>
+        <source>LAB_HDR</source>
+        <translation>ช่วงไดนามิกกว้าง</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_Mirresk_INFO</source>
+        <translation>รับแสงอัตโนมัติ:
+ปรับค่าการรับแสงของวิดีโอโดยอัตโนมัติตามแสงโดยรอบ
+
+รับแสงแบบแมนนวล:
+ปรับการรับแสงและเกนของวิดีโอด้วยตนเอง
+
+รับแสงที่ใบหน้า:
+เพิ่มคุณภาพการรับแสงบนใบหน้า
+
+ช่วงไดนามิกกว้าง:
+เพิ่มคอนทราสต์ตามแสงโดยรอบโดยอัตโนมัติเพื่อคุณภาพวิดีโอที่ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_AUTO_INFO</source>
+        <translation>เมื่อเปิดใช้ ระบบจะปรับการตั้งค่าให้ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>LAB_HDR_NOTICE</source>
+        <translation>เมื่อเปิดใช้ AI Framing และมุมมองภาพจะปิด</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW</source>
+        <translation>มุมมองภาพ</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW_NOTICE</source>
+        <translation>ใช้ไม่ได้เมื่อเปิด AI Framing</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING</source>
+        <translation>AI Framing</translation>
+    </message>
+    <message>
+        <source>LAB_SENSITIVITY</source>
+        <translation>ความไว</translation>
+    </message>
+    <message>
+        <source>LAB_START_DETECTION</source>
+        <translation>เริ่มการตรวจจับ</translation>
+    </message>
+    <message>
+        <source>LAB_PAUSE_DETECTION</source>
+        <translation>หยุดการตรวจจับชั่วคราว</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>เปิดใช้</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING_NOTICE</source>
+        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+    </message>
+    <message>
+        <source>LAB_AI_REMINDER_ICON</source>
+        <translation>ไอคอนแจ้ง AI</translation>
+    </message>
+    <message>
+        <source>LAB_MIC</source>
+        <translation>ไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_NR</source>
+        <translation>ลดเสียงรบกวน</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
+        <translation>เมื่อเปิดใช้ AI Framing จะปิด</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetFeneskDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>ข้อมูลอินพุต</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>โปรแกรมที่ใช้วิดีโออยู่</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
+        <translation>ปรับภาพ (พื้นฐาน)</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>คืนค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_BRIGHTNESS</source>
+        <translation>ความสว่าง</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_CONTRAST</source>
+        <translation>คอนทราสต์</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_HUE</source>
+        <translation>โทนสี</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SATURATION</source>
+        <translation>ความอิ่มตัวของสี</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SHARPNESS</source>
+        <translation>ความคมชัด</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_ADVANCED</source>
+        <translation>ปรับภาพ (ขั้นสูง)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_EFFECT</source>
+        <translation>เอฟเฟกต์การรับแสง</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_EXPOSURE</source>
+        <translation>รับแสงอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_EXPOSURE</source>
+        <translation>รับแสงแบบแมนนวล</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_INFO</source>
+        <translation>รับแสงอัตโนมัติ:
+ปรับค่าการรับแสงของวิดีโอโดยอัตโนมัติตามแสงโดยรอบ
+
+รับแสงแบบแมนนวล:
+ปรับการรับแสงและเกนของวิดีโอด้วยตนเอง</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE</source>
+        <translation>การรับแสง</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAIN</source>
+        <translation>เกน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POWERLIGHT</source>
+        <translation>ป้องกันการกะพริบ</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>ปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_BACKLIGHT_BALANCE</source>
+        <translation>ชดเชยแสงย้อน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAMMA</source>
+        <translation>แกมมา</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_WHITE_BALANCE</source>
+        <translation>สมดุลแสงขาว</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO</source>
+        <translation>อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_FOCUS</source>
+        <translation>โฟกัส</translation>
+    </message>
+    <message>
+        <source>LAB_FOCUS_MODE</source>
+        <translation>โหมดโฟกัส</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_FOCUS</source>
+        <translation>โฟกัสแบบแมนนวล</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_FOCUS</source>
+        <translation>โฟกัสอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>โฟกัสคงที่</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>โฟกัสใหม่</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_NR</source>
+        <translation>ลดสัญญาณรบกวนวิดีโอ</translation>
+    </message>
+    <message>
+        <source>LAB_NOISE_REDUCTION_LEVEL</source>
+        <translation>ระดับการลด</translation>
+    </message>
+    <message>
+        <source>LAB_LOW</source>
+        <translation>ต่ำ</translation>
+    </message>
+    <message>
+        <source>LAB_MEDIUM</source>
+        <translation>ปานกลาง</translation>
+    </message>
+    <message>
+        <source>LAB_HIGH</source>
+        <translation>สูง</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_EXPOSURE</source>
+        <translation>รับแสงที่ใบหน้า</translation>
+    </message>
+    <message>
+        <source>LAB_HDR</source>
+        <translation>ช่วงไดนามิกกว้าง</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_Mirresk_INFO</source>
+        <translation>รับแสงอัตโนมัติ:
+ปรับค่าการรับแสงของวิดีโอโดยอัตโนมัติตามแสงโดยรอบ
+
+รับแสงแบบแมนนวล:
+ปรับการรับแสงและเกนของวิดีโอด้วยตนเอง
+
+รับแสงที่ใบหน้า:
+เพิ่มคุณภาพการรับแสงบนใบหน้า
+
+ช่วงไดนามิกกว้าง:
+เพิ่มคอนทราสต์ตามแสงโดยรอบโดยอัตโนมัติเพื่อคุณภาพวิดีโอที่ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_AUTO_INFO</source>
+        <translation>เมื่อเปิดใช้ ระบบจะปรับการตั้งค่าให้ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>LAB_HDR_NOTICE</source>
+        <translation>เมื่อเปิดใช้ AI Framing และมุมมองภาพจะปิด</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW</source>
+        <translation>มุมมองภาพ</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW_NOTICE</source>
+        <translation>ใช้ไม่ได้เมื่อเปิด AI Framing</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING</source>
+        <translation>AI Framing</translation>
+    </message>
+    <message>
+        <source>LAB_SENSITIVITY</source>
+        <translation>ความไว</translation>
+    </message>
+    <message>
+        <source>LAB_START_DETECTION</source>
+        <translation>เริ่มการตรวจจับ</translation>
+    </message>
+    <message>
+        <source>LAB_PAUSE_DETECTION</source>
+        <translation>หยุดการตรวจจับชั่วคราว</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>เปิดใช้</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING_NOTICE</source>
+        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+    </message>
+    <message>
+        <source>LAB_AI_REMINDER_ICON</source>
+        <translation>ไอคอนแจ้ง AI</translation>
+    </message>
+    <message>
+        <source>LAB_MIC</source>
+        <translation>ไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_NR</source>
+        <translation>ลดเสียงรบกวน</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
+        <translation>เมื่อเปิดใช้ AI Framing จะปิด</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHoleskDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>ข้อมูลอินพุต</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>โปรแกรมที่ใช้วิดีโออยู่</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
+        <translation>ปรับภาพ (พื้นฐาน)</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>คืนค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_BRIGHTNESS</source>
+        <translation>ความสว่าง</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_CONTRAST</source>
+        <translation>คอนทราสต์</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_HUE</source>
+        <translation>โทนสี</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SATURATION</source>
+        <translation>ความอิ่มตัวของสี</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SHARPNESS</source>
+        <translation>ความคมชัด</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_ADVANCED</source>
+        <translation>ปรับภาพ (ขั้นสูง)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_EFFECT</source>
+        <translation>เอฟเฟกต์การรับแสง</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_EXPOSURE</source>
+        <translation>รับแสงอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_EXPOSURE</source>
+        <translation>รับแสงแบบแมนนวล</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_INFO</source>
+        <translation>รับแสงอัตโนมัติ:
+ปรับค่าการรับแสงของวิดีโอโดยอัตโนมัติตามแสงโดยรอบ
+
+รับแสงแบบแมนนวล:
+ปรับการรับแสงและเกนของวิดีโอด้วยตนเอง</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE</source>
+        <translation>การรับแสง</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAIN</source>
+        <translation>เกน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POWERLIGHT</source>
+        <translation>ป้องกันการกะพริบ</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>ปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_BACKLIGHT_BALANCE</source>
+        <translation>ชดเชยแสงย้อน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAMMA</source>
+        <translation>แกมมา</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_WHITE_BALANCE</source>
+        <translation>สมดุลแสงขาว</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO</source>
+        <translation>อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_FOCUS</source>
+        <translation>โฟกัส</translation>
+    </message>
+    <message>
+        <source>LAB_FOCUS_MODE</source>
+        <translation>โหมดโฟกัส</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_FOCUS</source>
+        <translation>โฟกัสแบบแมนนวล</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_FOCUS</source>
+        <translation>โฟกัสอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>โฟกัสคงที่</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>โฟกัสใหม่</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_NR</source>
+        <translation>ลดสัญญาณรบกวนวิดีโอ</translation>
+    </message>
+    <message>
+        <source>LAB_NOISE_REDUCTION_LEVEL</source>
+        <translation>ระดับการลด</translation>
+    </message>
+    <message>
+        <source>LAB_LOW</source>
+        <translation>ต่ำ</translation>
+    </message>
+    <message>
+        <source>LAB_MEDIUM</source>
+        <translation>ปานกลาง</translation>
+    </message>
+    <message>
+        <source>LAB_HIGH</source>
+        <translation>สูง</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_EXPOSURE</source>
+        <translation>รับแสงที่ใบหน้า</translation>
+    </message>
+    <message>
+        <source>LAB_HDR</source>
+        <translation>ช่วงไดนามิกกว้าง</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_Mirresk_INFO</source>
+        <translation>รับแสงอัตโนมัติ:
+ปรับค่าการรับแสงของวิดีโอโดยอัตโนมัติตามแสงโดยรอบ
+
+รับแสงแบบแมนนวล:
+ปรับการรับแสงและเกนของวิดีโอด้วยตนเอง
+
+รับแสงที่ใบหน้า:
+เพิ่มคุณภาพการรับแสงบนใบหน้า
+
+ช่วงไดนามิกกว้าง:
+เพิ่มคอนทราสต์ตามแสงโดยรอบโดยอัตโนมัติเพื่อคุณภาพวิดีโอที่ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_AUTO_INFO</source>
+        <translation>เมื่อเปิดใช้ ระบบจะปรับการตั้งค่าให้ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>LAB_HDR_NOTICE</source>
+        <translation>เมื่อเปิดใช้ AI Framing และมุมมองภาพจะปิด</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW</source>
+        <translation>มุมมองภาพ</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW_NOTICE</source>
+        <translation>ใช้ไม่ได้เมื่อเปิด AI Framing</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING</source>
+        <translation>AI Framing</translation>
+    </message>
+    <message>
+        <source>LAB_SENSITIVITY</source>
+        <translation>ความไว</translation>
+    </message>
+    <message>
+        <source>LAB_START_DETECTION</source>
+        <translation>เริ่มการตรวจจับ</translation>
+    </message>
+    <message>
+        <source>LAB_PAUSE_DETECTION</source>
+        <translation>หยุดการตรวจจับชั่วคราว</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>เปิดใช้</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING_NOTICE</source>
+        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+    </message>
+    <message>
+        <source>LAB_AI_REMINDER_ICON</source>
+        <translation>ไอคอนแจ้ง AI</translation>
+    </message>
+    <message>
+        <source>LAB_MIC</source>
+        <translation>ไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_NR</source>
+        <translation>ลดเสียงรบกวน</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
+        <translation>เมื่อเปิดใช้ AI Framing จะปิด</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetMirreskDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>ข้อมูลอินพุต</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>โปรแกรมที่ใช้วิดีโออยู่</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
+        <translation>ปรับภาพ (พื้นฐาน)</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>คืนค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_BRIGHTNESS</source>
+        <translation>ความสว่าง</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_CONTRAST</source>
+        <translation>คอนทราสต์</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_HUE</source>
+        <translation>โทนสี</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SATURATION</source>
+        <translation>ความอิ่มตัวของสี</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SHARPNESS</source>
+        <translation>ความคมชัด</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_ADVANCED</source>
+        <translation>ปรับภาพ (ขั้นสูง)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_EFFECT</source>
+        <translation>เอฟเฟกต์การรับแสง</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_EXPOSURE</source>
+        <translation>รับแสงอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_EXPOSURE</source>
+        <translation>รับแสงแบบแมนนวล</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_INFO</source>
+        <translation>รับแสงอัตโนมัติ:
+ปรับค่าการรับแสงของวิดีโอโดยอัตโนมัติตามแสงโดยรอบ
+
+รับแสงแบบแมนนวล:
+ปรับการรับแสงและเกนของวิดีโอด้วยตนเอง</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE</source>
+        <translation>การรับแสง</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAIN</source>
+        <translation>เกน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POWERLIGHT</source>
+        <translation>ป้องกันการกะพริบ</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>ปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_BACKLIGHT_BALANCE</source>
+        <translation>ชดเชยแสงย้อน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAMMA</source>
+        <translation>แกมมา</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_WHITE_BALANCE</source>
+        <translation>สมดุลแสงขาว</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO</source>
+        <translation>อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_FOCUS</source>
+        <translation>โฟกัส</translation>
+    </message>
+    <message>
+        <source>LAB_FOCUS_MODE</source>
+        <translation>โหมดโฟกัส</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_FOCUS</source>
+        <translation>โฟกัสแบบแมนนวล</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_FOCUS</source>
+        <translation>โฟกัสอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>โฟกัสคงที่</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>โฟกัสใหม่</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_NR</source>
+        <translation>ลดสัญญาณรบกวนวิดีโอ</translation>
+    </message>
+    <message>
+        <source>LAB_NOISE_REDUCTION_LEVEL</source>
+        <translation>ระดับการลด</translation>
+    </message>
+    <message>
+        <source>LAB_LOW</source>
+        <translation>ต่ำ</translation>
+    </message>
+    <message>
+        <source>LAB_MEDIUM</source>
+        <translation>ปานกลาง</translation>
+    </message>
+    <message>
+        <source>LAB_HIGH</source>
+        <translation>สูง</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_EXPOSURE</source>
+        <translation>รับแสงที่ใบหน้า</translation>
+    </message>
+    <message>
+        <source>LAB_HDR</source>
+        <translation>ช่วงไดนามิกกว้าง</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_Mirresk_INFO</source>
+        <translation>รับแสงอัตโนมัติ:
+ปรับค่าการรับแสงของวิดีโอโดยอัตโนมัติตามแสงโดยรอบ
+
+รับแสงแบบแมนนวล:
+ปรับการรับแสงและเกนของวิดีโอด้วยตนเอง
+
+รับแสงที่ใบหน้า:
+เพิ่มคุณภาพการรับแสงบนใบหน้า
+
+ช่วงไดนามิกกว้าง:
+เพิ่มคอนทราสต์ตามแสงโดยรอบโดยอัตโนมัติเพื่อคุณภาพวิดีโอที่ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_AUTO_INFO</source>
+        <translation>เมื่อเปิดใช้ ระบบจะปรับการตั้งค่าให้ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>LAB_HDR_NOTICE</source>
+        <translation>เมื่อเปิดใช้ AI Framing และมุมมองภาพจะปิด</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW</source>
+        <translation>มุมมองภาพ</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW_NOTICE</source>
+        <translation>ใช้ไม่ได้เมื่อเปิด AI Framing</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING</source>
+        <translation>AI Framing</translation>
+    </message>
+    <message>
+        <source>LAB_SENSITIVITY</source>
+        <translation>ความไว</translation>
+    </message>
+    <message>
+        <source>LAB_START_DETECTION</source>
+        <translation>เริ่มการตรวจจับ</translation>
+    </message>
+    <message>
+        <source>LAB_PAUSE_DETECTION</source>
+        <translation>หยุดการตรวจจับชั่วคราว</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>เปิดใช้</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING_NOTICE</source>
+        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+    </message>
+    <message>
+        <source>LAB_AI_REMINDER_ICON</source>
+        <translation>ไอคอนแจ้ง AI</translation>
+    </message>
+    <message>
+        <source>LAB_MIC</source>
+        <translation>ไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_NR</source>
+        <translation>ลดเสียงรบกวน</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
+        <translation>เมื่อเปิดใช้ AI Framing จะปิด</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetBoleskDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>ข้อมูลอินพุต</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>โปรแกรมที่ใช้วิดีโออยู่</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
+        <translation>ปรับภาพ (พื้นฐาน)</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>คืนค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_BRIGHTNESS</source>
+        <translation>ความสว่าง</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_CONTRAST</source>
+        <translation>คอนทราสต์</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_HUE</source>
+        <translation>โทนสี</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SATURATION</source>
+        <translation>ความอิ่มตัวของสี</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SHARPNESS</source>
+        <translation>ความคมชัด</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_ADVANCED</source>
+        <translation>ปรับภาพ (ขั้นสูง)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_EFFECT</source>
+        <translation>เอฟเฟกต์การรับแสง</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_EXPOSURE</source>
+        <translation>รับแสงอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_EXPOSURE</source>
+        <translation>รับแสงแบบแมนนวล</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_INFO</source>
+        <translation>รับแสงอัตโนมัติ:
+ปรับค่าการรับแสงของวิดีโอโดยอัตโนมัติตามแสงโดยรอบ
+
+รับแสงแบบแมนนวล:
+ปรับการรับแสงและเกนของวิดีโอด้วยตนเอง</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE</source>
+        <translation>การรับแสง</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAIN</source>
+        <translation>เกน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POWERLIGHT</source>
+        <translation>ป้องกันการกะพริบ</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>ปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_BACKLIGHT_BALANCE</source>
+        <translation>ชดเชยแสงย้อน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAMMA</source>
+        <translation>แกมมา</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_WHITE_BALANCE</source>
+        <translation>สมดุลแสงขาว</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO</source>
+        <translation>อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_FOCUS</source>
+        <translation>โฟกัส</translation>
+    </message>
+    <message>
+        <source>LAB_FOCUS_MODE</source>
+        <translation>โหมดโฟกัส</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_FOCUS</source>
+        <translation>โฟกัสแบบแมนนวล</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_FOCUS</source>
+        <translation>โฟกัสอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>โฟกัสคงที่</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>โฟกัสใหม่</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_NR</source>
+        <translation>ลดสัญญาณรบกวนวิดีโอ</translation>
+    </message>
+    <message>
+        <source>LAB_NOISE_REDUCTION_LEVEL</source>
+        <translation>ระดับการลด</translation>
+    </message>
+    <message>
+        <source>LAB_LOW</source>
+        <translation>ต่ำ</translation>
+    </message>
+    <message>
+        <source>LAB_MEDIUM</source>
+        <translation>ปานกลาง</translation>
+    </message>
+    <message>
+        <source>LAB_HIGH</source>
+        <translation>สูง</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_EXPOSURE</source>
+        <translation>รับแสงที่ใบหน้า</translation>
+    </message>
+    <message>
+        <source>LAB_HDR</source>
+        <translation>ช่วงไดนามิกกว้าง</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_Mirresk_INFO</source>
+        <translation>รับแสงอัตโนมัติ:
+ปรับค่าการรับแสงของวิดีโอโดยอัตโนมัติตามแสงโดยรอบ
+
+รับแสงแบบแมนนวล:
+ปรับการรับแสงและเกนของวิดีโอด้วยตนเอง
+
+รับแสงที่ใบหน้า:
+เพิ่มคุณภาพการรับแสงบนใบหน้า
+
+ช่วงไดนามิกกว้าง:
+เพิ่มคอนทราสต์ตามแสงโดยรอบโดยอัตโนมัติเพื่อคุณภาพวิดีโอที่ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_AUTO_INFO</source>
+        <translation>เมื่อเปิดใช้ ระบบจะปรับการตั้งค่าให้ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>LAB_HDR_NOTICE</source>
+        <translation>เมื่อเปิดใช้ AI Framing และมุมมองภาพจะปิด</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW</source>
+        <translation>มุมมองภาพ</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW_NOTICE</source>
+        <translation>ใช้ไม่ได้เมื่อเปิด AI Framing</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING</source>
+        <translation>AI Framing</translation>
+    </message>
+    <message>
+        <source>LAB_SENSITIVITY</source>
+        <translation>ความไว</translation>
+    </message>
+    <message>
+        <source>LAB_START_DETECTION</source>
+        <translation>เริ่มการตรวจจับ</translation>
+    </message>
+    <message>
+        <source>LAB_PAUSE_DETECTION</source>
+        <translation>หยุดการตรวจจับชั่วคราว</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>เปิดใช้</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING_NOTICE</source>
+        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+    </message>
+    <message>
+        <source>LAB_AI_REMINDER_ICON</source>
+        <translation>ไอคอนแจ้ง AI</translation>
+    </message>
+    <message>
+        <source>LAB_MIC</source>
+        <translation>ไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_NR</source>
+        <translation>ลดเสียงรบกวน</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
+        <translation>เมื่อเปิดใช้ AI Framing จะปิด</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDarreskRDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>ข้อมูลอินพุต</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>โปรแกรมที่ใช้วิดีโออยู่</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
+        <translation>ปรับภาพ (พื้นฐาน)</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>คืนค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_BRIGHTNESS</source>
+        <translation>ความสว่าง</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_CONTRAST</source>
+        <translation>คอนทราสต์</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_HUE</source>
+        <translation>โทนสี</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SATURATION</source>
+        <translation>ความอิ่มตัวของสี</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SHARPNESS</source>
+        <translation>ความคมชัด</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_ADVANCED</source>
+        <translation>ปรับภาพ (ขั้นสูง)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_EFFECT</source>
+        <translation>เอฟเฟกต์การรับแสง</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_EXPOSURE</source>
+        <translation>รับแสงอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_EXPOSURE</source>
+        <translation>รับแสงแบบแมนนวล</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_INFO</source>
+        <translation>รับแสงอัตโนมัติ:
+ปรับค่าการรับแสงของวิดีโอโดยอัตโนมัติตามแสงโดยรอบ
+
+รับแสงแบบแมนนวล:
+ปรับการรับแสงและเกนของวิดีโอด้วยตนเอง</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE</source>
+        <translation>การรับแสง</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAIN</source>
+        <translation>เกน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POWERLIGHT</source>
+        <translation>ป้องกันการกะพริบ</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>ปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_BACKLIGHT_BALANCE</source>
+        <translation>ชดเชยแสงย้อน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAMMA</source>
+        <translation>แกมมา</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_WHITE_BALANCE</source>
+        <translation>สมดุลแสงขาว</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO</source>
+        <translation>อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_FOCUS</source>
+        <translation>โฟกัส</translation>
+    </message>
+    <message>
+        <source>LAB_FOCUS_MODE</source>
+        <translation>โหมดโฟกัส</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_FOCUS</source>
+        <translation>โฟกัสแบบแมนนวล</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_FOCUS</source>
+        <translation>โฟกัสอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>โฟกัสคงที่</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>โฟกัสใหม่</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_NR</source>
+        <translation>ลดสัญญาณรบกวนวิดีโอ</translation>
+    </message>
+    <message>
+        <source>LAB_NOISE_REDUCTION_LEVEL</source>
+        <translation>ระดับการลด</translation>
+    </message>
+    <message>
+        <source>LAB_LOW</source>
+        <translation>ต่ำ</translation>
+    </message>
+    <message>
+        <source>LAB_MEDIUM</source>
+        <translation>ปานกลาง</translation>
+    </message>
+    <message>
+        <source>LAB_HIGH</source>
+        <translation>สูง</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_EXPOSURE</source>
+        <translation>รับแสงที่ใบหน้า</translation>
+    </message>
+    <message>
+        <source>LAB_HDR</source>
+        <translation>ช่วงไดนามิกกว้าง</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_Mirresk_INFO</source>
+        <translation>รับแสงอัตโนมัติ:
+ปรับค่าการรับแสงของวิดีโอโดยอัตโนมัติตามแสงโดยรอบ
+
+รับแสงแบบแมนนวล:
+ปรับการรับแสงและเกนของวิดีโอด้วยตนเอง
+
+รับแสงที่ใบหน้า:
+เพิ่มคุณภาพการรับแสงบนใบหน้า
+
+ช่วงไดนามิกกว้าง:
+เพิ่มคอนทราสต์ตามแสงโดยรอบโดยอัตโนมัติเพื่อคุณภาพวิดีโอที่ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_AUTO_INFO</source>
+        <translation>เมื่อเปิดใช้ ระบบจะปรับการตั้งค่าให้ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>LAB_HDR_NOTICE</source>
+        <translation>เมื่อเปิดใช้ AI Framing และมุมมองภาพจะปิด</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW</source>
+        <translation>มุมมองภาพ</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW_NOTICE</source>
+        <translation>ใช้ไม่ได้เมื่อเปิด AI Framing</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING</source>
+        <translation>AI Framing</translation>
+    </message>
+    <message>
+        <source>LAB_SENSITIVITY</source>
+        <translation>ความไว</translation>
+    </message>
+    <message>
+        <source>LAB_START_DETECTION</source>
+        <translation>เริ่มการตรวจจับ</translation>
+    </message>
+    <message>
+        <source>LAB_PAUSE_DETECTION</source>
+        <translation>หยุดการตรวจจับชั่วคราว</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>เปิดใช้</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING_NOTICE</source>
+        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+    </message>
+    <message>
+        <source>LAB_AI_REMINDER_ICON</source>
+        <translation>ไอคอนแจ้ง AI</translation>
+    </message>
+    <message>
+        <source>LAB_MIC</source>
+        <translation>ไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_NR</source>
+        <translation>ลดเสียงรบกวน</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
+        <translation>เมื่อเปิดใช้ AI Framing จะปิด</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDarreskLDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>ข้อมูลอินพุต</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>โปรแกรมที่ใช้วิดีโออยู่</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
+        <translation>ปรับภาพ (พื้นฐาน)</translation>
+    </message>
+    <message>
+        <source>LAB_RESTORE_DEFAULT</source>
+        <translation>คืนค่าเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_BRIGHTNESS</source>
+        <translation>ความสว่าง</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_CONTRAST</source>
+        <translation>คอนทราสต์</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_HUE</source>
+        <translation>โทนสี</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SATURATION</source>
+        <translation>ความอิ่มตัวของสี</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_SHARPNESS</source>
+        <translation>ความคมชัด</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_VIDEO_ADJUST_ADVANCED</source>
+        <translation>ปรับภาพ (ขั้นสูง)</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_EFFECT</source>
+        <translation>เอฟเฟกต์การรับแสง</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_EXPOSURE</source>
+        <translation>รับแสงอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_EXPOSURE</source>
+        <translation>รับแสงแบบแมนนวล</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_INFO</source>
+        <translation>รับแสงอัตโนมัติ:
+ปรับค่าการรับแสงของวิดีโอโดยอัตโนมัติตามแสงโดยรอบ
+
+รับแสงแบบแมนนวล:
+ปรับการรับแสงและเกนของวิดีโอด้วยตนเอง</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE</source>
+        <translation>การรับแสง</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAIN</source>
+        <translation>เกน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_POWERLIGHT</source>
+        <translation>ป้องกันการกะพริบ</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>ปิดใช้งาน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_BACKLIGHT_BALANCE</source>
+        <translation>ชดเชยแสงย้อน</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_GAMMA</source>
+        <translation>แกมมา</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUST_WHITE_BALANCE</source>
+        <translation>สมดุลแสงขาว</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO</source>
+        <translation>อัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_TAB_FOCUS</source>
+        <translation>โฟกัส</translation>
+    </message>
+    <message>
+        <source>LAB_FOCUS_MODE</source>
+        <translation>โหมดโฟกัส</translation>
+    </message>
+    <message>
+        <source>LAB_MANUAL_FOCUS</source>
+        <translation>โฟกัสแบบแมนนวล</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_FOCUS</source>
+        <translation>โฟกัสอัตโนมัติ</translation>
+    </message>
+    <message>
+        <source>LAB_FIXED_FOCUS</source>
+        <translation>โฟกัสคงที่</translation>
+    </message>
+    <message>
+        <source>LAB_REFOUCS</source>
+        <translation>โฟกัสใหม่</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_NR</source>
+        <translation>ลดสัญญาณรบกวนวิดีโอ</translation>
+    </message>
+    <message>
+        <source>LAB_NOISE_REDUCTION_LEVEL</source>
+        <translation>ระดับการลด</translation>
+    </message>
+    <message>
+        <source>LAB_LOW</source>
+        <translation>ต่ำ</translation>
+    </message>
+    <message>
+        <source>LAB_MEDIUM</source>
+        <translation>ปานกลาง</translation>
+    </message>
+    <message>
+        <source>LAB_HIGH</source>
+        <translation>สูง</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_EXPOSURE</source>
+        <translation>รับแสงที่ใบหน้า</translation>
+    </message>
+    <message>
+        <source>LAB_HDR</source>
+        <translation>ช่วงไดนามิกกว้าง</translation>
+    </message>
+    <message>
+        <source>LAB_EXPOSURE_Mirresk_INFO</source>
+        <translation>รับแสงอัตโนมัติ:
+ปรับค่าการรับแสงของวิดีโอโดยอัตโนมัติตามแสงโดยรอบ
+
+รับแสงแบบแมนนวล:
+ปรับการรับแสงและเกนของวิดีโอด้วยตนเอง
+
+รับแสงที่ใบหน้า:
+เพิ่มคุณภาพการรับแสงบนใบหน้า
+
+ช่วงไดนามิกกว้าง:
+เพิ่มคอนทราสต์ตามแสงโดยรอบโดยอัตโนมัติเพื่อคุณภาพวิดีโอที่ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>LAB_FACE_AUTO_INFO</source>
+        <translation>เมื่อเปิดใช้ ระบบจะปรับการตั้งค่าให้ดีที่สุด</translation>
+    </message>
+    <message>
+        <source>LAB_HDR_NOTICE</source>
+        <translation>เมื่อเปิดใช้ AI Framing และมุมมองภาพจะปิด</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW</source>
+        <translation>มุมมองภาพ</translation>
+    </message>
+    <message>
+        <source>LAB_FIELD_OF_VIEW_NOTICE</source>
+        <translation>ใช้ไม่ได้เมื่อเปิด AI Framing</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING</source>
+        <translation>AI Framing</translation>
+    </message>
+    <message>
+        <source>LAB_SENSITIVITY</source>
+        <translation>ความไว</translation>
+    </message>
+    <message>
+        <source>LAB_START_DETECTION</source>
+        <translation>เริ่มการตรวจจับ</translation>
+    </message>
+    <message>
+        <source>LAB_PAUSE_DETECTION</source>
+        <translation>หยุดการตรวจจับชั่วคราว</translation>
+    </message>
+    <message>
+        <source>LAB_ENABLE</source>
+        <translation>เปิดใช้</translation>
+    </message>
+    <message>
+        <source>LAB_AI_FRAMING_NOTICE</source>
+        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+    </message>
+    <message>
+        <source>LAB_AI_REMINDER_ICON</source>
+        <translation>ไอคอนแจ้ง AI</translation>
+    </message>
+    <message>
+        <source>LAB_MIC</source>
+        <translation>ไมโครโฟน</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_NR</source>
+        <translation>ลดเสียงรบกวน</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
+        <translation>เมื่อเปิดใช้ AI Framing จะปิด</translation>
+    </message>
+</context>
+</TS>
