@@ -16,6 +16,7 @@
 
 #include "wybplatform/Delays.h"
 #include "wybsdk/WybCore.h"
+#include "wybsdk/WybDeviceManager.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -44,6 +45,9 @@ constexpr int kMaskHideDelayMs = 2000;
 constexpr int kRedetectDelayMs = 1000;
 constexpr int kNoDeviceAfterRedetectMs = 200;
 constexpr int kNoticeDelayMs = 2000;
+// Quiet time after the last hot-plug event before the devices are looked at again: the video and
+// audio functions of one device arrive one after the other (the device list waits as long).
+constexpr int kHotplugDebounceMs = 2500;
 // Polls without a device before the no-device box is asked for (the fourth miss asks).
 constexpr int kMissesBeforeBox = 2;
 
@@ -216,7 +220,10 @@ MainWindow::MainWindow(QWidget *parent)
         QMap<QString, QString> { { QStringLiteral("Result"), version } });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    stopWatchingHotplug();
+}
 
 void MainWindow::setupUi()
 {
@@ -382,6 +389,7 @@ void MainWindow::initData()
         return;
     }
 
+    watchHotplug();
     if (activeFirstDevice()) {
         m_ui.bgMask->hide();
     } else {
@@ -398,6 +406,49 @@ void MainWindow::initData()
         QTimer::singleShot(
             Delays::scaledMs(kNoticeDelayMs), this, &MainWindow::showUEIandEndofServiceNotice);
     }
+}
+
+void MainWindow::watchHotplug()
+{
+    if (m_deviceList || m_hotplugHandle > 0)
+        return;
+    m_hotplugDebounce = new QTimer(this);
+    m_hotplugDebounce->setSingleShot(true);
+    connect(m_hotplugDebounce, &QTimer::timeout, this, &MainWindow::updateDeviceList);
+    m_hotplugHandle = WYBSDK::Device::Manager::WybDeviceManager::registerHotplugCallback(
+        &MainWindow::deviceCB, this);
+}
+
+void MainWindow::stopWatchingHotplug()
+{
+    // After deregistration returns the SDK runs no callback with the window as its context.
+    if (m_hotplugHandle > 0)
+        WYBSDK::Device::Manager::WybDeviceManager::deregisterHotplugCallback(m_hotplugHandle);
+    m_hotplugHandle = 0;
+    if (m_hotplugDebounce) {
+        m_hotplugDebounce->stop();
+        m_hotplugDebounce->deleteLater();
+        m_hotplugDebounce = nullptr;
+    }
+}
+
+void MainWindow::deviceCB(WYBSDK::Device::WybDeviceType type, WYBSDK::Device::WybDeviceEvent event,
+    const char *id, void *context)
+{
+    Q_UNUSED(type);
+    Q_UNUSED(event);
+    Q_UNUSED(id);
+    // Runs under the SDK's callback lock on its notification thread: only post to the window.
+    auto *window = static_cast<MainWindow *>(context);
+    QMetaObject::invokeMethod(
+        window, [window] { window->onHotplugNotice(); }, Qt::QueuedConnection);
+}
+
+void MainWindow::onHotplugNotice()
+{
+    // The device list may have taken over since the event was posted.
+    if (m_hotplugDebounce && m_hotplugHandle > 0)
+        m_hotplugDebounce->start(Delays::scaledMs(kHotplugDebounceMs));
 }
 
 void MainWindow::removeDevicePages()
@@ -471,6 +522,8 @@ void MainWindow::ensureDeviceList()
         m_deviceList, &WidgetDeviceList::onCorvDeviceChanged, this, &MainWindow::corvDeviceChanged);
     connect(m_deviceList, &WidgetDeviceList::onCorvDeviceInsertorRemove, this,
         &MainWindow::updateDeviceList);
+    // From now on the list reports arrivals and removals.
+    stopWatchingHotplug();
 }
 
 void MainWindow::connectTutorials()

@@ -4,6 +4,8 @@
 
 #include "core/CommonDefine.h"
 
+#include "wybsdk/WybDeviceEnums.h"
+
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
@@ -44,6 +46,10 @@ public:
     bool activeFirstDevice();
     // Reports every debug mode switched on in the previous run as off again.
     void resetDebugMode();
+
+    // Hot-plug callback of the window while it has no device list; `context` is the window.
+    static void deviceCB(WYBSDK::Device::WybDeviceType type, WYBSDK::Device::WybDeviceEvent event,
+        const char *id, void *context);
 
 public slots:
     void switchTaskbar(CORV_DEVICE_TYPE type, QString deviceId);
@@ -94,6 +100,11 @@ private:
     void ensureDeviceList();
     void connectTutorials();
     void openNoDeviceBox();
+    // Hot-plug events reach the window through the device list; until a page builder has made
+    // the list (no device at start, or a bar-only PCIe card first) the window listens itself.
+    void watchHotplug();
+    void stopWatchingHotplug();
+    void onHotplugNotice();
     // The settings page of the current page set, when it is in the stack.
     QWidget *currentSettingsPage() const;
 
@@ -117,6 +128,9 @@ private:
     bool m_closedByDetection = false;
     // A no-device box is scheduled but not yet open: a second request must not open another.
     bool m_noDeviceBoxPending = false;
+    // The window's own hot-plug registration and its debounce, while there is no device list.
+    int m_hotplugHandle = 0;
+    QTimer *m_hotplugDebounce = nullptr;
     DlgDeviceRenameTutorial *m_renameTutorial = nullptr;
     DlgDeviceDeleteTutorial *m_deleteTutorial = nullptr;
 };

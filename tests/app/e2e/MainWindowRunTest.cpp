@@ -4,6 +4,7 @@
 #include "OwnProcess.h"
 
 #include "core/CommonDefine.h"
+#include "core/devicelist/WidgetDeviceList.h"
 #include "core/mainwindow/ApplicationEntry.h"
 #include "core/mainwindow/MainWindow.h"
 #include "core/sdk/UtilityToolSdkManager.h"
@@ -19,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -257,22 +259,25 @@ TEST(MainWindowRunTest, AllModelsPageSetsHotplugAndExit)
         || !shownWindow()); // the window went with the run
 }
 
-// A removal and an arrival on the all-models bus: the window follows with the map's first
-// device.
+// A removal and an arrival on the all-models bus. Removing the shown device moves the window to
+// the map's new first device; the device coming back is listed again, and with several devices
+// attached the shown one stays.
 TEST(MainWindowRunTest, AllModelsFollowsHotplug)
 {
-    // The window does not yet rebuild the page set after a hot-plug on the simulated bus (the
-    // bar of the new first device never appears); kept so the case runs once that is mended.
-    GTEST_SKIP() << "the page set is not rebuilt after a simulated hot-plug yet";
     if (!e2e::inOwnProcess()) {
         e2e::runInOwnProcess(scenarioEnvironment(sourcePath("tools/scenarios/all-models.json")));
         return;
     }
     markNoticesShown();
     const int code = runApplication([](MainWindow *window) {
-        const auto devices = UtilityToolSdkManager::getInstance()->getDeviceList();
-        ASSERT_FALSE(devices.isEmpty());
-        // A removal and an arrival: the window follows with the map's first device.
+        UtilityToolSdkManager *sdk = UtilityToolSdkManager::getInstance();
+        const auto devices = sdk->getDeviceList();
+        ASSERT_GE(devices.size(), 3);
+        auto *list = qobject_cast<WidgetDeviceList *>(contentStack(window)->widget(0));
+        ASSERT_TRUE(list);
+        auto *strip = list->findChild<QListWidget *>(QStringLiteral("listWidgetDeviceList"));
+        ASSERT_TRUE(strip);
+        ASSERT_EQ(list->currentKey(), devices.firstKey());
         auto bus = wyb::platform::sim::SimUsbBus::active();
         ASSERT_TRUE(bus);
         // The bus device behind the map's first entry: its identifier carries the serial.
@@ -285,16 +290,21 @@ TEST(MainWindowRunTest, AllModelsFollowsHotplug)
                 removed = device;
         }
         ASSERT_TRUE(removed) << firstId.toStdString();
+        auto nextFirst = devices;
+        nextFirst.remove(devices.firstKey());
         const int before = devices.size();
+
         ASSERT_TRUE(bus->remove(removed));
-        ASSERT_TRUE(waitFor(
-            [&] { return UtilityToolSdkManager::getInstance()->getDeviceList().size() < before; }));
-        ASSERT_TRUE(waitFor([&] { return showsFirstDevice(window); }));
-        ASSERT_EQ(bus->add(removed), 0);
         ASSERT_TRUE(waitFor([&] {
-            return UtilityToolSdkManager::getInstance()->getDeviceList().size() == before;
+            return list->currentKey() == nextFirst.firstKey() && strip->count() == before - 1;
         }));
-        ASSERT_TRUE(waitFor([&] { return showsFirstDevice(window); }));
+        EXPECT_TRUE(isA(currentBar(window), qPrintable(barName(nextFirst.first()))));
+
+        ASSERT_EQ(bus->add(removed), 0);
+        ASSERT_TRUE(waitFor([&] { return strip->count() == before; }));
+        EXPECT_EQ(list->deviceMap(), sdk->getDeviceList());
+        EXPECT_EQ(list->currentKey(), nextFirst.firstKey());
+        EXPECT_TRUE(isA(currentBar(window), qPrintable(barName(nextFirst.first()))));
 
         QTest::mouseClick(
             window->findChild<QPushButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
@@ -349,9 +359,6 @@ TEST_F(NoDeviceTest, CloseEndsTheApplicationWithZero)
 
 TEST_F(NoDeviceTest, DeviceArrivingClosesTheBoxAndTheRunGoesOn)
 {
-    // The box closes when the device arrives, but the device's page set is not built yet: the
-    // same missing rebuild after a simulated hot-plug as above.
-    GTEST_SKIP() << "the page set is not rebuilt after a simulated hot-plug yet";
     if (!e2e::inOwnProcess()) {
         QTemporaryDir dir;
         e2e::runInOwnProcess(scenarioEnvironment(emptyScenario(dir)));
