@@ -281,6 +281,15 @@ void WidgetDeviceList::initUEC()
     m_consent = CommonSettingManager::getInstance()->getAgreeUecImprovement();
     if (!m_consent)
         return;
+    // The description of the computer is read off the GUI thread; it is offered once it is
+    // complete.
+    connect(&m_collectSystemInfo, &CollectSystemInfo::done, this, [this] {
+        qDebug() << Q_FUNC_INFO;
+        qDebug() << "Prepare to upload GA";
+        DelegateGoogleAnalyticsV4::getInstance()->updateGoogleAnalytics(
+            m_collectSystemInfo.eventName(), m_collectSystemInfo.analyticsParams());
+    });
+    m_collectSystemInfo.exec();
     DelegateGoogleAnalyticsV4::getInstance()->updateGoogleAnalytics(
         QStringLiteral("User"), { { QStringLiteral("Country"), systemCountryName() } });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/CommonDefine.h"
+#include "core/sysinfo/CollectSystemInfo.h"
 
 #include "wybsdk/WybDeviceEnums.h"
 
@@ -104,5 +105,6 @@ private:
     bool m_droppedWhileBusy = false;
     bool m_droppedInsert = false;
 
+    CollectSystemInfo m_collectSystemInfo;
     bool m_consent = false;
 };

@@ -1,14 +1,20 @@
 // The device list on the simulated all-models bus: the strip, hot-plug with its debounce and busy
 // windows, the delayed row selection and the rename of a cell model.
+#include "LoopbackHttpServer.h"
 #include "SimSdk.h"
 
+#include "core/analytics/DelegateGoogleAnalyticsV4.h"
 #include "core/devicelist/DlgDeviceRename.h"
 #include "core/devicelist/WidgetDeviceList.h"
 #include "core/devicelist/WidgetDeviceListCell.h"
+#include "core/settings/CommonSettingManager.h"
 
 #include "wybplatform/Delays.h"
 #include "wybsdk/WybDeviceManager.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -286,4 +292,68 @@ TEST_F(DeviceList, StopsHearingHotplugOnceDestroyed)
     detach(bridge()->getDeviceList().firstKey());
     reattachAll(static_cast<int>(m_fullSize));
     QTest::qWait(50);
+}
+
+// The description of the computer goes out as "SystemInfoPC" at start, once the collector is done,
+// and only with the user's consent; the country goes with "User".
+TEST_F(DeviceList, OffersTheComputersDescriptionOnlyWithConsent)
+{
+    LoopbackHttpServer server;
+    LoopbackHttpServer::Route accepted;
+    accepted.status = 204;
+    server.setRoute("/mp/collect", accepted);
+    qputenv("TAVRIN_ANALYTICS_URL", server.baseUrl().toUtf8());
+    qputenv("TAVRIN_ANALYTICS_MEASUREMENT_ID", "G-TEST000001");
+    qputenv("TAVRIN_ANALYTICS_API_SECRET", "abcdefghij_KLMNOPQR-12");
+    Delays::setScale(0.01);
+    CommonSettingManager *settings = CommonSettingManager::getInstance();
+
+    // The names of the events posted while a list is built and a while after.
+    auto postedEvents = [&](bool agree) {
+        settings->updateFirstExecuteProgram(false);
+        settings->updateAgreeUecImprovement(agree);
+        settings->updateGaV4OneDayEvents({});
+        DelegateGoogleAnalyticsV4::deleteInstance();
+        const qsizetype before = server.requests().size();
+        QMap<QString, QJsonObject> events;
+        {
+            WidgetDeviceList list;
+            // With consent the three start events come; without, a while of several send ticks
+            // shows that none does.
+            if (agree) {
+                EXPECT_TRUE(
+                    QTest::qWaitFor([&] { return server.requests().size() >= before + 3; }, 10000));
+            }
+            QTest::qWait(300);
+        }
+        const auto requests = server.requests();
+        for (qsizetype i = before; i < requests.size(); ++i) {
+            const QJsonObject event = QJsonDocument::fromJson(requests.at(i).body)
+                                          .object()
+                                          .value(QStringLiteral("events"))
+                                          .toArray()
+                                          .first()
+                                          .toObject();
+            events.insert(event.value(QStringLiteral("name")).toString(),
+                event.value(QStringLiteral("params")).toObject());
+        }
+        return events;
+    };
+
+    const QMap<QString, QJsonObject> agreed = postedEvents(true);
+    ASSERT_TRUE(agreed.contains(QStringLiteral("SystemInfoPC")))
+        << agreed.keys().join(' ').toStdString();
+    const QJsonObject info = agreed.value(QStringLiteral("SystemInfoPC"));
+    EXPECT_EQ(info.value(QStringLiteral("Platform")).toString(), QStringLiteral("Linux Platform"));
+    EXPECT_FALSE(info.value(QStringLiteral("CPU")).toString().isEmpty());
+    EXPECT_FALSE(info.value(QStringLiteral("SystemLanguage")).toString().isEmpty());
+    EXPECT_TRUE(agreed.contains(QStringLiteral("User")));
+    EXPECT_TRUE(agreed.contains(QStringLiteral("CaptureCardModel")));
+
+    EXPECT_TRUE(postedEvents(false).isEmpty());
+
+    DelegateGoogleAnalyticsV4::deleteInstance();
+    qunsetenv("TAVRIN_ANALYTICS_URL");
+    qunsetenv("TAVRIN_ANALYTICS_MEASUREMENT_ID");
+    qunsetenv("TAVRIN_ANALYTICS_API_SECRET");
 }
