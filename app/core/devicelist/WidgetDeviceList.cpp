@@ -33,7 +33,6 @@ constexpr int kDebounceMs = 2500;
 constexpr int kUsbSpeedWindowMs = 6500;
 constexpr int kRelinkWindowMs = 12000;
 constexpr int kSelectDelayMs = 300;
-constexpr int kScrollStep = 80;
 const QSize kEntrySize(265, 65);
 
 // What the strip shows of a model. Cell models (KelornV2, Lamorn) are drawn by an entry widget
@@ -185,6 +184,33 @@ const char *const kStripStyle
       "QScrollBar:vertical{width:5px;background:white;}"
       "QScrollBar::handle:vertical{height:5px;background:rgb(220,34,38);}";
 
+// The strip shows whole entries only: its viewport ends after the last entry that fits, so no
+// entry is cut off beside the scroll button, and it scrolls by whole entries.
+class DeviceStrip : public QListWidget
+{
+public:
+    explicit DeviceStrip(QWidget *parent)
+        : QListWidget(parent)
+    {
+        setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    }
+
+    // Entries sit `spacing` apart and from the edges; call again when the spacing changes.
+    void fitWholeEntries()
+    {
+        const int pitch = kEntrySize.width() + spacing();
+        const int whole = qMax(1, (width() - spacing()) / pitch);
+        setViewportMargins(0, 0, qMax(0, width() - (whole * pitch + spacing())), 0);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        fitWholeEntries();
+        QListWidget::resizeEvent(event);
+    }
+};
+
 QPushButton *scrollButton(QWidget *parent, const char *name, const char *image, int x)
 {
     auto *button = new QPushButton(parent);
@@ -226,7 +252,7 @@ void WidgetDeviceList::setupUi()
     resize(614, 530);
     setWindowTitle(tr("Form"));
 
-    m_listWidgetDeviceList = new QListWidget(this);
+    m_listWidgetDeviceList = new DeviceStrip(this);
     m_listWidgetDeviceList->setObjectName(QStringLiteral("listWidgetDeviceList"));
     m_listWidgetDeviceList->setGeometry(24, 0, 566, 75);
     m_listWidgetDeviceList->setFocusPolicy(Qt::NoFocus);
@@ -247,12 +273,13 @@ void WidgetDeviceList::initUi()
     m_listWidgetDeviceList->setWrapping(false);
     connect(
         m_listWidgetDeviceList, &QListWidget::clicked, this, &WidgetDeviceList::onListViewSelected);
-    auto scrollBy = [this](int step) {
+    // The strip scrolls by entries: a click moves it by one whole entry.
+    auto scrollBy = [this](int entries) {
         QScrollBar *bar = m_listWidgetDeviceList->horizontalScrollBar();
-        bar->setValue(bar->value() + step); // the scroll bar keeps the value in its range
+        bar->setValue(bar->value() + entries); // the scroll bar keeps the value in its range
     };
-    connect(m_btnPosBack, &QPushButton::clicked, this, [scrollBy] { scrollBy(-kScrollStep); });
-    connect(m_btnPosNext, &QPushButton::clicked, this, [scrollBy] { scrollBy(kScrollStep); });
+    connect(m_btnPosBack, &QPushButton::clicked, this, [scrollBy] { scrollBy(-1); });
+    connect(m_btnPosNext, &QPushButton::clicked, this, [scrollBy] { scrollBy(1); });
 
     m_debounce = new QTimer(this);
     m_debounce->setSingleShot(true);
@@ -467,6 +494,7 @@ void WidgetDeviceList::updateDeviceListUi()
 {
     m_listWidgetDeviceList->clear();
     m_listWidgetDeviceList->setSpacing(1);
+    static_cast<DeviceStrip *>(m_listWidgetDeviceList)->fitWholeEntries();
     std::array<int, CORV_DEVICE_COUNT> counters {};
     for (auto it = m_deviceMap.constBegin(); it != m_deviceMap.constEnd(); ++it) {
         const int type = it.value();

@@ -167,6 +167,48 @@ TEST_F(DeviceList, ShowsEveryModelInKeyOrderWithPictureAndName)
     EXPECT_TRUE(list.findChild<QPushButton *>(QStringLiteral("btnPosNext"))->isVisibleTo(&list));
 }
 
+// Between the scroll buttons the strip shows whole entries only, also after scrolling, and each
+// button moves it by one entry.
+TEST_F(DeviceList, StripShowsWholeEntriesAndScrollsByEntries)
+{
+    WidgetDeviceList list;
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QListWidget *s = strip(list);
+    ASSERT_GE(s->count(), 4);
+    EXPECT_EQ(s->geometry(), QRect(24, 0, 566, 75));
+    // Rows wholly in view; a row partly in view fails the test.
+    auto wholeRowsInView = [&] {
+        QList<int> rows;
+        const QRect view = s->viewport()->rect();
+        for (int row = 0; row < s->count(); ++row) {
+            const QRect entry = s->visualItemRect(s->item(row));
+            if (view.contains(entry))
+                rows << row;
+            else
+                EXPECT_FALSE(view.intersects(entry)) << "row " << row << " is cut off";
+        }
+        return rows;
+    };
+    EXPECT_EQ(wholeRowsInView(), QList<int>({ 0, 1 }));
+    // The viewport ends at the scroll button's edge or before it.
+    EXPECT_LE(s->viewport()->mapTo(&list, QPoint(s->viewport()->width(), 0)).x(), 590);
+
+    auto *next = list.findChild<QPushButton *>(QStringLiteral("btnPosNext"));
+    auto *back = list.findChild<QPushButton *>(QStringLiteral("btnPosBack"));
+    next->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wholeRowsInView(), QList<int>({ 1, 2 }));
+    next->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wholeRowsInView(), QList<int>({ 2, 3 }));
+    back->click();
+    back->click();
+    back->click(); // not before the first entry
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wholeRowsInView(), QList<int>({ 0, 1 }));
+}
+
 TEST_F(DeviceList, FollowsARemovalAndAnArrivalAfterTheDebounce)
 {
     Delays::setScale(0.1); // a 250 ms debounce: long enough to see it pending
