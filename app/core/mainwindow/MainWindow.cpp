@@ -727,21 +727,21 @@ void MainWindow::showUEIandEndofServiceNotice()
 {
     CommonSettingManager *settings = CommonSettingManager::getInstance();
     const QPointer<MainWindow> self(this);
+    // Both boxes belong to the window, so they open centred over it and stay above it; they are
+    // on the heap because the window (and with it a child box) may go while one is open.
     if (settings->getFirstExecuteProgram()) {
-        {
-            DlgUEImproveMessageBox consent(nullptr);
-            consent.exec();
-        }
+        const QPointer<DlgUEImproveMessageBox> consent = new DlgUEImproveMessageBox(this);
+        consent->exec();
+        delete consent.data();
         settings->updateFirstExecuteProgram(false);
         if (!self)
             return;
         PageCalls::invoke(currentSettingsPage(), "updateUEImprovement");
     }
     if (settings->getEndofServiceNotice()) {
-        {
-            DlgSoftwareServiceNotice notice(nullptr);
-            notice.exec();
-        }
+        const QPointer<DlgSoftwareServiceNotice> notice = new DlgSoftwareServiceNotice(this);
+        notice->exec();
+        delete notice.data();
         settings->updateEndofServiceNotice(false);
     }
 }

@@ -53,6 +53,18 @@ TEST(DlgConsent, EachClickStoresTheBoxState)
     }
 }
 
+TEST(DlgConsent, ReturnAnswersOk)
+{
+    DlgUEImproveMessageBox box;
+    box.show();
+    auto *agree = box.findChild<QCheckBox *>("cbAgree");
+    QTest::mouseClick(agree, Qt::LeftButton, {}, agree->rect().center());
+    ASSERT_TRUE(consent());
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_TRUE(consent()); // OK keeps what the box says
+}
+
 TEST(DlgConsent, AProgrammaticCheckIsNotConsent)
 {
     DlgUEImproveMessageBox box;

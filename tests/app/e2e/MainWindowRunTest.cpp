@@ -438,8 +438,11 @@ TEST(MainWindowRunTest, FirstStartGermanLocaleAndNotices)
         return;
     }
     QStringList modals;
+    // Both notices belong to the window, so they open over it rather than somewhere on the screen.
+    bool overTheWindow = true;
     const ModalWatcher answerer([&](QWidget *modal) {
         modals.append(QString::fromLatin1(modal->metaObject()->className()));
+        overTheWindow = overTheWindow && qobject_cast<MainWindow *>(modal->parentWidget());
         modal->close();
     });
     const int code = runApplication([&](MainWindow *window) {
@@ -462,6 +465,7 @@ TEST(MainWindowRunTest, FirstStartGermanLocaleAndNotices)
     EXPECT_EQ(modals,
         QStringList({ QStringLiteral("DlgUEImproveMessageBox"),
             QStringLiteral("DlgSoftwareServiceNotice") }));
+    EXPECT_TRUE(overTheWindow);
     EXPECT_EQ(code, 0);
 }
 
