@@ -78,6 +78,29 @@ void headphones(QPainter &p)
     p.drawRoundedRect(QRectF(16, 13, 4, 7), 1.5, 1.5);
 }
 
+// A gear: eight teeth around a ring with a round hole, the usual mark of settings.
+void gear(QPainter &p)
+{
+    constexpr int kTeeth = 8;
+    constexpr qreal kTip = 10.2;
+    constexpr qreal kRoot = 7.6;
+    // Half-widths of a tooth in degrees, at its tip and at its root.
+    constexpr qreal kTipHalf = 9;
+    constexpr qreal kRootHalf = 15;
+    auto at = [](qreal degrees, qreal radius) {
+        const qreal a = qDegreesToRadians(degrees);
+        return QPointF(12 + radius * std::cos(a), 12 + radius * std::sin(a));
+    };
+    QPolygonF outline;
+    for (int i = 0; i < kTeeth; ++i) {
+        const qreal centre = i * 360.0 / kTeeth;
+        outline << at(centre - kRootHalf, kRoot) << at(centre - kTipHalf, kTip)
+                << at(centre + kTipHalf, kTip) << at(centre + kRootHalf, kRoot);
+    }
+    p.drawPolygon(outline);
+    circle(p, 3.2);
+}
+
 const QHash<QString, GlyphFn> &glyphs()
 {
     static const QHash<QString, GlyphFn> table = {
@@ -176,6 +199,7 @@ const QHash<QString, GlyphFn> &glyphs()
                 p.drawLine(QPointF(10.5, 10.5), QPointF(10.5, 16));
                 p.drawLine(QPointF(13.5, 10.5), QPointF(13.5, 16));
             } },
+        { "gear", [](QPainter &p, const QColor &) { gear(p); } },
         { "reset",
             [](QPainter &p, const QColor &) {
                 p.drawArc(QRectF(5, 5, 14, 14), 110 * 16, 290 * 16);
@@ -445,7 +469,7 @@ void drawTab(QPainter &p, const ImageEntry &e)
     }
     const QString glyph
         = e.detail == QLatin1String("settings") || e.detail == QLatin1String("settings-badge")
-        ? QStringLiteral("reset")
+        ? QStringLiteral("gear")
         : e.detail == QLatin1String("lighting")    ? QStringLiteral("effect-rainbow")
         : e.detail == QLatin1String("performance") ? QStringLiteral("gauge")
                                                    : QStringLiteral("hdmi");
