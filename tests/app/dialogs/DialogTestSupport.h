@@ -7,12 +7,25 @@
 #include <QTest>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
-// Runs `box` modally and performs `answer` once the run has started; returns exec()'s result.
+// What execAnswered() returns when the answer did not end the modal run in time.
+inline constexpr int kNotAnswered = -99;
+
+// Runs `box` modally and performs `answer` once the run has started; returns exec()'s result. An
+// answer that leaves the box open fails the test after a generous bound instead of hanging it.
 inline int execAnswered(QDialog &box, std::function<void()> answer)
 {
     QTimer::singleShot(0, &box, std::move(answer));
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, &box, [&box] {
+        ADD_FAILURE() << "the answer did not end the box's modal run";
+        box.done(kNotAnswered);
+    });
+    bound.start(20000);
     return box.exec();
 }
 

@@ -326,7 +326,7 @@ TEST(DlgBoxes, NoDeviceBoxClosedByDetectionAnswersZeroAndTheAppRuns)
     // The event loop carries on after the box is gone.
     bool ran = false;
     QTimer::singleShot(0, [&ran] { ran = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(ran, 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&ran] { return ran; }, 5000));
 }
 
 TEST(DlgBoxes, MultiDeviceNoticeRetranslates)
