@@ -193,6 +193,9 @@ public:
         : QListWidget(parent)
     {
         setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+        // A long product name takes a second line rather than being cut short.
+        setWordWrap(true);
+        setTextElideMode(Qt::ElideNone);
     }
 
     // Entries sit `spacing` apart and from the edges; call again when the spacing changes.
