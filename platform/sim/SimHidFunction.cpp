@@ -56,6 +56,7 @@ int SimHidFunction::transfer(SimHidTransfer kind, std::uint8_t *data, std::size_
     std::unique_lock guard(m_lock);
     SimHidRecord record;
     record.kind = kind;
+    record.at = std::chrono::steady_clock::now();
     const bool sends = kind == SimHidTransfer::Output || kind == SimHidTransfer::SetFeature;
     if (sends && data)
         record.data.assign(data, data + length);

@@ -3,6 +3,7 @@
 // simulated USB device.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -30,6 +31,8 @@ struct SimHidRecord
     SimHidTransfer kind = SimHidTransfer::Output;
     std::vector<std::uint8_t> data;
     int result = 0;
+    // When the transfer reached the function (steady clock), so tests can see pacing.
+    std::chrono::steady_clock::time_point at;
 };
 
 // Thread-safe: every transfer and every accessor of a model runs under m_lock.
