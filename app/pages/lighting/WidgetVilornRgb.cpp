@@ -1,0 +1,11 @@
+#include "WidgetVilornRgb.h"
+
+#include "core/PageFactory.h"
+
+WidgetVilornRgb::WidgetVilornRgb(QWidget *parent, QString deviceKey)
+    : LightingCore(parent, std::move(deviceKey), lighting::vilornGeneration())
+{
+}
+
+TAVRIN_REGISTER_PAGE(CORV_DEVICE_VILORN, PageRole::Lighting, WidgetVilornRgb,
+    new WidgetVilornRgb(parent, args.deviceKey));

@@ -1,0 +1,470 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>WidgetNevornG2Rgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Beleuchtungssteuerung</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_THIRD</source>
+        <translation>Beleuchtungssoftware von Drittanbietern</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_AUTO</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>LAB_THIRD_PARTY_SW_IFO</source>
+        <translation>Mit der Option „Beleuchtungssoftware von Drittanbietern“ wird die
+Beleuchtung dieses Geräts an eine autorisierte Drittanbieter-Software
+übergeben. Ist die Beleuchtungssteuerung eingeschaltet und auf dem
+Computer eine solche Software installiert, kann sie den Effekt steuern
+und ändern. Ist die Beleuchtungssteuerung ausgeschaltet, leuchtet das
+Gerät nicht.</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECTS_LIGHT</source>
+        <translation>Lichteffekt</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Eigene Farbe</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Farbe hinzufügen</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>LAB_MAIN_LIGHT_CONTROL</source>
+        <translation>Beleuchtungssteuerung</translation>
+    </message>
+    <message>
+        <source>LAB_PLZ_GO_WINDOWS_LIGHT_SETTING</source>
+        <translation>Die Beleuchtung wird derzeit von Windows gesteuert. Um sie anzupassen, öffnen Sie die Windows-Einstellungen für dynamische Beleuchtung.</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_GO_TO_SETTING</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STATIC</source>
+        <translation>Statisch</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BREATH</source>
+        <translation>Atmen</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STROBING</source>
+        <translation>Blinken</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_CYCLE</source>
+        <translation>Zyklus</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW</source>
+        <translation>Regenbogen</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_BREATH</source>
+        <translation>Regenbogen
+Atmen</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET</source>
+        <translation>Komet</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET_RAINBOW</source>
+        <translation>Regenbogen
+Komet</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_DANCE_FLASH</source>
+        <translation>Tanzende
+Blitze</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_FLASH</source>
+        <translation>Regenbogen
+Blitz</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_WAVE</source>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_GLOWING_YOYO</source>
+        <translation>Leucht-
+Jo-Jo</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STARRY</source>
+        <translation>Sternen-
+himmel</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_FAST_FLASH</source>
+        <translation>Flackern</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_WAVE</source>
+        <translation>Regenbogen-
+welle</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVilornRgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Beleuchtungssteuerung</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_THIRD</source>
+        <translation>Beleuchtungssoftware von Drittanbietern</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_AUTO</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>LAB_THIRD_PARTY_SW_IFO</source>
+        <translation>Mit der Option „Beleuchtungssoftware von Drittanbietern“ wird die
+Beleuchtung dieses Geräts an eine autorisierte Drittanbieter-Software
+übergeben. Ist die Beleuchtungssteuerung eingeschaltet und auf dem
+Computer eine solche Software installiert, kann sie den Effekt steuern
+und ändern. Ist die Beleuchtungssteuerung ausgeschaltet, leuchtet das
+Gerät nicht.</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECTS_LIGHT</source>
+        <translation>Lichteffekt</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Eigene Farbe</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Farbe hinzufügen</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>LAB_MAIN_LIGHT_CONTROL</source>
+        <translation>Beleuchtungssteuerung</translation>
+    </message>
+    <message>
+        <source>LAB_PLZ_GO_WINDOWS_LIGHT_SETTING</source>
+        <translation>Die Beleuchtung wird derzeit von Windows gesteuert. Um sie anzupassen, öffnen Sie die Windows-Einstellungen für dynamische Beleuchtung.</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_GO_TO_SETTING</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STATIC</source>
+        <translation>Statisch</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BREATH</source>
+        <translation>Atmen</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STROBING</source>
+        <translation>Blinken</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_CYCLE</source>
+        <translation>Zyklus</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW</source>
+        <translation>Regenbogen</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_BREATH</source>
+        <translation>Regenbogen
+Atmen</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET</source>
+        <translation>Komet</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET_RAINBOW</source>
+        <translation>Regenbogen
+Komet</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_DANCE_FLASH</source>
+        <translation>Tanzende
+Blitze</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_FLASH</source>
+        <translation>Regenbogen
+Blitz</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_WAVE</source>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_GLOWING_YOYO</source>
+        <translation>Leucht-
+Jo-Jo</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STARRY</source>
+        <translation>Sternen-
+himmel</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_FAST_FLASH</source>
+        <translation>Flackern</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_WAVE</source>
+        <translation>Regenbogen-
+welle</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO1Rgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Beleuchtungssteuerung</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Eigene Farbe</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Farbe hinzufügen</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SOLID</source>
+        <translation>Statisch</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING</source>
+        <translation>Atmen</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING_RGB</source>
+        <translation>Regenbogen
+Atmen</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING</source>
+        <translation>Blinken</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
+        <translation>Regenbogen
+Blinken</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
+        <translation>Lauflicht</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO2Rgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Beleuchtungssteuerung</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Eigene Farbe</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Farbe hinzufügen</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SOLID</source>
+        <translation>Statisch</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING</source>
+        <translation>Atmen</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING_RGB</source>
+        <translation>Regenbogen
+Atmen</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING</source>
+        <translation>Blinken</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
+        <translation>Regenbogen
+Blinken</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
+        <translation>Lauflicht</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTevornRgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Beleuchtungssteuerung</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Eigene Farbe</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Farbe hinzufügen</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SOLID</source>
+        <translation>Statisch</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING</source>
+        <translation>Atmen</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING_RGB</source>
+        <translation>Regenbogen
+Atmen</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING</source>
+        <translation>Blinken</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
+        <translation>Regenbogen
+Blinken</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
+        <translation>Lauflicht</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_DREAMY</source>
+        <translation>Sanfter
+Traum</translation>
+    </message>
+</context>
+</TS>

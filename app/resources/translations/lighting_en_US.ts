@@ -1,0 +1,471 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>WidgetNevornG2Rgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Lighting Control</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_THIRD</source>
+        <translation>Third-Party Lighting Control Software</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_AUTO</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LAB_THIRD_PARTY_SW_IFO</source>
+        <translation>Selecting the Third-party light control software option will forgot 
+this device's lighting controls to an authorized, 3rd party lighting
+control software.When the lighting control is turned on, if your 
+computer is equipped with a third-party light control software, 
+it may happen that the lighting effect will be controlled, resulting
+in a change in the effect. When the lighting control is turned off, 
+the device will not show lights.</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECTS_LIGHT</source>
+        <translation>Lighting Effect</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Custom Color</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Add Color</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>LAB_MAIN_LIGHT_CONTROL</source>
+        <translation>Lighting Control</translation>
+    </message>
+    <message>
+        <source>LAB_PLZ_GO_WINDOWS_LIGHT_SETTING</source>
+        <translation>The lighting is currently controlled by Windows. To adjust the lighting, please go to the Windows Dynamic Lighting settings.</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_GO_TO_SETTING</source>
+        <translation>Go to Settings</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STATIC</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BREATH</source>
+        <translation>Breathing</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STROBING</source>
+        <translation>Blinking</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_CYCLE</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_BREATH</source>
+        <translation>Rainbow
+Breath</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET</source>
+        <translation>Comet</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET_RAINBOW</source>
+        <translation>Rainbow
+Comet</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_DANCE_FLASH</source>
+        <translation>Dancing
+Flash</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_FLASH</source>
+        <translation>Rainbow
+Flash</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_WAVE</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_GLOWING_YOYO</source>
+        <translation>Glowing
+YoYo</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STARRY</source>
+        <translation>Starry
+Night</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_FAST_FLASH</source>
+        <translation>Flashing</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_WAVE</source>
+        <translation>Rainbow
+Wave</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVilornRgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Lighting Control</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_THIRD</source>
+        <translation>Third-Party Lighting Control Software</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_AUTO</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LAB_THIRD_PARTY_SW_IFO</source>
+        <translation>Selecting the Third-party light control software option will forgot 
+this device's lighting controls to an authorized, 3rd party lighting
+control software.When the lighting control is turned on, if your 
+computer is equipped with a third-party light control software, 
+it may happen that the lighting effect will be controlled, resulting
+in a change in the effect. When the lighting control is turned off, 
+the device will not show lights.</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECTS_LIGHT</source>
+        <translation>Lighting Effect</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Custom Color</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Add Color</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
+        <translation>Restore Defaults</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>LAB_MAIN_LIGHT_CONTROL</source>
+        <translation>Lighting Control</translation>
+    </message>
+    <message>
+        <source>LAB_PLZ_GO_WINDOWS_LIGHT_SETTING</source>
+        <translation>The lighting is currently controlled by Windows. To adjust the lighting, please go to the Windows Dynamic Lighting settings.</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_GO_TO_SETTING</source>
+        <translation>Go to Settings</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STATIC</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BREATH</source>
+        <translation>Breathing</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STROBING</source>
+        <translation>Blinking</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_CYCLE</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW</source>
+        <translation>Rainbow</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_BREATH</source>
+        <translation>Rainbow
+Breath</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET</source>
+        <translation>Comet</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET_RAINBOW</source>
+        <translation>Rainbow
+Comet</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_DANCE_FLASH</source>
+        <translation>Dancing
+Flash</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_FLASH</source>
+        <translation>Rainbow
+Flash</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_WAVE</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_GLOWING_YOYO</source>
+        <translation>Glowing
+YoYo</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STARRY</source>
+        <translation>Starry
+Night</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_FAST_FLASH</source>
+        <translation>Flashing</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_WAVE</source>
+        <translation>Rainbow
+Wave</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO1Rgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Lighting Control</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Custom Color</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Add Color</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SOLID</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING</source>
+        <translation>Breathing</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING_RGB</source>
+        <translation>Rainbow
+Breathing</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING</source>
+        <translation>Blinking</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
+        <translation>Rainbow
+Blinking</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
+        <translation>Marquee</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO2Rgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Lighting Control</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Custom Color</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Add Color</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SOLID</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING</source>
+        <translation>Breathing</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING_RGB</source>
+        <translation>Rainbow
+Breathing</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING</source>
+        <translation>Blinking</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
+        <translation>Rainbow
+Blinking</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
+        <translation>Marquee</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTevornRgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Lighting Control</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Custom Color</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Add Color</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SOLID</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING</source>
+        <translation>Breathing</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING_RGB</source>
+        <translation>Rainbow
+Breathing</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING</source>
+        <translation>Blinking</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
+        <translation>Rainbow
+Blinking</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
+        <translation>Marquee</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_DREAMY</source>
+        <translation>Soft Dream</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,468 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>WidgetNevornG2Rgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Control de iluminación</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_THIRD</source>
+        <translation>Software de iluminación de terceros</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_AUTO</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>LAB_THIRD_PARTY_SW_IFO</source>
+        <translation>Al elegir el software de iluminación de terceros, la iluminación de este
+dispositivo pasa a un software de terceros autorizado. Con el control de
+iluminación activado, si el equipo tiene instalado un software de este tipo,
+puede controlar el efecto y cambiarlo. Con el control de iluminación
+desactivado, el dispositivo no se ilumina.</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECTS_LIGHT</source>
+        <translation>Efecto de iluminación</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Color personalizado</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Añadir color</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>LAB_MAIN_LIGHT_CONTROL</source>
+        <translation>Control de iluminación</translation>
+    </message>
+    <message>
+        <source>LAB_PLZ_GO_WINDOWS_LIGHT_SETTING</source>
+        <translation>La iluminación está controlada actualmente por Windows. Para ajustarla, vaya a la configuración de Iluminación dinámica de Windows.</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_GO_TO_SETTING</source>
+        <translation>Ir a ajustes</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STATIC</source>
+        <translation>Estático</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BREATH</source>
+        <translation>Respirar</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STROBING</source>
+        <translation>Parpadeo</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_CYCLE</source>
+        <translation>Ciclo</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW</source>
+        <translation>Arcoíris</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_BREATH</source>
+        <translation>Arcoíris
+pulsante</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET</source>
+        <translation>Cometa</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET_RAINBOW</source>
+        <translation>Cometa
+arcoíris</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_DANCE_FLASH</source>
+        <translation>Destellos
+de baile</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_FLASH</source>
+        <translation>Destello
+arcoíris</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_WAVE</source>
+        <translation>Onda</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_GLOWING_YOYO</source>
+        <translation>Yoyó
+brillante</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STARRY</source>
+        <translation>Noche
+estrellada</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_FAST_FLASH</source>
+        <translation>Destellos</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_WAVE</source>
+        <translation>Onda
+arcoíris</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVilornRgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Control de iluminación</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_THIRD</source>
+        <translation>Software de iluminación de terceros</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_AUTO</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>LAB_THIRD_PARTY_SW_IFO</source>
+        <translation>Al elegir el software de iluminación de terceros, la iluminación de este
+dispositivo pasa a un software de terceros autorizado. Con el control de
+iluminación activado, si el equipo tiene instalado un software de este tipo,
+puede controlar el efecto y cambiarlo. Con el control de iluminación
+desactivado, el dispositivo no se ilumina.</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECTS_LIGHT</source>
+        <translation>Efecto de iluminación</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Color personalizado</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Añadir color</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>LAB_MAIN_LIGHT_CONTROL</source>
+        <translation>Control de iluminación</translation>
+    </message>
+    <message>
+        <source>LAB_PLZ_GO_WINDOWS_LIGHT_SETTING</source>
+        <translation>La iluminación está controlada actualmente por Windows. Para ajustarla, vaya a la configuración de Iluminación dinámica de Windows.</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_GO_TO_SETTING</source>
+        <translation>Ir a ajustes</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STATIC</source>
+        <translation>Estático</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BREATH</source>
+        <translation>Respirar</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STROBING</source>
+        <translation>Parpadeo</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_CYCLE</source>
+        <translation>Ciclo</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW</source>
+        <translation>Arcoíris</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_BREATH</source>
+        <translation>Arcoíris
+pulsante</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET</source>
+        <translation>Cometa</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET_RAINBOW</source>
+        <translation>Cometa
+arcoíris</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_DANCE_FLASH</source>
+        <translation>Destellos
+de baile</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_FLASH</source>
+        <translation>Destello
+arcoíris</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_WAVE</source>
+        <translation>Onda</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_GLOWING_YOYO</source>
+        <translation>Yoyó
+brillante</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STARRY</source>
+        <translation>Noche
+estrellada</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_FAST_FLASH</source>
+        <translation>Destellos</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_WAVE</source>
+        <translation>Onda
+arcoíris</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO1Rgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Control de iluminación</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Color personalizado</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Añadir color</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SOLID</source>
+        <translation>Estático</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING</source>
+        <translation>Respirar</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING_RGB</source>
+        <translation>Arcoíris
+pulsante</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING</source>
+        <translation>Parpadeo</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
+        <translation>Parpadeo
+arcoíris</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
+        <translation>Marquesina</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO2Rgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Control de iluminación</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Color personalizado</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Añadir color</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SOLID</source>
+        <translation>Estático</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING</source>
+        <translation>Respirar</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING_RGB</source>
+        <translation>Arcoíris
+pulsante</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING</source>
+        <translation>Parpadeo</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
+        <translation>Parpadeo
+arcoíris</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
+        <translation>Marquesina</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTevornRgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Control de iluminación</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Color personalizado</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Añadir color</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SOLID</source>
+        <translation>Estático</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING</source>
+        <translation>Respirar</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING_RGB</source>
+        <translation>Arcoíris
+pulsante</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING</source>
+        <translation>Parpadeo</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
+        <translation>Parpadeo
+arcoíris</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
+        <translation>Marquesina</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_DREAMY</source>
+        <translation>Sueño
+suave</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,468 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>WidgetNevornG2Rgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Contrôle de l'éclairage</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_THIRD</source>
+        <translation>Logiciel d'éclairage tiers</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_AUTO</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>LAB_THIRD_PARTY_SW_IFO</source>
+        <translation>Avec l'option Logiciel d'éclairage tiers, l'éclairage de cet appareil est
+confié à un logiciel tiers autorisé. Lorsque le contrôle de l'éclairage est
+activé et qu'un tel logiciel est installé sur l'ordinateur, il peut piloter
+l'effet et le modifier. Lorsque le contrôle de l'éclairage est désactivé,
+l'appareil ne s'allume pas.</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECTS_LIGHT</source>
+        <translation>Effet lumineux</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Couleur personnalisée</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Ajouter une couleur</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>LAB_MAIN_LIGHT_CONTROL</source>
+        <translation>Contrôle de l'éclairage</translation>
+    </message>
+    <message>
+        <source>LAB_PLZ_GO_WINDOWS_LIGHT_SETTING</source>
+        <translation>L'éclairage est actuellement contrôlé par Windows. Pour le régler, ouvrez les paramètres d'éclairage dynamique de Windows.</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_GO_TO_SETTING</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STATIC</source>
+        <translation>Statique</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BREATH</source>
+        <translation>Pulsation</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STROBING</source>
+        <translation>Clignotant</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_CYCLE</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW</source>
+        <translation>Arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_BREATH</source>
+        <translation>Arc-en-ciel
+pulsé</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET</source>
+        <translation>Comète</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET_RAINBOW</source>
+        <translation>Comète
+arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_DANCE_FLASH</source>
+        <translation>Flash
+dansant</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_FLASH</source>
+        <translation>Flash
+arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_WAVE</source>
+        <translation>Vague</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_GLOWING_YOYO</source>
+        <translation>Yoyo
+lumineux</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STARRY</source>
+        <translation>Nuit
+étoilée</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_FAST_FLASH</source>
+        <translation>Flashs</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_WAVE</source>
+        <translation>Vague
+arc-en-ciel</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVilornRgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Contrôle de l'éclairage</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_THIRD</source>
+        <translation>Logiciel d'éclairage tiers</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_AUTO</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>LAB_THIRD_PARTY_SW_IFO</source>
+        <translation>Avec l'option Logiciel d'éclairage tiers, l'éclairage de cet appareil est
+confié à un logiciel tiers autorisé. Lorsque le contrôle de l'éclairage est
+activé et qu'un tel logiciel est installé sur l'ordinateur, il peut piloter
+l'effet et le modifier. Lorsque le contrôle de l'éclairage est désactivé,
+l'appareil ne s'allume pas.</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECTS_LIGHT</source>
+        <translation>Effet lumineux</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Couleur personnalisée</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Ajouter une couleur</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>LAB_MAIN_LIGHT_CONTROL</source>
+        <translation>Contrôle de l'éclairage</translation>
+    </message>
+    <message>
+        <source>LAB_PLZ_GO_WINDOWS_LIGHT_SETTING</source>
+        <translation>L'éclairage est actuellement contrôlé par Windows. Pour le régler, ouvrez les paramètres d'éclairage dynamique de Windows.</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_GO_TO_SETTING</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STATIC</source>
+        <translation>Statique</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BREATH</source>
+        <translation>Pulsation</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STROBING</source>
+        <translation>Clignotant</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_CYCLE</source>
+        <translation>Cycle</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW</source>
+        <translation>Arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_BREATH</source>
+        <translation>Arc-en-ciel
+pulsé</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET</source>
+        <translation>Comète</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET_RAINBOW</source>
+        <translation>Comète
+arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_DANCE_FLASH</source>
+        <translation>Flash
+dansant</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_FLASH</source>
+        <translation>Flash
+arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_WAVE</source>
+        <translation>Vague</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_GLOWING_YOYO</source>
+        <translation>Yoyo
+lumineux</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STARRY</source>
+        <translation>Nuit
+étoilée</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_FAST_FLASH</source>
+        <translation>Flashs</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_WAVE</source>
+        <translation>Vague
+arc-en-ciel</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO1Rgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Contrôle de l'éclairage</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Couleur personnalisée</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Ajouter une couleur</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SOLID</source>
+        <translation>Statique</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING</source>
+        <translation>Pulsation</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING_RGB</source>
+        <translation>Arc-en-ciel
+pulsé</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING</source>
+        <translation>Clignotant</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
+        <translation>Clignotant
+arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
+        <translation>Chenillard</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO2Rgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Contrôle de l'éclairage</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Couleur personnalisée</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Ajouter une couleur</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SOLID</source>
+        <translation>Statique</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING</source>
+        <translation>Pulsation</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING_RGB</source>
+        <translation>Arc-en-ciel
+pulsé</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING</source>
+        <translation>Clignotant</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
+        <translation>Clignotant
+arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
+        <translation>Chenillard</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTevornRgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>Contrôle de l'éclairage</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>Couleur personnalisée</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>Ajouter une couleur</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SOLID</source>
+        <translation>Statique</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING</source>
+        <translation>Pulsation</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING_RGB</source>
+        <translation>Arc-en-ciel
+pulsé</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING</source>
+        <translation>Clignotant</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
+        <translation>Clignotant
+arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
+        <translation>Chenillard</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_DREAMY</source>
+        <translation>Rêve
+doux</translation>
+    </message>
+</context>
+</TS>

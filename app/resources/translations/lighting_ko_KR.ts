@@ -1,0 +1,467 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>WidgetNevornG2Rgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>조명 제어</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_THIRD</source>
+        <translation>타사 조명 제어 소프트웨어</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_AUTO</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>LAB_THIRD_PARTY_SW_IFO</source>
+        <translation>타사 조명 제어 소프트웨어를 선택하면 이 장치의 조명 제어가
+인증된 타사 소프트웨어로 넘어갑니다. 조명 제어가 켜져 있고
+컴퓨터에 타사 조명 소프트웨어가 설치되어 있으면 해당 소프트웨어가
+효과를 제어하여 바뀔 수 있습니다. 조명 제어가 꺼져 있으면
+장치의 조명이 켜지지 않습니다.</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECTS_LIGHT</source>
+        <translation>조명 효과</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>사용자 지정 색상</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>색상 추가</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
+        <translation>기본값 복원</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>LAB_MAIN_LIGHT_CONTROL</source>
+        <translation>조명 제어</translation>
+    </message>
+    <message>
+        <source>LAB_PLZ_GO_WINDOWS_LIGHT_SETTING</source>
+        <translation>현재 조명은 Windows에서 제어하고 있습니다. 조명을 조정하려면 Windows 동적 조명 설정으로 이동하세요.</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_GO_TO_SETTING</source>
+        <translation>설정으로 이동</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STATIC</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BREATH</source>
+        <translation>호흡</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STROBING</source>
+        <translation>깜박임</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_CYCLE</source>
+        <translation>순환</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW</source>
+        <translation>무지개</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_BREATH</source>
+        <translation>무지개
+호흡</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET</source>
+        <translation>혜성</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET_RAINBOW</source>
+        <translation>무지개
+혜성</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_DANCE_FLASH</source>
+        <translation>댄싱
+플래시</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_FLASH</source>
+        <translation>무지개
+플래시</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_WAVE</source>
+        <translation>물결</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_GLOWING_YOYO</source>
+        <translation>빛나는
+요요</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STARRY</source>
+        <translation>별빛
+밤하늘</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_FAST_FLASH</source>
+        <translation>빠른 깜박임</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_WAVE</source>
+        <translation>무지개
+물결</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVilornRgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>조명 제어</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_THIRD</source>
+        <translation>타사 조명 제어 소프트웨어</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_AUTO</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>LAB_THIRD_PARTY_SW_IFO</source>
+        <translation>타사 조명 제어 소프트웨어를 선택하면 이 장치의 조명 제어가
+인증된 타사 소프트웨어로 넘어갑니다. 조명 제어가 켜져 있고
+컴퓨터에 타사 조명 소프트웨어가 설치되어 있으면 해당 소프트웨어가
+효과를 제어하여 바뀔 수 있습니다. 조명 제어가 꺼져 있으면
+장치의 조명이 켜지지 않습니다.</translation>
+    </message>
+    <message>
+        <source>LAB_EFFECTS_LIGHT</source>
+        <translation>조명 효과</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>사용자 지정 색상</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>색상 추가</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
+        <translation>기본값 복원</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>LAB_MAIN_LIGHT_CONTROL</source>
+        <translation>조명 제어</translation>
+    </message>
+    <message>
+        <source>LAB_PLZ_GO_WINDOWS_LIGHT_SETTING</source>
+        <translation>현재 조명은 Windows에서 제어하고 있습니다. 조명을 조정하려면 Windows 동적 조명 설정으로 이동하세요.</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_GO_TO_SETTING</source>
+        <translation>설정으로 이동</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STATIC</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BREATH</source>
+        <translation>호흡</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STROBING</source>
+        <translation>깜박임</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_CYCLE</source>
+        <translation>순환</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW</source>
+        <translation>무지개</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_BREATH</source>
+        <translation>무지개
+호흡</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET</source>
+        <translation>혜성</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_COMET_RAINBOW</source>
+        <translation>무지개
+혜성</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_DANCE_FLASH</source>
+        <translation>댄싱
+플래시</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_FLASH</source>
+        <translation>무지개
+플래시</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_WAVE</source>
+        <translation>물결</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_GLOWING_YOYO</source>
+        <translation>빛나는
+요요</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_STARRY</source>
+        <translation>별빛
+밤하늘</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_FAST_FLASH</source>
+        <translation>빠른 깜박임</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_RAINBOW_WAVE</source>
+        <translation>무지개
+물결</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO1Rgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>조명 제어</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>사용자 지정 색상</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>색상 추가</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SOLID</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING</source>
+        <translation>호흡</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING_RGB</source>
+        <translation>무지개
+호흡</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING</source>
+        <translation>깜박임</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
+        <translation>무지개
+깜박임</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
+        <translation>마키</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO2Rgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>조명 제어</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>사용자 지정 색상</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>색상 추가</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SOLID</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING</source>
+        <translation>호흡</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING_RGB</source>
+        <translation>무지개
+호흡</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING</source>
+        <translation>깜박임</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
+        <translation>무지개
+깜박임</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
+        <translation>마키</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTevornRgb</name>
+    <message>
+        <source>LAB_LIGHT_CONTROL</source>
+        <translation>조명 제어</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>LAB_CUSTOM_COLOR</source>
+        <translation>사용자 지정 색상</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_SPEED</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>LAB_ADJUCT_BRIGHTNESS</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>LAB_DELETE</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>LAB_ADD_COLOR</source>
+        <translation>색상 추가</translation>
+    </message>
+    <message>
+        <source>LAB_RADIO_BTN_OFF</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SOLID</source>
+        <translation>고정</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING</source>
+        <translation>호흡</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_PULSING_RGB</source>
+        <translation>무지개
+호흡</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING</source>
+        <translation>깜박임</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
+        <translation>무지개
+깜박임</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
+        <translation>마키</translation>
+    </message>
+    <message>
+        <source>LAB_BTN_EFFECT_DREAMY</source>
+        <translation>소프트 드림</translation>
+    </message>
+</context>
+</TS>
