@@ -1,4 +1,6 @@
 // Style sheets of the webcam pages, by role; every form of the family uses the same sheets.
+// The slider handles and the information icon are smaller than the areas they are drawn in,
+// so their backgrounds are centred once instead of tiled.
 #pragma once
 
 namespace WebcamStyles {
@@ -44,13 +46,17 @@ inline constexpr const char *kGeneralSliderStyle
     = "QSlider {\n    min-height: 22px;\n    max-height: 22px;\n\tpadding: 0 -4 0 "
       "-6px;\n\tbackground-color:rgba(0,0,0,0%);\n}\n\nQSlider::groove:horizontal {\n    height: "
       "3px;\n    border-radius: 1.5px;\n}\n\nQSlider::handle:horizontal {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_n.svg);\n\theight:22px;\n\twidth:22px;\n\tmargin: "
+      "url(:/images/component_btn_progress_hor_n.svg);\n\tbackground-repeat: "
+      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
       "-10px 0px -10px 0px;\n}\n\nQSlider::handle:horizontal:hover {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_m.svg);\n\theight:22px;\n\twidth:22px;\n\tmargin: "
+      "url(:/images/component_btn_progress_hor_m.svg);\n\tbackground-repeat: "
+      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
       "-10px 0px -10px 0px;\n}\n\nQSlider::handle:horizontal:hover:pressed {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_c.svg);\n\theight:22px;\n\twidth:22px;\n\tmargin: "
+      "url(:/images/component_btn_progress_hor_c.svg);\n\tbackground-repeat: "
+      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
       "-10px 0px -10px 0px;\n}\n\nQSlider::handle:horizontal:disabled {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_d.svg);\n\theight:22px;\n\twidth:22px;\n\tmargin: "
+      "url(:/images/component_btn_progress_hor_d.svg);\n\tbackground-repeat: "
+      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
       "-10px 0px -10px 0px;\n}\n\nQSlider::sub-page:horizontal {  \n\tbackground:rgb(248,0,43);  "
       "\n}  \n   \nQSlider::add-page:horizontal {  \n\tbackground:rgba(248,0,43,20%);  "
       "\n}\n\nQSlider::sub-page:horizontal {\n\theight: 5px;\n}\n\nQSlider::add-page:horizontal "
@@ -65,13 +71,17 @@ inline constexpr const char *kWhiteBalanceSliderStyle
       "y2:0.5,\n                stop:0 rgba(0, 170, 255, 255),\n                stop:0.5 rgba(255, "
       "255, 255, 255),\n                stop:1 rgba(255, 170, 0, "
       "255));\n}\n\nQSlider::handle:horizontal {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_n.svg);\n\theight:22px;\n\twidth:22px;\n\tmargin: "
+      "url(:/images/component_btn_progress_hor_n.svg);\n\tbackground-repeat: "
+      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
       "-10px 0px -10px 0px;\n}\n\nQSlider::handle:horizontal:hover {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_m.svg);\n\theight:22px;\n\twidth:22px;\n\tmargin: "
+      "url(:/images/component_btn_progress_hor_m.svg);\n\tbackground-repeat: "
+      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
       "-10px 0px -10px 0px;\n}\n\nQSlider::handle:horizontal:hover:pressed {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_c.svg);\n\theight:22px;\n\twidth:22px;\n\tmargin: "
+      "url(:/images/component_btn_progress_hor_c.svg);\n\tbackground-repeat: "
+      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
       "-10px 0px -10px 0px;\n}\n\nQSlider::handle:horizontal:disabled {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_d.svg);\n\theight:22px;\n\twidth:22px;\n\tmargin: "
+      "url(:/images/component_btn_progress_hor_d.svg);\n\tbackground-repeat: "
+      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
       "-10px 0px -10px 0px;\n}\n\nQSlider::sub-page:horizontal {\n\theight: "
       "5px;\n}\n\nQSlider::add-page:horizontal {\n\theight: 5px;\n}\n\n";
 inline constexpr const char *kComboStyle
@@ -108,7 +118,8 @@ inline constexpr const char *kRestoreButtonStyle
       "#999999;\n\tpadding:10px;\n}";
 inline constexpr const char *kInfoButtonStyle
     = "QPushButton {   \n    background-image: "
-      "url(:/images/ic_info_n.svg);\n\tcolor:rgb(255,255,255);\n\tborder:0px;\n}\n\nQToolTip {\n   "
+      "url(:/images/ic_info_n.svg);\n\tbackground-repeat: no-repeat;\n\tbackground-position: "
+      "center;\n\tcolor:rgb(255,255,255);\n\tborder:0px;\n}\n\nQToolTip {\n   "
       " background-color: rgb(38, 38, 38);\n    color:rgba(153, 153, 153, 1);\n    "
       "font-size:13px;\n    border: 1px  solid #999999;\n\tpadding:10px;\n}";
 inline constexpr const char *kHelpButtonStyle
@@ -154,13 +165,17 @@ inline constexpr const char *kAdvancedSliderStyle
     = "QSlider {\n    min-height: 22px;\n    max-height: 22px;\n\tpadding: 0 -4 0 "
       "-6px;\n\tbackground-color:rgba(0,0,0,0%);\n}\n\nQSlider::groove:horizontal {\n    height: "
       "3px;\n    border-radius: 1.5px;\n}\n\nQSlider::handle:horizontal {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_n.svg);\n\theight:22px;\n\twidth:22px;\n\tmargin: "
+      "url(:/images/component_btn_progress_hor_n.svg);\n\tbackground-repeat: "
+      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
       "-10px 0px -10px 0px;\n}\n\nQSlider::handle:horizontal:hover {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_m.svg);\n\theight:22px;\n\twidth:22px;\n\tmargin: "
+      "url(:/images/component_btn_progress_hor_m.svg);\n\tbackground-repeat: "
+      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
       "-10px 0px -10px 0px;\n}\n\nQSlider::handle:horizontal:hover:pressed {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_c.svg);\n\theight:22px;\n\twidth:22px;\n\tmargin: "
+      "url(:/images/component_btn_progress_hor_c.svg);\n\tbackground-repeat: "
+      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
       "-10px 0px -10px 0px;\n}\n\nQSlider::handle:horizontal:disabled {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_d.svg);\n\theight:22px;\n\twidth:22px;\n\tmargin: "
+      "url(:/images/component_btn_progress_hor_d.svg);\n\tbackground-repeat: "
+      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
       "-10px 0px -10px 0px;\n}\n\nQSlider::sub-page:horizontal {  \n\tbackground:rgb(248,0,43);  "
       "\n}  \n   \nQSlider::add-page:horizontal {  \n\tbackground:rgba(248,0,43,20%);  "
       "\n}\n\nQSlider::sub-page:horizontal {\n\theight: 5px;\n}\n\nQSlider::add-page:horizontal "
