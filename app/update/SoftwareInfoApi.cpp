@@ -225,8 +225,10 @@ void SoftwareInfoApi::post(const QString &productId, const QString &category,
     QNetworkReply *reply = m_manager->post(request, form.query(QUrl::FullyEncoded).toUtf8());
     connect(reply, &QNetworkReply::finished, this, [this, reply, kind, version]() {
         reply->deleteLater();
-        if (reply->error() != QNetworkReply::NoError)
+        if (reply->error() != QNetworkReply::NoError) {
+            emit queryFailed();
             return;
+        }
         parserSoftwareInfo(QString::fromUtf8(reply->readAll()), kind, version);
     });
 }

@@ -14,9 +14,9 @@ class QNetworkAccessManager;
 qint64 versionToNumber(const QString &version);
 
 // Thread-bound: lives on the thread that created it (the GUI thread); answers arrive there.
-// Each query gives exactly one signal, unless the transfer fails (no connection, an error
-// status, no data within the time-out): then nothing is emitted. Destroying the object drops
-// the queries under way without a signal.
+// Each query gives exactly one answer signal, unless the transfer fails (no connection, an
+// error status, no data within the time-out): then only queryFailed is emitted. Destroying the
+// object drops the queries under way without a signal.
 class SoftwareInfoApi : public QObject
 {
     Q_OBJECT
@@ -69,6 +69,8 @@ signals:
     // haveLatest is false.
     void requestLatestApp(bool haveLatest, QStringList info);
     void requestLatestFW(bool haveLatest, QStringList info);
+    // A query ended without an answer.
+    void queryFailed();
 
 private:
     void post(const QString &productId, const QString &category, const QString &categoryGroup,

@@ -183,4 +183,27 @@
         <translation>Abbrechen</translation>
     </message>
 </context>
+<context>
+    <name>WidgetSoftwareUpgrade</name>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Tavrin</translation>
+    </message>
+    <message>
+        <source>LAB_ZOSK_VER</source>
+        <translation>Ostrelle</translation>
+    </message>
+    <message>
+        <source>LAB_ZOSKPLUG_VER</source>
+        <translation>Ostrelle PLUG</translation>
+    </message>
+    <message>
+        <source>LAB_OBS_PLUGIN_MSG</source>
+        <translation>(OBS Studio-Plugin)</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+</context>
 </TS>

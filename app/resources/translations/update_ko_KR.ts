@@ -183,4 +183,27 @@
         <translation>취소</translation>
     </message>
 </context>
+<context>
+    <name>WidgetSoftwareUpgrade</name>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Tavrin</translation>
+    </message>
+    <message>
+        <source>LAB_ZOSK_VER</source>
+        <translation>Ostrelle</translation>
+    </message>
+    <message>
+        <source>LAB_ZOSKPLUG_VER</source>
+        <translation>Ostrelle PLUG</translation>
+    </message>
+    <message>
+        <source>LAB_OBS_PLUGIN_MSG</source>
+        <translation>(OBS Studio 플러그인)</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>업데이트 확인</translation>
+    </message>
+</context>
 </TS>
