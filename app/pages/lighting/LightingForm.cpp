@@ -231,7 +231,8 @@ void LightingForm::build(QWidget *page, const Generation &g)
     }
     scrollArea = make<QScrollArea>(
         widgetLightEffect, "scrollArea", 0, first ? 48 : 0, 580, first ? 298 : 400);
-    scrollArea->setStyleSheet(QStringLiteral("margin:0px; \npadding:0px; \nborder:0px;"));
+    scrollArea->setStyleSheet(
+        QStringLiteral("QScrollArea{margin:0px;padding:0px;border:0px;background:transparent;}"));
     scrollArea->setFrameShape(QFrame::NoFrame);
     scrollArea->setWidgetResizable(true);
     contents = new QWidget;
@@ -239,6 +240,9 @@ void LightingForm::build(QWidget *page, const Generation &g)
     contents->setGeometry(0, 0, first ? 572 : 580, first ? 600 : 400);
     contents->setMinimumHeight(first ? 600 : 400);
     scrollArea->setWidget(contents);
+    // The page's own dark background shows through the scrolled area.
+    scrollArea->viewport()->setStyleSheet(QStringLiteral("background:transparent;"));
+    contents->setStyleSheet(QStringLiteral("#scrollAreaWidgetContents{background:transparent;}"));
 
     // Areas: y offsets of the first generation's taller layout.
     const int colourY = first ? 250 : 120;

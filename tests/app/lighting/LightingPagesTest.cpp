@@ -24,8 +24,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -273,6 +276,21 @@ TEST(LightingPages, PageWithoutACardStaysInertAndSafe)
     }
 }
 
+TEST(LightingPages, LanguageChangeRenewsTextsAndResetsTheFields)
+{
+    WidgetTevornRgb page(nullptr, QStringLiteral("no-such-device"));
+    child<QLineEdit>(&page, "edR")->setText("12");
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral(":/languages/language_de_DE.qm")));
+    QCoreApplication::installTranslator(&german);
+    page.updateTranslate();
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(child<QLabel>(&page, "lblColor")->text(), "Farbe");
+    EXPECT_EQ(child<QPushButton>(&page, "btnRainbowWave")->text(), "Sanfter\nTraum");
+    EXPECT_EQ(child<QLineEdit>(&page, "edR")->text(), "0");
+    EXPECT_EQ(child<QPushButton>(&page, "btnCustomColor_01")->toolTip(), "Farbe hinzufügen");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Second generation: synchronous sends, timed on a virtual clock.
 
@@ -473,4 +491,36 @@ TEST(LightingPalette, ClickGivesTheHueAndSaturationOfItsPlace)
         Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(slider, &wheel);
     EXPECT_EQ(slider->value(), before);
+}
+
+// Not a check: under a display, shows the NevornG2 page in this application's control and saves
+// what it draws (and a scrolled view), so the form can be looked at.
+TEST_F(NevornG2LightingTest, ScreenshotOfTheNevornG2PageWhenAsked)
+{
+    const QString path = qEnvironmentVariable("TAVRIN_LIGHTING_SCREENSHOT");
+    if (path.isEmpty())
+        GTEST_SKIP() << "TAVRIN_LIGHTING_SCREENSHOT not set";
+    QTranslator texts;
+    ASSERT_TRUE(texts.load(
+        QStringLiteral(":/languages/language_%1.qm")
+            .arg(qEnvironmentVariable("TAVRIN_LIGHTING_LOCALE", QStringLiteral("en_US")))));
+    QCoreApplication::installTranslator(&texts);
+    auto page = livePage();
+    ASSERT_TRUE(page);
+    page->setStyleSheet("LightingCore{background-color:#1b1d1d;}");
+    page->setAttribute(Qt::WA_StyledBackground);
+    child<QPushButton>(page.get(), "btnComet")->click();
+    child<QLineEdit>(page.get(), "edR")->setText("200");
+    child<QPushButton>(page.get(), "btnCustomColor_01")->click();
+    QTest::mouseClick(
+        child<QLabel>(page.get(), "imgColorEditPalette"), Qt::LeftButton, {}, QPoint(130, 70));
+    page->move(0, 0);
+    settle();
+    ASSERT_TRUE(page->grab().save(path));
+    auto *area = child<QScrollArea>(page.get(), "scrollArea");
+    area->verticalScrollBar()->setValue(400);
+    QTest::qWait(100);
+    ASSERT_TRUE(page->grab().save(QString(path).replace(".png", "_2.png")));
+    QTest::qWait(qEnvironmentVariableIntValue("TAVRIN_LIGHTING_HOLD_MS"));
+    QCoreApplication::removeTranslator(&texts);
 }
