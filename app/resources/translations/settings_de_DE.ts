@@ -1,0 +1,1279 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>WidgetNevornSettings</name>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Hilfe und Vorschläge</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Wenn Sie auf Probleme stoßen, finden Sie Lösungen in den häufig gestellten Fragen (FAQ).</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programm zur Verbesserung der Benutzererfahrung</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Anonyme Nutzungsdaten teilen, um Tavrin zu verbessern.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Hardwareinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Auflösungseinstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Leistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © 2026 Corvane Inc. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Tavrin</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetMedornG2Settings</name>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Hilfe und Vorschläge</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Wenn Sie auf Probleme stoßen, finden Sie Lösungen in den häufig gestellten Fragen (FAQ).</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programm zur Verbesserung der Benutzererfahrung</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Anonyme Nutzungsdaten teilen, um Tavrin zu verbessern.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Hardwareinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Auflösungseinstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Leistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © 2026 Corvane Inc. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Tavrin</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetBelornSettings</name>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Hilfe und Vorschläge</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Wenn Sie auf Probleme stoßen, finden Sie Lösungen in den häufig gestellten Fragen (FAQ).</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programm zur Verbesserung der Benutzererfahrung</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Anonyme Nutzungsdaten teilen, um Tavrin zu verbessern.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Hardwareinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Auflösungseinstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Leistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © 2026 Corvane Inc. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Tavrin</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLodaskSettings</name>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Hilfe und Vorschläge</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Wenn Sie auf Probleme stoßen, finden Sie Lösungen in den häufig gestellten Fragen (FAQ).</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programm zur Verbesserung der Benutzererfahrung</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Anonyme Nutzungsdaten teilen, um Tavrin zu verbessern.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Hardwareinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Auflösungseinstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Leistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © 2026 Corvane Inc. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Tavrin</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHilornSettings</name>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Hilfe und Vorschläge</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Wenn Sie auf Probleme stoßen, finden Sie Lösungen in den häufig gestellten Fragen (FAQ).</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programm zur Verbesserung der Benutzererfahrung</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Anonyme Nutzungsdaten teilen, um Tavrin zu verbessern.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Hardwareinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Auflösungseinstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Leistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © 2026 Corvane Inc. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Tavrin</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHoleskSettings</name>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Hilfe und Vorschläge</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Wenn Sie auf Probleme stoßen, finden Sie Lösungen in den häufig gestellten Fragen (FAQ).</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programm zur Verbesserung der Benutzererfahrung</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Anonyme Nutzungsdaten teilen, um Tavrin zu verbessern.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Hardwareinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Auflösungseinstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Leistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © 2026 Corvane Inc. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Tavrin</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetFeneskSettings</name>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Hilfe und Vorschläge</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Wenn Sie auf Probleme stoßen, finden Sie Lösungen in den häufig gestellten Fragen (FAQ).</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programm zur Verbesserung der Benutzererfahrung</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Anonyme Nutzungsdaten teilen, um Tavrin zu verbessern.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Hardwareinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Auflösungseinstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Leistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © 2026 Corvane Inc. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Tavrin</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVarondG2Settings</name>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Hilfe und Vorschläge</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Wenn Sie auf Probleme stoßen, finden Sie Lösungen in den häufig gestellten Fragen (FAQ).</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programm zur Verbesserung der Benutzererfahrung</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Anonyme Nutzungsdaten teilen, um Tavrin zu verbessern.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Hardwareinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Auflösungseinstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Leistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © 2026 Corvane Inc. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Tavrin</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDarreskSettings</name>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Hilfe und Vorschläge</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Wenn Sie auf Probleme stoßen, finden Sie Lösungen in den häufig gestellten Fragen (FAQ).</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programm zur Verbesserung der Benutzererfahrung</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Anonyme Nutzungsdaten teilen, um Tavrin zu verbessern.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Hardwareinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Auflösungseinstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Leistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © 2026 Corvane Inc. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Tavrin</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetBoleskSettings</name>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Hilfe und Vorschläge</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Wenn Sie auf Probleme stoßen, finden Sie Lösungen in den häufig gestellten Fragen (FAQ).</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programm zur Verbesserung der Benutzererfahrung</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Anonyme Nutzungsdaten teilen, um Tavrin zu verbessern.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Hardwareinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Auflösungseinstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Leistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © 2026 Corvane Inc. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Tavrin</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDarreskRSettings</name>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Hilfe und Vorschläge</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Wenn Sie auf Probleme stoßen, finden Sie Lösungen in den häufig gestellten Fragen (FAQ).</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programm zur Verbesserung der Benutzererfahrung</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Anonyme Nutzungsdaten teilen, um Tavrin zu verbessern.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Hardwareinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Auflösungseinstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Leistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © 2026 Corvane Inc. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Tavrin</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDarreskLSettings</name>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Hilfe und Vorschläge</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Wenn Sie auf Probleme stoßen, finden Sie Lösungen in den häufig gestellten Fragen (FAQ).</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programm zur Verbesserung der Benutzererfahrung</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Anonyme Nutzungsdaten teilen, um Tavrin zu verbessern.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Hardwareinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Auflösungseinstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Leistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © 2026 Corvane Inc. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Tavrin</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetMirreskSettings</name>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Hilfe und Vorschläge</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Wenn Sie auf Probleme stoßen, finden Sie Lösungen in den häufig gestellten Fragen (FAQ).</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programm zur Verbesserung der Benutzererfahrung</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Anonyme Nutzungsdaten teilen, um Tavrin zu verbessern.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Hardwareinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Auflösungseinstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Leistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © 2026 Corvane Inc. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Tavrin</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVarondSettings</name>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Hilfe und Vorschläge</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Wenn Sie auf Probleme stoßen, finden Sie Lösungen in den häufig gestellten Fragen (FAQ).</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programm zur Verbesserung der Benutzererfahrung</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Anonyme Nutzungsdaten teilen, um Tavrin zu verbessern.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Hardwareinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Auflösungseinstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Leistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © 2026 Corvane Inc. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Tavrin</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTisondSettings</name>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Hilfe und Vorschläge</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Wenn Sie auf Probleme stoßen, finden Sie Lösungen in den häufig gestellten Fragen (FAQ).</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programm zur Verbesserung der Benutzererfahrung</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Anonyme Nutzungsdaten teilen, um Tavrin zu verbessern.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Hardwareinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Auflösungseinstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Leistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © 2026 Corvane Inc. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Tavrin</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDavornPROSettings</name>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Hilfe und Vorschläge</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Wenn Sie auf Probleme stoßen, finden Sie Lösungen in den häufig gestellten Fragen (FAQ).</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programm zur Verbesserung der Benutzererfahrung</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Anonyme Nutzungsdaten teilen, um Tavrin zu verbessern.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Hardwareinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Auflösungseinstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Leistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © 2026 Corvane Inc. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Tavrin</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDavornSettings</name>
+    <message>
+        <source>LAB_SOFTWARE</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>LAB_LANGUAGE</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>LAB_HELP_AND_SUPPORT</source>
+        <translation>Hilfe und Vorschläge</translation>
+    </message>
+    <message>
+        <source>LAB_MSG_FAQ</source>
+        <translation>Wenn Sie auf Probleme stoßen, finden Sie Lösungen in den häufig gestellten Fragen (FAQ).</translation>
+    </message>
+    <message>
+        <source>LAB_FAQ</source>
+        <translation>FAQ</translation>
+    </message>
+    <message>
+        <source>LAB_SET_LAB_FEEDBACK</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>LAB_IMPROVEMENT</source>
+        <translation>Programm zur Verbesserung der Benutzererfahrung</translation>
+    </message>
+    <message>
+        <source>LAB_AGREE_IMPROVEMENT</source>
+        <translation>Anonyme Nutzungsdaten teilen, um Tavrin zu verbessern.</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>LAB_HARDWARE_INFO</source>
+        <translation>Hardwareinformationen</translation>
+    </message>
+    <message>
+        <source>LAB_FIRMWARE_VERSION</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>LAB_CHECK_UPDATE</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>LAB_TROUBLE_SHOOTING</source>
+        <translation>Auflösungseinstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
+        <translation>HDMI-Kompatibilität</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SOURCE_SETTING</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>LAB_PERF</source>
+        <translation>Leistungstest</translation>
+    </message>
+    <message>
+        <source>LAB_COPYRIGHT</source>
+        <translation>Copyright © 2026 Corvane Inc. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_VER</source>
+        <translation>Tavrin</translation>
+    </message>
+</context>
+</TS>
