@@ -1,6 +1,7 @@
 // Simulated firmware of the maker's extension unit.
 #include "SimMakerFirmware.h"
 
+#include "SimDebugPorts.h"
 #include "SimModelRegistry.h"
 #include "SimUsbDevice.h"
 
@@ -43,6 +44,24 @@ constexpr DefaultBlock kDefaults[] = {
 
 // Settings block command bytes, cleared once the firmware has taken the change over.
 constexpr std::size_t kSettingsCommands[] = {0, 15, 20};
+
+// Byte 20 of the settings block carries the part-3 commands: 4 takes the debug port switch
+// from bit 0 of byte 23, 8 the debug-connect byte 24, which is how the multi-port card's
+// functions switch their debug ports.
+constexpr std::size_t kCommand3 = 20;
+constexpr std::size_t kDebugByte = 23;
+constexpr std::size_t kDebugConnectByte = 24;
+
+void noteDebugSwitch(const SimUsbDevice &device, const std::vector<std::uint8_t> &block)
+{
+    if (block.size() <= kDebugConnectByte)
+        return;
+    const bool multiPort = device.productId() >= 0x7500 && device.productId() <= 0x7503;
+    if (!multiPort && (block[kCommand3] & 0x04))
+        SimDebugPorts::shared().debugSwitched(device.locationId(), (block[kDebugByte] & 1) != 0);
+    if (multiPort && (block[kCommand3] & 0x08))
+        SimDebugPorts::shared().debugSwitched(device.locationId(), block[kDebugConnectByte] != 0);
+}
 
 // Jasorn EDID block: command byte, screen size, one descriptor, splitter, EDID copy.
 constexpr std::uint8_t kEdidApply = 0x03;
@@ -172,7 +191,7 @@ std::vector<std::uint8_t> SimMakerFirmware::presentedEdid() const
     return m_edid;
 }
 
-int SimMakerFirmware::handleRequest(SimUsbDevice &, const SimControlRequest &request)
+int SimMakerFirmware::handleRequest(SimUsbDevice &device, const SimControlRequest &request)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     const auto it = m_blocks.find(request.selector);
@@ -207,8 +226,10 @@ int SimMakerFirmware::handleRequest(SimUsbDevice &, const SimControlRequest &req
             applyRequest(written);
             return request.length;
         }
-        if (request.selector == kSettings)
+        if (request.selector == kSettings) {
+            noteDebugSwitch(device, written);
             applySettings(written);
+        }
         else if (request.selector == kEdid)
             applyEdid(written);
         block = std::move(written);

@@ -1,8 +1,10 @@
 // Simulated scaler chip: AT frames in, replies out, faults on request.
 #include "SimScalerChip.h"
 
+#include "SimDebugPorts.h"
 #include "SimModelRegistry.h"
 #include "wybplatform/Delays.h"
+#include "wybplatform/ScalerChipCommands.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,6 +12,8 @@
 namespace wyb::platform::sim {
 
 namespace {
+
+namespace sc = wyb::platform::scaler;
 
 // Scenario devices marked "scalerChip": true get the chip.
 const int kRegistered = SimModelRegistry::add([](SimUsbDevice &device) {
@@ -246,9 +250,22 @@ int SimScalerChip::give(Pending &pending, const SimControlRequest &r, bool annou
     return int(n);
 }
 
-int SimScalerChip::handleRequest(SimUsbDevice &, const SimControlRequest &r)
+int SimScalerChip::handleRequest(SimUsbDevice &device, const SimControlRequest &r)
 {
     std::lock_guard guard(m_lock);
+    // The chip's CDC switch turns the card's serial debug port on or off (with a relink).
+    struct CdcWatch
+    {
+        SimScalerChipState &state;
+        SimUsbDevice &device;
+        const std::int64_t before = state.features.number(sc::kGetCdc);
+        ~CdcWatch()
+        {
+            const std::int64_t after = state.features.number(sc::kGetCdc);
+            if (after != before)
+                SimDebugPorts::shared().debugSwitched(device.locationId(), after != 0);
+        }
+    } cdcWatch{m_state, device};
     if (r.selector < 1 || r.selector > 4)
         return kNotHandled;
     if (r.request == kUvcGetInfo) {

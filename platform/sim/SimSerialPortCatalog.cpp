@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "SimDebugPorts.h"
 #include "SimDiscoveryModel.h"
 #include "SimUsbBus.h"
 
@@ -74,6 +75,9 @@ std::vector<SerialPortInfo> SimSerialPortCatalog::ports() const
             result.push_back(std::move(info));
         }
     }
+    // The cards' debug ports exist only while their debug mode is on.
+    for (auto &port : SimDebugPorts::shared().ports())
+        result.push_back(std::move(port));
     Store &s = store();
     std::lock_guard<std::mutex> guard(s.lock);
     for (auto it = s.terminals.begin(); it != s.terminals.end();) {

@@ -1,0 +1,261 @@
+// Simulated serial debug ports of the capture cards; thread-safe.
+#include "SimDebugPorts.h"
+
+#include "SimUsbBus.h"
+#include "SimUsbDevice.h"
+#include "wybplatform/Delays.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <set>
+
+namespace wyb::platform::sim {
+
+namespace {
+
+constexpr int kMultiPortFirst = 0x7500; // the multi-port card's first function
+constexpr int kMultiPortMcu = 0xA750; // ... whose device also carries the controller's port
+
+// What a card's firmware prints: line ends as its UART sends them ("\n\r"), tabs and
+// indented continuation lines included.
+const char *const kLines[] = {
+    "[SYS] boot ok, fw build 2026-03-07\n\r",
+    "[HDMI] rx lock 1920x1080p60\tfmt=RGB\n\r",
+    "  [USB] uvc stream on NV12\n\r",
+    "[AUD] 48000 Hz, 2 ch\n\r",
+};
+
+std::vector<int> productIdsOf(const SimUsbDevice &device)
+{
+    if (device.productId() == kMultiPortFirst)
+        return { kMultiPortFirst, kMultiPortMcu };
+    return { device.productId() };
+}
+
+int scaled(int ms)
+{
+    return std::max(1, Delays::scaledMs(ms));
+}
+
+} // namespace
+
+SimDebugPorts &SimDebugPorts::shared()
+{
+    static SimDebugPorts ports;
+    return ports;
+}
+
+SimDebugPorts::SimDebugPorts()
+    : m_thread([this] { loop(); })
+{
+}
+
+SimDebugPorts::~SimDebugPorts()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+    for (const Port &port : m_ports)
+        ::close(port.master);
+}
+
+void SimDebugPorts::setTiming(Timing timing)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_timing = timing;
+}
+
+void SimDebugPorts::schedule(int delayMs, std::function<void()> run)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        Task task { std::chrono::steady_clock::now() + std::chrono::milliseconds(scaled(delayMs)),
+            std::move(run) };
+        const auto at = std::upper_bound(m_tasks.begin(), m_tasks.end(), task.at,
+            [](const auto &time, const Task &other) { return time < other.at; });
+        m_tasks.insert(at, std::move(task));
+    }
+    m_wake.notify_all();
+}
+
+void SimDebugPorts::debugSwitched(std::uint32_t location, bool on)
+{
+    int drop = 0;
+    int back = 0;
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        auto it = m_wanted.find(location);
+        if ((it == m_wanted.end() && !on) || (it != m_wanted.end() && it->second == on))
+            return; // no change: the card stays on the bus
+        m_wanted[location] = on;
+        drop = m_timing.dropMs;
+        back = m_timing.backMs;
+    }
+    schedule(drop, [this, location, on, back] {
+        const auto bus = SimUsbBus::active();
+        const auto device = bus ? bus->find(location) : nullptr;
+        if (!device)
+            return;
+        bus->remove(device);
+        removePorts(location);
+        schedule(back, [this, device, location, on] {
+            const auto now = SimUsbBus::active();
+            if (!now)
+                return;
+            {
+                std::lock_guard<std::mutex> guard(m_lock);
+                const auto it = m_wanted.find(location);
+                if (it == m_wanted.end() || it->second != on)
+                    return; // switched again meanwhile: that relink brings it back
+            }
+            if (on)
+                addPorts(*device);
+            now->add(device);
+        });
+    });
+}
+
+std::string SimDebugPorts::freeName() const
+{
+    std::set<std::string> taken;
+    for (const Port &port : m_ports)
+        taken.insert(port.name);
+    for (int n = 0;; ++n) {
+        const std::string name = "ttyACM" + std::to_string(n);
+        if (!taken.count(name))
+            return name;
+    }
+}
+
+void SimDebugPorts::addPorts(const SimUsbDevice &device)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    for (const int productId : productIdsOf(device)) {
+        Port port;
+        int slave = -1;
+        char name[128] = {};
+        if (::openpty(&port.master, &slave, name, nullptr, nullptr) < 0)
+            continue; // no terminal to be had: the card comes back without this port
+        termios mode {};
+        if (::tcgetattr(slave, &mode) == 0) {
+            ::cfmakeraw(&mode);
+            ::tcsetattr(slave, TCSANOW, &mode); // a cooked terminal still carries the bytes
+        }
+        ::close(slave);
+        ::fcntl(port.master, F_SETFL, ::fcntl(port.master, F_GETFL) | O_NONBLOCK);
+        port.location = device.locationId();
+        port.productId = productId;
+        port.path = name;
+        port.name = freeName();
+        port.serial = device.description().serialNumber;
+        m_ports.push_back(std::move(port));
+    }
+}
+
+void SimDebugPorts::removePorts(std::uint32_t location)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    for (auto it = m_ports.begin(); it != m_ports.end();) {
+        if (it->location != location) {
+            ++it;
+            continue;
+        }
+        ::close(it->master);
+        it = m_ports.erase(it);
+    }
+}
+
+std::vector<SerialPortInfo> SimDebugPorts::ports() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    std::vector<SerialPortInfo> result;
+    for (const Port &port : m_ports) {
+        SerialPortInfo info;
+        info.name = port.name;
+        info.path = port.path;
+        info.vendorId = 0x07CA;
+        info.productId = port.productId;
+        info.serial = port.serial;
+        info.hasSerial = !port.serial.empty();
+        result.push_back(std::move(info));
+    }
+    return result;
+}
+
+bool SimDebugPorts::portsOn(std::uint32_t location) const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return std::any_of(m_ports.begin(), m_ports.end(),
+        [location](const Port &p) { return p.location == location; });
+}
+
+std::string SimDebugPorts::sent(int productId) const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    const auto it = m_sent.find(productId);
+    return it == m_sent.end() ? std::string() : it->second;
+}
+
+void SimDebugPorts::poke()
+{
+    m_wake.notify_all();
+}
+
+// Writes one line on every port a program holds open. A pseudo-terminal's device side reports
+// a hang-up while nobody has the terminal side open; text is then not sent, as a card's UART
+// output goes nowhere while no host program reads its CDC port.
+void SimDebugPorts::writeLines()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    for (Port &port : m_ports) {
+        pollfd p { port.master, POLLOUT, 0 };
+        if (::poll(&p, 1, 0) <= 0 || (p.revents & POLLHUP) || !(p.revents & POLLOUT))
+            continue;
+        const std::string line = (port.productId == kMultiPortMcu ? "[MCU] " : "")
+            + std::string(kLines[port.line % std::size(kLines)]);
+        const ssize_t n = ::write(port.master, line.data(), line.size());
+        if (n <= 0)
+            continue; // a full terminal buffer: the line is dropped, as a UART would drop it
+        m_sent[port.productId].append(line, 0, static_cast<std::size_t>(n));
+        ++port.line;
+    }
+}
+
+void SimDebugPorts::loop()
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    auto nextLine = std::chrono::steady_clock::now();
+    while (!m_stop) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!m_tasks.empty() && m_tasks.front().at <= now) {
+            Task task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+            lock.unlock();
+            task.run();
+            lock.lock();
+            continue;
+        }
+        if (now >= nextLine) {
+            nextLine = now + std::chrono::milliseconds(scaled(m_timing.lineMs));
+            lock.unlock();
+            writeLines();
+            lock.lock();
+            continue;
+        }
+        auto until = nextLine;
+        if (!m_tasks.empty())
+            until = std::min(until, m_tasks.front().at);
+        m_wake.wait_until(lock, until);
+    }
+}
+
+} // namespace wyb::platform::sim

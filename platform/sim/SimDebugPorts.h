@@ -1,0 +1,90 @@
+// Serial debug ports of the maker's capture cards: a card whose debug mode the host switches
+// leaves the bus, comes back with its debug port (the multi-port card with its ports) or
+// without it, and its firmware writes log text to the port while a program has it open.
+#pragma once
+
+#include "wybplatform/SerialPortCatalog.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace wyb::platform::sim {
+
+class SimUsbDevice;
+
+// Thread-safe. One worker thread runs the relinks and writes the firmware text.
+class SimDebugPorts
+{
+public:
+    static SimDebugPorts &shared();
+
+    // The firmware of the device at `location` was told to switch its debug port; a change
+    // makes the card relink (after a short time it leaves the bus, a little later it is back).
+    void debugSwitched(std::uint32_t location, bool on);
+
+    // The debug ports present now; the serial port catalogue lists them.
+    std::vector<SerialPortInfo> ports() const;
+    // Whether the card at `location` has its debug port on (after its relink).
+    bool portsOn(std::uint32_t location) const;
+    // Every byte the firmware wrote so far on the port of this product id (tests).
+    std::string sent(int productId) const;
+    // Wakes the writer now (tests that want text soon).
+    void poke();
+
+    // Relink timing before scaling: leave the bus after `dropMs`, be back `backMs` later;
+    // a firmware line every `lineMs` while a program holds a port open.
+    struct Timing
+    {
+        int dropMs = 300;
+        int backMs = 1500;
+        int lineMs = 400;
+    };
+    void setTiming(Timing timing);
+
+    ~SimDebugPorts();
+
+private:
+    struct Port
+    {
+        std::uint32_t location = 0;
+        int productId = 0;
+        int master = -1;
+        std::string name; // "ttyACM<n>", as the kernel's CDC-ACM driver names it
+        std::string path; // the pseudo-terminal the port really is
+        std::string serial;
+        std::size_t line = 0; // next firmware line
+    };
+    struct Task
+    {
+        std::chrono::steady_clock::time_point at;
+        std::function<void()> run;
+    };
+
+    SimDebugPorts();
+    void schedule(int delayMs, std::function<void()> run);
+    void loop();
+    void addPorts(const SimUsbDevice &device);
+    void removePorts(std::uint32_t location);
+    void writeLines();
+    std::string freeName() const;
+
+    mutable std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::deque<Task> m_tasks;
+    std::vector<Port> m_ports;
+    std::map<std::uint32_t, bool> m_wanted; // last state each card was switched to
+    std::map<int, std::string> m_sent;
+    Timing m_timing;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+} // namespace wyb::platform::sim
