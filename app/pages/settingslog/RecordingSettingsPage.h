@@ -1,0 +1,109 @@
+// The settings pages that record a card's serial debug log, and the PCIe cards' settings
+// pages: the settings core plus the recording panel, the Device Information section and the
+// driver version.
+#pragma once
+
+#include "debuglog/DebugRecordingControl.h"
+#include "pages/settings/SettingsPageCore.h"
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+// What a recording or PCIe page adds to the core's row.
+struct RecordingPageRow
+{
+    enum class Label {
+        Core, // the core row's version form
+        ApMainSub, // "%1 (%2 / %3)"
+        ApMainSubOptThird, // "%1 (%2 / %3 / %4)", or "%1 (%2 / %3)" without a third version
+        ApMainThirdReread, // "%1 (%2 / %3)" with AP, main, third (read twice when empty)
+        DriverAp, // "%1 (%2)" with the driver and the AP version
+        Driver, // the driver version alone
+    };
+    enum class Link {
+        None,
+        Rows, // current generation and lane count shown in the page (hidden when normal)
+        Details, // "About Capture Card" with a Details button
+    };
+    enum class EdidGate {
+        None,
+        Always, // the firmware must be newer than the bound
+        WithBracket, // ... tested only when the firmware text holds "("
+    };
+
+    // Null for the PCIe pages without a recording.
+    const debuglog::RecordingRow *recording;
+    Label label;
+    Link link;
+    EdidGate edidGate;
+    const char *edidBound; // "1.0.6.7"
+    const char *nameFilter; // the SDK bridge's display-name filter; null: none
+    bool multiPort; // the multi-port card: four video functions
+};
+
+// Reads the version of the kernel module bound to a PCI function (Linux: the module's
+// "version" in sysfs). Replaceable so that tests need no PCI card.
+class PcieDriverVersion
+{
+public:
+    using Reader = std::function<QString(const QString &slot)>;
+    // The version for the hardware id text (path) of a PCI function; empty when it names no
+    // PCI slot or the module reports no version.
+    static QString forHardwareId(const QString &hardwareId);
+    static void setReader(Reader reader); // empty: sysfs
+};
+
+// Thread-bound (GUI thread).
+class RecordingSettingsPage : public SettingsPageCore, private debuglog::DebugDevice
+{
+    Q_OBJECT
+
+public:
+    ~RecordingSettingsPage() override;
+
+    debuglog::DebugRecordingControl *recordingControl() const { return m_control; }
+    QString portName() const { return m_control ? m_control->portName() : QString(); }
+    QString driverVersion() const { return m_driverVersion; }
+
+    // The recording's texts and the PCIe texts a page holds besides the core's.
+    static QStringList extraKeys(const RecordingPageRow &row);
+
+protected:
+    RecordingSettingsPage(const SettingsRow &row, const RecordingPageRow &page, QWidget *parent,
+        const QString &deviceKey);
+
+    void buildExtraForm() override;
+    void initExtraUi() override;
+    void initExtraData() override;
+    void readFirmwareVersion() override;
+    void retranslateExtra() override;
+    QString feedbackLogId() const override;
+    bool feedbackDebugLog() const override;
+
+private:
+    void buildRecordingPanel(QWidget *help);
+    void buildLinkSection(QWidget *contents);
+    void showLink();
+    void showDetails();
+    void onVideoSetting();
+    QString versionText(int (Controller::*read)(WYBSDK::WybString &));
+
+    // DebugDevice over the page's controller.
+    void refetch() override;
+    bool getDebugState(bool &on) override;
+    void setDebugState(bool on) override;
+    void setDebugLevel(int level) override;
+    void setDebugConnect(bool on) override;
+    int refetchFunctions() override;
+    int getFunctionDebugState(int index, bool &on) override;
+    int setFunctionDebugState(int index, bool on) override;
+    QString cardSerial() override;
+    QString matchedHardwareId() const;
+
+    const RecordingPageRow &m_page;
+    debuglog::DebugRecordingControl *m_control = nullptr;
+    QList<Controller *> m_controllers; // the multi-port card's video functions
+    QString m_driverVersion;
+};

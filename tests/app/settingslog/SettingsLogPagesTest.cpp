@@ -1,0 +1,177 @@
+// The recording and PCIe settings pages on the simulator with the all-models scenario.
+#include "SimSdk.h"
+
+#include "core/PageFactory.h"
+#include "core/settings/CommonSettingManager.h"
+#include "pages/settingslog/WidgetNevornG2Settings.h"
+#include "pages/settingslog/WidgetRalornDUO1Settings.h"
+#include "pages/settingslog/WidgetTevornSettings.h"
+#include "sim/SimDebugPorts.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using wyb::platform::sim::SimDebugPorts;
+
+::testing::Environment *const kSdk
+    = ::testing::AddGlobalTestEnvironment(new apptest::SimSdkEnvironment);
+
+// Closes every modal box as it comes up, after letting `look` see it.
+class ModalAnswerer
+{
+public:
+    explicit ModalAnswerer(std::function<void(QWidget *)> look = {})
+        : m_look(std::move(look))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                if (m_look)
+                    m_look(modal);
+                modal->close();
+            }
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+    std::function<void(QWidget *)> m_look;
+};
+
+QString keyOf(const char *hardwareId)
+{
+    return UtilityToolSdkManager::getInstance()->getDeviceIdByPid(QLatin1String(hardwareId));
+}
+
+template <typename T> T *child(QWidget *page, const char *name)
+{
+    return page->findChild<T *>(QLatin1String(name));
+}
+
+TEST(SettingsLogPages, EveryRecordingAndPcieModelHasItsSettingsPage)
+{
+    const struct
+    {
+        CORV_DEVICE_TYPE type;
+        const char *name;
+    } pages[] = {
+        { CORV_DEVICE_JASORN, "WidgetJasornSettings" },
+        { CORV_DEVICE_KELORN, "WidgetKelornSettings" },
+        { CORV_DEVICE_KELORNV2, "WidgetKelornV2Settings" },
+        { CORV_DEVICE_NEVORNG2, "WidgetNevornG2Settings" },
+        { CORV_DEVICE_LAMORN, "WidgetLamornSettings" },
+        { CORV_DEVICE_LODASKG2, "WidgetLodaskG2Settings" },
+        { CORV_DEVICE_NEVORNPRO, "WidgetNevornProSettings" },
+        { CORV_DEVICE_BELORNG2, "WidgetBelornG2Settings" },
+        { CORV_DEVICE_YADORN, "WidgetYadornSettings" },
+        { CORV_DEVICE_VILORN, "WidgetVilornSettings" },
+        { CORV_DEVICE_SITORN, "WidgetSitornSettings" },
+        { CORV_DEVICE_RALORNDUO1, "WidgetRalornDUO1Settings" },
+        { CORV_DEVICE_RALORNDUO2, "WidgetRalornDUO2Settings" },
+        { CORV_DEVICE_TEVORN, "WidgetTevornSettings" },
+    };
+    for (const auto &p : pages) {
+        QWidget parent;
+        QWidget *page = PageFactory::instance().create(
+            p.type, PageRole::Settings, &parent, PageArgs { QString(), QString() }, p.name);
+        ASSERT_NE(page, nullptr) << p.name;
+        EXPECT_STREQ(page->metaObject()->className(), p.name);
+    }
+}
+
+TEST(SettingsLogPages, NevornG2RecordsItsDebugPortThroughTheSdk)
+{
+    ModalAnswerer answerer;
+    const QString key = keyOf("07ca2553");
+    ASSERT_FALSE(key.isEmpty());
+    QWidget parent;
+    auto *page = new WidgetNevornG2Settings(&parent, key);
+    QList<int> cdc;
+    QObject::connect(
+        page, &SettingsPageCore::notifyCdcState, [&](CORV_DEVICE_TYPE type, DEVICE_CDC_STATE s) {
+            EXPECT_EQ(type, CORV_DEVICE_NEVORNG2);
+            cdc << int(s);
+        });
+    ASSERT_TRUE(page->isComplete());
+    parent.show();
+    auto *control = page->recordingControl();
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(child<QPushButton>(page, "btnStart")->isVisible());
+    EXPECT_FALSE(child<QPushButton>(page, "btnStop")->isVisible());
+
+    child<QPushButton>(page, "btnStart")->click();
+    EXPECT_EQ(cdc, (QList<int> { 0 }));
+    EXPECT_FALSE(child<QPushButton>(page, "btnFeedback")->isEnabled());
+    // The card relinks with its port; after the wait the port opens and the log fills.
+    QSignalSpy ended(control, &debuglog::DebugRecordingControl::waitEnded);
+    ASSERT_TRUE(ended.wait(30000));
+    EXPECT_EQ(cdc, (QList<int> { 0, 1 }));
+    ASSERT_TRUE(control->recorder().log().isOpen()) << "no debug port after the relink";
+    const QString file = control->recorder().log().currentFile();
+    EXPECT_TRUE(file.contains(QStringLiteral("/Tavrin/NevornG2_ttyACM")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(file).size() > 200; }, 30000));
+
+    child<QPushButton>(page, "btnStop")->click();
+    EXPECT_EQ(cdc, (QList<int> { 0, 1, 2 }));
+    ASSERT_TRUE(ended.wait(30000));
+    EXPECT_EQ(cdc, (QList<int> { 0, 1, 2, 3 }));
+    EXPECT_TRUE(child<QWidget>(page, "widgetReport")->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([] { return SimDebugPorts::shared().ports().empty(); }, 30000));
+    EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+TEST(SettingsLogPages, TevornShowsTheSimulatedLinkInItsDetails)
+{
+    PcieDriverVersion::setReader([](const QString &slot) {
+        return slot == QLatin1String("0000:21:00.0") ? QStringLiteral("2.1.0.4") : QString();
+    });
+    QString gen;
+    QString lanes;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (auto *g = modal->findChild<QLabel *>(QStringLiteral("lblCurrentGen")))
+            gen = g->text();
+        if (auto *l = modal->findChild<QLabel *>(QStringLiteral("lblCurrentLane")))
+            lanes = l->text();
+    });
+    const QString key = keyOf("ven_1461&dev_0054");
+    ASSERT_FALSE(key.isEmpty());
+    QWidget parent;
+    auto *page = new WidgetTevornSettings(&parent, key);
+    ASSERT_TRUE(page->isComplete());
+    EXPECT_EQ(child<QLabel>(page, "label_25")->text(),
+        QCoreApplication::translate("WidgetTevornSettings", "LAB_DRIVER_VERSION"));
+    EXPECT_EQ(child<QWidget>(page, "widgetDeviceInfo")->y(), 410);
+    child<QPushButton>(page, "btnDeviceDetails")->click();
+    EXPECT_EQ(gen, QStringLiteral("3.0 / 3.0"));
+    EXPECT_EQ(lanes, QStringLiteral("x4 / x4"));
+    PcieDriverVersion::setReader({});
+}
+
+TEST(SettingsLogPages, ADriverVersionOnlyComesFromAWellFormedSlot)
+{
+    QStringList asked;
+    PcieDriverVersion::setReader([&](const QString &slot) {
+        asked << slot;
+        return QStringLiteral("1.0");
+    });
+    EXPECT_EQ(PcieDriverVersion::forHardwareId(QStringLiteral(
+                  "pci#ven_1461&dev_0054&subsys_57001461#0000:22:00.0:1&&0x09230000")),
+        QStringLiteral("1.0"));
+    for (const char *id : { "pci#ven_1461#../../etc&&0x1", "pci#x#0000:21:00.0/..&&0x1",
+             "0x01020304#vid_07ca&&0x1", "" })
+        EXPECT_TRUE(PcieDriverVersion::forHardwareId(QLatin1String(id)).isEmpty()) << id;
+    EXPECT_EQ(asked, QStringList { QStringLiteral("0000:22:00.0") });
+    PcieDriverVersion::setReader({});
+}
+
+} // namespace
