@@ -10,8 +10,10 @@
 #include "core/settings/ServiceSettings.h"
 #include "core/web/NetworkManager.h"
 #include "dialogs/DlgDebugMessageBox.h"
+#include "dialogs/DlgMultiDeviceMessageBox.h"
 #include "dialogs/DlgTipMessageBox.h"
 #include "dialogs/DlgTipOldVersionMessageBox.h"
+#include "pages/devinfo/JasornTaskThread.h"
 #include "pages/devinfo/LamornTaskThread.h"
 
 #include "wybplatform/Delays.h"
@@ -51,6 +53,7 @@ constexpr int kUsbReconnectMs = 7000;
 constexpr int kOldFirmwareDelayMs = 1000;
 constexpr int kDolbySendMs = 300;
 constexpr int kDolbyReattachMs = 13000;
+constexpr int kSerialLookupMs = 500;
 const QString kOldFirmware = QStringLiteral("1.0.4.3");
 const QString kDolbyMinimumFirmware = QStringLiteral("1.0.8.0");
 const QString kRecordingApp = QStringLiteral("Telvaro Express");
@@ -97,7 +100,8 @@ const char *const kRefreshButton
       "QPushButton:pressed{background-image:url(:/images/component_btn_refresh_c.svg);}"
       "QPushButton:disabled{background-image:url(:/images/component_btn_refresh_d.svg);}";
 const char *const kInfoButton
-    = "QPushButton{border:none;background-image:url(:/images/ic_info_n.svg);}"
+    = "QPushButton{border:none;background-image:url(:/images/ic_info_n.svg);"
+      "background-repeat:no-repeat;background-position:center;}"
       "QToolTip{background-color:rgb(38,38,38);color:rgba(153,153,153,1);font-size:13px;"
       "border:1px solid #999999;padding:10px;}";
 const char *const kSlider
@@ -309,6 +313,16 @@ struct DevInfoCore::Form
     // USB speed
     QRadioButton *rbUsb5G = nullptr;
     QRadioButton *rbUsb10G = nullptr;
+    // Encoder quality and codec
+    QComboBox *cbPcFreeQuality = nullptr;
+    QComboBox *cbCompressionFormat = nullptr;
+    QLabel *lblHelp = nullptr;
+    // Multi-port card: per function the input, video and audio labels
+    std::array<QLabel *, 4> hdmi {};
+    std::array<QLabel *, 4> videos {};
+    std::array<QLabel *, 4> audios {};
+    std::array<QRadioButton *, 3> sourceModes {};
+    QSpacerItem *occupySpacer = nullptr;
 
     std::vector<std::pair<QWidget *, const char *>> texts;
     std::vector<std::pair<QWidget *, const char *>> toolTips;
@@ -317,26 +331,38 @@ struct DevInfoCore::Form
     void toolTip(QWidget *widget, const char *key) { toolTips.emplace_back(widget, key); }
 };
 
-DevInfoCore::DevInfoCore(const DevInfoRow &row, QWidget *parent, const QString &key)
+DevInfoCore::DevInfoCore(
+    const DevInfoRow &row, QWidget *parent, const QString &key, const QString &secondKey)
     : QWidget(parent)
     , m_row(row)
     , ui(new Form)
     , deviceKey(key)
     , modelId(QLatin1String(row.modelId))
     , m_minimumHeight(row.minimumHeight)
+    , deviceKeyB(secondKey)
+    , modelIdB(QStringLiteral("07ca7501"))
 {
 }
 
 DevInfoCore::~DevInfoCore()
 {
+    if (m_notice) {
+        m_notice->hide();
+        m_notice->close();
+        m_notice->deleteLater();
+    }
     for (LamornTaskThread *thread : m_threads) {
         if (thread)
             thread->stop();
     }
+    if (m_headphoneThread)
+        m_headphoneThread->stop();
     if (monitorTimer)
         monitorTimer->stop();
     delete m_worker; // waits for a poll in progress, which the SDK bounds
     m_worker = nullptr;
+    delete m_workerB;
+    m_workerB = nullptr;
     delete ui;
 }
 
@@ -352,6 +378,37 @@ void DevInfoCore::finishPage()
 {
     setObjectName(QLatin1String(metaObject()->className()));
     setupForm();
+
+    if (m_row.layout == DevInfoRow::Layout::HdcpOnly) {
+        // The serial-class card shares its port with the other cards' controllers: the lookup
+        // waits until the page is up and closes them first. Bound to the page, so a page gone
+        // within the delay never touches the SDK.
+        QTimer::singleShot(
+            Delays::scaledMs(kSerialLookupMs), Qt::PreciseTimer, this, &DevInfoCore::delayedLookup);
+        return;
+    }
+    if (m_row.multiPort) {
+        updateMultiPortControllers();
+        if (deviceController) {
+            initUi();
+            initMultiPortData();
+            initHdcpData();
+            initSorceMode();
+        }
+        m_worker = new DeviceStateWorker(this);
+        m_worker->supportSourceModeDevice(true);
+        m_worker->setupController(deviceController);
+        m_worker->start(QThread::InheritPriority);
+        m_workerB = new DeviceStateWorker(this);
+        m_workerB->setupController(controllerB);
+        m_workerB->start(QThread::InheritPriority);
+        monitorTimer = new QTimer(this);
+        connect(monitorTimer, &QTimer::timeout, this, &DevInfoCore::onNotifyDeviceState);
+        startPoll();
+        return;
+    }
+    if (m_row.headphone)
+        m_headphoneThread = new JasornTaskThread(this);
 
     const bool worker = m_row.poll == DevInfoRow::Poll::Worker;
     if (m_row.audio) {
@@ -387,15 +444,21 @@ void DevInfoCore::finishPage()
         }
         if (m_row.audio)
             initData();
+        if (m_row.headphone)
+            initHeadphone();
         if (m_row.multiChannel == DevInfoRow::MultiChannel::RegionGate)
             initMultiAudioData();
         initHdcpData();
+        if (m_row.quality != DevInfoRow::Quality::None)
+            initQuality();
         if (m_row.vrr)
             initVRRData();
         if (m_row.multiChannel == DevInfoRow::MultiChannel::WorkerGate)
             initMultiAudioData();
         if (m_row.usbSpeed)
             initUsbData();
+    } else if (m_row.vrr) {
+        updateVRRData(); // the suggestion and its link show also on a page without its card
     }
 
     if (worker && !m_worker)
@@ -408,8 +471,21 @@ void DevInfoCore::finishPage()
     monitorTimer = new QTimer(this);
     connect(monitorTimer, &QTimer::timeout, this, &DevInfoCore::onNotifyDeviceState);
     startPoll();
-    if (worker && !m_row.audio)
-        ui->cbSourceDevice->installEventFilter(this);
+    switch (m_row.wheel) {
+    case DevInfoRow::Wheel::Default:
+        if (worker && !m_row.audio)
+            ui->cbSourceDevice->installEventFilter(this);
+        break;
+    case DevInfoRow::Wheel::Controls:
+        for (QWidget *w : std::initializer_list<QWidget *> {
+                 ui->sliderHeadphone, ui->cbSourceDevice, ui->cbPcFreeQuality }) {
+            if (w)
+                w->installEventFilter(this);
+        }
+        break;
+    case DevInfoRow::Wheel::None:
+        break;
+    }
 }
 
 void DevInfoCore::startPoll()
@@ -419,8 +495,12 @@ void DevInfoCore::startPoll()
 
 void DevInfoCore::updateDeviceController()
 {
-    deviceController
-        = UtilityToolSdkManager::getInstance()->getDeviceController(modelId, deviceKey, QString());
+    if (m_row.multiPort) {
+        updateMultiPortControllers();
+        return;
+    }
+    deviceController = UtilityToolSdkManager::getInstance()->getDeviceController(
+        modelId, deviceKey, QLatin1String(m_row.nameFilter));
     modelId = modelId.split(QStringLiteral("#{")).first();
 }
 
@@ -439,8 +519,10 @@ void DevInfoCore::setContentMinimum()
 
 void DevInfoCore::initOccupancy()
 {
-    ui->label_14->hide();
-    ui->widgetOccupy->hide();
+    if (m_row.hideOccupancy) {
+        ui->label_14->hide();
+        ui->widgetOccupy->hide();
+    }
     ui->btnHelp->hide();
     connect(ui->btnHelp, &QPushButton::clicked, this, [] {
         NetworkManager network;
@@ -469,8 +551,12 @@ void DevInfoCore::initUi()
         });
         s->expandDown->hide();
     }
-    ui->label_14->hide();
-    ui->widgetOccupy->hide();
+    if (m_row.multiPort)
+        return; // the occupied-program section is its own, and hidden (initMultiPortData)
+    if (m_row.hideOccupancy) {
+        ui->label_14->hide();
+        ui->widgetOccupy->hide();
+    }
     ui->btnHelp->hide();
     connect(ui->btnHelp, &QPushButton::clicked, this, [] {
         NetworkManager network;
@@ -498,6 +584,11 @@ void DevInfoCore::queryOccupyName()
 
 QString DevInfoCore::videoText(const StateInfo &state)
 {
+    return videoText(state, true, false);
+}
+
+QString DevInfoCore::videoText(const StateInfo &state, bool hdrField, bool oneDecimal)
+{
     if (state.width == 0 || state.height == 0)
         return QStringLiteral("N/A");
     const QString range = state.dynamicRange == 2 ? QStringLiteral("HDR") : QStringLiteral("SDR");
@@ -521,9 +612,18 @@ QString DevInfoCore::videoText(const StateInfo &state)
     default:
         break;
     }
-    const QString fps = QString::number(state.frameRate / 100.0, 'f', 2)
-                            .replace(QStringLiteral(".00"), QString());
+    const QString fps = oneDecimal ? QString::number(state.frameRate / 100.0, 'f', 1)
+                                   : QString::number(state.frameRate / 100.0, 'f', 2)
+                                         .replace(QStringLiteral(".00"), QString());
     const QString scan = state.progressive ? QStringLiteral("p") : QStringLiteral("i");
+    if (!hdrField) {
+        if (!depth.isEmpty()) {
+            return QStringLiteral("%1x%2%5 / %3 Hz(FPS) / %4 bit")
+                .arg(QString::number(state.width), QString::number(state.height), fps, depth, scan);
+        }
+        return QStringLiteral("%1x%2%4 / %3 Hz(FPS)")
+            .arg(QString::number(state.width), QString::number(state.height), fps, scan);
+    }
     if (!depth.isEmpty()) {
         return QStringLiteral("%1x%2%5 / %3 Hz(FPS) / %4 bit / %6")
             .arg(QString::number(state.width), QString::number(state.height), fps, depth, scan,
@@ -556,6 +656,10 @@ bool DevInfoCore::anySliderDown() const
 
 void DevInfoCore::onNotifyDeviceState()
 {
+    if (m_row.multiPort) {
+        pollMultiPort();
+        return;
+    }
     if (m_row.poll != DevInfoRow::Poll::Worker) {
         if (!deviceController)
             return;
@@ -595,8 +699,14 @@ void DevInfoCore::showState(const StateInfo &state)
         headsetConnected = state.headsetConnected;
         videoPresent = state.width > 0 && state.height > 0;
     }
-    ui->video->setText(videoText(state));
-    ui->audio->setText(audioText(state));
+    const QString video = videoText(state, m_row.hdrField, m_row.fpsOneDecimal);
+    ui->video->setText(video);
+    ui->audio->setText(
+        m_row.audioFollowsVideo && video == QLatin1String("N/A") ? video : audioText(state));
+    if (m_row.headphone) {
+        ui->ckbHeadphoneMute->setEnabled(state.headphoneConnected);
+        ui->sliderHeadphone->setEnabled(state.headphoneConnected);
+    }
     if (m_row.audio) {
         updateConnectedState();
         updateAudioMuteStatus();
@@ -635,7 +745,8 @@ bool DevInfoCore::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Wheel
         && (watched == ui->cbSourceDevice || watched == ui->sliderHdmi
-            || watched == ui->sliderHeadphone || watched == ui->sliderMic)) {
+            || watched == ui->sliderHeadphone || watched == ui->sliderMic
+            || watched == ui->cbPcFreeQuality)) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -643,16 +754,42 @@ bool DevInfoCore::eventFilter(QObject *watched, QEvent *event)
 
 void DevInfoCore::updateTranslate()
 {
-    const QString video = ui->video->text();
-    const QString audio = ui->audio->text();
+    const QString video = ui->video ? ui->video->text() : QString();
+    const QString audio = ui->audio ? ui->audio->text() : QString();
+    QStringList multiPortTexts;
+    if (m_row.multiPort) {
+        for (int i = 0; i < 2; ++i)
+            multiPortTexts << ui->videos[i]->text() << ui->audios[i]->text();
+    }
     const int index = ui->cbSourceDevice->currentIndex();
+    const int quality = ui->cbPcFreeQuality ? ui->cbPcFreeQuality->currentIndex() : -1;
+    const int codec = ui->cbCompressionFormat ? ui->cbCompressionFormat->currentIndex() : -1;
+    // The retranslation selects the combos' first items; a language change writes nothing.
+    const QSignalBlocker blockQuality(ui->cbPcFreeQuality);
+    const QSignalBlocker blockCodec(ui->cbCompressionFormat);
     retranslateForm();
     ui->cbSourceDevice->setCurrentIndex(index);
+    if (ui->cbPcFreeQuality)
+        ui->cbPcFreeQuality->setCurrentIndex(quality);
+    if (ui->cbCompressionFormat)
+        ui->cbCompressionFormat->setCurrentIndex(codec);
+    if (m_row.learnMore)
+        setLearnMore();
     updateHdcpData(index);
     if (m_row.vrr)
         updateVRRData();
-    ui->video->setText(video);
-    ui->audio->setText(audio);
+    if (ui->video) {
+        ui->video->setText(video);
+        ui->audio->setText(audio);
+    }
+    if (m_row.multiPort) {
+        for (int i = 0; i < 2; ++i) {
+            ui->videos[i]->setText(multiPortTexts.at(2 * i));
+            ui->audios[i]->setText(multiPortTexts.at(2 * i + 1));
+        }
+        if (m_notice)
+            m_notice->updateTranslate();
+    }
     if (m_row.multiChannel == DevInfoRow::MultiChannel::RegionGate && m_multiNoteKey)
         ui->lblMultiAudioInfo1->setText(tr2(m_multiNoteKey));
     queryOccupyName();
@@ -1175,10 +1312,10 @@ void DevInfoCore::setupForm()
     ui->scrollAreaWidgetContents = make<QWidget>(nullptr, "scrollAreaWidgetContents");
     ui->scrollAreaWidgetContents->setStyleSheet(
         QStringLiteral("#scrollAreaWidgetContents{background:transparent;}"));
-    if (m_row.layout == DevInfoRow::Layout::Blocks)
-        buildBlocksForm();
-    else
+    if (m_row.layout == DevInfoRow::Layout::Sections)
         buildSectionsForm();
+    else
+        buildBlocksForm();
     ui->scrollArea->setWidget(ui->scrollAreaWidgetContents);
     ui->scrollArea->viewport()->setAutoFillBackground(false);
     retranslateForm();
@@ -1188,13 +1325,20 @@ void DevInfoCore::buildBlocksForm()
 {
     QWidget *contents = ui->scrollAreaWidgetContents;
     contents->setMinimumHeight(m_row.formHeight);
-    auto *input = make<QWidget>(contents, "widgetCurrentlUsedInfo", QRect(0, 0, 566, 102));
-    label(input, "label_9", QRect(0, 0, 24, 24), kIcon);
-    ui->text(label(input, "label_10", QRect(24, 0, 542, 24), kTitle), "LAB_CURRENT_INFO");
-    rule(input, "line_2", QRect(0, 24, 566, 1));
-    buildInputBody(input, 30);
+    int hdcpTop = 0;
+    if (m_row.layout == DevInfoRow::Layout::Blocks) {
+        // The PCIe cards' input block is 78 high: their occupied-program row lies below it and
+        // is clipped away.
+        auto *input = make<QWidget>(
+            contents, "widgetCurrentlUsedInfo", QRect(0, 0, 566, m_row.blockInputHeight));
+        label(input, "label_9", QRect(0, 0, 24, 24), kIcon);
+        ui->text(label(input, "label_10", QRect(24, 0, 542, 24), kTitle), "LAB_CURRENT_INFO");
+        rule(input, "line_2", QRect(0, 24, 566, 1));
+        buildInputBody(input, 30);
+        hdcpTop = m_row.blockHdcpTop;
+    }
 
-    auto *hdcp = make<QWidget>(contents, "widgetHDCP", QRect(0, 122, 566, 184));
+    auto *hdcp = make<QWidget>(contents, "widgetHDCP", QRect(0, hdcpTop, 566, 184));
     label(hdcp, "label", QRect(0, 0, 24, 24), kIcon);
     label(hdcp, "label_2", QRect(24, 0, 542, 24), kTitle)->setText(QStringLiteral("HDCP"));
     rule(hdcp, "line", QRect(0, 24, 566, 1));
@@ -1212,11 +1356,39 @@ void DevInfoCore::buildSectionsForm()
     ui->verticalLayout->setContentsMargins(0, 0, 0, 0);
     ui->verticalLayout->setSpacing(0);
 
-    Section &input
-        = addSection("CurrentlUsedInfo", "label_7", "lineCurrentUsedInfo", "label_8", 78, 54);
-    ui->text(input.title->findChild<QLabel *>(QStringLiteral("label_8")), "LAB_CURRENT_INFO");
-    buildInputBody(input.body, 6);
-    input.collapse->raise();
+    if (m_row.multiPort) {
+        Section &input
+            = addSection("CurrentlUsedInfo", "label_7", "lineCurrentUsedInfo", "label_8", 102, 102);
+        ui->text(input.title->findChild<QLabel *>(QStringLiteral("label_8")), "LAB_CURRENT_INFO");
+        buildMultiPortInput(input.body);
+        input.collapse->raise();
+        Section &source = addSection("Source", "label_30", "lineSourceMode", "label_31", 44, 44);
+        ui->text(source.title->findChild<QLabel *>(QStringLiteral("label_31")), "LAB_SOURCE_MODE");
+        buildSourceModeBody(source.body);
+        source.collapse->raise();
+        Section &occupy = addSection("Occupy", "label_23", "lineOccupy", "label_24", 102, 78);
+        occupy.body->setObjectName(QStringLiteral("widgetOccupyInfo"));
+        ui->text(occupy.title->findChild<QLabel *>(QStringLiteral("label_24")),
+            "LAB_VIDEO_OCCUPIED_AP_IFO");
+        buildOccupyBody(occupy.body);
+        occupy.collapse->raise();
+        ui->occupySpacer
+            = ui->verticalLayout->itemAt(ui->verticalLayout->count() - 1)->spacerItem();
+    } else {
+        Section &input
+            = addSection("CurrentlUsedInfo", "label_7", "lineCurrentUsedInfo", "label_8", 78, 54);
+        ui->text(input.title->findChild<QLabel *>(QStringLiteral("label_8")), "LAB_CURRENT_INFO");
+        buildInputBody(input.body, 6);
+        input.collapse->raise();
+    }
+    if (m_row.headphone) {
+        Section &audio
+            = addSection("AudioSetting", "label_9", "lineAudioSetting", "label_10", 84, 60);
+        ui->text(audio.title->findChild<QLabel *>(QStringLiteral("label_10")),
+            "LAB_DEVICE_AUDIO_SETTING");
+        buildHeadphoneBody(audio.body);
+        audio.collapse->raise();
+    }
 
     const bool audioNames = m_row.audio;
     if (m_row.audio) {
@@ -1246,6 +1418,14 @@ void DevInfoCore::buildSectionsForm()
     buildHdcpBody(hdcp.body, 14, "label_37", "horizontalLayout_3");
     hdcp.collapse->raise();
 
+    if (m_row.quality != DevInfoRow::Quality::None) {
+        Section &quality = addSection("Quality", "label_22", "lineCurrentUsedInfo_6", "label_23",
+            m_row.qualityBodyHeight, m_row.qualityDelta, true);
+        ui->text(
+            quality.title->findChild<QLabel *>(QStringLiteral("label_23")), m_row.qualityTitleKey);
+        buildQualityBody(quality.body);
+        quality.collapse->raise();
+    }
     if (m_row.vrr) {
         Section &vrr = addSection("VRR", audioNames ? "label_24" : "label_22",
             audioNames ? "lineCurrentUsedInfo_7" : "lineVRR", audioNames ? "label_25" : "label_23",
@@ -1305,7 +1485,7 @@ void DevInfoCore::buildHdcpBody(
 {
     // The rows sit 14 px below the block's top on the sectioned forms and under the title
     // line on the block forms; the suggestion and the switch keep their distance below.
-    const bool blocks = m_row.layout == DevInfoRow::Layout::Blocks;
+    const bool blocks = m_row.layout != DevInfoRow::Layout::Sections;
     auto *source
         = make<QWidget>(body, "widgetSourceDevice", QRect(24, top, blocks ? 566 : 518, 26));
     auto *sourceRow = rowLayout(source, rowLayoutName);
@@ -1342,7 +1522,7 @@ void DevInfoCore::buildHdcpBody(
     settingRow->addSpacing(60);
     ui->rbHDCPOff = make<QRadioButton>(setting, "rbHDCPOff");
     ui->rbHDCPOff->setFocusPolicy(Qt::NoFocus);
-    ui->rbHDCPOff->setChecked(true);
+    (m_row.formHdcpOn ? ui->rbHDCPOn : ui->rbHDCPOff)->setChecked(true);
     settingRow->addWidget(ui->rbHDCPOff);
     settingRow->addStretch(1);
 
@@ -1543,8 +1723,26 @@ void DevInfoCore::retranslateForm()
     }
     for (const auto &[widget, key] : ui->toolTips)
         widget->setToolTip(tr2(key));
-    ui->video->setText(QStringLiteral("N/A"));
-    ui->audio->setText(QStringLiteral("N/A"));
+    if (ui->video) {
+        ui->video->setText(QStringLiteral("N/A"));
+        ui->audio->setText(QStringLiteral("N/A"));
+    }
+    for (int i = 0; i < 4 && m_row.multiPort; ++i) {
+        ui->hdmi[i]->setText(QStringLiteral("HDMI-A"));
+        ui->videos[i]->setText(QStringLiteral("N/A"));
+        ui->audios[i]->setText(QStringLiteral("N/A"));
+    }
+    if (ui->cbPcFreeQuality) {
+        static const char *const qualities[] = { "LAB_OPTIMAL", "LAB_GOOD", "LAB_NORMAL" };
+        const bool h264 = m_row.quality == DevInfoRow::Quality::H264;
+        for (int i = 0; i < ui->cbPcFreeQuality->count(); ++i)
+            ui->cbPcFreeQuality->setItemText(i, tr2(qualities[h264 ? i + 1 : i]));
+        ui->cbPcFreeQuality->setCurrentIndex(0);
+    }
+    if (ui->cbCompressionFormat)
+        ui->cbCompressionFormat->setCurrentIndex(0);
+    if (ui->lblHelp)
+        ui->lblHelp->clear();
     ui->rbHDCPOn->setText(QString());
     ui->rbHDCPOff->setText(QString());
     ui->lblHdcpInfo->setText(QString());
@@ -1554,4 +1752,457 @@ void DevInfoCore::retranslateForm()
         ui->cbSourceDevice->setItemText(i, tr2(items[i]));
     // The form's retranslation ends on the first item, as a freshly built form does.
     ui->cbSourceDevice->setCurrentIndex(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The serial-class card
+
+void DevInfoCore::delayedLookup()
+{
+    auto *bridge = UtilityToolSdkManager::getInstance();
+    bridge->removeDeviceController();
+    // The path the bridge writes back is not kept: there is no second lookup.
+    QString id = modelId;
+    deviceController = bridge->getDeviceController(id, deviceKey, QString());
+    if (deviceController)
+        initHdcpData();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Headphone section
+
+void DevInfoCore::buildHeadphoneBody(QWidget *body)
+{
+    ui->text(label(body, "lblHeadsetphones", QRect(24, 14, 311, 17),
+                 "color:rgba(153,153,153,1);font-size:13px;"),
+        "LAB_HEADPHONE");
+    auto *track = label(body, "bgSliderHeadphone", QRect(80, 65, 210, 14), "");
+    track->setPixmap(QPixmap(QStringLiteral(":/images/sliderbar_style1_basemap_c.svg")));
+    track->setScaledContents(true);
+    ui->ckbHeadphoneMute = make<QCheckBox>(body, "ckbHeadphoneMute", QRect(24, 50, 30, 30));
+    ui->ckbHeadphoneMute->setStyleSheet(muteStyle("ic_headsetphones"));
+    ui->ckbHeadphoneMute->setFocusPolicy(Qt::NoFocus);
+    ui->sliderHeadphone = make<QSlider>(body, "sliderHeadphone", QRect(75, 57, 220, 18));
+    ui->sliderHeadphone->setOrientation(Qt::Horizontal);
+    ui->sliderHeadphone->setRange(0, 20);
+    ui->sliderHeadphone->setPageStep(1);
+    ui->sliderHeadphone->setValue(10);
+    ui->sliderHeadphone->setStyleSheet(QLatin1String(kSlider));
+    ui->sliderHeadphone->raise();
+}
+
+void DevInfoCore::initHeadphone()
+{
+    onNotifyDeviceState();
+    int minimum = 0, maximum = 0, step = 0, volume = 0;
+    const bool range = deviceController->getHeadphoneVolumeRange(minimum, maximum, step) == 0;
+    const bool level = deviceController->getHeadphoneVolume(volume) == 0;
+    {
+        const QSignalBlocker block(ui->sliderHeadphone);
+        if (range) {
+            ui->sliderHeadphone->setRange(minimum, maximum);
+            ui->sliderHeadphone->setSingleStep(step);
+        }
+        if (level)
+            ui->sliderHeadphone->setValue(volume);
+    }
+    connect(ui->sliderHeadphone, &QSlider::valueChanged, this, &DevInfoCore::onHeadphoneVolume);
+    bool mute = false;
+    if (deviceController->getHeadphoneVolumeMute(mute) == 0)
+        setCheckedQuietly(ui->ckbHeadphoneMute, mute);
+    connect(ui->ckbHeadphoneMute, &QCheckBox::toggled, this, &DevInfoCore::onHeadphoneMute);
+}
+
+// The slider's minimum means muted: reaching it mutes, leaving it unmutes.
+void DevInfoCore::onHeadphoneVolume(int value)
+{
+    m_headphoneThread->setupController(deviceController);
+    m_headphoneThread->updateHeadphoneVolume(value);
+    const bool atMinimum = value == ui->sliderHeadphone->minimum();
+    if (atMinimum && !ui->ckbHeadphoneMute->isChecked())
+        ui->ckbHeadphoneMute->setChecked(true);
+    else if (!atMinimum && ui->ckbHeadphoneMute->isChecked())
+        ui->ckbHeadphoneMute->setChecked(false);
+    m_headphoneThread->startRequest();
+}
+
+void DevInfoCore::onHeadphoneMute(bool mute)
+{
+    m_headphoneThread->setupController(deviceController);
+    m_headphoneThread->updateHeadphoneVolume(ui->sliderHeadphone->value());
+    m_headphoneThread->updateHeadphoneVolumeMute(mute);
+    m_headphoneThread->startRequest();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Encoder quality and recording codec
+
+void DevInfoCore::buildQualityBody(QWidget *body)
+{
+    const bool codec = m_row.quality == DevInfoRow::Quality::CodecAndQuality;
+    auto comboRow = [&](const char *rowName, const char *layoutName, int y, const char *captionName,
+                        const char *key, const char *comboName) {
+        auto *w = make<QWidget>(body, rowName, QRect(24, y, 541, 36));
+        auto *l = rowLayout(w, layoutName);
+        auto *caption = make<QLabel>(w, captionName);
+        caption->setStyleSheet(QLatin1String(kCaption));
+        ui->text(caption, key);
+        l->addWidget(caption);
+        l->addSpacing(20);
+        auto *combo = make<QComboBox>(w, comboName);
+        combo->setMinimumSize(150, 26);
+        combo->setFocusPolicy(Qt::NoFocus);
+        combo->setFrame(false);
+        combo->setStyleSheet(QLatin1String(kCombo));
+        l->addWidget(combo);
+        l->addStretch(1);
+        return combo;
+    };
+    ui->cbPcFreeQuality = comboRow("widgetQualitySetting", "horizontalLayout_7", 14, "label_15",
+        "LAB_IMG_QUALITY", "cbPcFreeQuality");
+    for (int i = 0; i < (codec ? 3 : 2); ++i)
+        ui->cbPcFreeQuality->addItem(QString());
+    if (codec) {
+        ui->cbCompressionFormat = comboRow("widgetCompressionFormat", "horizontalLayout_8", 60,
+            "label_17", "LAB_COMPRESS_FORMAT", "cbCompressionFormat");
+        ui->cbCompressionFormat->addItem(QStringLiteral("H.264"));
+        ui->cbCompressionFormat->addItem(QStringLiteral("H.265"));
+    }
+    auto *note = make<QLabel>(body, "lblHdcpInfo_2", QRect(24, codec ? 106 : 60, 541, 40));
+    note->setStyleSheet(QStringLiteral("color:#ffffff;font-size:13px;"));
+    openLinksOutside(note);
+    ui->text(note, "LAB_SAME_VIDEO_SOURCE");
+    if (m_row.learnMore) {
+        ui->lblHelp = make<QLabel>(body, "lblHelp", QRect(24, codec ? 156 : 110, 501, 28));
+        ui->lblHelp->setFixedHeight(28);
+        ui->lblHelp->setCursor(Qt::PointingHandCursor);
+        ui->lblHelp->setStyleSheet(QLatin1String(kCaption));
+        openLinksOutside(ui->lblHelp);
+    }
+}
+
+void DevInfoCore::setLearnMore()
+{
+    ui->lblHelp->setText(helpLink(
+        ServiceSettings::webSiteBaseUrl() + QStringLiteral("/McmV2I"), tr2("LAB_LEARN_MORE")));
+}
+
+// Quality 1 Normal, 2 Good, 3 Best; the H.264-only pages offer Good and Normal.
+void DevInfoCore::showQuality(int quality)
+{
+    const QSignalBlocker block(ui->cbPcFreeQuality);
+    if (m_row.quality == DevInfoRow::Quality::H264)
+        ui->cbPcFreeQuality->setCurrentIndex(quality == 1 ? 1 : 0);
+    else
+        ui->cbPcFreeQuality->setCurrentIndex(quality == 1 ? 2 : quality == 2 ? 1 : 0);
+}
+
+void DevInfoCore::initQuality()
+{
+    using namespace WYBSDK::Device::Controller;
+    ui->cbPcFreeQuality->setView(new QListView(ui->cbPcFreeQuality));
+    if (m_row.quality == DevInfoRow::Quality::H264) {
+        WybEncodeQuality quality = WybEncodeQuality(0);
+        deviceController->getH264EncodingQuality(quality); // a failed read shows Good
+        showQuality(quality);
+    } else {
+        ui->cbCompressionFormat->setView(new QListView(ui->cbCompressionFormat));
+        auto codec = WYBSDK::WybMediaCodec(0);
+        if (deviceController->getRecordCodec(codec) == 0
+            && (codec == WYBSDK::WybMediaCodec::H264 || codec == WYBSDK::WybMediaCodec::H265)) {
+            const bool h265 = codec == WYBSDK::WybMediaCodec::H265;
+            {
+                const QSignalBlocker block(ui->cbCompressionFormat);
+                ui->cbCompressionFormat->setCurrentIndex(h265 ? 1 : 0);
+            }
+            WybEncodeQuality quality = WybEncodeQuality(0);
+            if (h265)
+                deviceController->getH265EncodingQuality(quality);
+            else
+                deviceController->getH264EncodingQuality(quality);
+            showQuality(quality);
+        }
+        connect(ui->cbCompressionFormat, &QComboBox::currentIndexChanged, this,
+            &DevInfoCore::onCodecChosen);
+    }
+    connect(
+        ui->cbPcFreeQuality, &QComboBox::currentIndexChanged, this, &DevInfoCore::onQualityChosen);
+    if (m_row.learnMore)
+        setLearnMore();
+}
+
+void DevInfoCore::onCodecChosen(int index)
+{
+    using namespace WYBSDK::Device::Controller;
+    if ((index != 0 && index != 1) || !deviceController)
+        return;
+    deviceController->setRecordCodec(
+        index == 1 ? WYBSDK::WybMediaCodec::H265 : WYBSDK::WybMediaCodec::H264);
+    // Each codec keeps its own quality on the card; the combo shows the chosen codec's.
+    WybEncodeQuality quality = WybEncodeQuality(0);
+    const int status = index == 1 ? deviceController->getH265EncodingQuality(quality)
+                                  : deviceController->getH264EncodingQuality(quality);
+    if (status == 0)
+        showQuality(quality);
+}
+
+void DevInfoCore::onQualityChosen(int index)
+{
+    using namespace WYBSDK::Device::Controller;
+    if (!deviceController || index < 0)
+        return;
+    if (m_row.quality == DevInfoRow::Quality::H264) {
+        deviceController->setH264EncodingQuality(WybEncodeQuality(index == 1 ? 1 : 2));
+        return;
+    }
+    const auto quality = WybEncodeQuality(3 - index);
+    if (ui->cbCompressionFormat->currentIndex() == 1)
+        deviceController->setH265EncodingQuality(quality);
+    else
+        deviceController->setH264EncodingQuality(quality);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The multi-port card
+
+void DevInfoCore::buildMultiPortInput(QWidget *body)
+{
+    static const char *const captions[] = { "label_11", "label_12", "label_15", "label_19" };
+    static const char *const captionKeys[] = { "USB C1-1", "USB C1-2", "USB C2-1", "USB C2-2" };
+    static const char *const separators[] = { "label", "label_2", "label_4", "label_5" };
+    static const char letters[] = { 'A', 'B', 'C', 'D' };
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    for (int i = 0; i < 4; ++i) {
+        const int y = 6 + 24 * i;
+        const char *style = i >= 2 ? kShaded : kCaption;
+        ui->text(label(body, captions[i], QRect(0, y, 130, 24), style, right), captionKeys[i]);
+        const QByteArray letter(1, letters[i]);
+        ui->hdmi[i] = label(body, QByteArray("labelYadornHdmi" + letter).constData(),
+            QRect(130, y, 58, 24), style, right);
+        auto *row = make<QWidget>(
+            body, QByteArray("widget" + letter).constData(), QRect(212, y, 354, 24));
+        if (i >= 2)
+            row->setStyleSheet(QLatin1String(kShaded));
+        auto *layout = rowLayout(row, QByteArray("horizontalLayout" + letter).constData());
+        ui->videos[i]
+            = label(row, QByteArray("labelYadornVideoFormat" + letter).constData(), {}, style);
+        layout->addWidget(ui->videos[i]);
+        auto *separator = label(row, separators[i], {}, style, Qt::AlignCenter);
+        separator->setFixedSize(13, 24);
+        separator->setText(QStringLiteral("|"));
+        layout->addWidget(separator);
+        ui->audios[i]
+            = label(row, QByteArray("labelYadornAudioFormat" + letter).constData(), {}, style);
+        layout->addWidget(ui->audios[i]);
+        layout->addStretch(1);
+    }
+    label(body, "label_17", QRect(188, 54, 24, 24), kShaded);
+    label(body, "label_20", QRect(188, 78, 24, 24), kShaded);
+}
+
+void DevInfoCore::buildSourceModeBody(QWidget *body)
+{
+    auto *setting = make<QWidget>(body, "widgetSourceSetting", QRect(24, 14, 541, 24));
+    setting->setStyleSheet(QLatin1String(kRadio));
+    auto *row = rowLayout(setting, "horizontalLayout_6");
+    auto *caption = label(setting, "label_6", {}, kGrey, Qt::AlignRight | Qt::AlignVCenter);
+    ui->text(caption, "LAB_SOURCE_MODE_SETTING");
+    row->addWidget(caption);
+    row->addSpacing(60);
+    static const char *const buttons[] = { "rbSourceAA", "rbSourceBB", "rbSourceAB" };
+    static const char *const infos[] = { "lblAAInfo", "lblBBInfo", "lblABInfo" };
+    static const char *const tips[]
+        = { "LAB_AA_MODE_INFO", "LAB_BB_MODE_INFO", "LAB_AB_MODE_INFO" };
+    static const char *const captions[] = { "AA", "BB", "AB" };
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            row->addSpacing(20);
+        ui->sourceModes[i] = make<QRadioButton>(setting, buttons[i]);
+        ui->sourceModes[i]->setMinimumSize(54, 24);
+        ui->sourceModes[i]->setFocusPolicy(Qt::NoFocus);
+        ui->sourceModes[i]->setText(QLatin1String(captions[i]));
+        row->addWidget(ui->sourceModes[i]);
+        auto *info = make<QLabel>(setting, infos[i]);
+        info->setFixedSize(24, 24);
+        info->setPixmap(QPixmap(QStringLiteral(":/images/ic_info_n.svg")));
+        info->setStyleSheet(QStringLiteral(
+            "QToolTip{background-color:rgb(38,38,38);color:rgba(153,153,153,1);font-size:13px;"
+            "border:1px solid #999999;padding:10px;}"));
+        ui->toolTip(info, tips[i]);
+        row->addWidget(info);
+    }
+    ui->sourceModes[0]->setChecked(true);
+    row->addWidget(make<QLabel>(setting, "label_13"));
+    row->addStretch(1);
+}
+
+void DevInfoCore::buildOccupyBody(QWidget *body)
+{
+    static const char *const captions[] = { "label_28", "label_34", "label_42", "label_29" };
+    static const char *const ports[] = { "label_36", "label_35", "label_41", "label_38" };
+    static const char *const portTexts[] = { "C1-1", "C1-2", "C2-1", "C2-2" };
+    static const char letters[] = { 'A', 'B', 'C', 'D' };
+    const char *small = "color:rgba(255,255,255,180);font-size:12px;";
+    const char *smallShaded
+        = "color:rgba(255,255,255,180);font-size:12px;background-color:rgba(0,0,0,80);";
+    for (int i = 0; i < 4; ++i) {
+        const int y = 6 + 24 * i;
+        const char *style = i >= 2 ? smallShaded : small;
+        ui->text(label(body, captions[i], QRect(0, y, 150, 24), style,
+                     Qt::AlignRight | Qt::AlignVCenter),
+            "LAB_VIDEO_OCCUPIED_AP_IFO");
+        label(body, ports[i], QRect(150, y, 38, 24), style)->setText(QLatin1String(portTexts[i]));
+        const QByteArray letter(1, letters[i]);
+        auto *row = make<QWidget>(
+            body, QByteArray("widgetOccupy" + letter).constData(), QRect(212, y, 354, 24));
+        auto *layout = rowLayout(row, QByteArray("horizontalLayoutOccupy" + letter).constData());
+        auto *occupied = make<QLabel>(row, QByteArray("lblOccupied" + letter).constData());
+        occupied->setStyleSheet(QLatin1String(kCaption));
+        ui->text(occupied, "LAB_NO_VIDEO_OCCUPIED");
+        layout->addWidget(occupied);
+        layout->addSpacing(18);
+        auto *help = make<QPushButton>(row, QByteArray("btnHelp" + letter).constData());
+        help->setFixedSize(24, 24);
+        help->setFocusPolicy(Qt::NoFocus);
+        help->setStyleSheet(QLatin1String(kHelpButton));
+        ui->toolTip(help, "LAB_VIDEO_OCCUPIED_TOOL_TIP");
+        layout->addWidget(help);
+        layout->addSpacing(18);
+        auto *refresh = make<QPushButton>(row, QByteArray("btnRefresh" + letter).constData());
+        refresh->setFixedSize(20, 20);
+        refresh->setFocusPolicy(Qt::NoFocus);
+        refresh->setStyleSheet(QLatin1String(kRefreshButton));
+        refresh->setProperty("cssClass", QStringLiteral("restorebtn00"));
+        layout->addWidget(refresh);
+        layout->addStretch(1);
+    }
+    label(body, "label_27", QRect(188, 54, 24, 24), kShaded);
+    label(body, "label_32", QRect(188, 78, 24, 24), kShaded);
+}
+
+void DevInfoCore::updateMultiPortControllers()
+{
+    auto *bridge = UtilityToolSdkManager::getInstance();
+    deviceController = bridge->getYadornDeviceController(modelId, deviceKey);
+    modelId = modelId.split(QStringLiteral("#{")).first();
+    controllerB = bridge->getYadornDeviceController(modelIdB, deviceKeyB);
+    modelIdB = modelIdB.split(QStringLiteral("#{")).first();
+}
+
+void DevInfoCore::initMultiPortData()
+{
+    // The occupying programs cannot be named here: the section never shows.
+    findChild<QWidget *>(QStringLiteral("widgetOccupyTitle"))->hide();
+    findChild<QWidget *>(QStringLiteral("ckbExpandDownOccupy"))->hide();
+    findChild<QWidget *>(QStringLiteral("widgetOccupyInfo"))->hide();
+    ui->occupySpacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    ui->verticalLayout->invalidate();
+    auto *helpA = findChild<QPushButton *>(QStringLiteral("btnHelpA"));
+    helpA->hide();
+    connect(helpA, &QPushButton::clicked, this, [] {
+        NetworkManager network;
+        network.openUrlCorvaneOccupied();
+    });
+    static const char letters[] = { 'A', 'B', 'C', 'D' };
+    const QString filters[] = { QStringLiteral("31de6946"), QStringLiteral("07ca7501"),
+        QStringLiteral("07ca7502"), QStringLiteral("07ca7503") };
+    for (int i = 0; i < 4; ++i) {
+        auto *refresh
+            = findChild<QPushButton *>(QStringLiteral("btnRefresh") + QLatin1Char(letters[i]));
+        const QString filter = filters[i];
+        connect(
+            refresh, &QPushButton::clicked, this, [this, filter] { queryOccupyNameByPid(filter); });
+        queryOccupyNameByPid(filter);
+    }
+}
+
+void DevInfoCore::queryOccupyNameByPid(QString pid)
+{
+    Q_UNUSED(pid); // the occupying program cannot be named on this platform
+}
+
+void DevInfoCore::initSorceMode()
+{
+    using namespace WYBSDK::Device::Controller;
+    WybYadornSourceMode mode = WybYadornSourceModeAllA;
+    if (deviceController->getYadornSourceMode(mode) == 0 && mode >= 0 && mode < 3)
+        ui->sourceModes[mode]->setChecked(true);
+    for (int i = 0; i < 3; ++i) {
+        connect(ui->sourceModes[i], &QRadioButton::clicked, this, [this, i] {
+            if (!deviceController)
+                return;
+            deviceController->setYadornSourceMode(WybYadornSourceMode(i));
+            m_sourceModeChanged = true;
+        });
+    }
+}
+
+void DevInfoCore::pollMultiPort()
+{
+    if (!m_notice) {
+        m_notice = new DlgMultiDeviceMessageBox(this);
+        m_notice->setWindowModality(Qt::ApplicationModal);
+    }
+    auto *bridge = UtilityToolSdkManager::getInstance();
+    if (bridge->getYadornDeviceCount() >= 2) {
+        // Nothing is read while two cards are attached; closing the notice brings it back.
+        if (m_notice->isHidden()) {
+            m_notice->activateWindow();
+            m_notice->raise();
+            m_notice->show();
+        }
+        return;
+    }
+    if (m_notice->isVisible())
+        m_notice->close();
+    if (!deviceController) {
+        updateDeviceController();
+        return;
+    }
+    if (!m_worker->isValidController())
+        updateDeviceController();
+    m_worker->setupController(deviceController);
+    m_worker->start(QThread::InheritPriority);
+    // The worker hands out the last completed poll as one snapshot, never a half-written one.
+    const StateInfo a = m_worker->getDeviceState();
+    ui->videos[0]->setText(videoText(a));
+    ui->audios[0]->setText(audioText(a));
+    if (!controllerB) {
+        updateDeviceController();
+        return;
+    }
+    if (!m_workerB->isValidController())
+        updateDeviceController();
+    m_workerB->setupController(controllerB);
+    m_workerB->start(QThread::InheritPriority);
+    const StateInfo b = m_workerB->getDeviceState();
+    ui->videos[1]->setText(videoText(b));
+    ui->audios[1]->setText(audioText(b));
+    const int mode = m_worker->getYadornSourceMode();
+    if (!m_sourceModeChanged && mode >= 0 && mode < 3)
+        setCheckedQuietly(ui->sourceModes[mode], true);
+    m_sourceModeChanged = false;
+    setupSourceMode(mode);
+}
+
+void DevInfoCore::setupSourceMode(int mode)
+{
+    auto *bridge = UtilityToolSdkManager::getInstance();
+    const QString hdmiA = QStringLiteral("HDMI-A");
+    const QString hdmiB = QStringLiteral("HDMI-B");
+    const QString videoA = ui->videos[0]->text(), audioA = ui->audios[0]->text();
+    const QString videoB = ui->videos[1]->text(), audioB = ui->audios[1]->text();
+    if (bridge->checkDeviceByPid(modelId))
+        ui->hdmi[0]->setText(mode == 1 ? hdmiB : hdmiA);
+    if (bridge->checkDeviceByPid(modelIdB))
+        ui->hdmi[1]->setText(mode == 0 ? hdmiA : hdmiB);
+    const auto row = [&](int i, const QString &filter, bool fromB) {
+        const bool present = bridge->checkDeviceByPid(filter);
+        const QString na = QStringLiteral("N/A");
+        ui->hdmi[i]->setText(present ? (fromB ? hdmiB : hdmiA) : na);
+        ui->videos[i]->setText(present ? (fromB ? videoB : videoA) : na);
+        ui->audios[i]->setText(present ? (fromB ? audioB : audioA) : na);
+    };
+    row(2, QStringLiteral("07ca7502"), mode == 1);
+    row(3, QStringLiteral("07ca7503"), mode != 0);
 }

@@ -17,6 +17,8 @@
 #include <vector>
 
 class DeviceStateWorker;
+class DlgMultiDeviceMessageBox;
+class JasornTaskThread;
 class LamornTaskThread;
 class QCheckBox;
 class QComboBox;
@@ -45,6 +47,9 @@ public:
     // The signal lines as the pages show them ("N/A" without a signal or a known rate).
     static QString videoText(const StateInfo &state);
     static QString audioText(const StateInfo &state);
+    // The video line as a row writes it: without "/ SDR" when the row has no HDR field, and the
+    // rate with one decimal ("59.9", "60.0") instead of two with ".00" cut.
+    static QString videoText(const StateInfo &state, bool hdrField, bool oneDecimal);
 
     // Levels in the card's units by slider position.
     static const std::array<int, 21> hdmiVolumeTable;
@@ -54,6 +59,7 @@ public:
 
     const DevInfoRow &row() const { return m_row; }
     int runningMinimumHeight() const { return m_minimumHeight; }
+    JasornTaskThread *headphoneThread() const { return m_headphoneThread; }
 
 public slots:
     void updateTranslate();
@@ -61,20 +67,26 @@ public slots:
     void stopMonitorDeviceState();
     void queryOccupyName();
     void onNotifyDeviceState();
+    void queryOccupyNameByPid(QString pid);
 
 signals:
     void notifyExitApp();
     void notifyChangedUsbSpeed();
     void notifyMultiChannelChanged();
+    void notifyHdcpChanged();
+    void notifyLinkModeChanged();
 
 protected:
-    DevInfoCore(const DevInfoRow &row, QWidget *parent, const QString &deviceKey);
+    DevInfoCore(const DevInfoRow &row, QWidget *parent, const QString &deviceKey,
+        const QString &secondKey = QString());
     // Called by each model's constructor once the object is of the model's class, so the texts
     // come from the model's own translation context.
     void finishPage();
 
+public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+private:
 private:
     struct Section
     {
@@ -136,6 +148,33 @@ private:
     void showOldFirmwareReminder();
     void startPoll();
 
+    // The serial-class card: the HDCP block after a delayed, single lookup.
+    void delayedLookup();
+
+    // Headphone section (the Jasorn card).
+    void buildHeadphoneBody(QWidget *body);
+    void initHeadphone();
+    void onHeadphoneVolume(int value);
+    void onHeadphoneMute(bool mute);
+
+    // Encoder quality and recording codec.
+    void buildQualityBody(QWidget *body);
+    void initQuality();
+    void showQuality(int quality);
+    void onCodecChosen(int index);
+    void onQualityChosen(int index);
+    void setLearnMore();
+
+    // The multi-port card: four function rows, the source mode, the multi-device notice.
+    void buildMultiPortInput(QWidget *body);
+    void buildSourceModeBody(QWidget *body);
+    void buildOccupyBody(QWidget *body);
+    void initMultiPortData();
+    void initSorceMode();
+    void pollMultiPort();
+    void setupSourceMode(int mode);
+    void updateMultiPortControllers();
+
     const DevInfoRow &m_row;
     Form *ui = nullptr;
     std::vector<Section> m_sections;
@@ -147,6 +186,15 @@ private:
     int m_minimumHeight = 0;
     QTimer *monitorTimer = nullptr;
     const char *m_multiNoteKey = nullptr; // the region's firmware note (region gate)
+    JasornTaskThread *m_headphoneThread = nullptr;
+
+    // The multi-port card's function B, its notice and the pending source-mode choice.
+    Controller *controllerB = nullptr;
+    DeviceStateWorker *m_workerB = nullptr;
+    QString deviceKeyB;
+    QString modelIdB;
+    QPointer<DlgMultiDeviceMessageBox> m_notice;
+    bool m_sourceModeChanged = false;
 
     bool sliderBusy = false;
     bool videoPresent = false;

@@ -787,4 +787,1362 @@
         <translation>Consulte las %1</translation>
     </message>
 </context>
+<context>
+    <name>WidgetBelornG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo ocupado por el programa</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Dispositivo de origen de vídeo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección de HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el interruptor de detección de HDCP de abajo. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección de HDCP. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más detalles, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetMedornG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo ocupado por el programa</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Dispositivo de origen de vídeo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección de HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el interruptor de detección de HDCP de abajo. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección de HDCP. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más detalles, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLodaskDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo ocupado por el programa</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Dispositivo de origen de vídeo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección de HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el interruptor de detección de HDCP de abajo. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección de HDCP. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más detalles, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLodaskG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo ocupado por el programa</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Dispositivo de origen de vídeo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección de HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el interruptor de detección de HDCP de abajo. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección de HDCP. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más detalles, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSitornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo ocupado por el programa</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Dispositivo de origen de vídeo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección de HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el interruptor de detección de HDCP de abajo. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección de HDCP. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más detalles, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTevornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo ocupado por el programa</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Dispositivo de origen de vídeo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección de HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el interruptor de detección de HDCP de abajo. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección de HDCP. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más detalles, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO1DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo ocupado por el programa</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Dispositivo de origen de vídeo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección de HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el interruptor de detección de HDCP de abajo. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección de HDCP. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más detalles, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo ocupado por el programa</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Dispositivo de origen de vídeo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección de HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el interruptor de detección de HDCP de abajo. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección de HDCP. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más detalles, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVilornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo ocupado por el programa</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Dispositivo de origen de vídeo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección de HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el interruptor de detección de HDCP de abajo. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección de HDCP. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más detalles, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Ajuste de VRR</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR automático</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>Consulte las %1</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDavornPRODevInfo</name>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Dispositivo de origen de vídeo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección de HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el interruptor de detección de HDCP de abajo. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección de HDCP. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más detalles, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetJasornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo ocupado por el programa</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Dispositivo de origen de vídeo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección de HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el interruptor de detección de HDCP de abajo. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección de HDCP. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más detalles, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Ajustes de audio del dispositivo</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Auriculares</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>Ajustes de la tarjeta SD</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Óptima</translation>
+    </message>
+    <message>
+        <source>LAB_COMPRESS_FORMAT</source>
+        <translation>Formato de compresión</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Más información</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>Calidad de imagen</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Buena</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>Estos ajustes también se aplicarán a la calidad de imagen en Corvane Ostrelle.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetBelornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo ocupado por el programa</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Dispositivo de origen de vídeo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección de HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el interruptor de detección de HDCP de abajo. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección de HDCP. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más detalles, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTINGS</source>
+        <translation>Ajustes de imagen</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>Calidad de imagen</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Buena</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>Estos ajustes también se aplicarán a la calidad de imagen en Corvane Ostrelle.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHilornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo ocupado por el programa</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Dispositivo de origen de vídeo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección de HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el interruptor de detección de HDCP de abajo. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección de HDCP. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más detalles, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>Ajustes de la tarjeta SD</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Más información</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>Calidad de imagen</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Buena</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>Estos ajustes también se aplicarán a la calidad de imagen en Corvane Ostrelle.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetYadornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Información de entrada</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo ocupado por el programa</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Dispositivo de origen de vídeo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (predeterminado)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Detección de HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Desactivar (recomendado)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Se recomienda desactivar el interruptor de detección de HDCP de abajo. Si la fuente está protegida por derechos de autor, el vídeo no se mostrará. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Se recomienda cerrar las aplicaciones protegidas por derechos de autor (p. ej., Netflix, Hulu) en la Xbox o la Switch, reiniciar y volver a activar la detección de HDCP. Si el problema continúa, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si la señal de origen está protegida por derechos de autor, el vídeo no se mostrará. Para más detalles, consulte %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_MODE</source>
+        <translation>Ajustes del modo de fuente</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_MODE_SETTING</source>
+        <translation>Modo de fuente</translation>
+    </message>
+    <message>
+        <source>LAB_AA_MODE_INFO</source>
+        <translation>Todas las salidas USB se asignan a HDMI-A</translation>
+    </message>
+    <message>
+        <source>LAB_BB_MODE_INFO</source>
+        <translation>Todas las salidas USB se asignan a HDMI-B</translation>
+    </message>
+    <message>
+        <source>LAB_AB_MODE_INFO</source>
+        <translation>La salida USB C1-1 / C2-1 se asigna a HDMI-A
+La salida USB C1-2 / C2-2 se asigna a HDMI-B</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetYadornPerformanceTest</name>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>Prueba de rendimiento</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vídeo ocupado por el programa</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_CLOSE_OCCUPIED_REF</source>
+        <translation>Cierre la fuente que lo está usando antes de continuar.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_SUGGESTION</source>
+        <translation>Recomendaciones:</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_TITLE</source>
+        <translation>Si tiene dudas sobre la velocidad de la prueba, compruebe los siguientes métodos para mejorar el rendimiento:</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_NevornG2</source>
+        <translation>1. Asegúrese de que el dispositivo esté conectado a USB 3.2 Gen2 ≥ 10 Gbps.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_2_1</source>
+        <translation>2. Asegúrese de que el firmware esté actualizado.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_3</source>
+        <translation>3. Si el rendimiento sigue siendo bajo, actualice el hardware de su equipo.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_ENCODER_TITLE</source>
+        <translation>Formatos compatibles</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C1_RESULT</source>
+        <translation>Resultados de la prueba simultánea de USB C1-1 y C1-2</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_RESULT_TITLE</source>
+        <translation>La tabla muestra qué resoluciones de vídeo se pueden grabar: los círculos indican compatibles, los guiones no compatibles y la X ancho de banda insuficiente.</translation>
+    </message>
+</context>
 </TS>

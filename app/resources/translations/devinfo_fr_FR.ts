@@ -787,4 +787,1362 @@
         <translation>Veuillez consulter la %1</translation>
     </message>
 </context>
+<context>
+    <name>WidgetBelornG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo occupée par le programme</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Appareil source vidéo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer les applications protégées (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetMedornG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo occupée par le programme</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Appareil source vidéo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer les applications protégées (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLodaskDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo occupée par le programme</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Appareil source vidéo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer les applications protégées (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLodaskG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo occupée par le programme</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Appareil source vidéo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer les applications protégées (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSitornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo occupée par le programme</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Appareil source vidéo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer les applications protégées (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTevornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo occupée par le programme</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Appareil source vidéo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer les applications protégées (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO1DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo occupée par le programme</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Appareil source vidéo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer les applications protégées (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo occupée par le programme</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Appareil source vidéo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer les applications protégées (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVilornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo occupée par le programme</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Appareil source vidéo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer les applications protégées (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Réglage VRR</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>VRR automatique</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>Veuillez consulter la %1</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDavornPRODevInfo</name>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Appareil source vidéo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer les applications protégées (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetJasornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo occupée par le programme</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Appareil source vidéo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer les applications protégées (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Paramètres audio de l'appareil</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Casque</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>Paramètres de la carte SD</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Optimale</translation>
+    </message>
+    <message>
+        <source>LAB_COMPRESS_FORMAT</source>
+        <translation>Format de compression</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>En savoir plus</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>Qualité d'image</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Bonne</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>Ces paramètres s'appliqueront également à la qualité d'image dans Corvane Ostrelle.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetBelornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo occupée par le programme</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Appareil source vidéo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer les applications protégées (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTINGS</source>
+        <translation>Paramètres d'affichage</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>Qualité d'image</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Bonne</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>Ces paramètres s'appliqueront également à la qualité d'image dans Corvane Ostrelle.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHilornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo occupée par le programme</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Appareil source vidéo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer les applications protégées (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>Paramètres de la carte SD</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>En savoir plus</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>Qualité d'image</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Bonne</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>Ces paramètres s'appliqueront également à la qualité d'image dans Corvane Ostrelle.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetYadornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Informations d'entrée</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo occupée par le programme</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Appareil source vidéo/audio</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (par défaut)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Détection HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Activer (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Désactiver (recommandé)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Veuillez désactiver HDCP dans les paramètres de votre PS5/PS4. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Il est recommandé de fermer les applications protégées (par ex. Netflix, Hulu) sur la Xbox ou la Switch, puis de redémarrer et de réactiver la détection HDCP. Si le problème persiste, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_MODE</source>
+        <translation>Paramètres du mode source</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_MODE_SETTING</source>
+        <translation>Mode source</translation>
+    </message>
+    <message>
+        <source>LAB_AA_MODE_INFO</source>
+        <translation>Toutes les sorties USB sont associées à HDMI-A</translation>
+    </message>
+    <message>
+        <source>LAB_BB_MODE_INFO</source>
+        <translation>Toutes les sorties USB sont associées à HDMI-B</translation>
+    </message>
+    <message>
+        <source>LAB_AB_MODE_INFO</source>
+        <translation>La sortie USB C1-1 / C2-1 est associée à HDMI-A
+La sortie USB C1-2 / C2-2 est associée à HDMI-B</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetYadornPerformanceTest</name>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>Test de performances</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Vidéo occupée par le programme</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_CLOSE_OCCUPIED_REF</source>
+        <translation>Veuillez fermer la source qui l'occupe avant de continuer.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_SUGGESTION</source>
+        <translation>Recommandations :</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_TITLE</source>
+        <translation>Si la vitesse mesurée vous semble douteuse, vérifiez les méthodes suivantes pour améliorer les performances :</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_NevornG2</source>
+        <translation>1. Assurez-vous que l'appareil est connecté à un port USB 3.2 Gen2 ≥ 10 Gbit/s.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_2_1</source>
+        <translation>2. Assurez-vous que le micrologiciel est à jour.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_3</source>
+        <translation>3. Si les performances restent faibles, mettez à niveau le matériel de votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_ENCODER_TITLE</source>
+        <translation>Formats pris en charge</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C1_RESULT</source>
+        <translation>Résultats du test simultané de USB C1-1 et C1-2</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_RESULT_TITLE</source>
+        <translation>Le tableau indique les résolutions vidéo enregistrables : un cercle signifie prise en charge, un tiret non prise en charge et X bande passante insuffisante.</translation>
+    </message>
+</context>
 </TS>

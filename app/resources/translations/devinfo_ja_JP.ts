@@ -787,4 +787,1362 @@
         <translation>%1 を参照してください</translation>
     </message>
 </context>
+<context>
+    <name>WidgetBelornG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>映像を使用中のプログラム</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>映像/音声のソース機器</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。著作権で保護されたソースの映像は表示されません。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）を閉じてから再起動し、HDCP 検出をもう一度有効にすることをお勧めします。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetMedornG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>映像を使用中のプログラム</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>映像/音声のソース機器</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。著作権で保護されたソースの映像は表示されません。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）を閉じてから再起動し、HDCP 検出をもう一度有効にすることをお勧めします。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLodaskDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>映像を使用中のプログラム</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>映像/音声のソース機器</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。著作権で保護されたソースの映像は表示されません。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）を閉じてから再起動し、HDCP 検出をもう一度有効にすることをお勧めします。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLodaskG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>映像を使用中のプログラム</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>映像/音声のソース機器</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。著作権で保護されたソースの映像は表示されません。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）を閉じてから再起動し、HDCP 検出をもう一度有効にすることをお勧めします。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSitornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>映像を使用中のプログラム</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>映像/音声のソース機器</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。著作権で保護されたソースの映像は表示されません。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）を閉じてから再起動し、HDCP 検出をもう一度有効にすることをお勧めします。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTevornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>映像を使用中のプログラム</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>映像/音声のソース機器</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。著作権で保護されたソースの映像は表示されません。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）を閉じてから再起動し、HDCP 検出をもう一度有効にすることをお勧めします。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO1DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>映像を使用中のプログラム</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>映像/音声のソース機器</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。著作権で保護されたソースの映像は表示されません。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）を閉じてから再起動し、HDCP 検出をもう一度有効にすることをお勧めします。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>映像を使用中のプログラム</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>映像/音声のソース機器</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。著作権で保護されたソースの映像は表示されません。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）を閉じてから再起動し、HDCP 検出をもう一度有効にすることをお勧めします。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVilornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>映像を使用中のプログラム</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>映像/音声のソース機器</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。著作権で保護されたソースの映像は表示されません。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）を閉じてから再起動し、HDCP 検出をもう一度有効にすることをお勧めします。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>%1 を参照してください</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDavornPRODevInfo</name>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>映像/音声のソース機器</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。著作権で保護されたソースの映像は表示されません。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）を閉じてから再起動し、HDCP 検出をもう一度有効にすることをお勧めします。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetJasornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>映像を使用中のプログラム</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>映像/音声のソース機器</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。著作権で保護されたソースの映像は表示されません。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）を閉じてから再起動し、HDCP 検出をもう一度有効にすることをお勧めします。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>デバイスのオーディオ設定</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>ヘッドホン</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>SDカード設定</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>最高</translation>
+    </message>
+    <message>
+        <source>LAB_COMPRESS_FORMAT</source>
+        <translation>圧縮形式</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>詳細はこちら</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>画質</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>これらの設定は Corvane Ostrelle の画質にも適用されます。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetBelornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>映像を使用中のプログラム</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>映像/音声のソース機器</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。著作権で保護されたソースの映像は表示されません。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）を閉じてから再起動し、HDCP 検出をもう一度有効にすることをお勧めします。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTINGS</source>
+        <translation>画面設定</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>画質</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>これらの設定は Corvane Ostrelle の画質にも適用されます。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHilornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>映像</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>映像を使用中のプログラム</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>映像/音声のソース機器</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。著作権で保護されたソースの映像は表示されません。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）を閉じてから再起動し、HDCP 検出をもう一度有効にすることをお勧めします。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>SDカード設定</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>詳細はこちら</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>画質</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>これらの設定は Corvane Ostrelle の画質にも適用されます。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetYadornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>入力情報</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>映像を使用中のプログラム</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>トラブルシューティング</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>映像/音声のソース機器</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（デフォルト）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 検出</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>有効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>無効（推奨）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>PS5/PS4 の設定で HDCP をオフにしてください。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>下の HDCP 検出スイッチをオフにすることをお勧めします。著作権で保護されたソースの映像は表示されません。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Xbox または Switch で著作権保護されたアプリ（Netflix、Hulu など）を閉じてから再起動し、HDCP 検出をもう一度有効にすることをお勧めします。問題が解決しない場合は %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>ソース信号が著作権で保護されている場合、映像は表示されません。詳しくは %1 を参照してください。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_MODE</source>
+        <translation>ソースモード設定</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_MODE_SETTING</source>
+        <translation>ソースモード</translation>
+    </message>
+    <message>
+        <source>LAB_AA_MODE_INFO</source>
+        <translation>すべての USB 出力を HDMI-A に割り当て</translation>
+    </message>
+    <message>
+        <source>LAB_BB_MODE_INFO</source>
+        <translation>すべての USB 出力を HDMI-B に割り当て</translation>
+    </message>
+    <message>
+        <source>LAB_AB_MODE_INFO</source>
+        <translation>USB C1-1 / C2-1 の出力を HDMI-A に割り当て
+USB C1-2 / C2-2 の出力を HDMI-B に割り当て</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetYadornPerformanceTest</name>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>パフォーマンステスト</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>映像を使用中のプログラム</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_CLOSE_OCCUPIED_REF</source>
+        <translation>続行する前に、占有しているソースを閉じてください。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_SUGGESTION</source>
+        <translation>推奨事項：</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_TITLE</source>
+        <translation>テスト速度に疑問がある場合は、次の方法でパフォーマンスを改善できるか確認してください：</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_NevornG2</source>
+        <translation>1. デバイスが USB 3.2 Gen2（10 Gbps 以上）に接続されていることを確認してください。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_2_1</source>
+        <translation>2. ファームウェアが最新であることを確認してください。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_3</source>
+        <translation>3. それでも性能が低い場合は、コンピューターのハードウェアをアップグレードしてください。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_ENCODER_TITLE</source>
+        <translation>対応フォーマット</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C1_RESULT</source>
+        <translation>USB C1-1 と C1-2 を同時に測定した結果</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_RESULT_TITLE</source>
+        <translation>下の表は録画できる解像度を示します。丸は対応、ダッシュは非対応、X は帯域幅不足を表します。</translation>
+    </message>
+</context>
 </TS>

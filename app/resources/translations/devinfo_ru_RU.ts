@@ -787,4 +787,1362 @@
         <translation>См. раздел %1</translation>
     </message>
 </context>
+<context>
+    <name>WidgetBelornG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Сведения о входе</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео занято программой</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Источник видео/аудио</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch приложения с защищённым контентом (например, Netflix, Hulu), перезапустить консоль и снова включить обнаружение HDCP. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetMedornG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Сведения о входе</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео занято программой</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Источник видео/аудио</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch приложения с защищённым контентом (например, Netflix, Hulu), перезапустить консоль и снова включить обнаружение HDCP. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLodaskDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Сведения о входе</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео занято программой</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Источник видео/аудио</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch приложения с защищённым контентом (например, Netflix, Hulu), перезапустить консоль и снова включить обнаружение HDCP. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLodaskG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Сведения о входе</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео занято программой</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Источник видео/аудио</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch приложения с защищённым контентом (например, Netflix, Hulu), перезапустить консоль и снова включить обнаружение HDCP. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSitornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Сведения о входе</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео занято программой</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Источник видео/аудио</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch приложения с защищённым контентом (например, Netflix, Hulu), перезапустить консоль и снова включить обнаружение HDCP. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTevornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Сведения о входе</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео занято программой</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Источник видео/аудио</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch приложения с защищённым контентом (например, Netflix, Hulu), перезапустить консоль и снова включить обнаружение HDCP. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO1DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Сведения о входе</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео занято программой</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Источник видео/аудио</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch приложения с защищённым контентом (например, Netflix, Hulu), перезапустить консоль и снова включить обнаружение HDCP. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Сведения о входе</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео занято программой</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Источник видео/аудио</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch приложения с защищённым контентом (например, Netflix, Hulu), перезапустить консоль и снова включить обнаружение HDCP. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVilornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Сведения о входе</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео занято программой</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Источник видео/аудио</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch приложения с защищённым контентом (например, Netflix, Hulu), перезапустить консоль и снова включить обнаружение HDCP. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>Настройка VRR</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>Автоматический VRR</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>См. раздел %1</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDavornPRODevInfo</name>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Источник видео/аудио</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch приложения с защищённым контентом (например, Netflix, Hulu), перезапустить консоль и снова включить обнаружение HDCP. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetJasornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Сведения о входе</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео занято программой</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Источник видео/аудио</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch приложения с защищённым контентом (например, Netflix, Hulu), перезапустить консоль и снова включить обнаружение HDCP. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>Настройки звука устройства</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>Наушники</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>Настройки SD-карты</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>Наилучшее</translation>
+    </message>
+    <message>
+        <source>LAB_COMPRESS_FORMAT</source>
+        <translation>Формат сжатия</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>Качество изображения</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Хорошее</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Обычное</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>Эти настройки также применяются к качеству изображения в Corvane Ostrelle.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetBelornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Сведения о входе</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео занято программой</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Источник видео/аудио</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch приложения с защищённым контентом (например, Netflix, Hulu), перезапустить консоль и снова включить обнаружение HDCP. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTINGS</source>
+        <translation>Настройки изображения</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>Качество изображения</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Хорошее</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Обычное</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>Эти настройки также применяются к качеству изображения в Corvane Ostrelle.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHilornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Сведения о входе</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео занято программой</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Источник видео/аудио</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch приложения с защищённым контентом (например, Netflix, Hulu), перезапустить консоль и снова включить обнаружение HDCP. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>Настройки SD-карты</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>Качество изображения</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>Хорошее</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>Обычное</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>Эти настройки также применяются к качеству изображения в Corvane Ostrelle.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetYadornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>Сведения о входе</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео занято программой</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>Источник видео/аудио</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>Обнаружение HDCP</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>Включить</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>Отключить</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>Включить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>Отключить (рекомендуется)</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>Отключите HDCP в настройках PS5/PS4. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>Рекомендуется отключить переключатель обнаружения HDCP ниже. Если источник защищён авторским правом, видео не будет отображаться. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>Рекомендуется закрыть на Xbox или Switch приложения с защищённым контентом (например, Netflix, Hulu), перезапустить консоль и снова включить обнаружение HDCP. Если проблема не исчезнет, см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>Если сигнал источника защищён авторским правом, видео не будет отображаться. Подробнее см. %1.</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_MODE</source>
+        <translation>Настройки режима источника</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_MODE_SETTING</source>
+        <translation>Режим источника</translation>
+    </message>
+    <message>
+        <source>LAB_AA_MODE_INFO</source>
+        <translation>Все выходы USB привязаны к HDMI-A</translation>
+    </message>
+    <message>
+        <source>LAB_BB_MODE_INFO</source>
+        <translation>Все выходы USB привязаны к HDMI-B</translation>
+    </message>
+    <message>
+        <source>LAB_AB_MODE_INFO</source>
+        <translation>Выход USB C1-1 / C2-1 привязан к HDMI-A
+Выход USB C1-2 / C2-2 привязан к HDMI-B</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetYadornPerformanceTest</name>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>Тест производительности</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>Видео занято программой</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_CLOSE_OCCUPIED_REF</source>
+        <translation>Перед продолжением закройте источник, который занимает устройство.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_SUGGESTION</source>
+        <translation>Рекомендации:</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_TITLE</source>
+        <translation>Если результат теста вызывает сомнения, проверьте следующие способы повысить производительность:</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_NevornG2</source>
+        <translation>1. Убедитесь, что устройство подключено к USB 3.2 Gen2 ≥ 10 Гбит/с.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_2_1</source>
+        <translation>2. Убедитесь, что установлена последняя версия прошивки.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_3</source>
+        <translation>3. Если производительность по-прежнему низкая, обновите оборудование компьютера.</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_ENCODER_TITLE</source>
+        <translation>Поддерживаемые форматы</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C1_RESULT</source>
+        <translation>Результаты одновременного теста USB C1-1 и C1-2</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_RESULT_TITLE</source>
+        <translation>В таблице показано, какие разрешения можно записывать: круг — поддерживается, прочерк — не поддерживается, X — недостаточно пропускной способности.</translation>
+    </message>
+</context>
 </TS>

@@ -787,4 +787,1362 @@
         <translation>请参阅 %1</translation>
     </message>
 </context>
+<context>
+    <name>WidgetBelornG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>占用视频的程序</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>音视频源设备</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>启用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>禁用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建议先关闭 Xbox 或 Switch 上受版权保护的应用（例如 Netflix、Hulu），重新启动后再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>如果信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetMedornG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>占用视频的程序</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>音视频源设备</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>启用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>禁用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建议先关闭 Xbox 或 Switch 上受版权保护的应用（例如 Netflix、Hulu），重新启动后再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>如果信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLodaskDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>占用视频的程序</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>音视频源设备</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>启用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>禁用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建议先关闭 Xbox 或 Switch 上受版权保护的应用（例如 Netflix、Hulu），重新启动后再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>如果信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLodaskG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>占用视频的程序</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>音视频源设备</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>启用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>禁用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建议先关闭 Xbox 或 Switch 上受版权保护的应用（例如 Netflix、Hulu），重新启动后再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>如果信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSitornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>占用视频的程序</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>音视频源设备</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>启用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>禁用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建议先关闭 Xbox 或 Switch 上受版权保护的应用（例如 Netflix、Hulu），重新启动后再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>如果信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTevornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>占用视频的程序</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>音视频源设备</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>启用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>禁用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建议先关闭 Xbox 或 Switch 上受版权保护的应用（例如 Netflix、Hulu），重新启动后再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>如果信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO1DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>占用视频的程序</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>音视频源设备</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>启用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>禁用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建议先关闭 Xbox 或 Switch 上受版权保护的应用（例如 Netflix、Hulu），重新启动后再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>如果信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>占用视频的程序</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>音视频源设备</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>启用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>禁用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建议先关闭 Xbox 或 Switch 上受版权保护的应用（例如 Netflix、Hulu），重新启动后再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>如果信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVilornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>占用视频的程序</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>音视频源设备</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>启用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>禁用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建议先关闭 Xbox 或 Switch 上受版权保护的应用（例如 Netflix、Hulu），重新启动后再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>如果信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 调整</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自动 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>请参阅 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDavornPRODevInfo</name>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>音视频源设备</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>启用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>禁用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建议先关闭 Xbox 或 Switch 上受版权保护的应用（例如 Netflix、Hulu），重新启动后再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>如果信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetJasornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>占用视频的程序</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>音视频源设备</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>启用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>禁用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建议先关闭 Xbox 或 Switch 上受版权保护的应用（例如 Netflix、Hulu），重新启动后再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>如果信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>设备音频设置</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>耳机</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>SD 卡设置</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>LAB_COMPRESS_FORMAT</source>
+        <translation>压缩格式</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>了解更多</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>画质</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>这些设置也会应用到 Corvane Ostrelle 的画质。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetBelornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>占用视频的程序</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>音视频源设备</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>启用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>禁用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建议先关闭 Xbox 或 Switch 上受版权保护的应用（例如 Netflix、Hulu），重新启动后再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>如果信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTINGS</source>
+        <translation>画面设置</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>画质</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>这些设置也会应用到 Corvane Ostrelle 的画质。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHilornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>占用视频的程序</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>音视频源设备</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>启用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>禁用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建议先关闭 Xbox 或 Switch 上受版权保护的应用（例如 Netflix、Hulu），重新启动后再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>如果信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>SD 卡设置</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>了解更多</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>画质</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>这些设置也会应用到 Corvane Ostrelle 的画质。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetYadornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>输入信息</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>占用视频的程序</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>故障排除</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>音视频源设备</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（默认）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 检测</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>启用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>禁用（推荐）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>请在 PS5/PS4 的设置中关闭 HDCP。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建议关闭下方的 HDCP 检测开关。如果信号源受版权保护，将无法显示画面。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建议先关闭 Xbox 或 Switch 上受版权保护的应用（例如 Netflix、Hulu），重新启动后再次启用 HDCP 检测。如果问题仍然存在，请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>如果信号源受版权保护，将无法显示画面。详情请参阅 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_MODE</source>
+        <translation>源模式设置</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_MODE_SETTING</source>
+        <translation>源模式</translation>
+    </message>
+    <message>
+        <source>LAB_AA_MODE_INFO</source>
+        <translation>所有 USB 输出均对应 HDMI-A</translation>
+    </message>
+    <message>
+        <source>LAB_BB_MODE_INFO</source>
+        <translation>所有 USB 输出均对应 HDMI-B</translation>
+    </message>
+    <message>
+        <source>LAB_AB_MODE_INFO</source>
+        <translation>USB C1-1 / C2-1 输出对应 HDMI-A
+USB C1-2 / C2-2 输出对应 HDMI-B</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetYadornPerformanceTest</name>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>性能测试</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>占用视频的程序</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_CLOSE_OCCUPIED_REF</source>
+        <translation>请先关闭占用的来源再继续。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_SUGGESTION</source>
+        <translation>建议：</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_TITLE</source>
+        <translation>如对测试速度有疑问，请参考以下方法提升性能：</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_NevornG2</source>
+        <translation>1. 请确认设备连接到 USB 3.2 Gen2 ≥ 10 Gbps。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_2_1</source>
+        <translation>2. 请确认固件为最新版本。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_3</source>
+        <translation>3. 如性能仍不佳，请升级电脑硬件。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_ENCODER_TITLE</source>
+        <translation>支持的格式</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C1_RESULT</source>
+        <translation>USB C1-1 与 C1-2 同时测试的结果</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_RESULT_TITLE</source>
+        <translation>下表列出可录制的视频分辨率：圆圈表示支持，横线表示不支持，X 表示带宽不足。</translation>
+    </message>
+</context>
 </TS>

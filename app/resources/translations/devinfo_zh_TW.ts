@@ -787,4 +787,1362 @@
         <translation>請參閱 %1</translation>
     </message>
 </context>
+<context>
+    <name>WidgetBelornG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>佔用視訊的程式</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>影音來源裝置</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號來源受版權保護，將無法顯示畫面。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上受版權保護的應用程式（例如 Netflix、Hulu），重新啟動後再次啟用 HDCP 偵測。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若訊號來源受版權保護，將無法顯示畫面。詳情請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetMedornG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>佔用視訊的程式</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>影音來源裝置</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號來源受版權保護，將無法顯示畫面。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上受版權保護的應用程式（例如 Netflix、Hulu），重新啟動後再次啟用 HDCP 偵測。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若訊號來源受版權保護，將無法顯示畫面。詳情請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLodaskDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>佔用視訊的程式</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>影音來源裝置</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號來源受版權保護，將無法顯示畫面。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上受版權保護的應用程式（例如 Netflix、Hulu），重新啟動後再次啟用 HDCP 偵測。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若訊號來源受版權保護，將無法顯示畫面。詳情請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLodaskG2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>佔用視訊的程式</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>影音來源裝置</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號來源受版權保護，將無法顯示畫面。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上受版權保護的應用程式（例如 Netflix、Hulu），重新啟動後再次啟用 HDCP 偵測。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若訊號來源受版權保護，將無法顯示畫面。詳情請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSitornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>佔用視訊的程式</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>影音來源裝置</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號來源受版權保護，將無法顯示畫面。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上受版權保護的應用程式（例如 Netflix、Hulu），重新啟動後再次啟用 HDCP 偵測。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若訊號來源受版權保護，將無法顯示畫面。詳情請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTevornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>佔用視訊的程式</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>影音來源裝置</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號來源受版權保護，將無法顯示畫面。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上受版權保護的應用程式（例如 Netflix、Hulu），重新啟動後再次啟用 HDCP 偵測。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若訊號來源受版權保護，將無法顯示畫面。詳情請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO1DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>佔用視訊的程式</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>影音來源裝置</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號來源受版權保護，將無法顯示畫面。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上受版權保護的應用程式（例如 Netflix、Hulu），重新啟動後再次啟用 HDCP 偵測。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若訊號來源受版權保護，將無法顯示畫面。詳情請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRalornDUO2DevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>佔用視訊的程式</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>影音來源裝置</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號來源受版權保護，將無法顯示畫面。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上受版權保護的應用程式（例如 Netflix、Hulu），重新啟動後再次啟用 HDCP 偵測。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若訊號來源受版權保護，將無法顯示畫面。詳情請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetVilornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>佔用視訊的程式</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>影音來源裝置</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號來源受版權保護，將無法顯示畫面。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上受版權保護的應用程式（例如 Netflix、Hulu），重新啟動後再次啟用 HDCP 偵測。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若訊號來源受版權保護，將無法顯示畫面。詳情請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_ADJUSTMENT</source>
+        <translation>VRR 調整</translation>
+    </message>
+    <message>
+        <source>LAB_AUTO_VRR</source>
+        <translation>自動 VRR</translation>
+    </message>
+    <message>
+        <source>LAB_VRR_SUGGESTION</source>
+        <translation>請參閱 %1</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetDavornPRODevInfo</name>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>影音來源裝置</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號來源受版權保護，將無法顯示畫面。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上受版權保護的應用程式（例如 Netflix、Hulu），重新啟動後再次啟用 HDCP 偵測。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若訊號來源受版權保護，將無法顯示畫面。詳情請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetJasornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>佔用視訊的程式</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>影音來源裝置</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號來源受版權保護，將無法顯示畫面。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上受版權保護的應用程式（例如 Netflix、Hulu），重新啟動後再次啟用 HDCP 偵測。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若訊號來源受版權保護，將無法顯示畫面。詳情請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+    </message>
+    <message>
+        <source>LAB_DEVICE_AUDIO_SETTING</source>
+        <translation>裝置音訊設定</translation>
+    </message>
+    <message>
+        <source>LAB_HEADPHONE</source>
+        <translation>耳機</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>SD 卡設定</translation>
+    </message>
+    <message>
+        <source>LAB_OPTIMAL</source>
+        <translation>最佳</translation>
+    </message>
+    <message>
+        <source>LAB_COMPRESS_FORMAT</source>
+        <translation>壓縮格式</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>了解更多</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>畫質</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>這些設定也會套用到 Corvane Ostrelle 的畫質。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetBelornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>佔用視訊的程式</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>影音來源裝置</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號來源受版權保護，將無法顯示畫面。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上受版權保護的應用程式（例如 Netflix、Hulu），重新啟動後再次啟用 HDCP 偵測。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若訊號來源受版權保護，將無法顯示畫面。詳情請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SETTINGS</source>
+        <translation>畫面設定</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>畫質</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>這些設定也會套用到 Corvane Ostrelle 的畫質。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetHilornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_SIGNAL_INFO</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>LAB_AUDIO_SIGNAL_INFO</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>佔用視訊的程式</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>影音來源裝置</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號來源受版權保護，將無法顯示畫面。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上受版權保護的應用程式（例如 Netflix、Hulu），重新啟動後再次啟用 HDCP 偵測。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若訊號來源受版權保護，將無法顯示畫面。詳情請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+    </message>
+    <message>
+        <source>LAB_SCREEN_SETTINGS</source>
+        <translation>SD 卡設定</translation>
+    </message>
+    <message>
+        <source>LAB_LEARN_MORE</source>
+        <translation>了解更多</translation>
+    </message>
+    <message>
+        <source>LAB_IMG_QUALITY</source>
+        <translation>畫質</translation>
+    </message>
+    <message>
+        <source>LAB_GOOD</source>
+        <translation>良好</translation>
+    </message>
+    <message>
+        <source>LAB_NORMAL</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>LAB_SAME_VIDEO_SOURCE</source>
+        <translation>這些設定也會套用到 Corvane Ostrelle 的畫質。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetYadornDevInfo</name>
+    <message>
+        <source>LAB_CURRENT_INFO</source>
+        <translation>輸入資訊</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>佔用視訊的程式</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
+        <translation>疑難排解</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
+        <translation>影音來源裝置</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5</source>
+        <translation>PS4/PS5（預設）</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID</source>
+        <translation>iPhone/iPad/Android</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH</source>
+        <translation>Nintendo Switch/Xbox Series X</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>LAB_SOFTWARE_SETTING</source>
+        <translation>HDCP 偵測</translation>
+    </message>
+    <message>
+        <source>LAB_ON</source>
+        <translation>啟用</translation>
+    </message>
+    <message>
+        <source>LAB_OFF</source>
+        <translation>停用</translation>
+    </message>
+    <message>
+        <source>LAB_ON_SUGGESTION</source>
+        <translation>啟用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_OFF_SUGGESTION</source>
+        <translation>停用（建議）</translation>
+    </message>
+    <message>
+        <source>LAB_PS4_PS5_SUGGESTION</source>
+        <translation>請在 PS5/PS4 的設定中關閉 HDCP。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
+        <translation>建議關閉下方的 HDCP 偵測開關。若訊號來源受版權保護，將無法顯示畫面。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_XBOX_SWITCH_SUGGESTION</source>
+        <translation>建議先關閉 Xbox 或 Switch 上受版權保護的應用程式（例如 Netflix、Hulu），重新啟動後再次啟用 HDCP 偵測。若問題仍未解決，請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_OTHER_DEVICE_SUGGESTION</source>
+        <translation>若訊號來源受版權保護，將無法顯示畫面。詳情請參閱 %1。</translation>
+    </message>
+    <message>
+        <source>LAB_HDCP_FUNCTION_INFO</source>
+        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_MODE</source>
+        <translation>來源模式設定</translation>
+    </message>
+    <message>
+        <source>LAB_SOURCE_MODE_SETTING</source>
+        <translation>來源模式</translation>
+    </message>
+    <message>
+        <source>LAB_AA_MODE_INFO</source>
+        <translation>所有 USB 輸出皆對應 HDMI-A</translation>
+    </message>
+    <message>
+        <source>LAB_BB_MODE_INFO</source>
+        <translation>所有 USB 輸出皆對應 HDMI-B</translation>
+    </message>
+    <message>
+        <source>LAB_AB_MODE_INFO</source>
+        <translation>USB C1-1 / C2-1 輸出對應 HDMI-A
+USB C1-2 / C2-2 輸出對應 HDMI-B</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetYadornPerformanceTest</name>
+    <message>
+        <source>LAB_PERF_POP</source>
+        <translation>效能測試</translation>
+    </message>
+    <message>
+        <source>LAB_RESET</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
+        <translation>佔用視訊的程式</translation>
+    </message>
+    <message>
+        <source>LAB_NO_VIDEO_OCCUPIED</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_CLOSE_OCCUPIED_REF</source>
+        <translation>請先關閉佔用來源再繼續。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_SUGGESTION</source>
+        <translation>建議：</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_TITLE</source>
+        <translation>若對測試速度有疑慮，請參考以下方法提升效能：</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_NevornG2</source>
+        <translation>1. 請確認裝置連接至 USB 3.2 Gen2 ≥ 10 Gbps。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_2_1</source>
+        <translation>2. 請確認韌體為最新版本。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_QA_MSG_3</source>
+        <translation>3. 若效能仍不佳，請升級電腦硬體。</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_ENCODER_TITLE</source>
+        <translation>支援格式</translation>
+    </message>
+    <message>
+        <source>LAB_PERE_TEST_C1_RESULT</source>
+        <translation>USB C1-1 與 C1-2 同時測試的結果</translation>
+    </message>
+    <message>
+        <source>LAB_PERF_TEST_RESULT_TITLE</source>
+        <translation>下表列出可錄製的影像解析度：圓圈表示支援，橫線表示不支援，X 表示頻寬不足。</translation>
+    </message>
+</context>
 </TS>

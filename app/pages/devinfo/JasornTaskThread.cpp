@@ -1,0 +1,142 @@
+// Headphone task thread of the Jasorn card.
+#include "pages/devinfo/JasornTaskThread.h"
+
+#include "wybplatform/Delays.h"
+
+#include <QDeadlineTimer>
+#include <QDebug>
+
+namespace {
+
+// The card needs this long to take a value before a read returns it.
+constexpr int kSettleMs = 200;
+// A run that has decided to end only has to return.
+constexpr int kWindDownMs = 2000;
+
+const char *boolText(bool value)
+{
+    return value ? "true" : "false";
+}
+
+} // namespace
+
+JasornTaskThread::JasornTaskThread(QObject *parent)
+    : QThread(parent)
+{
+}
+
+JasornTaskThread::~JasornTaskThread()
+{
+    stop();
+}
+
+void JasornTaskThread::setupController(Controller *controller)
+{
+    m_controller.store(controller);
+}
+
+void JasornTaskThread::updateHeadphoneVolume(const int &volume)
+{
+    m_volume.store(volume);
+    m_generation.fetch_add(1);
+}
+
+void JasornTaskThread::updateHeadphoneVolumeMute(bool mute)
+{
+    m_mute.store(mute);
+    m_generation.fetch_add(1);
+}
+
+void JasornTaskThread::startRequest()
+{
+    {
+        QMutexLocker locker(&m_lock);
+        if (m_running)
+            return; // the running loop reads the new targets in its next pass
+        m_running = true;
+    }
+    if (!wait(kWindDownMs)) {
+        qWarning() << "Headphone task thread did not end; change deferred";
+        QMutexLocker locker(&m_lock);
+        m_running = false;
+        return;
+    }
+    start(QThread::InheritPriority);
+}
+
+void JasornTaskThread::stop()
+{
+    requestInterruption();
+    {
+        QMutexLocker locker(&m_lock);
+        m_wake.wakeAll();
+    }
+    quit();
+    wait();
+}
+
+bool JasornTaskThread::pause(int ms)
+{
+    QMutexLocker locker(&m_lock);
+    QDeadlineTimer deadline(wyb::platform::Delays::scaledMs(ms));
+    while (!isInterruptionRequested()) {
+        if (!m_wake.wait(&m_lock, deadline))
+            return !isInterruptionRequested();
+    }
+    return false;
+}
+
+void JasornTaskThread::run()
+{
+    const auto finish = [this](bool confirmed) {
+        m_confirmed.store(confirmed);
+        QMutexLocker locker(&m_lock);
+        m_running = false;
+    };
+    int passes = 0;
+    while (!isInterruptionRequested()) {
+        Controller *controller = m_controller.load();
+        if (!controller)
+            return finish(false);
+        const quint64 generation = m_generation.load();
+        const int volume = m_volume.load();
+        const bool mute = m_mute.load();
+        controller->setHeadphoneVolumeMute(mute);
+        controller->setHeadphoneVolume(volume);
+        if (!pause(kSettleMs))
+            break;
+        int readVolume = 0;
+        bool readMute = false;
+        controller->getHeadphoneVolume(readVolume);
+        controller->getHeadphoneVolumeMute(readMute);
+        qDebug().noquote() << "HeadphoneVolume" << readVolume << volume;
+        qDebug().noquote() << "HeadphoneVolumeMute" << boolText(readMute) << boolText(mute);
+        m_passes.fetch_add(1);
+        ++passes;
+        // A change during the pass is written by the next one, whatever this one read.
+        const bool current = generation == m_generation.load();
+        if (current && readVolume == volume && readMute == mute) {
+            QMutexLocker locker(&m_lock);
+            if (generation == m_generation.load()) {
+                m_running = false;
+                m_confirmed.store(true);
+                return;
+            }
+            continue;
+        }
+        if (!current)
+            passes = 0; // new targets get their own passes
+        if (passes >= kMaxPasses) {
+            qWarning().noquote() << "Headphone volume" << volume << "mute" << boolText(mute)
+                                 << "not confirmed by the card after" << passes << "passes";
+            QMutexLocker locker(&m_lock);
+            if (generation == m_generation.load()) {
+                m_running = false;
+                m_confirmed.store(false);
+                return;
+            }
+            passes = 0;
+        }
+    }
+    finish(false);
+}
