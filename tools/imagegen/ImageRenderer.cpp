@@ -266,6 +266,16 @@ const QHash<QString, GlyphFn> &glyphs()
                 p.drawArc(QRectF(6, 7, 12, 11), 180 * 16, 180 * 16);
                 p.drawLine(QPointF(12, 18), QPointF(12, 21));
             } },
+        { "hdmi-mute",
+            [](QPainter &p, const QColor &c) {
+                glyphs().value(QStringLiteral("hdmi"))(p, c);
+                p.drawLine(QPointF(3.5, 3.5), QPointF(20.5, 20.5));
+            } },
+        { "mic-mute",
+            [](QPainter &p, const QColor &c) {
+                glyphs().value(QStringLiteral("mic"))(p, c);
+                p.drawLine(QPointF(3.5, 3.5), QPointF(20.5, 20.5));
+            } },
         { "gamepad",
             [](QPainter &p, const QColor &) {
                 p.drawRoundedRect(QRectF(3, 7, 18, 11), 5, 5);

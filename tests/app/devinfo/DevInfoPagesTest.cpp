@@ -9,12 +9,15 @@
 #include "core/analytics/DelegateGoogleAnalyticsV4.h"
 #include "core/settings/CommonSettingManager.h"
 #include "dialogs/DlgDebugMessageBox.h"
+#include "dialogs/DlgTipMessageBox.h"
 #include "dialogs/DlgTipOldVersionMessageBox.h"
 #include "pages/devinfo/DevInfoCore.h"
 #include "pages/devinfo/LamornTaskThread.h"
 
 #include "sim/SimScalerChip.h"
 #include "wybplatform/Delays.h"
+#include "wybplatform/Platform.h"
+#include "wybplatform/ProcessList.h"
 #include "wybplatform/ScalerChipCommands.h"
 
 #include <QApplication>
@@ -22,6 +25,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -101,6 +105,13 @@ void setApVersion(SimScalerFeatures &f, const std::string &version)
     f.setValue(sc::kGetCustomerVersion, record);
 }
 
+// A controller reads the card's versions when it opens: closing the bridge's controllers makes
+// the next lookup open the card afresh, as after a replug.
+void reopenCards()
+{
+    UtilityToolSdkManager::getInstance()->removeDeviceController();
+}
+
 QString keyOf(CORV_DEVICE_TYPE type)
 {
     return UtilityToolSdkManager::getInstance()->getDeviceList().key(type);
@@ -146,6 +157,7 @@ protected:
                 f.setNumber(sc::kGetForceSpeed, 1);
             });
         }
+        reopenCards();
     }
     void TearDown() override { Delays::setScale(m_scale); }
 
@@ -407,10 +419,6 @@ TEST_F(DevInfoPagesTest, TaskThreadStopsPromptlyAgainstAClosedController)
 
 TEST_F(DevInfoPagesTest, MultiChannelGatesFollowFirmwareAndHdmiVersion)
 {
-    // The controller keeps the AP version it read when it opened, so a version changed on the
-    // simulated card afterwards never reaches the page; the case needs the card reopened with
-    // the new version before it can check anything.
-    GTEST_SKIP() << "needs the controller reopened after the simulated AP version changes";
     const QImage ok = QPixmap(":/images/component_link_success_icon.png").toImage();
     const QImage bad = QPixmap(":/images/component_input_error.svg").toImage();
     const struct
@@ -431,6 +439,7 @@ TEST_F(DevInfoPagesTest, MultiChannelGatesFollowFirmwareAndHdmiVersion)
             setApVersion(f, c.ap);
             f.setNumber(sc::kGetDefaultEdidTable, c.edidTable);
         });
+        reopenCards();
         auto page = makePage(CORV_DEVICE_NEVORNG2);
         auto *method = child<QWidget>(page.get(), "widgetMultiAudioMethod");
         auto *fw = child<QLabel>(page.get(), "imgFwVersion");
@@ -442,6 +451,38 @@ TEST_F(DevInfoPagesTest, MultiChannelGatesFollowFirmwareAndHdmiVersion)
                 && hdmi->pixmap().toImage() == (c.hdmiOk ? ok : bad);
         }));
     }
+}
+
+TEST_F(DevInfoPagesTest, MultiChannelSwitchRefusedWhileTheRecordingProgramRuns)
+{
+    // A stand-in for the recording program: the process list names it by its argv.
+    QProcess recorder;
+    recorder.start(QStringLiteral("bash"),
+        { QStringLiteral("-c"), QStringLiteral("exec -a 'Telvaro Express' sleep 60") });
+    ASSERT_TRUE(recorder.waitForStarted());
+    ASSERT_TRUE(waitFor([] {
+        return wyb::platform::Platform::processList().report().contains("Telvaro Express");
+    }));
+    auto page = makePage(CORV_DEVICE_NEVORNG2);
+    QSignalSpy changed(page.get(), SIGNAL(notifyMultiChannelChanged()));
+    auto *multi = child<QCheckBox>(page.get(), "ckbMultiAudio");
+    ASSERT_TRUE(waitFor([&] { return multi->isEnabled(); }));
+    const bool before = multi->isChecked();
+    bool tipped = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<DlgTipMessageBox *>(QApplication::activeModalWidget())) {
+            tipped = true;
+            box->reject();
+        }
+    });
+    answer.start(5);
+    multi->click(); // returns when the tip has closed
+    EXPECT_TRUE(tipped) << "the user is asked to close the program";
+    EXPECT_EQ(multi->isChecked(), before) << "the switch goes back";
+    EXPECT_EQ(changed.count(), 0) << "the card is not switched";
+    recorder.kill();
+    recorder.waitForFinished();
 }
 
 TEST_F(DevInfoPagesTest, UsbSpeedShowsTheWaitAndFetchesTheControllerAgain)
@@ -465,13 +506,10 @@ TEST_F(DevInfoPagesTest, UsbSpeedShowsTheWaitAndFetchesTheControllerAgain)
 
 TEST_F(DevInfoPagesTest, OldFirmwareShowsTheReminderThenAsksToExit)
 {
-    // The controller keeps the AP version it read when it opened, so a version changed on the
-    // simulated card afterwards never reaches the page; the case needs the card reopened with
-    // the new version before it can check anything.
-    GTEST_SKIP() << "needs the controller reopened after the simulated AP version changes";
     for (const char *version : { "1.0.4.3", "1.0.4.30", "1.0.4.4" }) {
         SCOPED_TRACE(version);
         change(kNevornG2, [&](SimScalerFeatures &f) { setApVersion(f, version); });
+        reopenCards();
         auto page = makePage(CORV_DEVICE_NEVORNG2);
         QSignalSpy exit(page.get(), SIGNAL(notifyExitApp()));
         const bool old = QLatin1String(version) == QLatin1String("1.0.4.3");
@@ -493,11 +531,8 @@ TEST_F(DevInfoPagesTest, OldFirmwareShowsTheReminderThenAsksToExit)
 
 TEST_F(DevInfoPagesTest, PageGoneWhileItsBoxRunsDoesNotCrash)
 {
-    // The controller keeps the AP version it read when it opened, so a version changed on the
-    // simulated card afterwards never reaches the page; the case needs the card reopened with
-    // the new version before it can check anything.
-    GTEST_SKIP() << "needs the controller reopened after the simulated AP version changes";
     change(kNevornG2, [](SimScalerFeatures &f) { setApVersion(f, "1.0.4.3"); });
+    reopenCards();
     {
         // The device list drops the page while the reminder is up: no exit request follows.
         auto page = makePage(CORV_DEVICE_NEVORNG2).release();
@@ -518,6 +553,7 @@ TEST_F(DevInfoPagesTest, PageGoneWhileItsBoxRunsDoesNotCrash)
         EXPECT_EQ(exit.count(), 0);
     }
     change(kNevornG2, [](SimScalerFeatures &f) { setApVersion(f, "1.0.9.0"); });
+    reopenCards();
     {
         // The card is unplugged while the speed box waits; the page goes with it.
         auto device = apptest::simDevice(kNevornG2);
@@ -534,6 +570,15 @@ TEST_F(DevInfoPagesTest, PageGoneWhileItsBoxRunsDoesNotCrash)
         SimSdkEnvironment::bus->add(device);
         Delays::setScale(0.01);
     }
+    // The replugged card is back for the cases that follow once it opens again.
+    ASSERT_TRUE(waitFor([] {
+        reopenCards();
+        QString id = QStringLiteral("07ca2553");
+        auto *controller = UtilityToolSdkManager::getInstance()->getDeviceController(
+            id, keyOf(CORV_DEVICE_NEVORNG2), {});
+        DevInfoCore::StateInfo state;
+        return controller && controller->getDeviceState(state) == 0;
+    }));
 }
 
 TEST_F(DevInfoPagesTest, CollapsedSectionsGiveTheirMinimumHeights)
