@@ -9,6 +9,7 @@
 #include "core/sdk/UtilityToolSdkManager.h"
 #include "core/settings/CommonSettingManager.h"
 #include "dialogs/DlgNetworkMessageBox.h"
+#include "dialogs/DlgTipMessageBox.h"
 #include "dialogs/DlgUEImproveMessageBox.h"
 #include "pages/settings/SettingsPageCore.h"
 #include "pages/settings/WidgetDavornPROSettings.h"
@@ -18,6 +19,8 @@
 #include "sim/SimScenario.h"
 #include "update/DlgNewVersionMessageBox.h"
 #include "update/UpdateCheckFlow.h"
+#include "wybplatform/Platform.h"
+#include "wybplatform/ProcessList.h"
 #include "wybsdk/WybString.h"
 
 #include <QApplication>
@@ -29,6 +32,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -570,3 +574,70 @@ TEST_F(SettingsPagesTest, DavornReReadStopsAfterItsBound)
 }
 
 } // namespace
+
+namespace {
+
+// A stand-in for a running program: the process list names it by its argv.
+class FakeProgram
+{
+public:
+    explicit FakeProgram(const QString &name)
+    {
+        m_process.start(QStringLiteral("bash"),
+            { QStringLiteral("-c"), QStringLiteral("exec -a '%1' sleep 60").arg(name) });
+    }
+    ~FakeProgram()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    bool listed(const QString &name)
+    {
+        return m_process.waitForStarted()
+            && QTest::qWaitFor(
+                [&] { return wyb::platform::Platform::processList().report().contains(name); },
+                10000);
+    }
+
+private:
+    QProcess m_process;
+};
+
+// Clicks the HDMI compatibility button and returns what the reminder box said (empty: none).
+QString reminderOnVideoSetting(QWidget *page)
+{
+    QString said;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<DlgTipMessageBox *>(QApplication::activeModalWidget())) {
+            for (auto *label : box->findChildren<QLabel *>())
+                said += label->text();
+            box->reject();
+        }
+    });
+    answer.start(10);
+    page->findChild<QPushButton *>("btnVideoSetting")->click();
+    return said;
+}
+
+} // namespace
+
+TEST_F(SettingsPagesTest, HdmiCompatibilityWaitsForTheRecordingProgramsToClose)
+{
+    auto nevorn = makePage(CORV_DEVICE_NEVORN);
+    auto medorn = makePage(CORV_DEVICE_MEDORNG2);
+    ASSERT_TRUE(nevorn && medorn);
+    {
+        FakeProgram express("Telvaro Express");
+        ASSERT_TRUE(express.listed("Telvaro Express"));
+        EXPECT_TRUE(reminderOnVideoSetting(nevorn.get()).contains("Telvaro Express"));
+    }
+    FakeProgram ostrelle("Ostrelle");
+    ASSERT_TRUE(ostrelle.listed("Ostrelle"));
+    EXPECT_TRUE(reminderOnVideoSetting(medorn.get()).contains("Ostrelle"));
+    FakeProgram telvaro("Telvaro 4");
+    ASSERT_TRUE(telvaro.listed("Telvaro 4"));
+    const QString said = reminderOnVideoSetting(medorn.get());
+    EXPECT_TRUE(said.contains("Telvaro 4")) << said.toStdString();
+    EXPECT_FALSE(said.contains("Ostrelle"));
+}
