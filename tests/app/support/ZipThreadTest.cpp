@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -52,6 +53,50 @@ TEST(ZipThread, MissingFolderWritesNoArchive)
     ASSERT_TRUE(finished.wait(20000));
     EXPECT_NE(thread.result(), wyb::platform::Archiver::Ok);
     EXPECT_FALSE(QFile::exists(archive));
+}
+
+// A zip program that never ends: the thread must still end, bounded, and say it failed.
+class HungZipTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        const QString script = temp.filePath("hung-zip.sh");
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nexec sleep 120\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("TAVRIN_ZIP_PROGRAM", script.toUtf8());
+        writeFile(temp.filePath("logs/a.log"));
+    }
+    void TearDown() override { qunsetenv("TAVRIN_ZIP_PROGRAM"); }
+
+    QTemporaryDir temp;
+};
+
+TEST_F(HungZipTest, TimeOutEndsTheThreadAsFailed)
+{
+    ZipThread thread(temp.filePath("logs"), temp.filePath("out.zip"));
+    thread.setTimeoutMs(500);
+    QSignalSpy finished(&thread, &QThread::finished);
+    thread.start();
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_EQ(thread.result(), wyb::platform::Archiver::TimedOut);
+}
+
+TEST_F(HungZipTest, InterruptionStopsTheArchiverBeforeItsTimeOut)
+{
+    ZipThread thread(temp.filePath("logs"), temp.filePath("out.zip"));
+    QSignalSpy processing(&thread, &ZipThread::processing);
+    QSignalSpy finished(&thread, &QThread::finished);
+    thread.start();
+    ASSERT_TRUE(processing.wait(30000));
+    // The destructor does this; the default time-out (a minute) is far beyond the wait.
+    thread.requestInterruption();
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_EQ(thread.result(), wyb::platform::Archiver::Cancelled);
 }
 
 } // namespace

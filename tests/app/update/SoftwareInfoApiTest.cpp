@@ -140,9 +140,10 @@ TEST_F(SoftwareInfoApiTest, ErrorStatusOrSilenceGivesNoAnswer)
     server.setSoftwareInfoReply("[" + entry("9.0.0.0", here) + "]", 500);
     SoftwareInfoApi api;
     QSignalSpy fw(&api, &SoftwareInfoApi::requestLatestFW);
+    QSignalSpy failed(&api, &SoftwareInfoApi::queryFailed);
     api.requestLatestJasornFW("1.0.0.0");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 5000));
-    EXPECT_FALSE(fw.wait(300));
+    ASSERT_TRUE(failed.wait(5000));
+    EXPECT_EQ(fw.size(), 0);
 
     LoopbackHttpServer::Route silent;
     silent.silent = true;
@@ -153,6 +154,7 @@ TEST_F(SoftwareInfoApiTest, ErrorStatusOrSilenceGivesNoAnswer)
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return api.findChildren<QNetworkReply *>().isEmpty(); }, 5000));
     EXPECT_EQ(fw.size(), 0);
+    EXPECT_EQ(failed.size(), 2);
 }
 
 } // namespace
