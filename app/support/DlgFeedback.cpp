@@ -4,6 +4,7 @@
 #include "core/settings/ServiceSettings.h"
 #include "dialogs/DlgFeedbackMessageBox.h"
 #include "support/ZipThread.h"
+#include "update/DialogFrame.h"
 #include "update/UpdateStyle.h"
 #include "wybplatform/Delays.h"
 #include "wybplatform/Platform.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,28 +118,10 @@ void DlgFeedback::buildForm()
     setFixedSize(655, 632);
     setStyleSheet(QStringLiteral("QDialog#DlgFeedback{background-color:black;}"));
 
-    auto *titleBar = row(this, "widgetTitleBar", { 2, 2, 651, 38 });
-    titleBar->setAttribute(Qt::WA_StyledBackground);
-    titleBar->setStyleSheet(UpdateStyle::kPanel);
-    auto *title = new QLabel(tr("LAB_SET_LAB_FEEDBACK"), titleBar);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    title->setGeometry(20, 7, 461, 24);
-    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    title->setStyleSheet(UpdateStyle::kTitle);
-    auto *line = new QFrame(titleBar);
-    line->setObjectName(QStringLiteral("line_6"));
-    line->setGeometry(0, 37, 651, 1);
-    line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(UpdateStyle::kRedRule);
-    auto *close = new QPushButton(titleBar);
-    close->setObjectName(QStringLiteral("btnClose"));
-    close->setGeometry(619, 7, 24, 24);
-    close->setFocusPolicy(Qt::NoFocus);
-    close->setStyleSheet(UpdateStyle::kCloseButton);
-    connect(close, &QPushButton::clicked, this, &DlgFeedback::confirmClose);
+    const DialogFrame::TitleBar bar = DialogFrame::addTitleBar(this, tr("LAB_SET_LAB_FEEDBACK"));
+    connect(bar.close, &QPushButton::clicked, this, &DlgFeedback::confirmClose);
 
-    auto *content = row(this, "widgetCotent", { 2, 40, 651, 590 });
-    content->setAttribute(Qt::WA_StyledBackground);
+    QWidget *content = DialogFrame::addContent(this);
     content->setStyleSheet(QString::fromLatin1(UpdateStyle::kPanel)
         + QStringLiteral("QLineEdit,QPlainTextEdit,QComboBox{%1}"
                          "QPlainTextEdit:focus{border:1px solid #FF9900;}"

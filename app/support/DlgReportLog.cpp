@@ -2,10 +2,10 @@
 #include "support/DlgReportLog.h"
 
 #include "support/WidgetReportLogCell.h"
+#include "update/DialogFrame.h"
 #include "update/UpdateStyle.h"
 
 #include <QDir>
-#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,33 +21,9 @@ DlgReportLog::DlgReportLog(QWidget *parent, QString modelPrefix, QString logId)
     setWindowTitle(tr("Dialog"));
     setStyleSheet(QStringLiteral("QDialog#DlgReportLog{background-color:black;}"));
 
-    auto *titleBar = new QWidget(this);
-    titleBar->setObjectName(QStringLiteral("widgetTitleBar"));
-    titleBar->setGeometry(2, 2, 651, 38);
-    titleBar->setAttribute(Qt::WA_StyledBackground);
-    titleBar->setStyleSheet(UpdateStyle::kPanel);
-    auto *title = new QLabel(tr("LAB_RECORD_ERROR_REPORT"), titleBar);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    title->setGeometry(20, 7, 461, 24);
-    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    title->setStyleSheet(UpdateStyle::kTitle);
-    auto *line = new QFrame(titleBar);
-    line->setObjectName(QStringLiteral("line_6"));
-    line->setGeometry(0, 37, 651, 1);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setStyleSheet(UpdateStyle::kRedRule);
-    auto *quit = new QPushButton(titleBar);
-    quit->setObjectName(QStringLiteral("btnQuit"));
-    quit->setGeometry(619, 7, 24, 24);
-    quit->setFocusPolicy(Qt::NoFocus);
-    quit->setStyleSheet(UpdateStyle::kCloseButton);
-
-    auto *content = new QWidget(this);
-    content->setObjectName(QStringLiteral("widgetCotent"));
-    content->setGeometry(2, 40, 651, 439);
-    content->setAttribute(Qt::WA_StyledBackground);
-    content->setStyleSheet(UpdateStyle::kPanel);
+    const DialogFrame::TitleBar bar
+        = DialogFrame::addTitleBar(this, tr("LAB_RECORD_ERROR_REPORT"), "btnQuit");
+    QWidget *content = DialogFrame::addContent(this);
     m_list = new QListWidget(content);
     m_list->setObjectName(QStringLiteral("listWidget"));
     m_list->setGeometry(41, 40, 566, 301);
@@ -65,7 +41,7 @@ DlgReportLog::DlgReportLog(QWidget *parent, QString modelPrefix, QString logId)
     close->setStyleSheet(QString::fromLatin1(UpdateStyle::kBlackButton)
         + QStringLiteral("QPushButton{color:white;}"));
 
-    connect(quit, &QPushButton::clicked, this, &QDialog::close);
+    connect(bar.close, &QPushButton::clicked, this, &QDialog::close);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     initData();
 }

@@ -3,6 +3,7 @@
 
 #include "core/analytics/DelegateGoogleAnalyticsV4.h"
 #include "core/mainwindow/SystemCountryCode.h"
+#include "update/DialogFrame.h"
 #include "update/DownloadManager.h"
 #include "update/UpdateStyle.h"
 #include "wybplatform/Delays.h"
@@ -10,7 +11,6 @@
 #include "wybplatform/UrlOpener.h"
 
 #include <QFileInfo>
-#include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -80,32 +80,9 @@ void DlgDownloadMessageBox::buildForm()
     setFixedSize(526, 268);
     setStyleSheet(QStringLiteral("QDialog#DlgDownloadMessageBox{background-color:black;}"));
 
-    auto *titleBar = new QWidget(this);
-    titleBar->setObjectName(QStringLiteral("widgetTitleBar"));
-    titleBar->setGeometry(2, 2, 522, 38);
-    titleBar->setAttribute(Qt::WA_StyledBackground);
-    titleBar->setStyleSheet(UpdateStyle::kPanel);
-    m_title = new QLabel(tr("LAB_FW_DOWNLOADING"), titleBar);
-    m_title->setObjectName(QStringLiteral("lblTitle"));
-    m_title->setGeometry(20, 7, 461, 24);
-    m_title->setStyleSheet(UpdateStyle::kTitle);
-    auto *line = new QFrame(titleBar);
-    line->setObjectName(QStringLiteral("line_6"));
-    line->setGeometry(0, 37, 522, 1);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setStyleSheet(UpdateStyle::kRedRule);
-    auto *close = new QPushButton(titleBar);
-    close->setObjectName(QStringLiteral("btnClose"));
-    close->setGeometry(490, 7, 24, 24);
-    close->setFocusPolicy(Qt::NoFocus);
-    close->setStyleSheet(UpdateStyle::kCloseButton);
-
-    auto *content = new QWidget(this);
-    content->setObjectName(QStringLiteral("widgetCotent"));
-    content->setGeometry(2, 40, 522, 226);
-    content->setAttribute(Qt::WA_StyledBackground);
-    content->setStyleSheet(UpdateStyle::kPanel);
+    const DialogFrame::TitleBar bar = DialogFrame::addTitleBar(this, tr("LAB_FW_DOWNLOADING"));
+    m_title = bar.title;
+    QWidget *content = DialogFrame::addContent(this);
     const Qt::Alignment leftCentre = Qt::AlignLeft | Qt::AlignVCenter;
     m_path = label(content, "labelDownloadPath", { 20, 10, 475, 32 }, leftCentre, true);
     m_name = label(
