@@ -1,0 +1,541 @@
+#include "pages/edid/EdidGatedDialogs.h"
+
+#include "core/sdk/UtilityToolSdkManager.h"
+#include "core/sdk/VersionNumber.h"
+#include "dialogs/DlgDebugMessageBox.h"
+#include "dialogs/DlgTipMessageBox.h"
+#include "wybplatform/Delays.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace edid;
+using wyb::platform::Delays;
+
+namespace {
+
+const char *const kPage = "background-color:rgb(53,54,54);";
+const char *const kTitle = "color:rgb(255,255,255);\nfont-size:14px;\npadding-left:7px;";
+const char *const kRule = "background-color:rgb(220,34,38);";
+const char *const kWindowClose
+    = "QPushButton{border:none;background-image:url(:/images/component_btn_window_close_n.png);}"
+      "QPushButton:hover{background-image:url(:/images/component_btn_window_close_m.png);}"
+      "QPushButton:pressed{background-image:url(:/images/component_btn_window_close_c.png);}";
+const char *const kBlack
+    = "QPushButton{color:rgb(255,255,255);font-size:13px;border:none;"
+      "background-image:url(:/images/component_btn_black_small_c.png);}"
+      "QPushButton:hover{background-image:url(:/images/component_btn_black_small_m.png);}"
+      "QPushButton:disabled{background-image:none;background-color:rgb(51,51,51);"
+      "color:rgba(255,255,255,20%);}";
+const char *const kModeRow
+    = "QLabel{color:rgba(153,153,153,1);font-size:13px;}"
+      "QLabel:disabled{color:rgba(255,255,255,80);}"
+      "QRadioButton{color:rgba(255,255,255,180);font-size:13px;}"
+      "QRadioButton:disabled{color:rgba(255,255,255,80);}"
+      "QRadioButton::indicator:checked{image:url(:/images/component_radio_on.png);}"
+      "QRadioButton::indicator:unchecked{image:url(:/images/component_radio_off.png);}";
+const char *const kNotice = "QLabel{color:rgb(230,0,0);font-size:13px;}";
+const char *const kCombo
+    = "QComboBox{color:rgba(255,255,255,180);background-color:rgb(70,71,71);padding-left:12px;"
+      "font-size:13px;}QComboBox:disabled{color:#5E5E5E;}"
+      "QComboBox::down-arrow{image:url(:/images/component_btn_dropdown_n.png);}"
+      "QComboBox QAbstractItemView{background:rgb(30,31,31);outline:0px;}"
+      "QListView::item{height:24px;color:rgba(255,255,255,180);}"
+      "QListView::item:selected{color:rgb(255,255,255);background:rgb(45,45,45);}";
+const char *const kField = "QLineEdit{color:rgba(255,255,255,180);"
+                           "background-color:rgba(70,71,71,150);border:none;font-size:13px;}";
+const char *const kText = "background-color:rgba(0,0,0,0);color:rgb(255,255,255);font-size:13px;";
+
+template <typename W> W *named(QWidget *parent, const char *name, const QString &style = {})
+{
+    auto *widget = new W(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setStyleSheet(style);
+    if constexpr (
+        !std::is_same_v<W,
+            QLabel> && !std::is_same_v<W, QWidget> && !std::is_same_v<W, QFrame> && !std::is_same_v<W, QLineEdit>)
+        widget->setFocusPolicy(Qt::NoFocus);
+    return widget;
+}
+
+std::unique_ptr<EdidCard> cardFor(const char *productKey, const QString &deviceKey)
+{
+    QString key = QLatin1String(productKey);
+    auto *controller
+        = UtilityToolSdkManager::getInstance()->getDeviceController(key, deviceKey, {});
+    return controller ? std::make_unique<ControllerEdidCard>(controller) : nullptr;
+}
+
+// The title bar both dialogs share; returns the window-close button.
+QPushButton *titleBar(QDialog *dialog, const char *context, int height)
+{
+    named<QLabel>(dialog, "background", QLatin1String(kPage))->setGeometry(2, 2, 654, height - 4);
+    auto *bar = named<QWidget>(dialog, "widgetTitleBar", QStringLiteral("background:#00000000;"));
+    bar->setGeometry(2, 2, 654, 28);
+    auto *title = named<QLabel>(bar, "labelTitle", QLatin1String(kTitle));
+    title->setGeometry(0, 0, 281, 28);
+    title->setText(QCoreApplication::translate(context, "LAB_VIDEO_SOURCE_COMPATIBILITY"));
+    auto *line = named<QFrame>(bar, "line_10", QLatin1String(kRule));
+    line->setFrameShape(QFrame::HLine);
+    line->setGeometry(0, 27, 654, 1);
+    auto *close = named<QPushButton>(bar, "btnCloseDialog", QLatin1String(kWindowClose));
+    close->setGeometry(620, 1, 24, 24);
+    return close;
+}
+
+QWidget *modeRow(QWidget *parent, const char *context, QRadioButton **merge, QRadioButton **copy,
+    QRadioButton **local, const char *infoKey)
+{
+    auto *row = named<QWidget>(parent, "widgetMergeCopy", QLatin1String(kModeRow));
+    auto *layout = new QHBoxLayout(row);
+    layout->setObjectName(QStringLiteral("horizontalLayout_3"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto text = [context](const char *key) { return QCoreApplication::translate(context, key); };
+    auto *caption = named<QLabel>(row, "label_21");
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption->setText(text("LAB_EDID_MODE"));
+    layout->addWidget(caption);
+    layout->addItem(new QSpacerItem(40, 8, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    *merge = named<QRadioButton>(row, "rbMerge");
+    (*merge)->setText(text("LAB_MERGE_MODE"));
+    (*merge)->setChecked(true);
+    layout->addWidget(*merge);
+    if (copy) {
+        layout->addItem(new QSpacerItem(15, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+        *copy = named<QRadioButton>(row, "rbCopy");
+        (*copy)->setText(text("LAB_COPY_MODE"));
+        layout->addWidget(*copy);
+    }
+    layout->addItem(new QSpacerItem(15, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    *local = named<QRadioButton>(row, "rbLocal");
+    (*local)->setText(text("LAB_LOCAL_MODE"));
+    layout->addWidget(*local);
+    auto *info = named<QLabel>(row, "lblLocalInfo");
+    info->setPixmap(QPixmap(QStringLiteral(":/images/ic_info_n.svg")));
+    info->setToolTip(text(infoKey));
+    layout->addWidget(info);
+    layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    return row;
+}
+
+} // namespace
+
+bool edid::firmwareAtLeast(const QString &version, const QString &threshold)
+{
+    return VersionNumber::versionToVerionNumber(version)
+        >= VersionNumber::versionToVerionNumber(threshold);
+}
+
+// ---- MedornG2 --------------------------------------------------------------------------
+
+DlgMedornG2Hdmi::DlgMedornG2Hdmi(QWidget *parent, QString deviceKey)
+    : QDialog(parent)
+    , m_deviceKey(std::move(deviceKey))
+{
+    build();
+    m_card = cardFor("07ca3551", m_deviceKey);
+    if (m_card)
+        initEdidMode();
+}
+
+DlgMedornG2Hdmi::DlgMedornG2Hdmi(QWidget *parent, QString deviceKey, std::unique_ptr<EdidCard> card)
+    : QDialog(parent)
+    , m_deviceKey(std::move(deviceKey))
+    , m_card(std::move(card))
+{
+    build();
+    if (m_card)
+        initEdidMode();
+}
+
+DlgMedornG2Hdmi::~DlgMedornG2Hdmi() = default;
+
+void DlgMedornG2Hdmi::build()
+{
+    const char *context = "DlgMedornG2Hdmi";
+    setObjectName(QLatin1String(context));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    resize(658, 260);
+    btnCloseDialog = titleBar(this, context, 260);
+    btnClose = named<QPushButton>(this, "btnClose", QLatin1String(kBlack));
+    btnClose->setGeometry(530, 204, 80, 24);
+    btnClose->setText(QCoreApplication::translate(context, "LAB_CLOSE"));
+    line_6 = named<QFrame>(this, "line_6", QLatin1String(kRule));
+    line_6->setFrameShape(QFrame::HLine);
+    line_6->setGeometry(44, 124, 566, 1);
+    widgetMergeCopy = modeRow(this, context, &rbMerge, nullptr, &rbLocal, "LAB_LOCAL_MODE_INFO_1");
+    widgetMergeCopy->setGeometry(68, 60, 542, 24);
+    labMedornG2InternalInfo
+        = named<QLabel>(this, "labMedornG2InternalInfo", QLatin1String(kNotice));
+    labMedornG2InternalInfo->setGeometry(68, 90, 541, 24);
+    labMedornG2InternalInfo->setText(
+        QCoreApplication::translate(context, "LAB_MedornG2_INTERNAL_INFO"));
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(btnCloseDialog, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void DlgMedornG2Hdmi::initEdidMode()
+{
+    QString version;
+    m_card->getApVersion(version);
+    if (!firmwareAtLeast(version, QStringLiteral("1.2.6.1"))) {
+        widgetMergeCopy->setEnabled(false);
+        return;
+    }
+    labMedornG2InternalInfo->hide();
+    line_6->move(44, 85);
+    WybEDIDSplitterMode mode = WYBSDK::Device::Controller::WybEDIDSplitterModeUnknown;
+    const int status = m_card->getSplitterMode(mode);
+    (status == 0 && mode == 2 ? rbLocal : rbMerge)->setChecked(true);
+    connect(rbMerge, &QRadioButton::clicked, this,
+        [this] { m_card->setSplitterMode(WYBSDK::Device::Controller::WybEDIDSplitterModeMerge); });
+    connect(rbLocal, &QRadioButton::clicked, this, [this] {
+        m_card->setSplitterMode(WYBSDK::Device::Controller::WybEDIDSplitterModeInternal);
+    });
+}
+
+// ---- Jasorn ----------------------------------------------------------------------------
+
+DlgJasornHdmi::DlgJasornHdmi(QWidget *parent, QString deviceKey)
+    : QDialog(parent)
+    , m_deviceKey(std::move(deviceKey))
+{
+    build();
+    m_card = cardFor("07ca1515", m_deviceKey);
+    start();
+}
+
+DlgJasornHdmi::DlgJasornHdmi(QWidget *parent, QString deviceKey, std::unique_ptr<EdidCard> card)
+    : QDialog(parent)
+    , m_deviceKey(std::move(deviceKey))
+    , m_card(std::move(card))
+{
+    build();
+    start();
+}
+
+DlgJasornHdmi::~DlgJasornHdmi() = default;
+
+QString DlgJasornHdmi::text(const char *key) const
+{
+    return QCoreApplication::translate("DlgJasornHdmi", key);
+}
+
+void DlgJasornHdmi::build()
+{
+    const char *context = "DlgJasornHdmi";
+    setObjectName(QLatin1String(context));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowTitle(text("Dialog"));
+    resize(658, 450);
+    btnCloseDialog = titleBar(this, context, 450);
+    widgetMergeCopy = modeRow(this, context, &rbMerge, &rbCopy, &rbLocal, "LAB_LOCAL_MODE_INFO");
+    widgetMergeCopy->setGeometry(48, 74, 582, 24);
+    labJasornInternalInfo = named<QLabel>(this, "labJasornInternalInfo", QLatin1String(kNotice));
+    labJasornInternalInfo->setGeometry(48, 104, 541, 24);
+    labJasornInternalInfo->setWordWrap(true);
+    labJasornInternalInfo->setText(text("LAB_Jasorn_INTERNAL_INFO"));
+    line_6 = named<QFrame>(this, "line_6", QLatin1String(kRule));
+    line_6->setFrameShape(QFrame::HLine);
+    line_6->setGeometry(24, 138, 606, 1);
+
+    widgeHdmiResolution
+        = named<QWidget>(this, "widgeHdmiResolution", QStringLiteral("background:#00000000;"));
+    widgeHdmiResolution->setGeometry(24, 180, 610, 180);
+    auto *heading = named<QLabel>(
+        widgeHdmiResolution, "label_8", QStringLiteral("color:rgb(255,255,255);font-size:14px;"));
+    heading->setGeometry(24, 0, 541, 24);
+    heading->setText(text("LAB_HDMI_CHANGE_RESOLUTION"));
+    auto *topic = named<QLabel>(widgeHdmiResolution, "label_9",
+        QStringLiteral("background-image:url(:/images/component_icon_topic.png);"));
+    topic->setGeometry(0, 0, 24, 24);
+    auto *info = named<QLabel>(widgeHdmiResolution, "label_10");
+    info->setGeometry(582, 0, 24, 24);
+    info->setPixmap(QPixmap(QStringLiteral(":/images/ic_info_n.svg")));
+    info->setToolTip(text("LAB_HDMI_CHANGE_RESOLUTION_INFO"));
+    auto *line = named<QFrame>(widgeHdmiResolution, "line_3", QLatin1String(kRule));
+    line->setFrameShape(QFrame::HLine);
+    line->setGeometry(0, 24, 606, 1);
+
+    auto *sizeRow = named<QWidget>(widgeHdmiResolution, "widgetMonitorSize");
+    sizeRow->setGeometry(11, 50, 591, 60);
+    auto *sizeLayout = new QHBoxLayout(sizeRow);
+    sizeLayout->setSpacing(10);
+    sizeLayout->setContentsMargins(0, 0, 0, 0);
+    auto *sizeLabel = named<QLabel>(sizeRow, "label_13", QLatin1String(kText));
+    sizeLabel->setText(text("LAB_MONITOR_SIZE"));
+    sizeLayout->addWidget(sizeLabel);
+    cbMonitorSize = named<QComboBox>(sizeRow, "cbMonitorSize", QLatin1String(kCombo));
+    cbMonitorSize->setMinimumSize(180, 32);
+    static const char *const sizeKeys[16] = { "LAB_22_INCH", "LAB_23_INCH", "LAB_24_INCH",
+        "LAB_25_INCH", "LAB_27_INCH", "LAB_28_INCH", "LAB_29_INCH", "LAB_32_INCH", "LAB_34_INCH",
+        "LAB_39_INCH", "LAB_42_INCH", "LAB_46_INCH", "LAB_48_INCH", "LAB_55_INCH", "LAB_64_INCH",
+        "LAB_CUSTOM" };
+    for (const char *key : sizeKeys)
+        cbMonitorSize->addItem(text(key));
+    sizeLayout->addWidget(cbMonitorSize);
+    auto *w = named<QLabel>(sizeRow, "label_15", QLatin1String(kText));
+    w->setText(text("W"));
+    sizeLayout->addWidget(w);
+    edScreenW = named<QLineEdit>(sizeRow, "edScreenW", QLatin1String(kField));
+    edScreenW->setMinimumHeight(32);
+    edScreenW->setMaxLength(6);
+    edScreenW->setAlignment(Qt::AlignCenter);
+    edScreenW->setInputMask(text("999 cm"));
+    edScreenW->setText(text(" cm"));
+    sizeLayout->addWidget(edScreenW);
+    auto *h = named<QLabel>(sizeRow, "label_14", QLatin1String(kText));
+    h->setText(text("H"));
+    sizeLayout->addWidget(h);
+    edScreenH = named<QLineEdit>(sizeRow, "edScreenH", QLatin1String(kField));
+    edScreenH->setMinimumHeight(32);
+    edScreenH->setAlignment(Qt::AlignCenter);
+    edScreenH->setInputMask(text("999 cm"));
+    edScreenH->setText(text(" cm"));
+    sizeLayout->addWidget(edScreenH);
+
+    auto *preferRow = named<QWidget>(widgeHdmiResolution, "widgetPreferRes");
+    preferRow->setGeometry(11, 120, 591, 60);
+    auto *preferLayout = new QHBoxLayout(preferRow);
+    preferLayout->setSpacing(10);
+    preferLayout->setContentsMargins(0, 0, 0, 0);
+    auto *preferLabel = named<QLabel>(preferRow, "label_16", QLatin1String(kText));
+    preferLabel->setText(text("LAB_PREFER_RESOLUTION"));
+    preferLayout->addWidget(preferLabel);
+    cbResolution = named<QComboBox>(preferRow, "cbResolution", QLatin1String(kCombo));
+    cbResolution->setMinimumSize(230, 32);
+    preferLayout->addWidget(cbResolution);
+    btnPreferDefault = named<QPushButton>(preferRow, "btnPreferDefault", QLatin1String(kBlack));
+    btnPreferDefault->setMinimumSize(120, 32);
+    btnPreferDefault->setText(text("LAB_RESTORE"));
+    preferLayout->addWidget(btnPreferDefault);
+    preferLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Expanding, QSizePolicy::Minimum));
+
+    btnEDIDApply = named<QPushButton>(this, "btnEDIDApply", QLatin1String(kBlack));
+    btnEDIDApply->setGeometry(435, 395, 80, 24);
+    btnEDIDApply->setEnabled(false);
+    btnEDIDApply->setText(text("LAB_APPLY"));
+    btnClose = named<QPushButton>(this, "btnClose", QLatin1String(kBlack));
+    btnClose->setGeometry(540, 395, 80, 24);
+    btnClose->setText(text("LAB_CLOSE"));
+    // The close buttons work with or without a card.
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(btnCloseDialog, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void DlgJasornHdmi::start()
+{
+    if (!m_card)
+        return;
+    initUi();
+    initEdidMode();
+    QTimer::singleShot(Delays::scaledMs(200), this, [this] {
+        initPreferResolution();
+        selectScreenSize();
+    });
+    showWaitBox();
+    QTimer::singleShot(Delays::scaledMs(4000), this, [this] {
+        if (m_waitBox)
+            m_waitBox->close();
+    });
+}
+
+void DlgJasornHdmi::showWaitBox()
+{
+    if (!m_waitBox)
+        m_waitBox = new DlgDebugMessageBox(this);
+    m_waitBox->activateWindow();
+    m_waitBox->raise();
+    m_waitBox->show();
+}
+
+void DlgJasornHdmi::initUi()
+{
+    cbMonitorSize->setView(new QListView(cbMonitorSize));
+    const QList<int> &diagonals = screenDiagonals();
+    for (int i = 0; i < diagonals.size(); ++i)
+        cbMonitorSize->setItemData(i, diagonals.at(i), Qt::UserRole);
+    connect(
+        cbMonitorSize, &QComboBox::currentIndexChanged, this, &DlgJasornHdmi::onMonitorSizeChanged);
+    connect(edScreenW, &QLineEdit::textEdited, this,
+        [this](const QString &text) { onSizeEdited(edScreenW, text); });
+    connect(edScreenH, &QLineEdit::textEdited, this,
+        [this](const QString &text) { onSizeEdited(edScreenH, text); });
+    cbResolution->setView(new QListView(cbResolution));
+    connect(cbResolution, &QComboBox::currentIndexChanged, this, [this](int row) {
+        if (row < 0 || static_cast<unsigned long>(row) >= m_supportEdid.size())
+            return;
+        m_currentEdid.clear();
+        m_currentEdid.pushBack(m_supportEdid.at(static_cast<unsigned long>(row)));
+        btnEDIDApply->setEnabled(true);
+    });
+    connect(btnEDIDApply, &QPushButton::clicked, this, &DlgJasornHdmi::onApply);
+    connect(btnPreferDefault, &QPushButton::clicked, this, &DlgJasornHdmi::onRestore);
+}
+
+void DlgJasornHdmi::initEdidMode()
+{
+    QString version;
+    m_card->getApVersion(version);
+    if (!firmwareAtLeast(version, QStringLiteral("1.0.1.16"))) {
+        widgetMergeCopy->setEnabled(false);
+        return;
+    }
+    labJasornInternalInfo->hide();
+    line_6->move(24, 98);
+    widgeHdmiResolution->move(24, 140);
+    WybEDIDSplitterMode mode = WYBSDK::Device::Controller::WybEDIDSplitterModeUnknown;
+    const int status = m_card->getSplitterMode(mode);
+    widgeHdmiResolution->show();
+    if (status == 0) {
+        if (mode == 2) {
+            rbLocal->setChecked(true);
+        } else if (mode == 1) {
+            rbCopy->setChecked(true);
+            widgeHdmiResolution->hide();
+        } else if (mode == 0) {
+            rbMerge->setChecked(true);
+        }
+    }
+    connect(rbMerge, &QRadioButton::clicked, this, [this] { onModeClicked(0); });
+    connect(rbCopy, &QRadioButton::clicked, this, [this] { onModeClicked(1); });
+    connect(rbLocal, &QRadioButton::clicked, this, [this] { onModeClicked(2); });
+}
+
+void DlgJasornHdmi::initPreferResolution()
+{
+    // The SDK appends to the lists it is given; each load starts from empty ones.
+    TimingList scratch;
+    bool vrr = false;
+    m_supportEdid.clear();
+    m_currentEdid.clear();
+    m_card->getSupportedTimings(m_supportEdid, scratch);
+    m_card->getTimings(m_currentEdid, m_screenWidth, m_screenHeight, vrr, scratch);
+    cbResolution->blockSignals(true);
+    cbResolution->clear();
+    for (unsigned long i = 0; i < m_supportEdid.size(); ++i) {
+        const Timing t = m_supportEdid.at(i);
+        cbResolution->addItem(QStringLiteral("%1x%2@%3 fps")
+                                  .arg(t.resolution.width)
+                                  .arg(t.resolution.height)
+                                  .arg(t.frameRate.numerator));
+    }
+    if (m_currentEdid.size() > 0) {
+        for (unsigned long i = 0; i < m_supportEdid.size(); ++i) {
+            if (sameTiming(m_supportEdid.at(i), m_currentEdid.at(0))) {
+                cbResolution->setCurrentIndex(static_cast<int>(i));
+                break;
+            }
+        }
+    }
+    cbResolution->blockSignals(false);
+}
+
+void DlgJasornHdmi::selectScreenSize()
+{
+    cbMonitorSize->blockSignals(true);
+    cbMonitorSize->setCurrentIndex(-1);
+    cbMonitorSize->blockSignals(false);
+    cbMonitorSize->setCurrentIndex(compareScreenSize(m_screenWidth, m_screenHeight));
+    btnEDIDApply->setEnabled(false);
+}
+
+void DlgJasornHdmi::onMonitorSizeChanged(int index)
+{
+    btnEDIDApply->setEnabled(true);
+    const int diagonal = cbMonitorSize->itemData(index, Qt::UserRole).toInt();
+    if (diagonal == -1) {
+        edScreenW->setEnabled(true);
+        edScreenW->clear();
+        edScreenW->setFocus(Qt::OtherFocusReason);
+        edScreenW->setText(QString::number(m_screenWidth));
+        edScreenW->setCursorPosition(0);
+        edScreenH->setEnabled(true);
+        edScreenH->clear();
+        edScreenH->setText(QString::number(m_screenHeight));
+        if (m_screenWidth < 1 || m_screenHeight < 1)
+            btnEDIDApply->setEnabled(false);
+    } else {
+        const QList<int> size = inch2CentWH(diagonal);
+        edScreenW->setText(QString::number(size.value(0)));
+        edScreenW->setEnabled(false);
+        edScreenH->setText(QString::number(size.value(1)));
+        edScreenH->setEnabled(false);
+    }
+}
+
+void DlgJasornHdmi::onSizeEdited(QLineEdit *field, const QString &text)
+{
+    if (parserStr2Int(text) > kMaxScreenCm)
+        field->setText(QStringLiteral("%1 cm").arg(kMaxScreenCm));
+    btnEDIDApply->setEnabled(
+        parserStr2Int(edScreenW->text()) > 0 && parserStr2Int(edScreenH->text()) > 0);
+}
+
+void DlgJasornHdmi::onApply()
+{
+    const int width = parserStr2Int(edScreenW->text());
+    const int height = parserStr2Int(edScreenH->text());
+    const int status = m_card->setTimings(m_currentEdid, width, height, TimingList());
+    btnEDIDApply->setEnabled(false);
+    if (status != 0) {
+        DlgTipMessageBox box(this);
+        box.showCloseApplicationsMessage(text("LAB_EDID_APPLY_FAIL"));
+        QPointer<DlgJasornHdmi> self(this);
+        box.exec();
+        if (!self)
+            return;
+    }
+    showWaitBox();
+    QTimer::singleShot(Delays::scaledMs(4000), this, [this] {
+        if (m_waitBox)
+            m_waitBox->close();
+    });
+}
+
+void DlgJasornHdmi::onRestore()
+{
+    btnEDIDApply->setEnabled(false);
+    m_card->restoreTimings();
+    showWaitBox();
+    QTimer::singleShot(Delays::scaledMs(4000), this, [this] {
+        if (m_waitBox)
+            m_waitBox->close();
+        initPreferResolution();
+    });
+}
+
+void DlgJasornHdmi::onModeClicked(int mode)
+{
+    m_card->setSplitterMode(static_cast<WybEDIDSplitterMode>(mode));
+    showWaitBox();
+    if (mode == 1) {
+        QTimer::singleShot(Delays::scaledMs(3000), this, [this] {
+            if (m_waitBox)
+                m_waitBox->close();
+            btnEDIDApply->setEnabled(false);
+            widgeHdmiResolution->hide();
+        });
+        return;
+    }
+    QTimer::singleShot(Delays::scaledMs(1000), this, [this] {
+        initPreferResolution();
+        selectScreenSize();
+    });
+    QTimer::singleShot(Delays::scaledMs(4000), this, [this] {
+        if (m_waitBox)
+            m_waitBox->close();
+        btnEDIDApply->setEnabled(false);
+        widgeHdmiResolution->show();
+    });
+}

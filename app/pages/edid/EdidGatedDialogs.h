@@ -1,0 +1,101 @@
+// The two EDID dialogs whose EDID mode depends on the card's firmware: the MedornG2's (the mode
+// alone) and the Jasorn's (the mode, one preferred timing and the screen size).
+#pragma once
+
+#include "pages/edid/EdidCard.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+class DlgDebugMessageBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace edid {
+// The firmware gates: true when `version` is at least `threshold` (dotted versions of three or
+// four parts; anything else counts as 0).
+bool firmwareAtLeast(const QString &version, const QString &threshold);
+}
+
+// Thread-bound to the GUI thread. Both buttons close with Rejected; a mode click writes at once.
+class DlgMedornG2Hdmi : public QDialog
+{
+    Q_OBJECT
+
+public:
+    DlgMedornG2Hdmi(QWidget *parent, QString deviceKey);
+    // Drives `card` instead of asking the SDK bridge (null: no card).
+    DlgMedornG2Hdmi(QWidget *parent, QString deviceKey, std::unique_ptr<edid::EdidCard> card);
+    ~DlgMedornG2Hdmi() override;
+
+    QWidget *widgetMergeCopy = nullptr;
+    QRadioButton *rbMerge = nullptr;
+    QRadioButton *rbLocal = nullptr;
+    QLabel *labMedornG2InternalInfo = nullptr;
+    QFrame *line_6 = nullptr;
+    QPushButton *btnClose = nullptr;
+    QPushButton *btnCloseDialog = nullptr;
+
+private:
+    void build();
+    void initEdidMode();
+    QString m_deviceKey;
+    std::unique_ptr<edid::EdidCard> m_card;
+};
+
+// Thread-bound to the GUI thread. Never accepts itself: it ends with Rejected when closed.
+class DlgJasornHdmi : public QDialog
+{
+    Q_OBJECT
+
+public:
+    DlgJasornHdmi(QWidget *parent, QString deviceKey);
+    DlgJasornHdmi(QWidget *parent, QString deviceKey, std::unique_ptr<edid::EdidCard> card);
+    ~DlgJasornHdmi() override;
+
+    QWidget *widgetMergeCopy = nullptr;
+    QRadioButton *rbMerge = nullptr;
+    QRadioButton *rbCopy = nullptr;
+    QRadioButton *rbLocal = nullptr;
+    QLabel *labJasornInternalInfo = nullptr;
+    QFrame *line_6 = nullptr;
+    QWidget *widgeHdmiResolution = nullptr;
+    QComboBox *cbMonitorSize = nullptr;
+    QLineEdit *edScreenW = nullptr;
+    QLineEdit *edScreenH = nullptr;
+    QComboBox *cbResolution = nullptr;
+    QPushButton *btnPreferDefault = nullptr;
+    QPushButton *btnEDIDApply = nullptr;
+    QPushButton *btnClose = nullptr;
+    QPushButton *btnCloseDialog = nullptr;
+
+private:
+    void build();
+    void start();
+    void initUi();
+    void initEdidMode();
+    void initPreferResolution();
+    void selectScreenSize();
+    void showWaitBox();
+    void onModeClicked(int mode);
+    void onMonitorSizeChanged(int index);
+    void onSizeEdited(QLineEdit *field, const QString &text);
+    void onApply();
+    void onRestore();
+    QString text(const char *key) const;
+
+    QString m_deviceKey;
+    int m_screenWidth = 0;
+    int m_screenHeight = 0;
+    edid::TimingList m_currentEdid;
+    edid::TimingList m_supportEdid;
+    std::unique_ptr<edid::EdidCard> m_card;
+    DlgDebugMessageBox *m_waitBox = nullptr;
+};

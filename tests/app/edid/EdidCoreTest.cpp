@@ -1,0 +1,418 @@
+// The dialog core on a stand-in card: the PCIe rows (whose controller does not open here), the
+// faults mended in the core, and the NevornPro detection run.
+#include "EdidTestSupport.h"
+#include "FakeEdidCard.h"
+
+#include "core/settings/CommonSettingManager.h"
+#include "pages/edid/EdidDialogCore.h"
+#include "pages/edid/EdidGatedDialogs.h"
+#include "pages/edid/EdidModels.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace edidtest;
+using edid::makeTiming;
+
+namespace {
+
+const Timing k1080p60 = makeTiming(1920, 1080, 60);
+const Timing k720p60 = makeTiming(1280, 720, 60);
+const Timing k2160p30 = makeTiming(3840, 2160, 30);
+const Timing k1080p120 = makeTiming(1920, 1080, 120);
+const Timing k1440p60 = makeTiming(2560, 1440, 60);
+
+struct Opened
+{
+    FakeEdidCard *card = nullptr;
+    std::unique_ptr<EdidDialogCore> dialog;
+};
+
+Opened open(const char *className, std::function<void(FakeEdidCard &)> setUp = {})
+{
+    auto card = std::make_unique<FakeEdidCard>();
+    card->active = { k1080p60, k720p60, k2160p30, k1440p60 };
+    card->supported = { k1080p60, k1080p120, makeTiming(1600, 900, 60) };
+    if (setUp)
+        setUp(*card);
+    Opened opened;
+    opened.card = card.get();
+    opened.dialog = std::make_unique<EdidDialogCore>(
+        nullptr, QStringLiteral("key"), *edid::modelRow(QLatin1String(className)), std::move(card));
+    opened.dialog->show();
+    return opened;
+}
+
+QStringList slotTexts(EdidDialogCore &dialog)
+{
+    QStringList texts;
+    for (QPushButton *button : dialog.form()->btnExtEDID)
+        texts << (button->isEnabled() ? button->text() : QStringLiteral("-"));
+    return texts;
+}
+
+bool waitEnded(const Ending &ending)
+{
+    return QTest::qWaitFor([&] { return ending.result != -1; }, 10000);
+}
+
+} // namespace
+
+TEST(EdidPcieRowsTest, SecondDuoInputHoldsBack1080p60FromTheLaterSlots)
+{
+    auto opened = open("DlgRalornDUO2Hdmi", [](FakeEdidCard &card) {
+        card.active = { k1080p60, k720p60, k1080p60, k2160p30, k1080p60 };
+    });
+    EdidDialogCore &dialog = *opened.dialog;
+    EXPECT_EQ(slotTexts(dialog),
+        QStringList({ "1920x1080P@60HZ (FPS)", "1280x720P@60HZ (FPS)", "-", "3840x2160P@30HZ (FPS)",
+            "-" }));
+    EXPECT_EQ(dialog.form()->cbPerferResolution, nullptr);
+    // Held back is not dropped: Apply sends all five in their order.
+    Ending ending(&dialog);
+    dialog.form()->cbMonitorSize->setCurrentIndex(0);
+    dialog.form()->btnEDIDApply->click();
+    ASSERT_TRUE(waitEnded(ending));
+    EXPECT_EQ(ending.result, QDialog::Accepted);
+    ASSERT_EQ(opened.card->lastSet.size(), 5u);
+    EXPECT_TRUE(edid::sameTiming(opened.card->lastSet.at(2), k1080p60));
+    EXPECT_EQ(opened.card->lastPreferred.size(), 0u);
+}
+
+TEST(EdidPcieRowsTest, ShortReadsAreRepeatedOnceWithoutDuplicates)
+{
+    struct Case
+    {
+        const char *className;
+        QList<QList<Timing>> firstReads;
+        int activeReads;
+    };
+    const Case cases[] = {
+        { "DlgRalornDUO1Hdmi", { { k1080p60, k720p60, k2160p30 } }, 2 },
+        { "DlgTevornHdmi", {}, 1 },
+        { "DlgRalornDUO2Hdmi", { { k1080p60 } }, 2 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.className);
+        auto opened
+            = open(c.className, [&](FakeEdidCard &card) { card.firstActiveReads = c.firstReads; });
+        EXPECT_EQ(opened.card->calls.count(QStringLiteral("getTimings")), c.activeReads);
+        // Active first, then supported.
+        EXPECT_EQ(opened.card->calls.value(0), QStringLiteral("getTimings"));
+        // The re-read starts from an empty list: four slots, not the first read plus four.
+        EXPECT_EQ(slotTexts(*opened.dialog).count(QStringLiteral("-")), 1);
+    }
+}
+
+TEST(EdidPcieRowsTest, SitornOffersTwoVersionsAndBurnsNoDescriptor)
+{
+    auto opened = open("DlgSitornHdmi", [](FakeEdidCard &card) { card.hdmi = 3; });
+    EdidDialogCore &dialog = *opened.dialog;
+    QComboBox *versions = dialog.form()->cbHdmiVersion;
+    ASSERT_EQ(versions->count(), 2);
+    EXPECT_EQ(versions->currentText(), QStringLiteral("2.0"));
+    QSignalSpy announced(&dialog, &EdidDialogCore::notifyDebugState);
+    Ending ending(&dialog);
+    versions->setCurrentIndex(1);
+    ASSERT_TRUE(waitEnded(ending));
+    EXPECT_EQ(ending.result, QDialog::Accepted);
+    EXPECT_EQ(announced.count(), 1);
+    EXPECT_TRUE(opened.card->calls.contains(QStringLiteral("setHdmi 0")));
+    EXPECT_TRUE(opened.card->burns.isEmpty());
+}
+
+TEST(EdidPcieRowsTest, VilornPicksAnExtraTimingAsPreferred)
+{
+    const Timing extra = makeTiming(2560, 1440, 144);
+    auto opened = open("DlgVilornHdmi", [&](FakeEdidCard &card) { card.extra = { extra }; });
+    EdidDialogCore &dialog = *opened.dialog;
+    QComboBox *prefer = dialog.form()->cbPerferResolution;
+    ASSERT_EQ(prefer->count(), 5);
+    prefer->setCurrentIndex(4);
+    EXPECT_EQ(prefer->currentIndex(), 4);
+    Ending ending(&dialog);
+    dialog.form()->btnEDIDApply->click();
+    ASSERT_TRUE(waitEnded(ending));
+    ASSERT_EQ(opened.card->lastPreferred.size(), 1u);
+    EXPECT_TRUE(edid::sameTiming(opened.card->lastPreferred.at(0), extra));
+    // The active timings keep their order.
+    EXPECT_TRUE(edid::sameTiming(opened.card->lastSet.at(0), k1080p60));
+}
+
+TEST(EdidCoreTest, ScreenSizeIsKeptWithinOneByteAndNeedsBothFields)
+{
+    auto opened = open("DlgTevornHdmi", [](FakeEdidCard &card) {
+        card.width = 50;
+        card.height = 28;
+    });
+    edid::EdidForm &ui = *opened.dialog->form();
+    EXPECT_EQ(ui.cbMonitorSize->currentIndex(), 15); // Custom
+    EXPECT_FALSE(ui.btnEDIDApply->isEnabled());
+    struct Step
+    {
+        QLineEdit *field;
+        const char *typed;
+        int value; // what the field then holds
+        bool apply;
+    };
+    const Step steps[] = {
+        { ui.edScreenW, "256", 255, true },
+        { ui.edScreenW, "300", 255, true },
+        { ui.edScreenW, "0", 0, false },
+        { ui.edScreenW, "", 0, false },
+        { ui.edScreenH, "40", 40, false }, // the width is still empty
+        { ui.edScreenW, "90", 90, true },
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.typed);
+        step.field->selectAll();
+        step.field->del();
+        QTest::keyClicks(step.field, QLatin1String(step.typed));
+        EXPECT_EQ(edid::parserStr2Int(step.field->text()), step.value);
+        EXPECT_EQ(ui.btnEDIDApply->isEnabled(), step.apply);
+    }
+}
+
+TEST(EdidCoreTest, RestoreAnnouncesOnlyWhenConfirmed)
+{
+    for (int answer : { 0, 1 }) {
+        SCOPED_TRACE(answer);
+        auto opened = open("DlgTevornHdmi");
+        EdidDialogCore &dialog = *opened.dialog;
+        QSignalSpy announced(&dialog, &EdidDialogCore::notifyDebugState);
+        Ending ending(&dialog);
+        BoxAnswerer answerer(answer, &dialog);
+        dialog.form()->btnEDIDDefault->click();
+        EXPECT_EQ(announced.count(), answer);
+        if (answer == 1) {
+            ASSERT_TRUE(waitEnded(ending));
+            EXPECT_TRUE(opened.card->calls.contains(QStringLiteral("restore")));
+        } else {
+            QTest::qWait(50);
+            EXPECT_FALSE(opened.card->calls.contains(QStringLiteral("restore")));
+            EXPECT_EQ(ending.result, -1);
+        }
+    }
+}
+
+TEST(EdidCoreTest, FailedApplyShowsTheFailureBoxAndKeepsTheResult)
+{
+    auto opened = open("DlgTevornHdmi", [](FakeEdidCard &card) { card.setStatus = -13; });
+    EdidDialogCore &dialog = *opened.dialog;
+    Ending ending(&dialog);
+    BoxAnswerer answerer(0, &dialog);
+    dialog.form()->cbMonitorSize->setCurrentIndex(0);
+    dialog.form()->btnEDIDApply->click();
+    ASSERT_TRUE(waitEnded(ending));
+    EXPECT_EQ(ending.result, QDialog::Accepted);
+    EXPECT_EQ(answerer.seen, QStringList({ "DlgTipMessageBox" }));
+}
+
+TEST(EdidCoreTest, SwapIsIgnoredWithoutEntriesOnBothSides)
+{
+    // An empty active list leaves slot 0 selected with nothing in it.
+    auto opened = open("DlgTevornHdmi", [](FakeEdidCard &card) { card.active = {}; });
+    edid::EdidForm &ui = *opened.dialog->form();
+    ASSERT_GT(ui.listWidgetAllExtEDID->count(), 0);
+    QTest::mouseClick(ui.listWidgetAllExtEDID->viewport(), Qt::LeftButton, {},
+        ui.listWidgetAllExtEDID->visualItemRect(ui.listWidgetAllExtEDID->item(0)).center());
+    ui.btnEDIDSwitch->setEnabled(true);
+    ui.btnEDIDSwitch->click();
+    EXPECT_EQ(ui.listWidgetAllExtEDID->count(), 3);
+    EXPECT_EQ(slotTexts(*opened.dialog).count(QStringLiteral("-")), 5);
+}
+
+TEST(EdidCoreTest, SwapTwiceRestoresBothLists)
+{
+    auto opened = open("DlgTevornHdmi");
+    edid::EdidForm &ui = *opened.dialog->form();
+    const QStringList before = slotTexts(*opened.dialog);
+    ASSERT_EQ(ui.listWidgetAllExtEDID->count(), 2); // 1080p60 is active already
+    ui.btnExtEDID[2]->click();
+    QListWidget *list = ui.listWidgetAllExtEDID;
+    QTest::mouseClick(
+        list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    ASSERT_TRUE(ui.btnEDIDSwitch->isEnabled());
+    ui.btnEDIDSwitch->click();
+    EXPECT_EQ(ui.btnExtEDID[2]->text(), QStringLiteral("1600x900P@60HZ (FPS)"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("3840x2160P@30HZ (FPS)"));
+    ui.btnEDIDSwitch->click();
+    EXPECT_EQ(slotTexts(*opened.dialog), before);
+}
+
+class NevornProCustomEdidTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_data.isValid());
+        QDir().mkpath(m_data.path() + QStringLiteral("/usb"));
+        const QString source
+            = qEnvironmentVariable("TAVRIN_SOURCE_DIR") + QStringLiteral("/app/resources/usb/");
+        for (const char *name :
+            { "nevornpro_custom_2.0_edid.bin", "nevornpro_default_2.0_edid.bin" })
+            QFile::copy(source + QLatin1String(name),
+                m_data.path() + QStringLiteral("/usb/") + QLatin1String(name));
+        qputenv("TAVRIN_DATA_DIR", m_data.path().toLocal8Bit());
+        CommonSettingManager::getInstance()->updateCustomEDID({});
+        CommonSettingManager::getInstance()->updateCustomEDIDAuto(false);
+    }
+    void TearDown() override { qunsetenv("TAVRIN_DATA_DIR"); }
+    QTemporaryDir m_data;
+};
+
+TEST_F(NevornProCustomEdidTest, AutoRunStoresTheTimingTheSourceLocksAt)
+{
+    const Timing fhd144 = makeTiming(1920, 1080, 144);
+    auto opened = open("DlgNevornProHdmi", [&](FakeEdidCard &card) {
+        card.mode = 2; // Internal at HDMI 2.0: no consent step
+        card.hdmi = 1;
+        card.supported = { k1080p120, fhd144, makeTiming(1920, 1080, 240),
+            makeTiming(2560, 1440, 120), makeTiming(2560, 1440, 144) };
+        card.locksAt = { fhd144 };
+        card.activeAfterImport = { k1080p120, k1080p120 };
+    });
+    EdidDialogCore &dialog = *opened.dialog;
+    edid::EdidForm &ui = *dialog.form();
+    BoxAnswerer answerer(1, &dialog);
+    ui.ckbMobileMode->setChecked(true); // Manual: the custom EDID goes in
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.card->calls.contains("import"); }, 10000));
+    ui.rbAuto->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !CommonSettingManager::getInstance()->getCustomEDID().isEmpty(); }, 20000))
+        << qPrintable(opened.card->calls.join(','))
+        << " boxes: " << qPrintable(answerer.seen.join(','));
+    EXPECT_EQ(
+        CommonSettingManager::getInstance()->getCustomEDID(), QStringList({ "1920.1080.144" }));
+    EXPECT_TRUE(edid::sameTiming(opened.card->forced, fhd144));
+    EXPECT_EQ(ui.btnExtEDID[0]->text(), QStringLiteral("1920x1080P@144HZ (FPS)"));
+    EXPECT_TRUE(CommonSettingManager::getInstance()->isCustomEDIDAuto());
+}
+
+TEST_F(NevornProCustomEdidTest, QuickTogglesImportOnceAndAMissingFileRevertsTheSwitch)
+{
+    auto opened = open("DlgNevornProHdmi", [](FakeEdidCard &card) {
+        card.mode = 2;
+        card.hdmi = 1;
+    });
+    edid::EdidForm &ui = *opened.dialog->form();
+    BoxAnswerer answerer(1, opened.dialog.get());
+    ui.ckbMobileMode->setChecked(true);
+    ui.ckbMobileMode->setChecked(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.card->calls.contains("import"); }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(opened.card->calls.count(QStringLiteral("import")), 1);
+    // The switch is off, so the default EDID is the one the card got.
+    QFile defaults(m_data.path() + QStringLiteral("/usb/nevornpro_default_2.0_edid.bin"));
+    ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
+    EXPECT_EQ(opened.card->lastImport, defaults.readAll());
+
+    QFile::remove(m_data.path() + QStringLiteral("/usb/nevornpro_custom_2.0_edid.bin"));
+    ui.ckbMobileMode->setChecked(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.ckbMobileMode->isChecked(); }, 10000));
+    EXPECT_TRUE(answerer.seen.contains(QStringLiteral("DlgTipMessageBox")));
+    EXPECT_EQ(opened.card->calls.count(QStringLiteral("import")), 1);
+    EXPECT_TRUE(ui.btnEDIDDefault->isEnabled());
+}
+
+TEST(EdidCoreTest, FailedExportLeavesTheOldFileAndSaysSo)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("old.bin"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("previous contents");
+    }
+    EdidDialogCore::setFileChooser([path](QWidget *, bool, const QString &, const QString &,
+                                       const QString &) { return path; });
+    auto opened = open("DlgTevornHdmi", [](FakeEdidCard &card) { card.exportStatus = -13; });
+    BoxAnswerer answerer(0, opened.dialog.get());
+    opened.dialog->form()->btnEDIDExport->click();
+    EdidDialogCore::setFileChooser({});
+    EXPECT_EQ(answerer.seen, QStringList({ "DlgTipMessageBox" }));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("previous contents"));
+    EXPECT_TRUE(opened.dialog->isVisible());
+}
+
+TEST(EdidGatedDialogsTest, FirmwareGateOpensTheModeRow)
+{
+    struct Case
+    {
+        const char *version;
+        bool medornOpen;
+        bool jasornOpen;
+    };
+    const Case cases[] = {
+        { "1.2.6.0", false, true },
+        { "1.2.6.1", true, true },
+        { "1.0.1.15", false, false },
+        { "1.0.2", false, false },
+        { "2.0", false, false },
+        { "", false, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.version);
+        auto medornCard = std::make_unique<FakeEdidCard>();
+        medornCard->apVersion = QLatin1String(c.version);
+        medornCard->mode = 1; // copy mode shows as merge on this card
+        FakeEdidCard *medornFake = medornCard.get();
+        DlgMedornG2Hdmi medorn(nullptr, QStringLiteral("key"), std::move(medornCard));
+        EXPECT_EQ(medorn.widgetMergeCopy->isEnabled(), c.medornOpen);
+        EXPECT_EQ(medorn.labMedornG2InternalInfo->isHidden(), c.medornOpen);
+        EXPECT_TRUE(medorn.rbMerge->isChecked());
+        medorn.show();
+        medorn.rbLocal->click();
+        EXPECT_EQ(medornFake->calls.contains(QStringLiteral("setMode 2")), c.medornOpen);
+
+        auto jasornCard = std::make_unique<FakeEdidCard>();
+        jasornCard->apVersion = QLatin1String(c.version);
+        jasornCard->mode = 1;
+        DlgJasornHdmi jasorn(nullptr, QStringLiteral("key"), std::move(jasornCard));
+        EXPECT_EQ(jasorn.widgetMergeCopy->isEnabled(), c.jasornOpen);
+        EXPECT_EQ(jasorn.rbCopy->isChecked(), c.jasornOpen);
+        EXPECT_EQ(jasorn.widgeHdmiResolution->y(), c.jasornOpen ? 140 : 180);
+    }
+}
+
+TEST(EdidGatedDialogsTest, JasornAppliesThePickedTimingWithTheSize)
+{
+    const QList<Timing> four
+        = { k1080p120, makeTiming(3840, 2160, 60), k1440p60, makeTiming(1280, 800, 60) };
+    auto card = std::make_unique<FakeEdidCard>();
+    card->supported = four;
+    card->active = { k1440p60 };
+    card->width = 49;
+    card->height = 27;
+    FakeEdidCard *fake = card.get();
+    DlgJasornHdmi dialog(nullptr, QStringLiteral("key"), std::move(card));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.cbResolution->count() == 4; }, 10000));
+    EXPECT_EQ(dialog.cbResolution->currentText(), QStringLiteral("2560x1440@60 fps"));
+    EXPECT_EQ(dialog.cbMonitorSize->currentIndex(), 0);
+    EXPECT_FALSE(dialog.btnEDIDApply->isEnabled());
+    dialog.cbResolution->setCurrentIndex(1);
+    ASSERT_TRUE(dialog.btnEDIDApply->isEnabled());
+    dialog.btnEDIDApply->click();
+    ASSERT_EQ(fake->lastSet.size(), 1u);
+    EXPECT_TRUE(edid::sameTiming(fake->lastSet.at(0), four.at(1)));
+    EXPECT_EQ(fake->lastWidth, 49);
+    EXPECT_EQ(fake->lastHeight, 27);
+    EXPECT_TRUE(dialog.isVisible());
+    Ending ending(&dialog);
+    dialog.btnClose->click();
+    EXPECT_EQ(ending.result, QDialog::Rejected);
+}

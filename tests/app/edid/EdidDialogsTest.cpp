@@ -1,0 +1,377 @@
+// The EDID dialog classes on the simulated bus: identity and form of every class, the NevornG2
+// editing, apply and HDMI version roads, and the Kelorn's EDID files.
+#include "EdidTestSupport.h"
+#include "SimSdk.h"
+
+#include "core/sdk/UtilityToolSdkManager.h"
+#include "pages/edid/EdidDialogClasses.h"
+#include "pages/edid/EdidDialogs.h"
+#include "sim/SimHidEdidBridge.h"
+#include "sim/SimHidFunction.h"
+#include "sim/SimScalerChip.h"
+#include "wybplatform/ScalerChipCommands.h"
+#include "wybsdk/WybWYBDeviceController.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+using namespace edidtest;
+using apptest::SimSdkEnvironment;
+using wyb::platform::sim::SimHidEdidBridge;
+using wyb::platform::sim::SimHidFunction;
+using wyb::platform::sim::SimScalerChip;
+namespace sc = wyb::platform::scaler;
+using WYBSDK::Device::Controller::WybEDIDSplitterMode;
+using WYBSDK::Device::Controller::WybHDMIVersion;
+
+[[maybe_unused]] auto *const gEnvironment
+    = ::testing::AddGlobalTestEnvironment(new SimSdkEnvironment);
+
+namespace {
+
+QString keyOf(CORV_DEVICE_TYPE type)
+{
+    return UtilityToolSdkManager::getInstance()->getDeviceList().key(type);
+}
+
+WybWYBDeviceController *controllerOf(const char *productKey, CORV_DEVICE_TYPE type)
+{
+    QString id = QLatin1String(productKey);
+    return UtilityToolSdkManager::getInstance()->getDeviceController(id, keyOf(type), {});
+}
+
+struct CardEdid
+{
+    QStringList active;
+    int width = 0, height = 0;
+};
+
+CardEdid readCard(WybWYBDeviceController *controller)
+{
+    CardEdid out;
+    edid::TimingList active, preferred;
+    bool vrr = false;
+    EXPECT_EQ(controller->getEDIDDetailedTimings(active, out.width, out.height, vrr, preferred), 0);
+    for (unsigned long i = 0; i < active.size(); ++i)
+        out.active << edid::timingText(active.at(i));
+    return out;
+}
+
+std::unique_ptr<EdidDialogCore> openDialog(CORV_DEVICE_TYPE type, const QString &key)
+{
+    auto *dialog = qobject_cast<EdidDialogCore *>(createEdidDialog(type, nullptr, key));
+    if (dialog)
+        dialog->show();
+    return std::unique_ptr<EdidDialogCore>(dialog);
+}
+
+// The data folder with the shipped USB files, so the dialogs find them through Paths.
+class DataFolder
+{
+public:
+    DataFolder()
+    {
+        QDir().mkpath(dir.path() + QStringLiteral("/usb"));
+        const QDir source(
+            qEnvironmentVariable("TAVRIN_SOURCE_DIR") + QStringLiteral("/app/resources/usb"));
+        for (const QString &name : source.entryList(QDir::Files))
+            QFile::copy(source.filePath(name), usb(name));
+        qputenv("TAVRIN_DATA_DIR", dir.path().toLocal8Bit());
+    }
+    ~DataFolder() { qunsetenv("TAVRIN_DATA_DIR"); }
+    QString usb(const QString &name) const { return dir.path() + QStringLiteral("/usb/") + name; }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST(EdidDialogClassesTest, EveryModelHasItsDialogWithItsForm)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/languages/language_en_US.qm")));
+    QCoreApplication::installTranslator(&english);
+    struct Case
+    {
+        CORV_DEVICE_TYPE type;
+        const char *className;
+        QSize size;
+        bool modes;
+        int versions; // 0: no HDMI version row
+        bool files;
+        bool simulated; // a controller opens for the simulated card
+    };
+    const Case cases[] = {
+        { CORV_DEVICE_NEVORNG2, "DlgNevornG2Hdmi", { 658, 946 }, true, 4, false, true },
+        { CORV_DEVICE_LAMORN, "DlgLamornHdmi", { 658, 863 }, false, 4, false, true },
+        { CORV_DEVICE_KELORNV2, "DlgKelornV2Hdmi", { 658, 863 }, false, 2, false, true },
+        { CORV_DEVICE_LODASKG2, "DlgLodaskG2Hdmi", { 658, 863 }, false, 2, false, true },
+        { CORV_DEVICE_BELORNG2, "DlgBelornG2Hdmi", { 658, 964 }, true, 2, false, true },
+        { CORV_DEVICE_NEVORNPRO, "DlgNevornProHdmi", { 658, 825 }, true, 2, false, true },
+        { CORV_DEVICE_KELORN, "DlgKelornHdmi", { 658, 803 }, false, 0, true, true },
+        { CORV_DEVICE_NEVORN, "DlgNevornHdmi", { 658, 803 }, false, 0, true, true },
+        { CORV_DEVICE_YADORN, "DlgYadornHdmi", { 658, 946 }, true, 2, false, false },
+        { CORV_DEVICE_VILORN, "DlgVilornHdmi", { 658, 946 }, true, 4, false, false },
+        { CORV_DEVICE_SITORN, "DlgSitornHdmi", { 658, 946 }, true, 2, false, false },
+        { CORV_DEVICE_RALORNDUO1, "DlgRalornDUO1Hdmi", { 658, 833 }, true, 0, true, false },
+        { CORV_DEVICE_RALORNDUO2, "DlgRalornDUO2Hdmi", { 658, 833 }, true, 0, true, false },
+        { CORV_DEVICE_TEVORN, "DlgTevornHdmi", { 658, 833 }, true, 0, true, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.className);
+        auto dialog = openDialog(c.type, keyOf(c.type));
+        ASSERT_TRUE(dialog);
+        EXPECT_STREQ(dialog->metaObject()->className(), c.className);
+        EXPECT_EQ(dialog->objectName(), QLatin1String(c.className));
+        EXPECT_EQ(dialog->size(), c.size);
+        edid::EdidForm &ui = *dialog->form();
+        EXPECT_EQ(ui.stackedWidget != nullptr, c.modes);
+        EXPECT_EQ(ui.cbHdmiVersion ? ui.cbHdmiVersion->count() : 0, c.versions);
+        EXPECT_EQ(ui.btnEDIDImport->height() > 0, c.files);
+        // The bridge may hand out a controller that did not open for the cards the simulator
+        // does not drive; the dialog then shows nothing from the card.
+        if (c.simulated) {
+            EXPECT_TRUE(dialog->hasCard());
+            EXPECT_TRUE(ui.lblAddRes->text().contains(QLatin1String(dialog->row().modelName)));
+            EXPECT_TRUE(ui.btnExtEDID[0]->isChecked());
+        }
+    }
+    // The two dialogs of their own make: the mode behind a firmware gate.
+    for (auto [type, name, size] :
+        { std::tuple { CORV_DEVICE_MEDORNG2, "DlgMedornG2Hdmi", QSize(658, 260) },
+            std::tuple { CORV_DEVICE_JASORN, "DlgJasornHdmi", QSize(658, 450) } }) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QDialog> dialog(createEdidDialog(type, nullptr, keyOf(type)));
+        ASSERT_TRUE(dialog);
+        EXPECT_STREQ(dialog->metaObject()->className(), name);
+        EXPECT_EQ(dialog->size(), size);
+        dialog->show();
+        Ending ending(dialog.get());
+        dialog->findChild<QPushButton *>(QStringLiteral("btnCloseDialog"))->click();
+        EXPECT_EQ(ending.result, QDialog::Rejected);
+    }
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(createEdidDialog(CORV_DEVICE_HOLESK, nullptr, QStringLiteral("x")), nullptr);
+}
+
+TEST(EdidDialogClassesTest, CloseButtonsWorkWithoutADevice)
+{
+    for (CORV_DEVICE_TYPE type : { CORV_DEVICE_NEVORNG2, CORV_DEVICE_KELORN, CORV_DEVICE_TEVORN }) {
+        for (const char *button : { "btnClose", "btnCloseDialog" }) {
+            SCOPED_TRACE(button);
+            auto dialog = openDialog(type, QStringLiteral("no-such-device"));
+            ASSERT_FALSE(dialog->hasCard());
+            Ending ending(dialog.get());
+            dialog->findChild<QPushButton *>(QLatin1String(button))->click();
+            EXPECT_EQ(ending.result, QDialog::Rejected);
+            EXPECT_FALSE(dialog->isVisible());
+        }
+    }
+}
+
+TEST(EdidNevornG2Test, SlotsShowTheCardsTimingsAndSwapApplyWritesThem)
+{
+    auto *controller = controllerOf("07ca2553", CORV_DEVICE_NEVORNG2);
+    ASSERT_NE(controller, nullptr);
+    const CardEdid before = readCard(controller);
+    ASSERT_FALSE(before.active.isEmpty());
+
+    auto dialog = openDialog(CORV_DEVICE_NEVORNG2, keyOf(CORV_DEVICE_NEVORNG2));
+    edid::EdidForm &ui = *dialog->form();
+    for (int i = 0; i < before.active.size() && i < 4; ++i)
+        EXPECT_EQ(ui.btnExtEDID[i]->text(), before.active.at(i));
+    ASSERT_GT(ui.listWidgetAllExtEDID->count(), 0);
+    for (int row = 0; row < ui.listWidgetAllExtEDID->count(); ++row)
+        EXPECT_FALSE(before.active.contains(ui.listWidgetAllExtEDID->item(row)->text()));
+
+    // Slot 1 takes the first replaceable timing; 22 inch is 49 x 27 cm.
+    ui.btnExtEDID[1]->click();
+    QListWidget *list = ui.listWidgetAllExtEDID;
+    const QString swapped = list->item(0)->text();
+    QTest::mouseClick(
+        list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    ui.btnEDIDSwitch->click();
+    ASSERT_EQ(ui.btnExtEDID[1]->text(), swapped);
+    ui.cbMonitorSize->setCurrentIndex(0);
+    EXPECT_EQ(ui.edScreenW->text().trimmed(), QStringLiteral("49 cm"));
+    EXPECT_EQ(ui.edScreenH->text().trimmed(), QStringLiteral("27 cm"));
+
+    Ending ending(dialog.get());
+    BoxAnswerer answerer(0, dialog.get());
+    ui.btnEDIDApply->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ending.result != -1; }, 15000));
+    EXPECT_EQ(ending.result, QDialog::Accepted);
+    EXPECT_TRUE(answerer.seen.isEmpty()) << qPrintable(answerer.seen.join(','));
+
+    controller = controllerOf("07ca2553", CORV_DEVICE_NEVORNG2);
+    const CardEdid after = readCard(controller);
+    EXPECT_EQ(after.width, 49);
+    EXPECT_EQ(after.height, 27);
+    ASSERT_GE(after.active.size(), 2);
+    EXPECT_EQ(after.active.at(1), swapped);
+    EXPECT_EQ(after.active.at(0), before.active.at(0));
+}
+
+TEST(EdidNevornG2Test, CopyModeIsWrittenAtOnceAndShowsTheCopyPage)
+{
+    auto dialog = openDialog(CORV_DEVICE_NEVORNG2, keyOf(CORV_DEVICE_NEVORNG2));
+    edid::EdidForm &ui = *dialog->form();
+    ui.rbCopy->click();
+    EXPECT_EQ(ui.stackedWidget->currentIndex(), 0);
+    EXPECT_FALSE(ui.btnEDIDApply->isEnabled());
+    EXPECT_FALSE(ui.btnCopyEDID[0]->text().isEmpty());
+    WybEDIDSplitterMode mode = WYBSDK::Device::Controller::WybEDIDSplitterModeUnknown;
+    ASSERT_EQ(controllerOf("07ca2553", CORV_DEVICE_NEVORNG2)->getEDIDSplitterMode(mode), 0);
+    EXPECT_EQ(mode, 1);
+    ui.rbMerge->click();
+    ASSERT_EQ(controllerOf("07ca2553", CORV_DEVICE_NEVORNG2)->getEDIDSplitterMode(mode), 0);
+    EXPECT_EQ(mode, 0);
+}
+
+TEST(EdidNevornG2Test, Hdmi20WritesTheVersionThenBurnsBothDescriptors)
+{
+    DataFolder data;
+    auto device = apptest::simDevice(0x2553);
+    ASSERT_TRUE(device);
+    auto chip = std::dynamic_pointer_cast<SimScalerChip>(device->unitHandler(SimScalerChip::kUnit));
+    ASSERT_TRUE(chip);
+    auto state = chip->state();
+    state.features.commands.clear();
+    chip->setState(state);
+
+    auto dialog = openDialog(CORV_DEVICE_NEVORNG2, keyOf(CORV_DEVICE_NEVORNG2));
+    Ending ending(dialog.get());
+    BoxAnswerer answerer(0, dialog.get());
+    dialog->form()->cbHdmiVersion->setCurrentIndex(
+        dialog->form()->cbHdmiVersion->currentIndex() == 2 ? 3 : 2);
+    const bool to20 = dialog->form()->cbHdmiVersion->currentIndex() == 2;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ending.result != -1; }, 20000));
+    EXPECT_EQ(ending.result, QDialog::Accepted);
+
+    const auto features = chip->state().features;
+    std::vector<std::uint32_t> order;
+    for (std::uint32_t command : features.commands) {
+        if (command == sc::kSetDefaultEdidTable || command == sc::kBurnUsbDescription)
+            order.push_back(command);
+    }
+    ASSERT_GE(order.size(), 3u);
+    EXPECT_EQ(order.at(0), sc::kSetDefaultEdidTable);
+    EXPECT_EQ(std::count(order.begin(), order.end(), sc::kBurnUsbDescription), 2);
+    EXPECT_EQ(features.burnedIndex, 1);
+    EXPECT_EQ(features.burnedSpeed, 3);
+    QFile last(data.usb(to20 ? QStringLiteral("USB_DT_SSP_2.0_index1_mjpeg4kp144.bin")
+                             : QStringLiteral("USB_DT_SSP_index1_mjpeg4kp144.bin")));
+    ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+    const QByteArray expected = last.readAll();
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char *>(features.burnedDescription.data()),
+                  static_cast<qsizetype>(features.burnedDescription.size())),
+        expected);
+}
+
+TEST(EdidNevornG2Test, MissingDescriptorFilesLeaveTheVersionAlone)
+{
+    DataFolder data;
+    QFile::remove(data.usb(QStringLiteral("USB_DT_SSP_index1_mjpeg4kp144.bin")));
+    auto *controller = controllerOf("07ca2553", CORV_DEVICE_NEVORNG2);
+    WybHDMIVersion before {};
+    ASSERT_EQ(controller->getHDMIVersion(before), 0);
+
+    auto dialog = openDialog(CORV_DEVICE_NEVORNG2, keyOf(CORV_DEVICE_NEVORNG2));
+    Ending ending(dialog.get());
+    BoxAnswerer answerer(0, dialog.get());
+    QComboBox *versions = dialog->form()->cbHdmiVersion;
+    versions->setCurrentIndex(versions->currentIndex() == 0 ? 3 : 0); // a row using the 2.1 files
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ending.result != -1; }, 20000));
+    EXPECT_TRUE(answerer.seen.contains(QStringLiteral("DlgTipMessageBox")));
+    WybHDMIVersion after {};
+    ASSERT_EQ(controllerOf("07ca2553", CORV_DEVICE_NEVORNG2)->getHDMIVersion(after), 0);
+    EXPECT_EQ(after, before);
+}
+
+class EdidKelornFilesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto device = apptest::simDevice(0x0531);
+        ASSERT_TRUE(device);
+        bridge = SimHidFunction::find<SimHidEdidBridge>(*device);
+        ASSERT_TRUE(bridge);
+        ASSERT_TRUE(folder.isValid());
+    }
+    void TearDown() override { EdidDialogCore::setFileChooser({}); }
+    void choose(const QString &path)
+    {
+        EdidDialogCore::setFileChooser([path](QWidget *, bool, const QString &, const QString &,
+                                           const QString &) { return path; });
+    }
+    std::shared_ptr<SimHidEdidBridge> bridge;
+    QTemporaryDir folder;
+};
+
+TEST_F(EdidKelornFilesTest, ExportWritesTheCardsEdidAndADamagedFileIsRefused)
+{
+    const auto image = bridge->edid();
+    const QByteArray cardBytes(reinterpret_cast<const char *>(image.data()), 256);
+    const QString path = folder.filePath(QStringLiteral("card.bin"));
+    choose(path);
+    auto dialog = openDialog(CORV_DEVICE_KELORN, keyOf(CORV_DEVICE_KELORN));
+    ASSERT_TRUE(dialog->hasCard());
+    dialog->form()->btnEDIDExport->click();
+    QFile exported(path);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exported.readAll(), cardBytes);
+    EXPECT_TRUE(dialog->isVisible());
+
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+    };
+    QByteArray badChecksum = cardBytes;
+    badChecksum[20] = static_cast<char>(badChecksum[20] + 1);
+    QByteArray noHeader = cardBytes;
+    noHeader[1] = 0;
+    const Case cases[]
+        = { { "short", cardBytes.left(100) }, { "long", cardBytes + QByteArray(44, '\0') },
+              { "checksum", badChecksum }, { "header", noHeader } };
+    const auto writesBefore = bridge->edidWrites().size();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = folder.filePath(QLatin1String(c.name));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(c.bytes);
+        out.close();
+        choose(file);
+        Ending ending(dialog.get());
+        BoxAnswerer answerer(0, dialog.get());
+        dialog->form()->btnEDIDImport->click();
+        EXPECT_EQ(answerer.seen, QStringList({ "DlgTipMessageBox" }));
+        EXPECT_EQ(ending.result, -1);
+    }
+    EXPECT_EQ(bridge->edidWrites().size(), writesBefore);
+}
+
+TEST_F(EdidKelornFilesTest, ImportOfAnExportedFileEndsTheDialog)
+{
+    const QString path = folder.filePath(QStringLiteral("card.bin"));
+    choose(path);
+    auto dialog = openDialog(CORV_DEVICE_KELORN, keyOf(CORV_DEVICE_KELORN));
+    dialog->form()->btnEDIDExport->click();
+    Ending ending(dialog.get());
+    BoxAnswerer answerer(1, dialog.get());
+    dialog->form()->btnEDIDImport->click();
+    EXPECT_EQ(ending.result, QDialog::Accepted);
+    EXPECT_EQ(answerer.seen, QStringList({ "DlgEDIDMessageBox" }));
+}

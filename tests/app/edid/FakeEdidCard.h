@@ -1,0 +1,166 @@
+// A stand-in card for the EDID dialogs: holds the EDID state the calls read and write and
+// records every call, so tests drive the rows whose controller cannot be opened here.
+#pragma once
+
+#include "pages/edid/EdidCard.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace edidtest {
+
+using edid::Timing;
+using edid::TimingList;
+
+class FakeEdidCard : public edid::EdidCard
+{
+public:
+    QList<Timing> active;
+    QList<Timing> supported;
+    QList<Timing> extra;
+    QList<Timing> preferred;
+    int width = 60, height = 34;
+    bool vrr = false;
+    int mode = 0;
+    int hdmi = 1;
+    QString apVersion = QStringLiteral("1.0.0.1");
+    QByteArray image = QByteArray(256, '\0');
+    int exportStatus = 0, importStatus = 0, setStatus = 0;
+    // Active reads answer this list first (a card that is slow to report), then `active`.
+    QList<QList<Timing>> firstActiveReads;
+    Timing forced;
+    // The source locks onto a forced timing when it is among these.
+    QList<Timing> locksAt;
+    // What the card reports after an import (a custom EDID's two timings), when not empty.
+    QList<Timing> activeAfterImport;
+
+    QStringList calls;
+    TimingList lastSet;
+    int lastWidth = -1, lastHeight = -1;
+    TimingList lastPreferred;
+    QByteArray lastImport;
+    QStringList burns;
+
+    static void append(TimingList &list, const QList<Timing> &from)
+    {
+        for (const Timing &t : from)
+            list.pushBack(t);
+    }
+
+    int getSupportedTimings(TimingList &s, TimingList &e) override
+    {
+        calls << QStringLiteral("getSupported");
+        append(s, supported);
+        append(e, extra);
+        return 0;
+    }
+    int getTimings(TimingList &a, int &w, int &h, bool &v, TimingList &p) override
+    {
+        calls << QStringLiteral("getTimings");
+        append(a, firstActiveReads.isEmpty() ? active : firstActiveReads.takeFirst());
+        w = width;
+        h = height;
+        v = vrr;
+        append(p, preferred);
+        return 0;
+    }
+    int setTimings(TimingList &a, int w, int h, TimingList p) override
+    {
+        calls << QStringLiteral("setTimings");
+        lastSet = a;
+        lastWidth = w;
+        lastHeight = h;
+        lastPreferred = p;
+        return setStatus;
+    }
+    int restoreTimings() override
+    {
+        calls << QStringLiteral("restore");
+        return 0;
+    }
+    int setTimingForce(Timing &t) override
+    {
+        calls << QStringLiteral("force %1").arg(edid::timingText(t));
+        forced = t;
+        active = { t, t };
+        return 0;
+    }
+    int getTimingForce(Timing &t) override
+    {
+        t = forced;
+        return 0;
+    }
+    int getSplitterMode(edid::WybEDIDSplitterMode &m) override
+    {
+        m = static_cast<edid::WybEDIDSplitterMode>(mode);
+        return 0;
+    }
+    int setSplitterMode(edid::WybEDIDSplitterMode m) override
+    {
+        calls << QStringLiteral("setMode %1").arg(int(m));
+        mode = m;
+        return 0;
+    }
+    int getHdmiVersion(edid::WybHDMIVersion &v) override
+    {
+        v = static_cast<edid::WybHDMIVersion>(hdmi);
+        return 0;
+    }
+    int setHdmiVersion(edid::WybHDMIVersion v) override
+    {
+        calls << QStringLiteral("setHdmi %1").arg(int(v));
+        hdmi = v;
+        return 0;
+    }
+    int burnUsbDescription(const QString &path, int speed, int index) override
+    {
+        calls << QStringLiteral("burn %1").arg(index);
+        burns << QStringLiteral("%1|%2|%3").arg(path).arg(speed).arg(index);
+        return 0;
+    }
+    int getApVersion(QString &v) override
+    {
+        v = apVersion;
+        return 0;
+    }
+    int getDeviceState(edid::WybDeviceStateInfo &s) override
+    {
+        s = edid::WybDeviceStateInfo();
+        for (const Timing &t : locksAt) {
+            if (edid::sameTiming(t, forced)) {
+                s.signalDetected = true;
+                s.width = t.resolution.width;
+                s.height = t.resolution.height;
+                s.frameRate = static_cast<int>(t.frameRate.numerator) * 100;
+            }
+        }
+        return 0;
+    }
+    int getEdidSize(unsigned long &size) override
+    {
+        size = static_cast<unsigned long>(image.size());
+        return 0;
+    }
+    int importEdid(unsigned char *data, unsigned long size) override
+    {
+        calls << QStringLiteral("import");
+        lastImport = QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+        if (!activeAfterImport.isEmpty()) {
+            active = activeAfterImport;
+            forced = activeAfterImport.first();
+        }
+        return importStatus;
+    }
+    int exportEdid(unsigned char *data, unsigned long size) override
+    {
+        calls << QStringLiteral("export");
+        if (exportStatus != 0)
+            return exportStatus;
+        memcpy(data, image.constData(), size);
+        return 0;
+    }
+};
+
+} // namespace edidtest
