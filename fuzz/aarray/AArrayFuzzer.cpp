@@ -1,6 +1,6 @@
 // Parses arbitrary text as the array text form and as JSON, then prints and re-encodes it.
-#include "AArray.h"
-#include "Json.h"
+#include "chips/AArray.h"
+#include "chips/Json.h"
 
 #include <cstdint>
 #include <sstream>

@@ -1,6 +1,6 @@
 // Feeds arbitrary device bytes to the AT-command protocol as the reply to one command.
-#include "CPort.h"
-#include "CRosRTD2801Protocol.h"
+#include "ports/CPort.h"
+#include "protocols/CRosRTD2801Protocol.h"
 
 #include <wybplatform/Delays.h>
 

@@ -1,5 +1,5 @@
 // Feeds arbitrary console text to the stream protocol's answer parser.
-#include "CStreamProtocol.h"
+#include "protocols/CStreamProtocol.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 // AP table transfer against a scripted chip: chunking, frame forms, the raw
 // exchange's retries, stretched budget and final errors.
-#include "CByteProtocol.h"
-#include "CIoClock.h"
-#include "CPort.h"
-#include "CRosRTD2801Protocol.h"
+#include "protocols/CByteProtocol.h"
+#include "instance/CIoClock.h"
+#include "ports/CPort.h"
+#include "protocols/CRosRTD2801Protocol.h"
 #include "VirtualTime.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // AT-command queries of the I/O instance against the simulated scaler chip: device
 // text, flash size and flash dump.
-#include "CIoInstance.h"
-#include "Json.h"
+#include "instance/CIoInstance.h"
+#include "chips/Json.h"
 #include "ScalerCardFixture.h"
 
 #include <cstring>

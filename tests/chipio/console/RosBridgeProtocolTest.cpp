@@ -1,8 +1,8 @@
 // The firmware debug console: entering and leaving debug mode, register words
 // read and written as "p" and "s" command lines, against a scripted console.
-#include "CIoClock.h"
-#include "CRosBridgeProtocol.h"
-#include "CSerialRtkPort.h"
+#include "instance/CIoClock.h"
+#include "protocols/CRosBridgeProtocol.h"
+#include "ports/CSerialRtkPort.h"
 #include "PtyPeer.h"
 #include "VirtualTime.h"
 

@@ -1,8 +1,8 @@
 // Console collection, command retries and answer parsing of the stream protocol,
 // against a scripted peer on a pseudo-terminal.
-#include "CIoClock.h"
-#include "CSerialRtkPort.h"
-#include "CStreamProtocol.h"
+#include "instance/CIoClock.h"
+#include "ports/CSerialRtkPort.h"
+#include "protocols/CStreamProtocol.h"
 #include "PtyPeer.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Associative array: access rules, conversions, JSON mapping, merge and text form.
-#include "AArray.h"
-#include "Json.h"
+#include "chips/AArray.h"
+#include "chips/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Chip table loaded from the embedded resource: every chip row, protocol choice and details.
-#include "CIoFile.h"
+#include "chips/CIoFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Error record, byte buffer, check byte, text helpers and the request log lines.
-#include "CByteArray.h"
-#include "CByteProtocol.h"
-#include "CHtmlLog.h"
-#include "CIoError.h"
-#include "CLog.h"
-#include "RtUtil.h"
+#include "protocols/CByteArray.h"
+#include "protocols/CByteProtocol.h"
+#include "log/CHtmlLog.h"
+#include "instance/CIoError.h"
+#include "log/CLog.h"
+#include "util/RtUtil.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // I2C transactions through the chip's I2C master controller, against an emulated
 // controller behind the register bus.
-#include "CIoClock.h"
-#include "CIoInstance.h"
+#include "instance/CIoClock.h"
+#include "instance/CIoInstance.h"
 #include "MemoryProtocol.h"
 
 #include <gtest/gtest.h>

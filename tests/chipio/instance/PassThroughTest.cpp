@@ -1,5 +1,5 @@
 // Protocol pass-throughs of the I/O instance and their behaviour without a protocol.
-#include "CIoInstance.h"
+#include "instance/CIoInstance.h"
 #include "MemoryProtocol.h"
 
 #include <gtest/gtest.h>

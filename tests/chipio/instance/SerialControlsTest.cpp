@@ -1,6 +1,6 @@
 // Serial line controls of the I/O instance over a serial port on a pseudo-terminal.
-#include "CIoInstance.h"
-#include "CPort.h"
+#include "instance/CIoInstance.h"
+#include "ports/CPort.h"
 #include "PtyPeer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // System parameters and register scripts of the I/O instance.
-#include "CIoInstance.h"
-#include "CTblManager.h"
-#include "Json.h"
+#include "instance/CIoInstance.h"
+#include "instance/CTblManager.h"
+#include "chips/Json.h"
 #include "MemoryProtocol.h"
 
 #include <gtest/gtest.h>

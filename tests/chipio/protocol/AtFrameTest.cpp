@@ -1,5 +1,5 @@
 // AT frames and their exchange: bytes on the wire, reply checks, retries.
-#include "CRosRTD2801Protocol.h"
+#include "protocols/CRosRTD2801Protocol.h"
 #include "FakePort.h"
 
 #include <wybplatform/Delays.h>

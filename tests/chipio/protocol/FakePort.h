@@ -1,7 +1,7 @@
 // Scripted port for protocol tests: records writes, hands out queued replies.
 #pragma once
 
-#include "CPort.h"
+#include "ports/CPort.h"
 
 #include <algorithm>
 #include <deque>

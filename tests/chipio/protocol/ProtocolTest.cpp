@@ -1,5 +1,5 @@
 // Protocol framework: parameters, chunked transfers, gates and address rules.
-#include "CRosRTD2801Protocol.h"
+#include "protocols/CRosRTD2801Protocol.h"
 #include "FakePort.h"
 
 #include <gtest/gtest.h>

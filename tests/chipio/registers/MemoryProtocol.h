@@ -2,8 +2,8 @@
 // fails the accesses a test marks.
 #pragma once
 
-#include "CPort.h"
-#include "CProtocol.h"
+#include "ports/CPort.h"
+#include "protocols/CProtocol.h"
 
 #include <map>
 #include <set>

@@ -1,6 +1,6 @@
 // Register bursts, address rules, read-modify-write, watchdog and stop/run of the
 // I/O instance over a recording register memory.
-#include "CIoInstance.h"
+#include "instance/CIoInstance.h"
 #include "MemoryProtocol.h"
 #include "PtyPeer.h"
 

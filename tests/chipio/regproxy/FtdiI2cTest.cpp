@@ -1,7 +1,7 @@
 // FTDI I2C protocol against an emulated bridge: the MPSSE stream is decoded back
 // into I2C starts, bytes and stops, and the chip's mailbox answers through it.
-#include "CPort.h"
-#include "CRosFTDIProtocol.h"
+#include "ports/CPort.h"
+#include "protocols/CRosFTDIProtocol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Register proxy: address bytes on the wire and the write frame.
-#include "CPort.h"
-#include "CRosRtlproxyProtocol.h"
+#include "ports/CPort.h"
+#include "protocols/CRosRtlproxyProtocol.h"
 
 #include <gtest/gtest.h>
 

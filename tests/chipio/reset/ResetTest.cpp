@@ -1,10 +1,10 @@
 // Chip resets and the console nudge: the bytes each reset sends, the connect values
 // it hands the boot and ROM connections, and the confirmation through the mark
 // register; the instance is connected over a pseudo-terminal.
-#include "CHwReset.h"
-#include "CIoInstance.h"
-#include "CPort.h"
-#include "CReset.h"
+#include "resets/CHwReset.h"
+#include "instance/CIoInstance.h"
+#include "ports/CPort.h"
+#include "resets/CReset.h"
 #include "MemoryProtocol.h"
 #include "PtyPeer.h"
 

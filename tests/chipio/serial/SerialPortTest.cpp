@@ -1,7 +1,7 @@
 // Serial ports on pseudo-terminal pairs: settings entry, naming, line controls, transfer.
-#include "CSerialDevice.h"
-#include "CSerialPort.h"
-#include "CSerialRtkPort.h"
+#include "ports/CSerialDevice.h"
+#include "ports/CSerialPort.h"
+#include "ports/CSerialRtkPort.h"
 #include "PtyPeer.h"
 
 #include <gtest/gtest.h>

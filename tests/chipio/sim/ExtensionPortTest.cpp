@@ -1,5 +1,5 @@
 // Extension-unit port against the simulated card: listing, selection, requests.
-#include "CUVCExtensionPort.h"
+#include "ports/CUVCExtensionPort.h"
 #include "ScalerCardFixture.h"
 
 #include <wybplatform/UsbHost.h>

@@ -1,10 +1,10 @@
 // I/O instance: the worked set-up sequence, parameters, lock names and dispatch.
-#include "CIoInstance.h"
-#include "CMutex.h"
-#include "CPort.h"
-#include "CProtocol.h"
-#include "CUVCExtensionPort.h"
-#include "Json.h"
+#include "instance/CIoInstance.h"
+#include "instance/CMutex.h"
+#include "ports/CPort.h"
+#include "protocols/CProtocol.h"
+#include "ports/CUVCExtensionPort.h"
+#include "chips/Json.h"
 #include "ScalerCardFixture.h"
 #include "chipio/chipio.h"
 

@@ -1,9 +1,9 @@
 // Chip status: detecting which code answers and moving the chip to firmware, boot
 // code or ROM code, against a scripted chip whose consoles answer over a
 // pseudo-terminal and whose resets really move it (and restore the mark register).
-#include "CIoInstance.h"
-#include "CProtocol.h"
-#include "CReset.h"
+#include "instance/CIoInstance.h"
+#include "protocols/CProtocol.h"
+#include "resets/CReset.h"
 #include "MemoryProtocol.h"
 #include "PtyPeer.h"
 

@@ -1,9 +1,9 @@
 // YMODEM sender against a scripted receiver: block framing, header text, CRC,
 // NAK and stray-byte limits, silence and cancels.
-#include "CPort.h"
-#include "CProtocol.h"
-#include "CYmodemProtocol.h"
-#include "Json.h"
+#include "ports/CPort.h"
+#include "protocols/CProtocol.h"
+#include "protocols/CYmodemProtocol.h"
+#include "chips/Json.h"
 
 #include <gtest/gtest.h>
 

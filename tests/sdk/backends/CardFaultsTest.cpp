@@ -3,7 +3,7 @@
 // call must end, must not report a write the card never got, and must take bounded time.
 #include "BackendFixture.h"
 
-#include "CIoClock.h"
+#include "instance/CIoClock.h"
 #include "VirtualTime.h"
 #include "device/backends/EDIDController.h"
 #include "device/uvc/LinuxXUControl.h"

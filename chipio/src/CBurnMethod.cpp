@@ -1,6 +1,0 @@
-// No burn method exists without the chip maker's kit.
-#include "CBurnMethod.h"
-
-CBurnMethod *CBurnMethod::instance(const QString &) { return nullptr; }
-
-void CBurnMethod::destory(const QString &) {}
