@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <set>
 
@@ -43,7 +44,28 @@ int scaled(int ms)
     return std::max(1, Delays::scaledMs(ms));
 }
 
+// The bus whose cards relink; constant-initialised, so usable during static destruction.
+std::atomic<const SimUsbBus *> g_relinkBus { nullptr };
+
+// The active bus when it is the one whose cards relink, else null.
+std::shared_ptr<SimUsbBus> relinkingBus()
+{
+    auto bus = SimUsbBus::active();
+    return bus && bus.get() == g_relinkBus.load() ? bus : nullptr;
+}
+
 } // namespace
+
+void SimDebugPorts::relinkOn(const SimUsbBus *bus)
+{
+    g_relinkBus.store(bus);
+}
+
+void SimDebugPorts::forget(const SimUsbBus *bus)
+{
+    const SimUsbBus *expected = bus;
+    g_relinkBus.compare_exchange_strong(expected, nullptr);
+}
 
 SimDebugPorts &SimDebugPorts::shared()
 {
@@ -89,10 +111,17 @@ void SimDebugPorts::schedule(int delayMs, std::function<void()> run)
 
 void SimDebugPorts::debugSwitched(std::uint32_t location, bool on)
 {
+    const std::weak_ptr<SimUsbBus> switchedOn = relinkingBus();
+    if (switchedOn.expired())
+        return;
     int drop = 0;
     int back = 0;
     {
         std::lock_guard<std::mutex> guard(m_lock);
+        if (m_bus.lock() != switchedOn.lock()) {
+            m_wanted.clear(); // a new bus: what earlier cards were switched to is gone
+            m_bus = switchedOn;
+        }
         auto it = m_wanted.find(location);
         if ((it == m_wanted.end() && !on) || (it != m_wanted.end() && it->second == on))
             return; // no change: the card stays on the bus
@@ -100,16 +129,18 @@ void SimDebugPorts::debugSwitched(std::uint32_t location, bool on)
         drop = m_timing.dropMs;
         back = m_timing.backMs;
     }
-    schedule(drop, [this, location, on, back] {
-        const auto bus = SimUsbBus::active();
-        const auto device = bus ? bus->find(location) : nullptr;
+    schedule(drop, [this, location, on, back, switchedOn] {
+        const auto bus = relinkingBus();
+        if (!bus || bus != switchedOn.lock())
+            return; // the bus was replaced meanwhile
+        const auto device = bus->find(location);
         if (!device)
             return;
         bus->remove(device);
         removePorts(location);
-        schedule(back, [this, device, location, on] {
-            const auto now = SimUsbBus::active();
-            if (!now)
+        schedule(back, [this, device, location, on, switchedOn] {
+            const auto now = relinkingBus();
+            if (!now || now != switchedOn.lock())
                 return;
             {
                 std::lock_guard<std::mutex> guard(m_lock);

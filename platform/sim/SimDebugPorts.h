@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -18,6 +19,7 @@
 
 namespace wyb::platform::sim {
 
+class SimUsbBus;
 class SimUsbDevice;
 
 // Thread-safe. One worker thread runs the relinks and writes the firmware text.
@@ -25,6 +27,13 @@ class SimDebugPorts
 {
 public:
     static SimDebugPorts &shared();
+
+    // Only the cards of a bus loaded from a scenario relink: a bus a test builds by hand
+    // keeps its cards put whatever its settings writes carry, and a relink never reaches a
+    // later bus. Both only touch a lock-free pointer, so a bus may call forget() from its
+    // destructor at any time.
+    static void relinkOn(const SimUsbBus *bus);
+    static void forget(const SimUsbBus *bus);
 
     // The firmware of the device at `location` was told to switch its debug port; a change
     // makes the card relink (after a short time it leaves the bus, a little later it is back).
@@ -81,6 +90,7 @@ private:
     std::deque<Task> m_tasks;
     std::vector<Port> m_ports;
     std::map<std::uint32_t, bool> m_wanted; // last state each card was switched to
+    std::weak_ptr<SimUsbBus> m_bus; // the bus m_wanted belongs to
     std::map<int, std::string> m_sent;
     Timing m_timing;
     bool m_stop = false;

@@ -10,6 +10,7 @@
 #include <cctype>
 
 #include "SimCameraChip.h"
+#include "SimDebugPorts.h"
 #include "SimScalerChip.h"
 #include "SimUsbBus.h"
 
@@ -282,6 +283,8 @@ int SimScenario::loadJson(const QByteArray &json, SimUsbBus &bus, QString *error
         fail(error, QStringLiteral("no device list"));
         return -1;
     }
+    // Cards described by a scenario behave as whole devices, relinks for debug mode included.
+    SimDebugPorts::relinkOn(&bus);
     int added = 0;
     for (const QJsonValue &value : list) {
         if (!value.isObject()) {

@@ -1,6 +1,8 @@
 // Simulated USB bus.
 #include "SimUsbBus.h"
 
+#include "SimDebugPorts.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -56,6 +58,7 @@ SimUsbBus::SimUsbBus() = default;
 
 SimUsbBus::~SimUsbBus()
 {
+    SimDebugPorts::forget(this);
     for (const auto &device : m_devices)
         device->setConnected(false);
 }

@@ -39,6 +39,7 @@ protected:
     {
         m_bus = std::make_shared<SimUsbBus>();
         SimUsbBus::install(m_bus);
+        SimDebugPorts::relinkOn(m_bus.get()); // a hand-built bus: its cards relink on request
     }
     void TearDown() override
     {

@@ -101,6 +101,7 @@ protected:
     {
         m_bus = std::make_shared<SimUsbBus>();
         SimUsbBus::install(m_bus);
+        SimDebugPorts::relinkOn(m_bus.get()); // a hand-built bus: its cards relink on request
         // The reminder box before a start is modal: answer it whichever way it is closed.
         m_closer.setInterval(5);
         QObject::connect(&m_closer, &QTimer::timeout, [] {
