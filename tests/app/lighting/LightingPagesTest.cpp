@@ -102,6 +102,23 @@ void settle()
     QTest::qWait(Delays::scaledMs(200) * 6 + 50);
 }
 
+// Waits until the page's command threads have sent everything they had (no transfer reached
+// the companion for a quarter second); a loaded machine can stretch their sends well past
+// settle()'s wait.
+bool quiet()
+{
+    auto count = [] {
+        return reports(SimHidTransfer::Output).size() + reports(SimHidTransfer::SetFeature).size();
+    };
+    for (int round = 0; round < 80; ++round) {
+        const auto before = count();
+        QTest::qWait(250);
+        if (count() == before)
+            return true;
+    }
+    return false;
+}
+
 class NevornG2LightingTest : public ::testing::Test
 {
 protected:
@@ -243,6 +260,8 @@ TEST_F(NevornG2LightingTest, FailedProbeReopensFromTimersUntilTheChannelAnswers)
                 (state == DEVICE_CDC_SWITCH_OFF_STARTED ? down : up)++;
             });
         ASSERT_TRUE(waitFor([&] { return page->isLive(); }));
+        // The start-up sends must be out first, or they take the injected failures.
+        ASSERT_TRUE(quiet());
         companion()->failNext(SimHidTransfer::SetFeature, c.failures);
         UtilityToolSdkManager::getInstance()->setDeviceReopen(true);
         child<QRadioButton>(page.get(), "rbRgbAuto")->click();
