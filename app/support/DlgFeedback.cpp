@@ -2,6 +2,7 @@
 #include "support/DlgFeedback.h"
 
 #include "core/settings/ServiceSettings.h"
+#include "debuglog/LogRecorder.h"
 #include "dialogs/DlgFeedbackMessageBox.h"
 #include "support/ZipThread.h"
 #include "update/DialogFrame.h"
@@ -56,9 +57,10 @@ const char kRowLabel[] = "color:rgba(255,255,255,180);font-size:13px;background:
 const char kInput[] = "background-color:rgb(40,40,40);color:rgba(255,255,255,180);"
                       "font-size:13px;border:1px solid #777777;";
 
+// The recorder's folder: the device logs the form can attach live there.
 QString appDataFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return debuglog::LogRecorder::baseFolder();
 }
 
 QWidget *row(QWidget *parent, const char *name, const QRect &geometry)

@@ -1,6 +1,7 @@
 // The device log list dialog.
 #include "support/DlgReportLog.h"
 
+#include "debuglog/LogRecorder.h"
 #include "support/WidgetReportLogCell.h"
 #include "update/DialogFrame.h"
 #include "update/UpdateStyle.h"
@@ -64,8 +65,7 @@ void DlgReportLog::initData()
     const QString name = getLogFolderName();
     if (name.isEmpty())
         return;
-    const QDir folder(
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(name));
+    const QDir folder(QDir(debuglog::LogRecorder::baseFolder()).filePath(name));
     // The names carry the recording's start time, so name order is creation order.
     const QStringList logs = folder.entryList(
         { QStringLiteral("*.log") }, QDir::Files, QDir::Name | QDir::IgnoreCase | QDir::Reversed);

@@ -2,6 +2,7 @@
 #include "support/DlgFeedback.h"
 
 #include "LoopbackHttpServer.h"
+#include "debuglog/LogRecorder.h"
 #include "dialogs/DlgFeedbackMessageBox.h"
 #include "wybplatform/Delays.h"
 
@@ -120,7 +121,7 @@ protected:
 
 TEST_F(DlgFeedbackPost, PostsFieldsInOrderWithTheArchive)
 {
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).mkpath(".");
+    QDir(debuglog::LogRecorder::baseFolder()).mkpath(".");
     DlgFeedback dialog(nullptr, "Jasorn", "", "1.0.0.10", false);
     dialog.show();
     Form form(dialog);

@@ -2,6 +2,7 @@
 #include "support/DlgReportLog.h"
 
 #include "RecordingUrlOpener.h"
+#include "debuglog/LogRecorder.h"
 #include "support/WidgetReportLogCell.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ QStringList shownNames(DlgReportLog &dialog)
 TEST(DlgReportLog, ListsNewestFirstViewsAndDeletesOneFile)
 {
     const QString folder
-        = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Kelorn_ttyACM7";
+        = debuglog::LogRecorder::baseFolder() + "/Kelorn_ttyACM7";
     QDir(folder).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(folder));
     for (const char *name : { "Kelorn_20260101_090000.log", "Kelorn_20260102_080000.log",
