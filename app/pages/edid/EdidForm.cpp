@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QStackedWidget>
@@ -58,6 +60,28 @@ const char *const kRedButton
       "QPushButton:pressed{background-image:url(:/images/component_btn_red_small_c.png);}";
 const char *const kHeading = "color:rgb(255,255,255);font-size:14px;";
 const char *const kBody = "color:rgba(255,255,255,180);font-size:13px;";
+
+// The file and restore buttons are 80 px wide; "Restore Defaults" and the longer translations
+// do not fit at the form's 13 px. The caption steps down a pixel at a time until it fits.
+void fitCaption(QPushButton *button)
+{
+    QString base = button->property("fitBaseStyle").toString();
+    if (base.isEmpty()) {
+        base = button->styleSheet();
+        button->setProperty("fitBaseStyle", base);
+    }
+    const int room = button->width() - 6;
+    const QRegularExpressionMatch size
+        = QRegularExpression(QStringLiteral("font-size:(\\d+)px")).match(base);
+    int px = size.hasMatch() ? size.captured(1).toInt() : 13;
+    for (; px > 9; --px) {
+        QFont font = button->font();
+        font.setPixelSize(px);
+        if (QFontMetrics(font).horizontalAdvance(button->text()) <= room)
+            break;
+    }
+    button->setStyleSheet(base + QStringLiteral("QPushButton{font-size:%1px;}").arg(px));
+}
 const char *const kTopic = "background-image:url(:/images/component_icon_topic.png);";
 const char *const kArrow = "background-image:url(:/images/component_icon_topic.png);"
                            "background-color:rgba(0,0,0,0);border:none;"
@@ -504,6 +528,8 @@ void EdidForm::retranslateUi(const ModelRow &row)
     btnExtEDID[4]->setText(tr("VRR(Variable Refresh Rate)"));
     label_12->setText(tr("LAB_DEVICE_EDID"));
     btnEDIDDefault->setText(tr("LAB_RESTORE"));
+    for (QPushButton *button : { btnEDIDImport, btnEDIDExport, btnEDIDDefault })
+        fitCaption(button);
     if (label_13)
         label_13->setText(tr("LAB_PREFER_RESOLUTION"));
     label_16->setText(tr("LAB_EDID_STEP2"));

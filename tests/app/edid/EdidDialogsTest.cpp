@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -162,6 +163,29 @@ TEST(EdidDialogClassesTest, EveryModelHasItsDialogWithItsForm)
     }
     QCoreApplication::removeTranslator(&english);
     EXPECT_EQ(createEdidDialog(CORV_DEVICE_HOLESK, nullptr, QStringLiteral("x")), nullptr);
+}
+
+TEST(EdidDialogClassesTest, FileAndRestoreCaptionsFitTheirButtonsInEveryLanguage)
+{
+    // "Restore Defaults" and several translations are wider than 80 px at the form's 13 px.
+    for (const char *locale : { "en_US", "de_DE", "ru_RU", "fr_FR", "es_ES", "th_TH" }) {
+        SCOPED_TRACE(locale);
+        QTranslator language;
+        ASSERT_TRUE(language.load(QStringLiteral(":/languages/language_%1.qm").arg(locale)));
+        QCoreApplication::installTranslator(&language);
+        auto dialog = openDialog(CORV_DEVICE_KELORN, QStringLiteral("no-such-device"));
+        dialog->show();
+        for (const char *name : { "btnEDIDImport", "btnEDIDExport", "btnEDIDDefault" }) {
+            auto *button = dialog->findChild<QPushButton *>(QLatin1String(name));
+            ASSERT_TRUE(button) << name;
+            button->ensurePolished();
+            EXPECT_FALSE(button->text().isEmpty()) << name;
+            EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()),
+                button->width())
+                << name << " " << button->text().toStdString();
+        }
+        QCoreApplication::removeTranslator(&language);
+    }
 }
 
 TEST(EdidDialogClassesTest, CloseButtonsWorkWithoutADevice)
