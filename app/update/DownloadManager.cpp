@@ -206,7 +206,14 @@ void DownloadManager::downloadFinished()
     downloadReadyRead();
     if (!m_current)
         return;
-    const bool complete = status >= 200 && status <= 299 && m_output.flush();
+    // A body cut short by the server can still end without an error report: what arrived must
+    // be the announced length (only checkable when the body was not content-encoded).
+    bool whole = true;
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (announced.isValid() && (encoding.isEmpty() || encoding == "identity"))
+        whole = m_output.flush() && m_output.size() == announced.toLongLong();
+    const bool complete = whole && status >= 200 && status <= 299 && m_output.flush();
     m_output.close();
     dropReply();
     if (!complete) {
