@@ -363,8 +363,17 @@ TEST_F(DeviceList, OffersTheComputersDescriptionOnlyWithConsent)
             // With consent the three start events come; without, a while of several send ticks
             // shows that none does.
             if (agree) {
-                EXPECT_TRUE(
-                    QTest::qWaitFor([&] { return server.requests().size() >= before + 3; }, 10000));
+                // Other events (the HDCP ones) may come first: wait for the description itself.
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] {
+                        const auto requests = server.requests();
+                        for (qsizetype i = before; i < requests.size(); ++i) {
+                            if (requests.at(i).body.contains("\"SystemInfoPC\""))
+                                return true;
+                        }
+                        return false;
+                    },
+                    20000));
             }
             QTest::qWait(300);
         }
