@@ -93,6 +93,9 @@ QPushButton *button(
     return b;
 }
 
+// A version text is a short line; anything longer is not one.
+constexpr qint64 kMaxVersionBytes = 64;
+
 QString sysfsModuleVersion(const QString &slot)
 {
     // The function's bound driver links to its module; the module tells its version when it
@@ -103,10 +106,10 @@ QString sysfsModuleVersion(const QString &slot)
         return QString();
     QFile version(module + QStringLiteral("/version"));
     if (version.open(QIODevice::ReadOnly))
-        return QString::fromUtf8(version.readAll()).trimmed();
+        return QString::fromUtf8(version.read(kMaxVersionBytes)).trimmed();
     QFile release(QStringLiteral("/proc/sys/kernel/osrelease"));
     if (release.open(QIODevice::ReadOnly))
-        return QString::fromUtf8(release.readAll()).trimmed();
+        return QString::fromUtf8(release.read(kMaxVersionBytes)).trimmed();
     return QString();
 }
 
