@@ -99,6 +99,8 @@ public:
     std::uint16_t vendorId() const override { return m_record.vendorId; }
     std::uint16_t productId() const override { return m_record.productId; }
     std::vector<std::uint8_t> configurationDescriptors() const override { return m_configuration; }
+    bool driverBound() const override { return m_driverBound; }
+    std::vector<std::string> captureNodes() const override { return m_nodes; }
 
     int controlTransfer(std::uint8_t bmRequestType, std::uint8_t bRequest, std::uint16_t wValue,
                         std::uint16_t wIndex, std::uint8_t *data, std::uint16_t wLength,

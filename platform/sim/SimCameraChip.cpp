@@ -43,6 +43,8 @@ int lengthOf(std::uint8_t selector)
 std::shared_ptr<SimCameraChip> SimCameraChip::attach(SimUsbDevice &device, std::uint8_t chipId)
 {
     auto chip = std::make_shared<SimCameraChip>();
+    chip->m_downloadMode = std::make_unique<SimCameraDownloadMode>(
+        [raw = chip.get()](std::uint16_t address) { return raw->registerValue(address); });
     chip->setRegister(kChipIdRegister, chipId);
     chip->setRegister(kFocusRegister, 0x20);
     device.setUnitHandler(kUnit, chip);
@@ -57,6 +59,11 @@ std::shared_ptr<SimCameraChip> SimCameraChip::of(SimUsbDevice &device)
 int SimCameraChip::handleRequest(SimUsbDevice &, const SimControlRequest &r)
 {
     const std::lock_guard<std::recursive_mutex> lock(m_lock);
+    // A multi-chip (108) chip: id A-something and 0x10 in register 0x20D0.
+    const bool multiChip
+        = (registerValue(kChipIdRegister) >> 4) == 0xA && registerValue(0x20D0) == 0x10;
+    if (const int handled = m_downloadMode->handleRequest(r, multiChip); handled != kNotHandled)
+        return handled;
     const int length = lengthOf(r.selector);
     if (length == 0)
         return -EPIPE;
@@ -78,6 +85,7 @@ int SimCameraChip::handleRequest(SimUsbDevice &, const SimControlRequest &r)
     if (r.selector == 3 && r.request == kUvcSetCur) {
         m_registers[m_address] = r.data[0];
         m_writes.emplace_back(m_address, r.data[0]);
+        m_downloadMode->registerWritten(m_address, r.data[0]);
         return r.length;
     }
     if (r.selector == 3 && r.request == kUvcGetCur) {

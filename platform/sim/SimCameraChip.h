@@ -6,6 +6,7 @@
 // A scenario device gets it with "cameraChip": true (optionally "cameraChipId": <byte>).
 #pragma once
 
+#include "SimCameraDownloadMode.h"
 #include "SimUnitHandler.h"
 
 #include <cstdint>
@@ -21,8 +22,8 @@ class SimCameraChip : public SimUnitHandler
 {
 public:
     static constexpr std::uint8_t kUnit = 3;
-    // bmControls of the unit: selectors 2, 3, 4, 0x0A and 0x11.
-    static std::vector<std::uint8_t> unitControls() { return { 0x0E, 0x02, 0x01 }; }
+    // bmControls of the unit: selectors 2 to 0x1B.
+    static std::vector<std::uint8_t> unitControls() { return { 0xFE, 0xFF, 0xFF, 0x07 }; }
 
     static std::shared_ptr<SimCameraChip> attach(SimUsbDevice &device, std::uint8_t chipId = 0xB2);
     // The chip of a device, or null.
@@ -38,6 +39,8 @@ public:
     // Every write to a register, in order (address, value).
     std::vector<std::pair<std::uint16_t, std::uint8_t>> writes() const;
     void clearWrites();
+    // The chip's download mode (firmware transfers).
+    SimCameraDownloadMode &downloadMode() { return *m_downloadMode; }
 
 private:
     mutable std::recursive_mutex m_lock;
@@ -45,6 +48,7 @@ private:
     std::map<std::uint16_t, std::uint8_t> m_registers;
     std::deque<std::uint8_t> m_focusScript;
     std::vector<std::pair<std::uint16_t, std::uint8_t>> m_writes;
+    std::unique_ptr<SimCameraDownloadMode> m_downloadMode;
 };
 
 } // namespace wyb::platform::sim

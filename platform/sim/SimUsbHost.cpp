@@ -32,6 +32,17 @@ public:
     std::uint16_t vendorId() const override { return m_device->vendorId(); }
     std::uint16_t productId() const override { return m_device->productId(); }
     std::vector<std::uint8_t> configurationDescriptors() const override { return m_device->configuration(); }
+    // uvcvideo is bound to every simulated video-control interface unless a run detached it.
+    bool driverBound() const override { return m_device->description().hasVideoControl; }
+    std::vector<std::string> captureNodes() const override
+    {
+        std::vector<std::string> nodes;
+        const auto functions = SimDiscoveryModel::of(*m_device).video;
+        for (std::size_t i = 0; i < functions.size(); ++i)
+            nodes.push_back(
+                SimNodeTable::instance().videoNode(m_device->locationId(), static_cast<int>(i)));
+        return nodes;
+    }
 
     int controlTransfer(std::uint8_t bmRequestType, std::uint8_t bRequest, std::uint16_t wValue,
                         std::uint16_t wIndex, std::uint8_t *data, std::uint16_t wLength,

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace wyb::platform {
@@ -64,6 +65,13 @@ public:
     // The SDK's own detach and reattach are not reported as a removal and an arrival.
     virtual int beginRawRun() = 0;
     virtual void endRawRun() = 0;
+
+    // Whether a kernel driver (uvcvideo) is bound to the video-control interface when no run
+    // is held: a run then takes it away, and the webcam's capture nodes go with it.
+    virtual bool driverBound() const { return false; }
+    // The capture nodes of the device's video functions, for the busy probe; empty when none
+    // is known.
+    virtual std::vector<std::string> captureNodes() const { return {}; }
 };
 
 // Holds a raw run for one scope; status() is beginRawRun's answer.
