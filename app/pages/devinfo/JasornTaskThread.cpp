@@ -1,17 +1,12 @@
 // Headphone task thread of the Jasorn card.
 #include "pages/devinfo/JasornTaskThread.h"
 
-#include "wybplatform/Delays.h"
-
-#include <QDeadlineTimer>
 #include <QDebug>
 
 namespace {
 
 // The card needs this long to take a value before a read returns it.
 constexpr int kSettleMs = 200;
-// A run that has decided to end only has to return.
-constexpr int kWindDownMs = 2000;
 
 const char *boolText(bool value)
 {
@@ -21,18 +16,13 @@ const char *boolText(bool value)
 } // namespace
 
 JasornTaskThread::JasornTaskThread(QObject *parent)
-    : QThread(parent)
+    : VolumeTaskThread("Headphone", parent)
 {
 }
 
 JasornTaskThread::~JasornTaskThread()
 {
     stop();
-}
-
-void JasornTaskThread::setupController(Controller *controller)
-{
-    m_controller.store(controller);
 }
 
 void JasornTaskThread::updateHeadphoneVolume(const int &volume)
@@ -45,45 +35,6 @@ void JasornTaskThread::updateHeadphoneVolumeMute(bool mute)
 {
     m_mute.store(mute);
     m_generation.fetch_add(1);
-}
-
-void JasornTaskThread::startRequest()
-{
-    {
-        QMutexLocker locker(&m_lock);
-        if (m_running)
-            return; // the running loop reads the new targets in its next pass
-        m_running = true;
-    }
-    if (!wait(kWindDownMs)) {
-        qWarning() << "Headphone task thread did not end; change deferred";
-        QMutexLocker locker(&m_lock);
-        m_running = false;
-        return;
-    }
-    start(QThread::InheritPriority);
-}
-
-void JasornTaskThread::stop()
-{
-    requestInterruption();
-    {
-        QMutexLocker locker(&m_lock);
-        m_wake.wakeAll();
-    }
-    quit();
-    wait();
-}
-
-bool JasornTaskThread::pause(int ms)
-{
-    QMutexLocker locker(&m_lock);
-    QDeadlineTimer deadline(wyb::platform::Delays::scaledMs(ms));
-    while (!isInterruptionRequested()) {
-        if (!m_wake.wait(&m_lock, deadline))
-            return !isInterruptionRequested();
-    }
-    return false;
 }
 
 void JasornTaskThread::run()

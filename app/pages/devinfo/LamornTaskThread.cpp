@@ -1,17 +1,12 @@
 // Volume task thread of the capture cards with four audio channels.
 #include "pages/devinfo/LamornTaskThread.h"
 
-#include "wybplatform/Delays.h"
-
-#include <QDeadlineTimer>
 #include <QDebug>
 
 namespace {
 
 // The card needs this long to take a value before a read returns it.
 constexpr int kSettleMs = 200;
-// A run that has decided to end only has to return; waiting longer means something is wrong.
-constexpr int kWindDownMs = 2000;
 // Matching passes that confirm a request.
 constexpr int kMatchesNeeded = 3;
 
@@ -23,18 +18,13 @@ const char *boolText(bool value)
 } // namespace
 
 LamornTaskThread::LamornTaskThread(QObject *parent)
-    : QThread(parent)
+    : VolumeTaskThread("Volume", parent)
 {
 }
 
 LamornTaskThread::~LamornTaskThread()
 {
     stop();
-}
-
-void LamornTaskThread::setupController(Controller *controller)
-{
-    m_controller.store(controller);
 }
 
 template <class F> void LamornTaskThread::change(int type, F &&apply)
@@ -93,44 +83,6 @@ int LamornTaskThread::taskType() const
 {
     QMutexLocker locker(&m_lock);
     return m_request.taskType;
-}
-
-void LamornTaskThread::startRequest()
-{
-    {
-        QMutexLocker locker(&m_lock);
-        if (m_running)
-            return; // the run in progress compares against the newest request before it ends
-        m_running = true;
-    }
-    if (!wait(kWindDownMs)) {
-        qWarning() << "Volume task thread did not end; request deferred";
-        QMutexLocker locker(&m_lock);
-        m_running = false;
-        return;
-    }
-    start(QThread::InheritPriority);
-}
-
-void LamornTaskThread::stop()
-{
-    requestInterruption();
-    {
-        QMutexLocker locker(&m_lock);
-        m_wake.wakeAll();
-    }
-    wait();
-}
-
-bool LamornTaskThread::pause(int ms)
-{
-    QMutexLocker locker(&m_lock);
-    QDeadlineTimer deadline(wyb::platform::Delays::scaledMs(ms));
-    while (!isInterruptionRequested()) {
-        if (!m_wake.wait(&m_lock, deadline))
-            return !isInterruptionRequested();
-    }
-    return false;
 }
 
 void LamornTaskThread::run()
