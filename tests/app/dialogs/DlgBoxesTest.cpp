@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 
@@ -159,6 +160,27 @@ TEST(DlgBoxes, NetworkShowMethodsHideButtonsForGood)
         "A new version is available. Would you like to update?\n\nVersion:");
     box.showNewVersionMessage("2.1.0");
     EXPECT_TRUE(labelText(box, "labelMessage").endsWith("Version:2.1.0"));
+}
+
+TEST(DlgBoxes, ReturnAnswersABoxLeftWithOneButton)
+{
+    // With Cancel hidden, the remaining OK must take Return; with both shown neither is
+    // chosen for the user.
+    DlgNetworkMessageBox single;
+    single.showNoNetworkMessage();
+    single.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&single));
+    QSignalSpy finished(&single, &QDialog::finished);
+    QTest::keyClick(&single, Qt::Key_Return);
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.first().first().toInt(), QDialog::Accepted);
+
+    DlgNetworkMessageBox question;
+    question.showNewVersionMessage("2.1.0");
+    question.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&question));
+    EXPECT_FALSE(question.findChild<QPushButton *>("btnOk")->isDefault());
+    EXPECT_FALSE(question.findChild<QPushButton *>("btnCancle")->isDefault());
 }
 
 TEST(DlgBoxes, FeedbackTypesPlaceTheirButtons)
