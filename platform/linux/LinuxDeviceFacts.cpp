@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include <sys/utsname.h>
+
 namespace fs = std::filesystem;
 
 namespace wyb::platform {
@@ -410,22 +412,53 @@ int LinuxDeviceFacts::soundCardFacts(int card, AudioFacts &facts) const
     return 0;
 }
 
-int LinuxDeviceFacts::pciLink(const std::string &uniqueId, PciLinkFacts &link) const
+std::optional<fs::path> LinuxDeviceFacts::pciFunction(const std::string &uniqueId) const
 {
     if (uniqueId.rfind("pci#", 0) != 0)
-        return -ENOENT;
+        return std::nullopt;
     const auto hash = uniqueId.rfind('#');
     const std::string slot = uniqueId.substr(hash + 1, 12);
     std::uint32_t packed = 0;
     if (!parsePciSlot(slot, packed))
-        return -ENOENT;
-    const auto dir = m_tree.resolveDevice(m_tree.at("bus/pci/devices/" + slot));
+        return std::nullopt;
+    return m_tree.resolveDevice(m_tree.at("bus/pci/devices/" + slot));
+}
+
+int LinuxDeviceFacts::pciLink(const std::string &uniqueId, PciLinkFacts &link) const
+{
+    const auto dir = pciFunction(uniqueId);
     if (!dir)
         return -ENOENT;
     link.currentSpeed = linkGeneration(SysfsTree::readText(*dir / "current_link_speed", 64));
     link.currentWidth = linkWidth(SysfsTree::readText(*dir / "current_link_width", 64));
     link.maxSpeed = linkGeneration(SysfsTree::readText(*dir / "max_link_speed", 64));
     link.maxWidth = linkWidth(SysfsTree::readText(*dir / "max_link_width", 64));
+    return 0;
+}
+
+int LinuxDeviceFacts::pciDriverVersion(const std::string &uniqueId, std::string &version) const
+{
+    const auto dir = pciFunction(uniqueId);
+    if (!dir)
+        return -ENOENT;
+    // The bound driver links to its module, which must be one of the tree's own modules.
+    std::error_code error;
+    const fs::path module = fs::canonical(*dir / "driver" / "module", error);
+    if (error)
+        return -ENOENT;
+    const fs::path modules = fs::weakly_canonical(m_tree.at("module"), error);
+    if (error || module.parent_path() != modules)
+        return -ENOENT;
+    // A version is one short line.
+    const auto declared = SysfsTree::readText(module / "version", 64);
+    if (declared && !declared->empty()) {
+        version = *declared;
+        return 0;
+    }
+    utsname system {};
+    if (uname(&system) != 0)
+        return -ENOENT;
+    version = system.release;
     return 0;
 }
 

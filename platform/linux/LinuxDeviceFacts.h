@@ -17,6 +17,7 @@ public:
     int videoFacts(const ProviderProperties &properties, VideoFacts &facts) const override;
     int audioFacts(const ProviderProperties &properties, AudioFacts &facts) const override;
     int pciLink(const std::string &uniqueId, PciLinkFacts &link) const override;
+    int pciDriverVersion(const std::string &uniqueId, std::string &version) const override;
 
     // Video facts of the node "videoN" itself (the provider properties only lead here).
     int videoNodeFacts(const std::string &nodeName, VideoFacts &facts) const;
@@ -30,6 +31,9 @@ public:
                                         const std::string &serial, std::uint32_t locationId);
 
 private:
+    // The function's directory for a PCI video unique id; nothing for any other text.
+    std::optional<std::filesystem::path> pciFunction(const std::string &uniqueId) const;
+
     SysfsTree m_tree;
 };
 

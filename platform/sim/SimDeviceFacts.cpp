@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <optional>
 
 #include "linux/LinuxDeviceFacts.h"
 #include "SimDeviceProvider.h"
@@ -22,6 +23,23 @@ std::string pciUniqueId(const SimDiscoveryModel &model, int index)
     if (index > 0)
         id += ":" + std::to_string(index);
     return id;
+}
+
+// The simulated PCI card one of whose video functions has the unique id `uniqueId`.
+std::optional<SimDiscoveryModel> pciModel(const std::string &uniqueId)
+{
+    const auto bus = SimUsbBus::active();
+    if (!bus || uniqueId.rfind("pci#", 0) != 0)
+        return std::nullopt;
+    for (const auto &device : bus->devices()) {
+        SimDiscoveryModel model = SimDiscoveryModel::of(*device);
+        if (!model.pci)
+            continue;
+        const std::string base = pciUniqueId(model, 0);
+        if (uniqueId == base || uniqueId.rfind(base + ":", 0) == 0)
+            return model;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -114,20 +132,20 @@ int SimDeviceFacts::audioFacts(const ProviderProperties &properties, AudioFacts 
 
 int SimDeviceFacts::pciLink(const std::string &uniqueId, PciLinkFacts &link) const
 {
-    const auto bus = SimUsbBus::active();
-    if (!bus || uniqueId.rfind("pci#", 0) != 0)
+    const auto model = pciModel(uniqueId);
+    if (!model)
         return -ENOENT;
-    for (const auto &device : bus->devices()) {
-        const SimDiscoveryModel model = SimDiscoveryModel::of(*device);
-        if (!model.pci)
-            continue;
-        const std::string base = pciUniqueId(model, 0);
-        if (uniqueId == base || uniqueId.rfind(base + ":", 0) == 0) {
-            link = model.link;
-            return 0;
-        }
-    }
-    return -ENOENT;
+    link = model->link;
+    return 0;
+}
+
+int SimDeviceFacts::pciDriverVersion(const std::string &uniqueId, std::string &version) const
+{
+    const auto model = pciModel(uniqueId);
+    if (!model || model->pciDriverVersion.empty())
+        return -ENOENT;
+    version = model->pciDriverVersion;
+    return 0;
 }
 
 } // namespace wyb::platform::sim

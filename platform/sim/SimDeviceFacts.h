@@ -14,6 +14,7 @@ public:
     int videoFacts(const ProviderProperties &properties, VideoFacts &facts) const override;
     int audioFacts(const ProviderProperties &properties, AudioFacts &facts) const override;
     int pciLink(const std::string &uniqueId, PciLinkFacts &link) const override;
+    int pciDriverVersion(const std::string &uniqueId, std::string &version) const override;
 };
 
 } // namespace wyb::platform::sim

@@ -85,6 +85,7 @@ SimDiscoveryModel SimDiscoveryModel::of(const SimUsbDevice &device)
         m.link.currentWidth = static_cast<int>(number(p.value(QLatin1String("linkWidth")), 64, 0));
         m.link.maxSpeed = static_cast<int>(number(p.value(QLatin1String("maxLinkSpeed")), 6, 0));
         m.link.maxWidth = static_cast<int>(number(p.value(QLatin1String("maxLinkWidth")), 64, 0));
+        m.pciDriverVersion = p.value(QLatin1String("driverVersion")).toString().toStdString();
     }
     return m;
 }

@@ -14,7 +14,8 @@
 //   "busy": true,                  // its capture nodes are held by another program
 //   "pci": { "vendorId": "0x1461", "deviceId": "0x0054", "subsystemId": "0x57001461",
 //            "slot": "0000:03:00.0", "linkSpeed": 3, "linkWidth": 4,
-//            "maxLinkSpeed": 3, "maxLinkWidth": 4 }           // with "kind": "pci"
+//            "maxLinkSpeed": 3, "maxLinkWidth": 4,
+//            "driverVersion": "1.3.0.12" }  // with "kind": "pci"; no version: no driver bound
 #pragma once
 
 #include <cstdint>
@@ -52,6 +53,7 @@ struct SimDiscoveryModel
     std::uint32_t pciSubsystem = 0;
     std::string pciSlot;
     PciLinkFacts link;
+    std::string pciDriverVersion; // of the bound driver; empty: none bound
 
     static SimDiscoveryModel of(const SimUsbDevice &device);
 };

@@ -67,6 +67,11 @@ public:
     // could be read filled in; -ENOENT when it is not a PCI function this side knows.
     virtual int pciLink(const std::string &uniqueId, PciLinkFacts &link) const = 0;
 
+    // Version of the driver bound to that PCI function: the version its kernel module declares,
+    // else the running kernel's release (a module built with the kernel declares none). 0 with
+    // `version` set; -ENOENT when it is not a PCI function this side knows or none is bound.
+    virtual int pciDriverVersion(const std::string &uniqueId, std::string &version) const = 0;
+
     // A USB serial number as identifiers and unique ids carry it: printable ASCII, with the
     // separators of identifiers, paths and audio unique ids ("-", "&", ":") made "_".
     static std::string identifierSafeSerial(const std::string &serial);

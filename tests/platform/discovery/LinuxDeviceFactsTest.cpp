@@ -138,3 +138,17 @@ TEST(LinuxDeviceFacts, ReadsPciLinkGenerationAndWidth)
     EXPECT_EQ(facts.pciLink("pci#", untouched), -ENOENT);
     EXPECT_EQ(untouched.currentSpeed, 0);
 }
+
+TEST(LinuxDeviceFacts, ReadsTheBoundDriversVersionFromItsModule)
+{
+    const auto facts = fixtureFacts();
+    std::string version;
+    ASSERT_EQ(facts.pciDriverVersion("pci#ven_1461&dev_0054&subsys_57001461#0000:03:00.0:1", version), 0);
+    EXPECT_EQ(version, "1.3.0.12");
+
+    std::string untouched;
+    EXPECT_EQ(facts.pciDriverVersion("0x0120000007ca1513#vid_07ca&pid_1513", untouched), -ENOENT);
+    EXPECT_EQ(facts.pciDriverVersion("pci#ven_1461#../../../etc", untouched), -ENOENT);
+    EXPECT_EQ(facts.pciDriverVersion("pci#ven_1461&dev_0054&subsys_57001461#0000:04:00.0", untouched), -ENOENT);
+    EXPECT_TRUE(untouched.empty());
+}
