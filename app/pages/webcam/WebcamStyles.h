@@ -3,6 +3,35 @@
 // so their backgrounds are centred once instead of tiled.
 #pragma once
 
+// The four handle pictures every slider of the page shares.
+#define TAVRIN_WEBCAM_SLIDER_HANDLES                                                               \
+    "QSlider::handle:horizontal {\n"                                                               \
+    "\tbackground: url(:/images/component_btn_progress_hor_n.svg);\n"                              \
+    "\tbackground-repeat: no-repeat;\n\tbackground-position: center;\n\theight:22px;\n"            \
+    "\twidth:22px;\n\tmargin: -10px 0px -10px 0px;\n}\n\nQSlider::handle:horizontal:hover {\n"     \
+    "\tbackground: url(:/images/component_btn_progress_hor_m.svg);\n"                              \
+    "\tbackground-repeat: no-repeat;\n\tbackground-position: center;\n\theight:22px;\n"            \
+    "\twidth:22px;\n\tmargin: -10px 0px -10px 0px;\n}\n\n"                                         \
+    "QSlider::handle:horizontal:hover:pressed {\n"                                                 \
+    "\tbackground: url(:/images/component_btn_progress_hor_c.svg);\n"                              \
+    "\tbackground-repeat: no-repeat;\n\tbackground-position: center;\n\theight:22px;\n"            \
+    "\twidth:22px;\n\tmargin: -10px 0px -10px 0px;\n}\n\n"                                         \
+    "QSlider::handle:horizontal:disabled {\n"                                                      \
+    "\tbackground: url(:/images/component_btn_progress_hor_d.svg);\n"                              \
+    "\tbackground-repeat: no-repeat;\n\tbackground-position: center;\n\theight:22px;\n"            \
+    "\twidth:22px;\n\tmargin: -10px 0px -10px 0px;\n}\n\n"
+// A red slider whose groove dims to the given colours when disabled.
+#define TAVRIN_WEBCAM_RED_SLIDER(disabledAdd, disabledSub)                                         \
+    "QSlider {\n    min-height: 22px;\n    max-height: 22px;\n\tpadding: 0 -4 0 -6px;\n"           \
+    "\tbackground-color:rgba(0,0,0,0%);\n}\n\nQSlider::groove:horizontal {\n"                      \
+    "    height: 3px;\n    border-radius: 1.5px;\n}\n\n" TAVRIN_WEBCAM_SLIDER_HANDLES              \
+    "QSlider::sub-page:horizontal {  \n\tbackground:rgb(248,0,43);  \n}  \n   \n"                  \
+    "QSlider::add-page:horizontal {  \n\tbackground:rgba(248,0,43,20%);  \n}\n\n"                  \
+    "QSlider::sub-page:horizontal {\n\theight: 5px;\n}\n\nQSlider::add-page:horizontal {\n"        \
+    "\theight: 5px;\n}\n\nQSlider::add-page:horizontal:disabled{  \n\tbackground:" disabledAdd     \
+    ";\n\tborder-radius: 2px;   \n}  \n   \nQSlider::sub-page:horizontal:disabled {  \n"           \
+    "\tbackground:" disabledSub ";  \n\tborder-radius: 2px; \n}"
+
 namespace WebcamStyles {
 inline constexpr const char *kPageScrollStyle
     = "QScrollBar:vertical {\n  border-radius: 4px;\n  background-color: rgba(0, 0, 0,10%);\n  "
@@ -43,47 +72,17 @@ inline constexpr const char *kDimmableLabelStyle
     = "QLabel{\n\tcolor:rgba(255,255,255,180);\n\tfont-size:13px;\n}\n\nQLabel:disabled{\n\tcolor:"
       "rgba(255,255,255,80);\n}";
 inline constexpr const char *kGeneralSliderStyle
-    = "QSlider {\n    min-height: 22px;\n    max-height: 22px;\n\tpadding: 0 -4 0 "
-      "-6px;\n\tbackground-color:rgba(0,0,0,0%);\n}\n\nQSlider::groove:horizontal {\n    height: "
-      "3px;\n    border-radius: 1.5px;\n}\n\nQSlider::handle:horizontal {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_n.svg);\n\tbackground-repeat: "
-      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
-      "-10px 0px -10px 0px;\n}\n\nQSlider::handle:horizontal:hover {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_m.svg);\n\tbackground-repeat: "
-      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
-      "-10px 0px -10px 0px;\n}\n\nQSlider::handle:horizontal:hover:pressed {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_c.svg);\n\tbackground-repeat: "
-      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
-      "-10px 0px -10px 0px;\n}\n\nQSlider::handle:horizontal:disabled {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_d.svg);\n\tbackground-repeat: "
-      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
-      "-10px 0px -10px 0px;\n}\n\nQSlider::sub-page:horizontal {  \n\tbackground:rgb(248,0,43);  "
-      "\n}  \n   \nQSlider::add-page:horizontal {  \n\tbackground:rgba(248,0,43,20%);  "
-      "\n}\n\nQSlider::sub-page:horizontal {\n\theight: 5px;\n}\n\nQSlider::add-page:horizontal "
-      "{\n\theight: 5px;\n}\n\nQSlider::add-page:horizontal:disabled{  "
-      "\n\tbackground:rgba(255,153,0,10%);\n\tborder-radius: 2px;   \n}  \n   "
-      "\nQSlider::sub-page:horizontal:disabled {  \n\tbackground:rgba(255,153,0,30%);  "
-      "\n\tborder-radius: 2px; \n}";
+    = TAVRIN_WEBCAM_RED_SLIDER("rgba(255,153,0,10%)", "rgba(255,153,0,30%)");
 inline constexpr const char *kWhiteBalanceSliderStyle
-    = "QSlider {\n    min-height: 22px;\n    max-height: 22px;\n\tpadding: 0 -4 0 "
-      "-6px;\n}\n\nQSlider::groove:horizontal {\n\tborder: none;\n    height: 3px;\n    "
-      "border-radius: 1.5px;\n\tbackground: qlineargradient(spread:pad, x1:0, y1:0.5, x2:1, "
-      "y2:0.5,\n                stop:0 rgba(0, 170, 255, 255),\n                stop:0.5 rgba(255, "
-      "255, 255, 255),\n                stop:1 rgba(255, 170, 0, "
-      "255));\n}\n\nQSlider::handle:horizontal {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_n.svg);\n\tbackground-repeat: "
-      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
-      "-10px 0px -10px 0px;\n}\n\nQSlider::handle:horizontal:hover {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_m.svg);\n\tbackground-repeat: "
-      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
-      "-10px 0px -10px 0px;\n}\n\nQSlider::handle:horizontal:hover:pressed {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_c.svg);\n\tbackground-repeat: "
-      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
-      "-10px 0px -10px 0px;\n}\n\nQSlider::handle:horizontal:disabled {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_d.svg);\n\tbackground-repeat: "
-      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
-      "-10px 0px -10px 0px;\n}\n\nQSlider::sub-page:horizontal {\n\theight: "
-      "5px;\n}\n\nQSlider::add-page:horizontal {\n\theight: 5px;\n}\n\n";
+    = "QSlider {\n    min-height: 22px;\n    max-height: 22px;\n\tpadding: 0 -4 0 -6px;\n}\n\n"
+      "QSlider::groove:horizontal {\n\tborder: none;\n    height: 3px;\n"
+      "    border-radius: 1.5px;\n"
+      "\tbackground: qlineargradient(spread:pad, x1:0, y1:0.5, x2:1, y2:0.5,\n"
+      "                stop:0 rgba(0, 170, 255, 255),\n"
+      "                stop:0.5 rgba(255, 255, 255, 255),\n"
+      "                stop:1 rgba(255, 170, 0, 255));\n}\n\n" TAVRIN_WEBCAM_SLIDER_HANDLES
+      "QSlider::sub-page:horizontal {\n\theight: 5px;\n}\n\nQSlider::add-page:horizontal {\n"
+      "\theight: 5px;\n}\n\n";
 inline constexpr const char *kComboStyle
     = "QComboBox{\n\tbackground-color: "
       "rgb(29,29,29);\n\tcolor:rgb(161,161,161);\n\tfont-size:13px;\n\tborder: 1px  solid "
@@ -154,33 +153,7 @@ inline constexpr const char *kDetectionButtonStyle
       " \n\tbackground-color:rgb(40,40,40);\n}\n\nQPushButton:disabled{  "
       "\n\tcolor:rgba(255,255,255,80);\n\tbackground-color:rgb(100,100,100);\n}\n";
 inline constexpr const char *kTitleTextBreakStyle = "color:rgb(255,255,255);\nfont-size:14px;";
-inline constexpr const char *kRefocusButtonStyle
-    = "QPushButton {   "
-      "\n\tbackground-color:rgb(0,0,0);\n\tcolor:rgba(255,255,255,180);\n\tborder:0px;\n\tfont-"
-      "size:13px;\n\tpadding-right:13px;\n\tpadding-left:13px;\n\tborder-radius: "
-      "4px;\n}\n\nQPushButton:hover{\n\tbackground-color:rgb(80,80,80);\n}\n\nQPushButton:pressed{ "
-      " \n\tbackground-color:rgb(40,40,40);\n}\n\nQPushButton:disabled{  "
-      "\n\tcolor:rgba(255,255,255,80);\n\tbackground-color:rgb(100,100,100);\n}\n";
+inline constexpr const char *kRefocusButtonStyle = kDetectionButtonStyle;
 inline constexpr const char *kAdvancedSliderStyle
-    = "QSlider {\n    min-height: 22px;\n    max-height: 22px;\n\tpadding: 0 -4 0 "
-      "-6px;\n\tbackground-color:rgba(0,0,0,0%);\n}\n\nQSlider::groove:horizontal {\n    height: "
-      "3px;\n    border-radius: 1.5px;\n}\n\nQSlider::handle:horizontal {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_n.svg);\n\tbackground-repeat: "
-      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
-      "-10px 0px -10px 0px;\n}\n\nQSlider::handle:horizontal:hover {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_m.svg);\n\tbackground-repeat: "
-      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
-      "-10px 0px -10px 0px;\n}\n\nQSlider::handle:horizontal:hover:pressed {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_c.svg);\n\tbackground-repeat: "
-      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
-      "-10px 0px -10px 0px;\n}\n\nQSlider::handle:horizontal:disabled {\n\tbackground: "
-      "url(:/images/component_btn_progress_hor_d.svg);\n\tbackground-repeat: "
-      "no-repeat;\n\tbackground-position: center;\n\theight:22px;\n\twidth:22px;\n\tmargin: "
-      "-10px 0px -10px 0px;\n}\n\nQSlider::sub-page:horizontal {  \n\tbackground:rgb(248,0,43);  "
-      "\n}  \n   \nQSlider::add-page:horizontal {  \n\tbackground:rgba(248,0,43,20%);  "
-      "\n}\n\nQSlider::sub-page:horizontal {\n\theight: 5px;\n}\n\nQSlider::add-page:horizontal "
-      "{\n\theight: 5px;\n}\n\nQSlider::add-page:horizontal:disabled{  "
-      "\n\tbackground:rgba(248,0,43,10%);\n\tborder-radius: 2px;   \n}  \n   "
-      "\nQSlider::sub-page:horizontal:disabled {  \n\tbackground:rgba(248,0,43,30%);  "
-      "\n\tborder-radius: 2px; \n}";
+    = TAVRIN_WEBCAM_RED_SLIDER("rgba(248,0,43,10%)", "rgba(248,0,43,30%)");
 } // namespace WebcamStyles
