@@ -22,6 +22,7 @@
 #include "wybsdk/WybDeviceManager.h"
 #include "wybsdk/WybString.h"
 #include "wybsdk/WybUSBDeviceInfo.h"
+#include "wybsdk/WybVideoSourceDevice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -159,6 +160,19 @@ QLabel *warningMarker(QWidget *parent, const char *name, int x, int y)
     return marker;
 }
 
+// Runs a reminder box of the page modally; it goes after its run unless the page went first.
+template <class Fill> void runTip(QWidget *page, Fill fill)
+{
+    QPointer<QWidget> self(page);
+    QPointer<DlgTipMessageBox> tip = new DlgTipMessageBox(page);
+    tip->activateWindow();
+    tip->raise();
+    fill(tip.data());
+    tip->exec();
+    if (self && tip)
+        tip->deleteLater();
+}
+
 // Opens a page's box without blocking; it goes when the user closes it.
 template <class Box, class Fill> void showBox(QWidget *page, Fill fill)
 {
@@ -212,7 +226,7 @@ SettingsPageCore::SettingsPageCore(const SettingsRow &row, QWidget *parent, cons
     , m_row(row)
     , ui(new Form)
     , m_deviceKey(key)
-    , m_productId(QString::fromLatin1(row.productId))
+    , m_hardwareId(QString::fromLatin1(row.productId))
 {
 }
 
@@ -315,8 +329,35 @@ void SettingsPageCore::finishPage()
 
 void SettingsPageCore::updateDeviceController()
 {
-    m_deviceController = UtilityToolSdkManager::getInstance()->getDeviceController(
-        m_productId, m_deviceKey, QString());
+    auto *bridge = UtilityToolSdkManager::getInstance();
+    m_deviceController = m_row.fetch == SettingsRow::Fetch::MultiPort
+        ? bridge->getYadornDeviceController(m_hardwareId, m_deviceKey)
+        : bridge->getDeviceController(
+            m_hardwareId, m_deviceKey, QString::fromUtf8(m_row.nameFilter));
+}
+
+QString SettingsPageCore::matchedHardwareId() const
+{
+    // The bridge writes the path only for a controller that opened. A card it cannot open
+    // here (a PCI card, whose controls this platform does not reach) keeps the row's id text,
+    // which names no device, so the path comes from the listed device with the page's key.
+    if (m_hardwareId != QLatin1String(m_row.productId))
+        return m_hardwareId;
+    WYBSDK::WybList<WYBSDK::Device::WybVideoSourceDevice> videos;
+    WYBSDK::Device::Manager::WybDeviceManager::getVideoSourceDeviceList(videos);
+    for (unsigned long i = 0; i < videos.size(); ++i) {
+        const QString path = textOf(videos.at(i).path);
+        if (textOf(videos.at(i).id) == m_deviceKey && path.contains(m_hardwareId))
+            return path;
+    }
+    return m_hardwareId;
+}
+
+void SettingsPageCore::refetchAfterRelink()
+{
+    if (m_row.fetch == SettingsRow::Fetch::MultiPort)
+        UtilityToolSdkManager::getInstance()->removeDeviceController();
+    updateDeviceController();
 }
 
 void SettingsPageCore::setupForm()
@@ -884,22 +925,27 @@ QString SettingsPageCore::runningBlocker() const
     return {};
 }
 
+bool SettingsPageCore::edidGateOpen() const
+{
+    if (m_row.edidGate == SettingsRow::EdidGate::None || !m_row.edidBound)
+        return true;
+    const QStringList parts = m_firmwareVersion.split(QLatin1Char('('));
+    if (m_row.edidGate == SettingsRow::EdidGate::WithBracket && parts.size() < 2)
+        return true;
+    return VersionNumber::versionToVerionNumber(parts.first())
+        > VersionNumber::versionToVerionNumber(QLatin1String(m_row.edidBound));
+}
+
 void SettingsPageCore::openVideoSourceSettings()
 {
-    if (m_row.edidMinFirmware
-        && VersionNumber::versionToVerionNumber(normalisedQueryVersion(m_firmwareVersion))
-            <= VersionNumber::versionToVerionNumber(QLatin1String(m_row.edidMinFirmware)))
-        return;
     QPointer<SettingsPageCore> self(this);
     const QString blocker = runningBlocker();
     if (!blocker.isEmpty()) {
-        QPointer<DlgTipMessageBox> tip = new DlgTipMessageBox(this);
-        tip->activateWindow();
-        tip->raise();
-        tip->showCloseTelvaroMessage(blocker);
-        tip->exec();
-        if (self && tip)
-            tip->deleteLater();
+        runTip(this, [&blocker](DlgTipMessageBox *tip) { tip->showCloseTelvaroMessage(blocker); });
+        return;
+    }
+    if (!edidGateOpen()) {
+        runTip(this, [](DlgTipMessageBox *tip) { tip->showUpdateFWMessage(); });
         return;
     }
     QPointer<QDialog> dialog = createEdidDialog(m_row.type, this, m_deviceKey);
@@ -920,10 +966,11 @@ void SettingsPageCore::openVideoSourceSettings()
 
 void SettingsPageCore::edidAccepted()
 {
-    if (!m_row.edidRelay)
-        return;
-    updateDeviceController();
-    emit notifyCdcState(m_row.type, DEVICE_CDC_OFF);
+    // The multi-port card's dialog relays nothing, but the card relinked all the same.
+    if (m_row.edidRelay || m_row.fetch == SettingsRow::Fetch::MultiPort)
+        updateDeviceController();
+    if (m_row.edidRelay)
+        emit notifyCdcState(m_row.type, DEVICE_CDC_OFF);
 }
 
 void SettingsPageCore::onStopRelink()

@@ -26,6 +26,8 @@
 //        retranslateExtra()    texts of the extra widgets (form build and updateTranslate)
 //        feedbackLogId(), feedbackDebugLog()  what the feedback form gets
 //        edidAccepted()        after an accepted EDID dialog (default: the row's relay)
+//      The controller look-up (display-name filter, multi-port fetch) and the HDMI button's
+//      firmware gate are row fields, not hooks.
 //      and reach the frame through the protected accessors.
 #pragma once
 
@@ -88,6 +90,9 @@ public slots:
     void updateUEImprovement();
     // Fetches the controller again (null included) with the row's look-up.
     virtual void updateDeviceController();
+    // The fetch after the card relinked (debug port switched): the multi-port card's open
+    // controllers are closed first, so its functions are opened afresh.
+    void refetchAfterRelink();
 
     // Firmware check: online test, then the query (or the no-network box). userStarted marks
     // a check the user asked for: its answer opens the dialogs even when no earlier automatic
@@ -139,13 +144,17 @@ protected:
     // Accessors for the subclasses.
     Controller *controller() const { return m_deviceController; }
     QString deviceKey() const { return m_deviceKey; }
-    QString productId() const { return m_productId; }
+    // The whole hardware id text (the device path) of the page's card: what the bridge wrote
+    // at the last fetch, else the path the device list gives the card's key; the row's product
+    // id when the card is not listed.
+    QString matchedHardwareId() const;
     void setFirmwareVersion(const QString &version) { m_firmwareVersion = version; }
     QLabel *firmwareLabel() const;
     QWidget *section(const char *objectName) const; // widgetHelp, widgetHardwareInfo, ...
     QString tr2(const char *key) const; // the key in this class's translation context
 
-    // The HDMI compatibility button's action (running-program check, then the EDID dialog).
+    // The HDMI compatibility button's action: the running-program check, the row's firmware
+    // gate, then the EDID dialog.
     void openVideoSourceSettings();
 
     static constexpr int kReReadMs = 3000;
@@ -173,6 +182,7 @@ private:
     void stopReRead();
     void refreshUpgradeTip();
     QString runningBlocker() const;
+    bool edidGateOpen() const;
 
     const SettingsRow &m_row;
     Form *ui = nullptr;
@@ -185,6 +195,6 @@ private:
     QWidget *m_softwareUpgrade = nullptr;
     Controller *m_deviceController = nullptr;
     QString m_deviceKey;
-    QString m_productId;
+    QString m_hardwareId; // the row's product id, then what the bridge writes into it
     QTimer *m_fwVersionTimer = nullptr;
 };

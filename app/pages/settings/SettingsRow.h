@@ -71,6 +71,20 @@ struct SettingsRow
         TelvaroExpress, // "Telvaro Express"
         Telvaro4OrOstrelle, // "Telvaro 4", else "Ostrelle"
     };
+    // The firmware gate of the HDMI compatibility button, tested after the running-program
+    // check on the firmware text before its first "(": a card whose firmware is not newer than
+    // edidBound is asked to update it (the dialog does not open).
+    enum class EdidGate {
+        None,
+        Always, // every firmware text is tested
+        WithBracket, // only a firmware text holding "(" is tested; any other opens the dialog
+    };
+    // How the page fetches its controller from the SDK bridge.
+    enum class Fetch {
+        Video, // getDeviceController with productId, the device key and nameFilter
+        MultiPort, // the multi-port card's first function: getYadornDeviceController; after a
+                   // relink of the card the open controllers are closed before the fetch
+    };
 
     const char *model; // the model word: debug line "<model> latest fw", object names
     CORV_DEVICE_TYPE type;
@@ -88,9 +102,15 @@ struct SettingsRow
     SettingsGeometry geometry;
     // The HDMI compatibility button (troubleshooting section) opens the model's EDID dialog.
     ProcessCheck processCheck;
-    const char *edidMinFirmware; // the button acts only above this firmware; null: no gate
+    EdidGate edidGate;
+    const char *edidBound; // "1.0.6.7"; null without a gate
     bool edidRelay; // the dialog's notifyDebugState is relayed, and an accepted dialog
                     // re-fetches the controller and reports notifyCdcState(type, 3)
     const char *feedbackModel; // model text of the feedback form
     bool feedbackFromLabel; // the form gets lblFwVersion's text instead of the version member
+    // The controller look-up: a listed device matches when its path holds productId, its
+    // identifier is the device key and, with a filter, its display name holds nameFilter (the
+    // two inputs of the dual-input card share one PCI id and differ only by name).
+    const char *nameFilter; // null: any display name
+    Fetch fetch;
 };

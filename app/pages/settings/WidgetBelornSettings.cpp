@@ -11,8 +11,9 @@ constexpr SettingsRow kBelornRow = { "Belorn", CORV_DEVICE_BELORN, "311", R::For
     R::Lookup::Tested, R::Version::ApMain, R::ReRead::None, R::FwGate::None,
     &SoftwareInfoApi::requestLatestBelornFW, "btnBelornFWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false, { 870, 760, 110, 370, 380, 115, 0, 0, 535, 170, 136, 735, 830 },
-    R::ProcessCheck::None, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ false, "Belorn", /*feedbackFromLabel*/ false };
+    R::ProcessCheck::None, R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ false, "Belorn", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 } // namespace
 

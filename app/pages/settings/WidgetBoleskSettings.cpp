@@ -11,8 +11,9 @@ constexpr SettingsRow kBoleskRow = { "Bolesk", CORV_DEVICE_BOLESK, "07ca310b", R
     R::Lookup::Dropped, R::Version::UsbVideoZeroDotted, R::ReRead::None, R::FwGate::None, nullptr,
     nullptr, /*ownAppCheck*/ false, /*naAfterTranslate*/ false,
     { 816, 700, 110, 370, 380, 81, 0, 0, 479, 170, 136, 676, 766 }, R::ProcessCheck::None,
-    /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ false, "Bolesk", /*feedbackFromLabel*/ false };
+    R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ false, "Bolesk", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 } // namespace
 

@@ -11,8 +11,9 @@ constexpr SettingsRow kDarreskLRow = { "DarreskL", CORV_DEVICE_DARRESKL, "07ca31
     R::Lookup::Dropped, R::Version::UsbVideoDotted, R::ReRead::None, R::FwGate::None, nullptr,
     nullptr, /*ownAppCheck*/ false, /*naAfterTranslate*/ false,
     { 816, 700, 110, 370, 380, 81, 0, 0, 479, 170, 136, 676, 766 }, R::ProcessCheck::None,
-    /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ false, "DarreskD (L)", /*feedbackFromLabel*/ false };
+    R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ false, "DarreskD (L)", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 } // namespace
 

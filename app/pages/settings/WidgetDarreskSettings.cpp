@@ -11,8 +11,9 @@ constexpr SettingsRow kDarreskRow = { "Darresk", CORV_DEVICE_DARRESK, "07ca313a"
     R::Lookup::Dropped, R::Version::UsbVideoZeroDotted, R::ReRead::None, R::FwGate::None, nullptr,
     nullptr, /*ownAppCheck*/ false, /*naAfterTranslate*/ false,
     { 816, 700, 110, 370, 380, 81, 0, 0, 479, 170, 136, 676, 766 }, R::ProcessCheck::None,
-    /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ false, "Darresk", /*feedbackFromLabel*/ false };
+    R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ false, "Darresk", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 } // namespace
 

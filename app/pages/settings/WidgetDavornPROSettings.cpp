@@ -11,8 +11,9 @@ constexpr SettingsRow kDavornPRORow = { "DavornPRO", CORV_DEVICE_DAVORNPRO, "07c
     R::Lookup::Tested, R::Version::ApBlankFree, R::ReRead::UntilUsable, R::FwGate::ContainsZeros,
     &SoftwareInfoApi::requestLatestDavornPROFW, "btnDavornPROFWUpdate", /*ownAppCheck*/ true,
     /*naAfterTranslate*/ false, { 630, 0, 0, 148, 173, 115, 0, 0, 313, 164, 130, 502, 593 },
-    R::ProcessCheck::None, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ false, "DavornPRO", /*feedbackFromLabel*/ false };
+    R::ProcessCheck::None, R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ false, "DavornPRO", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 } // namespace
 

@@ -11,8 +11,9 @@ constexpr SettingsRow kDavornRow = { "Davorn", CORV_DEVICE_DAVORN, "07ca3131", R
     R::Lookup::Tested, R::Version::ApBlankFree, R::ReRead::UntilUsable, R::FwGate::EqualsZeros,
     &SoftwareInfoApi::requestLatestDavornFW, "btnDavornFWUpdate", /*ownAppCheck*/ true,
     /*naAfterTranslate*/ true, { 630, 0, 0, 148, 173, 115, 0, 0, 313, 164, 130, 502, 593 },
-    R::ProcessCheck::None, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ false, "Davorn", /*feedbackFromLabel*/ false };
+    R::ProcessCheck::None, R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ false, "Davorn", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 } // namespace
 

@@ -11,8 +11,9 @@ constexpr SettingsRow kFeneskRow = { "Fenesk", CORV_DEVICE_FENESK, "07ca315a", R
     R::Lookup::Tested, R::Version::UsbVideoDottedLabel, R::ReRead::None, R::FwGate::None,
     &SoftwareInfoApi::requestLatestFeneskFW, "btnFeneskFWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false, { 860, 740, 110, 370, 380, 115, 0, 0, 525, 170, 136, 720, 810 },
-    R::ProcessCheck::None, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ false, "Fenesk", /*feedbackFromLabel*/ true };
+    R::ProcessCheck::None, R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ false, "Fenesk", /*feedbackFromLabel*/ true, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 } // namespace
 

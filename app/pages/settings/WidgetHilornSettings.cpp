@@ -11,8 +11,9 @@ constexpr SettingsRow kHilornRow = { "Hilorn", CORV_DEVICE_HILORN, "07ca3513", R
     R::Lookup::Tested, R::Version::ApMain, R::ReRead::OnceOnZeros, R::FwGate::None,
     &SoftwareInfoApi::requestLatestHilornFW, "btnHilornFWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false, { 860, 740, 110, 370, 380, 115, 0, 0, 525, 170, 136, 720, 810 },
-    R::ProcessCheck::None, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ false, "Hilorn", /*feedbackFromLabel*/ false };
+    R::ProcessCheck::None, R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ false, "Hilorn", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 } // namespace
 

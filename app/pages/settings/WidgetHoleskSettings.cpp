@@ -11,8 +11,9 @@ constexpr SettingsRow kHoleskRow = { "Holesk", CORV_DEVICE_HOLESK, "07ca513a", R
     R::Lookup::Tested, R::Version::Ap, R::ReRead::OnceOnZeros, R::FwGate::None,
     &SoftwareInfoApi::requestLatestHoleskFW, "btnHoleskFWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false, { 860, 740, 110, 370, 380, 115, 0, 0, 525, 170, 136, 720, 810 },
-    R::ProcessCheck::None, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ false, "Holesk", /*feedbackFromLabel*/ false };
+    R::ProcessCheck::None, R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ false, "Holesk", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 } // namespace
 

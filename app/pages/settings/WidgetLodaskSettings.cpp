@@ -11,8 +11,9 @@ constexpr SettingsRow kLodaskRow = { "Lodask", CORV_DEVICE_LODASK, "07ca1113", R
     R::Lookup::Tested, R::Version::Ap, R::ReRead::None, R::FwGate::None,
     &SoftwareInfoApi::requestLatestLodaskFW, "btnLodaskFWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false, { 870, 760, 110, 370, 380, 115, 0, 0, 535, 170, 136, 735, 830 },
-    R::ProcessCheck::None, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ false, "Lodask", /*feedbackFromLabel*/ false };
+    R::ProcessCheck::None, R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ false, "Lodask", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 } // namespace
 

@@ -11,8 +11,9 @@ constexpr SettingsRow kMedornG2Row = { "MedornG2", CORV_DEVICE_MEDORNG2, "07ca35
     R::Lookup::Tested, R::Version::ApSub, R::ReRead::None, R::FwGate::None,
     &SoftwareInfoApi::requestLatestMedornG2FW, "btnMedornG2FWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false, { 970, 870, 110, 370, 380, 115, 525, 73, 635, 170, 136, 835, 930 },
-    R::ProcessCheck::Telvaro4OrOstrelle, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ false, "MedornG2", /*feedbackFromLabel*/ false };
+    R::ProcessCheck::Telvaro4OrOstrelle, R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ false, "MedornG2", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 } // namespace
 

@@ -11,8 +11,9 @@ constexpr SettingsRow kMirreskRow = { "Mirresk", CORV_DEVICE_MIRRESK, "07ca513d"
     R::Lookup::Kept, R::Version::Ap, R::ReRead::None, R::FwGate::None, nullptr, nullptr,
     /*ownAppCheck*/ false, /*naAfterTranslate*/ false,
     { 816, 700, 110, 370, 380, 81, 0, 0, 479, 170, 136, 676, 766 }, R::ProcessCheck::None,
-    /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ false, "Mirresk", /*feedbackFromLabel*/ false };
+    R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ false, "Mirresk", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 } // namespace
 

@@ -11,8 +11,9 @@ constexpr SettingsRow kNevornRow = { "Nevorn", CORV_DEVICE_NEVORN, "07ca0553", R
     R::Lookup::Tested, R::Version::ApMainSubThird, R::ReRead::None, R::FwGate::None,
     &SoftwareInfoApi::requestLatestNevornFW, "btnNevornFWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false, { 970, 850, 110, 370, 380, 115, 525, 73, 630, 170, 136, 830, 930 },
-    R::ProcessCheck::TelvaroExpress, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ true, "Nevorn", /*feedbackFromLabel*/ false };
+    R::ProcessCheck::TelvaroExpress, R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ true, "Nevorn", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 } // namespace
 

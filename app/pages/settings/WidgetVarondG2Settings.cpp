@@ -11,8 +11,9 @@ constexpr SettingsRow kVarondG2Row = { "VarondG2", CORV_DEVICE_VARONDG2, "Varond
     R::Lookup::Dropped, R::Version::UsbAudioTwoPart, R::ReRead::None, R::FwGate::None,
     &SoftwareInfoApi::requestLatestVarondG2, "btnVarondG2FWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false, { 860, 740, 110, 370, 380, 115, 0, 0, 525, 170, 136, 720, 810 },
-    R::ProcessCheck::None, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ false, "VarondG2", /*feedbackFromLabel*/ false };
+    R::ProcessCheck::None, R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ false, "VarondG2", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 } // namespace
 

@@ -11,8 +11,9 @@ constexpr SettingsRow kVarondRow = { "Varond", CORV_DEVICE_VAROND, "Varond", R::
     R::Lookup::Dropped, R::Version::UsbAudioZeroDotted, R::ReRead::None, R::FwGate::None, nullptr,
     nullptr, /*ownAppCheck*/ false, /*naAfterTranslate*/ false,
     { 816, 700, 110, 370, 380, 81, 0, 0, 479, 170, 136, 676, 766 }, R::ProcessCheck::None,
-    /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ false, "Varond", /*feedbackFromLabel*/ false };
+    R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ false, "Varond", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 } // namespace
 

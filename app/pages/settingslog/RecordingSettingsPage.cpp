@@ -2,23 +2,17 @@
 #include "pages/settingslog/RecordingSettingsPage.h"
 
 #include "core/sdk/UtilityToolSdkManager.h"
-#include "core/sdk/VersionNumber.h"
 #include "dialogs/DlgPCIeDetails.h"
-#include "dialogs/DlgTipMessageBox.h"
 
+#include "wybplatform/DeviceFacts.h"
 #include "wybplatform/Platform.h"
-#include "wybplatform/ProcessList.h"
 #include "wybsdk/WybControllerTypes.h"
 #include "wybsdk/WybDeviceManager.h"
 #include "wybsdk/WybString.h"
 #include "wybsdk/WybUSBDeviceInfo.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpacerItem>
@@ -93,26 +87,6 @@ QPushButton *button(
     return b;
 }
 
-// A version text is a short line; anything longer is not one.
-constexpr qint64 kMaxVersionBytes = 64;
-
-QString sysfsModuleVersion(const QString &slot)
-{
-    // The function's bound driver links to its module; the module tells its version when it
-    // declares one (out-of-tree drivers do), else the kernel's own release stands for it.
-    const QString driver = QStringLiteral("/sys/bus/pci/devices/%1/driver/module").arg(slot);
-    const QString module = QFileInfo(driver).canonicalFilePath();
-    if (module.isEmpty())
-        return QString();
-    QFile version(module + QStringLiteral("/version"));
-    if (version.open(QIODevice::ReadOnly))
-        return QString::fromUtf8(version.read(kMaxVersionBytes)).trimmed();
-    QFile release(QStringLiteral("/proc/sys/kernel/osrelease"));
-    if (release.open(QIODevice::ReadOnly))
-        return QString::fromUtf8(release.read(kMaxVersionBytes)).trimmed();
-    return QString();
-}
-
 PcieDriverVersion::Reader &reader()
 {
     static PcieDriverVersion::Reader r;
@@ -133,8 +107,15 @@ QString PcieDriverVersion::forHardwareId(const QString &hardwareId)
     const QRegularExpressionMatch match = form.match(hardwareId);
     if (!match.hasMatch())
         return QString();
-    const QString slot = match.captured(1);
-    return reader() ? reader()(slot) : sysfsModuleVersion(slot);
+    if (reader())
+        return reader()(match.captured(1));
+    // The platform knows the function by its unique id: the path before its location.
+    const QString uniqueId = hardwareId.section(QStringLiteral("&&"), 0, 0);
+    std::string version;
+    if (wyb::platform::Platform::deviceFacts().pciDriverVersion(uniqueId.toStdString(), version)
+        != 0)
+        return QString();
+    return QString::fromStdString(version);
 }
 
 void PcieDriverVersion::setReader(Reader r)
@@ -329,13 +310,6 @@ void RecordingSettingsPage::initExtraUi()
         if (auto *details = findChild<QPushButton *>(QStringLiteral("btnDeviceDetails")))
             connect(details, &QPushButton::clicked, this, &RecordingSettingsPage::showDetails);
     }
-    if (m_page.edidGate != RecordingPageRow::EdidGate::None) {
-        // The firmware gate comes between the running-program check and the dialog.
-        if (auto *video = findChild<QPushButton *>(QStringLiteral("btnVideoSetting"))) {
-            disconnect(video, &QPushButton::clicked, this, nullptr);
-            connect(video, &QPushButton::clicked, this, &RecordingSettingsPage::onVideoSetting);
-        }
-    }
     if (!m_page.recording)
         return;
     m_control = new debuglog::DebugRecordingControl(
@@ -415,7 +389,7 @@ void RecordingSettingsPage::readFirmwareVersion()
     case L::DriverAp:
     case L::Driver: {
         m_driverVersion = PcieDriverVersion::forHardwareId(matchedHardwareId());
-        if (m_driverVersion.isEmpty()) // not a PCI function here (the simulator): the card says
+        if (m_driverVersion.isEmpty()) // the platform does not know it: the card may
             m_driverVersion = versionText(&Controller::getDriverVersion);
         setFirmwareVersion(m_driverVersion);
         label = m_page.label == L::Driver ? m_driverVersion
@@ -479,7 +453,6 @@ void RecordingSettingsPage::showDetails()
     WybPCIDeviceInfo info {}; // cleared: a failed lookup shows zeros, not stale memory
     WYBSDK::Device::Manager::WybDeviceManager::getPCIDeviceInfo(
         deviceKey().toUtf8().constData(), WYBSDK::Device::WybDeviceType::VideoSource, info);
-    QPointer<RecordingSettingsPage> self(this);
     auto *dialog = new DlgPCIeDetails(this);
     dialog->setupData(
         info.currentLinkSpeed, info.maxLinkSpeed, info.currentLinkWidth, info.maxLinkWidth);
@@ -488,39 +461,11 @@ void RecordingSettingsPage::showDetails()
     dialog->exec();
 }
 
-// The firmware gate of the HDMI compatibility button: a card whose firmware is not newer than
-// the bound is asked to update first.
-void RecordingSettingsPage::onVideoSetting()
-{
-    const QString processes = wyb::platform::Platform::processList().report();
-    const bool blocked = row().processCheck == SettingsRow::ProcessCheck::TelvaroExpress
-        && processes.contains(QLatin1String("Telvaro Express"));
-    if (!blocked) {
-        const QString fw = firmwareVersion();
-        const bool tested = m_page.edidGate == RecordingPageRow::EdidGate::Always
-            || fw.split(QLatin1Char('(')).size() >= 2;
-        if (tested
-            && VersionNumber::versionToVerionNumber(fw.split(QLatin1Char('(')).first())
-                <= VersionNumber::versionToVerionNumber(QLatin1String(m_page.edidBound))) {
-            QPointer<RecordingSettingsPage> self(this);
-            QPointer<DlgTipMessageBox> tip = new DlgTipMessageBox(this);
-            tip->activateWindow();
-            tip->raise();
-            tip->showUpdateFWMessage();
-            tip->exec();
-            if (self && tip)
-                tip->deleteLater();
-            return;
-        }
-    }
-    openVideoSourceSettings();
-}
-
 // DebugDevice.
 
 void RecordingSettingsPage::refetch()
 {
-    updateDeviceController();
+    refetchAfterRelink();
 }
 
 bool RecordingSettingsPage::getDebugState(bool &on)
@@ -578,13 +523,4 @@ int RecordingSettingsPage::setFunctionDebugState(int index, bool on)
 QString RecordingSettingsPage::cardSerial()
 {
     return debuglog::DebugPortRecorder::serialOfHardwareId(matchedHardwareId());
-}
-
-// The whole hardware id text (the device's path) of the card: the bridge writes it into the
-// text it was asked with.
-QString RecordingSettingsPage::matchedHardwareId() const
-{
-    QString id = productId();
-    UtilityToolSdkManager::getInstance()->getDeviceController(id, deviceKey(), QString());
-    return id;
 }

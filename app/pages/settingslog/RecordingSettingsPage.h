@@ -27,32 +27,23 @@ struct RecordingPageRow
         Rows, // current generation and lane count shown in the page (hidden when normal)
         Details, // "About Capture Card" with a Details button
     };
-    enum class EdidGate {
-        None,
-        Always, // the firmware must be newer than the bound
-        WithBracket, // ... tested only when the firmware text holds "("
-    };
 
     // Null for the PCIe pages without a recording.
     const debuglog::RecordingRow *recording;
     Label label;
     Link link;
-    EdidGate edidGate;
-    const char *edidBound; // "1.0.6.7"
-    const char *nameFilter; // the SDK bridge's display-name filter; null: none
-    bool multiPort; // the multi-port card: four video functions
 };
 
-// Reads the version of the kernel module bound to a PCI function (Linux: the module's
-// "version" in sysfs). Replaceable so that tests need no PCI card.
+// The version of the driver bound to a PCI function, as the platform reports it. The reader is
+// replaceable so that tests need no PCI card.
 class PcieDriverVersion
 {
 public:
     using Reader = std::function<QString(const QString &slot)>;
     // The version for the hardware id text (path) of a PCI function; empty when it names no
-    // PCI slot or the module reports no version.
+    // PCI slot or no driver is bound.
     static QString forHardwareId(const QString &hardwareId);
-    static void setReader(Reader reader); // empty: sysfs
+    static void setReader(Reader reader); // empty: the platform's device facts
 };
 
 // Thread-bound (GUI thread).
@@ -87,7 +78,6 @@ private:
     void buildLinkSection(QWidget *contents);
     void showLink();
     void showDetails();
-    void onVideoSetting();
     QString versionText(int (Controller::*read)(WYBSDK::WybString &));
 
     // DebugDevice over the page's controller.
@@ -100,7 +90,6 @@ private:
     int getFunctionDebugState(int index, bool &on) override;
     int setFunctionDebugState(int index, bool on) override;
     QString cardSerial() override;
-    QString matchedHardwareId() const;
 
     const RecordingPageRow &m_page;
     debuglog::DebugRecordingControl *m_control = nullptr;

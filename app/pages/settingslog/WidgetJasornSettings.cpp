@@ -13,8 +13,9 @@ constexpr SettingsRow kJasornRow = { "Jasorn", CORV_DEVICE_JASORN, "07ca1515", R
     &SoftwareInfoApi::requestLatestJasornFW, "btnJasornFWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false,
     { 1170, 1050, 110, 370, 380, 115, 525, 75, 630, 380, 343, 1040, 1130 },
-    R::ProcessCheck::TelvaroExpress, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ false, "Jasorn", /*feedbackFromLabel*/ true };
+    R::ProcessCheck::TelvaroExpress, R::EdidGate::Always, /*edidBound*/ "1.0.0.10",
+    /*edidRelay*/ false, "Jasorn", /*feedbackFromLabel*/ true, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 using Rec = debuglog::RecordingRow;
 
@@ -24,8 +25,7 @@ constexpr debuglog::RecordingRow kJasornRecording
           /*stopConnectFirst*/ true, /*cancelConnectOff*/ true, /*cancelCdc*/ false,
           /*cancelEndSwitchOff*/ true, Rec::Resume::CardState, /*refetchBeforeSwitch*/ true };
 
-constexpr RecordingPageRow kJasornPage = { &kJasornRecording, P::Label::Core, P::Link::None,
-    P::EdidGate::Always, "1.0.0.10", nullptr, /*multiPort*/ false };
+constexpr RecordingPageRow kJasornPage = { &kJasornRecording, P::Label::Core, P::Link::None };
 
 } // namespace
 

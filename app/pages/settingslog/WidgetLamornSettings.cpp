@@ -13,8 +13,9 @@ constexpr SettingsRow kLamornRow = { "Lamorn", CORV_DEVICE_LAMORN, "07ca0535", R
     &SoftwareInfoApi::requestLatestLamornFW, "btnLamornFWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false,
     { 1183, 1083, 110, 370, 380, 115, 525, 73, 630, 396, 343, 1040, 1140 },
-    R::ProcessCheck::TelvaroExpress, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ true, "Lamorn", /*feedbackFromLabel*/ false };
+    R::ProcessCheck::TelvaroExpress, R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ true, "Lamorn", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 using Rec = debuglog::RecordingRow;
 
@@ -24,8 +25,7 @@ constexpr debuglog::RecordingRow kLamornRecording
           /*stopConnectFirst*/ false, /*cancelConnectOff*/ false, /*cancelCdc*/ true,
           /*cancelEndSwitchOff*/ false, Rec::Resume::CardState, /*refetchBeforeSwitch*/ true };
 
-constexpr RecordingPageRow kLamornPage = { &kLamornRecording, P::Label::Core, P::Link::None,
-    P::EdidGate::None, nullptr, nullptr, /*multiPort*/ false };
+constexpr RecordingPageRow kLamornPage = { &kLamornRecording, P::Label::Core, P::Link::None };
 
 } // namespace
 

@@ -13,8 +13,9 @@ constexpr SettingsRow kLodaskG2Row = { "LodaskG2", CORV_DEVICE_LODASKG2, "07ca21
     &SoftwareInfoApi::requestLatestLodaskG2FW, "btnLodaskG2FWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false,
     { 1183, 1083, 110, 370, 380, 115, 525, 73, 630, 396, 343, 1040, 1140 },
-    R::ProcessCheck::TelvaroExpress, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ true, "LodaskG2", /*feedbackFromLabel*/ false };
+    R::ProcessCheck::TelvaroExpress, R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ true, "LodaskG2", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 using Rec = debuglog::RecordingRow;
 
@@ -24,8 +25,7 @@ constexpr debuglog::RecordingRow kLodaskG2Recording
           /*stopConnectFirst*/ false, /*cancelConnectOff*/ false, /*cancelCdc*/ true,
           /*cancelEndSwitchOff*/ false, Rec::Resume::CardState, /*refetchBeforeSwitch*/ true };
 
-constexpr RecordingPageRow kLodaskG2Page = { &kLodaskG2Recording, P::Label::Core, P::Link::None,
-    P::EdidGate::None, nullptr, nullptr, /*multiPort*/ false };
+constexpr RecordingPageRow kLodaskG2Page = { &kLodaskG2Recording, P::Label::Core, P::Link::None };
 
 } // namespace
 

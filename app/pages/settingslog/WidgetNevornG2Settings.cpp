@@ -13,8 +13,9 @@ constexpr SettingsRow kNevornG2Row = { "NevornG2", CORV_DEVICE_NEVORNG2, "07ca25
     &SoftwareInfoApi::requestLatestNevornG2FW, "btnNevornG2FWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false,
     { 1183, 1083, 110, 370, 380, 115, 525, 73, 630, 396, 343, 1040, 1140 },
-    R::ProcessCheck::TelvaroExpress, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ true, "NevornG2", /*feedbackFromLabel*/ false };
+    R::ProcessCheck::TelvaroExpress, R::EdidGate::WithBracket, /*edidBound*/ "1.0.6.7",
+    /*edidRelay*/ true, "NevornG2", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 using Rec = debuglog::RecordingRow;
 
@@ -24,8 +25,8 @@ constexpr debuglog::RecordingRow kNevornG2Recording
           /*stopConnectFirst*/ false, /*cancelConnectOff*/ false, /*cancelCdc*/ true,
           /*cancelEndSwitchOff*/ false, Rec::Resume::CardState, /*refetchBeforeSwitch*/ true };
 
-constexpr RecordingPageRow kNevornG2Page = { &kNevornG2Recording, P::Label::ApMainSubOptThird,
-    P::Link::None, P::EdidGate::WithBracket, "1.0.6.7", nullptr, /*multiPort*/ false };
+constexpr RecordingPageRow kNevornG2Page
+    = { &kNevornG2Recording, P::Label::ApMainSubOptThird, P::Link::None };
 
 } // namespace
 

@@ -13,8 +13,9 @@ constexpr SettingsRow kNevornProRow = { "NevornPro", CORV_DEVICE_NEVORNPRO, "07c
     &SoftwareInfoApi::requestLatestNevornProFW, "btnNevornProFWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false,
     { 1183, 1083, 110, 370, 380, 115, 525, 73, 630, 396, 343, 1040, 1140 },
-    R::ProcessCheck::TelvaroExpress, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ true, "NevornPro", /*feedbackFromLabel*/ true };
+    R::ProcessCheck::TelvaroExpress, R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ true, "NevornPro", /*feedbackFromLabel*/ true, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 using Rec = debuglog::RecordingRow;
 
@@ -24,8 +25,8 @@ constexpr debuglog::RecordingRow kNevornProRecording
           /*stopConnectFirst*/ false, /*cancelConnectOff*/ false, /*cancelCdc*/ false,
           /*cancelEndSwitchOff*/ true, Rec::Resume::CardState, /*refetchBeforeSwitch*/ true };
 
-constexpr RecordingPageRow kNevornProPage = { &kNevornProRecording, P::Label::ApMainSub,
-    P::Link::None, P::EdidGate::None, nullptr, nullptr, /*multiPort*/ false };
+constexpr RecordingPageRow kNevornProPage
+    = { &kNevornProRecording, P::Label::ApMainSub, P::Link::None };
 
 } // namespace
 

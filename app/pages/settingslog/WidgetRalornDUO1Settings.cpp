@@ -12,11 +12,11 @@ constexpr SettingsRow kRalornDUO1Row = { "RalornDUO1", CORV_DEVICE_RALORNDUO1, "
     R::Form::V3, R::Lookup::Tested, R::Version::Custom, R::ReRead::None, R::FwGate::None,
     &SoftwareInfoApi::requestLatestRalorndDriver, "btnRalornDUO1FWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false, { 970, 850, 110, 370, 380, 115, 525, 73, 630, 170, 136, 830, 930 },
-    R::ProcessCheck::TelvaroExpress, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ true, "RalornDUO1", /*feedbackFromLabel*/ false };
+    R::ProcessCheck::TelvaroExpress, R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ true, "RalornDUO1", /*feedbackFromLabel*/ false,
+    /*nameFilter*/ "Trevallo DUO - 1", R::Fetch::Video };
 
-constexpr RecordingPageRow kRalornDUO1Page = { nullptr, P::Label::DriverAp, P::Link::None,
-    P::EdidGate::None, nullptr, "Trevallo DUO - 1", /*multiPort*/ false };
+constexpr RecordingPageRow kRalornDUO1Page = { nullptr, P::Label::DriverAp, P::Link::None };
 
 } // namespace
 

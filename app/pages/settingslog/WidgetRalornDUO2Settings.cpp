@@ -12,11 +12,11 @@ constexpr SettingsRow kRalornDUO2Row = { "RalornDUO2", CORV_DEVICE_RALORNDUO2, "
     R::Form::V3, R::Lookup::Tested, R::Version::Custom, R::ReRead::None, R::FwGate::None,
     &SoftwareInfoApi::requestLatestRalorndDriver, "btnRalornDUO2FWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false, { 970, 850, 110, 370, 380, 115, 525, 73, 630, 170, 136, 830, 930 },
-    R::ProcessCheck::TelvaroExpress, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ true, "RalornDUO2", /*feedbackFromLabel*/ false };
+    R::ProcessCheck::TelvaroExpress, R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ true, "RalornDUO2", /*feedbackFromLabel*/ false,
+    /*nameFilter*/ "Trevallo DUO - 2", R::Fetch::Video };
 
-constexpr RecordingPageRow kRalornDUO2Page = { nullptr, P::Label::DriverAp, P::Link::None,
-    P::EdidGate::None, nullptr, "Trevallo DUO - 2", /*multiPort*/ false };
+constexpr RecordingPageRow kRalornDUO2Page = { nullptr, P::Label::DriverAp, P::Link::None };
 
 } // namespace
 

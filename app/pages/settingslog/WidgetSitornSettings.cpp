@@ -13,8 +13,9 @@ constexpr SettingsRow kSitornRow = { "Sitorn", CORV_DEVICE_SITORN, "vid_07ca&pid
     &SoftwareInfoApi::requestLatestSitornFW, "btnSitornFWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false,
     { 1276, 1276, 110, 370, 380, 115, 628, 73, 730, 396, 343, 1131, 1230 },
-    R::ProcessCheck::Telvaro4OrOstrelle, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ true, "Sitorn", /*feedbackFromLabel*/ false };
+    R::ProcessCheck::Telvaro4OrOstrelle, R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ true, "Sitorn", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 using Rec = debuglog::RecordingRow;
 
@@ -24,8 +25,7 @@ constexpr debuglog::RecordingRow kSitornRecording
           /*stopConnectFirst*/ false, /*cancelConnectOff*/ false, /*cancelCdc*/ true,
           /*cancelEndSwitchOff*/ false, Rec::Resume::StoredFlag, /*refetchBeforeSwitch*/ false };
 
-constexpr RecordingPageRow kSitornPage = { &kSitornRecording, P::Label::Core, P::Link::Details,
-    P::EdidGate::None, nullptr, nullptr, /*multiPort*/ false };
+constexpr RecordingPageRow kSitornPage = { &kSitornRecording, P::Label::Core, P::Link::Details };
 
 } // namespace
 

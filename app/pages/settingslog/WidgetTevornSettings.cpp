@@ -13,11 +13,11 @@ constexpr SettingsRow kTevornRow = { "Tevorn", CORV_DEVICE_TEVORN, "ven_1461&dev
     &SoftwareInfoApi::requestLatestTevornDriver, "btnTevornFWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false,
     { 1068, 958, 110, 370, 380, 115, 623, 73, 728, 170, 136, 928, 1028 },
-    R::ProcessCheck::TelvaroExpress, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ true, "Tevorn", /*feedbackFromLabel*/ false };
+    R::ProcessCheck::TelvaroExpress, R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ true, "Tevorn", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
-constexpr RecordingPageRow kTevornPage = { nullptr, P::Label::Driver, P::Link::Details,
-    P::EdidGate::None, nullptr, nullptr, /*multiPort*/ false };
+constexpr RecordingPageRow kTevornPage = { nullptr, P::Label::Driver, P::Link::Details };
 
 } // namespace
 

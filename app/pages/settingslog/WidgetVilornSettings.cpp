@@ -13,8 +13,9 @@ constexpr SettingsRow kVilornRow = { "Vilorn", CORV_DEVICE_VILORN, "vid_07ca&pid
     &SoftwareInfoApi::requestLatestVilornFW, "btnVilornFWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false,
     { 1300, 1190, 110, 370, 380, 115, 650, 73, 755, 396, 343, 1155, 1260 },
-    R::ProcessCheck::Telvaro4OrOstrelle, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ true, "Vilorn", /*feedbackFromLabel*/ false };
+    R::ProcessCheck::Telvaro4OrOstrelle, R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ true, "Vilorn", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::Video };
 
 using Rec = debuglog::RecordingRow;
 
@@ -24,8 +25,7 @@ constexpr debuglog::RecordingRow kVilornRecording
           /*stopConnectFirst*/ false, /*cancelConnectOff*/ false, /*cancelCdc*/ true,
           /*cancelEndSwitchOff*/ false, Rec::Resume::CardState, /*refetchBeforeSwitch*/ true };
 
-constexpr RecordingPageRow kVilornPage = { &kVilornRecording, P::Label::Core, P::Link::Rows,
-    P::EdidGate::None, nullptr, nullptr, /*multiPort*/ false };
+constexpr RecordingPageRow kVilornPage = { &kVilornRecording, P::Label::Core, P::Link::Rows };
 
 } // namespace
 

@@ -13,8 +13,9 @@ constexpr SettingsRow kYadornRow = { "Yadorn", CORV_DEVICE_YADORN, "31de6946", R
     &SoftwareInfoApi::requestLatestYadornFW, "btnYadornFWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false,
     { 1183, 1083, 110, 370, 380, 115, 525, 73, 630, 396, 343, 1040, 1140 },
-    R::ProcessCheck::TelvaroExpress, /*edidMinFirmware*/ nullptr,
-    /*edidRelay*/ false, "Yadorn", /*feedbackFromLabel*/ false };
+    R::ProcessCheck::TelvaroExpress, R::EdidGate::None, /*edidBound*/ nullptr,
+    /*edidRelay*/ false, "Yadorn", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
+    R::Fetch::MultiPort };
 
 using Rec = debuglog::RecordingRow;
 
@@ -24,8 +25,8 @@ constexpr debuglog::RecordingRow kYadornRecording
           /*stopConnectFirst*/ false, /*cancelConnectOff*/ false, /*cancelCdc*/ false,
           /*cancelEndSwitchOff*/ false, Rec::Resume::Never, /*refetchBeforeSwitch*/ true };
 
-constexpr RecordingPageRow kYadornPage = { &kYadornRecording, P::Label::ApMainThirdReread,
-    P::Link::None, P::EdidGate::None, nullptr, nullptr, /*multiPort*/ true };
+constexpr RecordingPageRow kYadornPage
+    = { &kYadornRecording, P::Label::ApMainThirdReread, P::Link::None };
 
 } // namespace
 

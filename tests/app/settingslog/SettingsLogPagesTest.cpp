@@ -3,9 +3,13 @@
 
 #include "core/PageFactory.h"
 #include "core/settings/CommonSettingManager.h"
+#include "dialogs/DlgTipMessageBox.h"
+#include "pages/settingslog/WidgetJasornSettings.h"
 #include "pages/settingslog/WidgetNevornG2Settings.h"
 #include "pages/settingslog/WidgetRalornDUO1Settings.h"
+#include "pages/settingslog/WidgetRalornDUO2Settings.h"
 #include "pages/settingslog/WidgetTevornSettings.h"
+#include "pages/settingslog/WidgetYadornSettings.h"
 #include "sim/SimDebugPorts.h"
 
 #include <QApplication>
@@ -17,6 +21,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -130,11 +137,9 @@ TEST(SettingsLogPages, NevornG2RecordsItsDebugPortThroughTheSdk)
     EXPECT_TRUE(QFileInfo::exists(file));
 }
 
-TEST(SettingsLogPages, TevornShowsTheSimulatedLinkInItsDetails)
+// The driver versions come from the scenario's PCI facts, through the platform.
+TEST(SettingsLogPages, PciePagesBuiltDirectlyShowTheSimulatedLinkAndTheDriverVersion)
 {
-    PcieDriverVersion::setReader([](const QString &slot) {
-        return slot == QLatin1String("0000:21:00.0") ? QStringLiteral("2.1.0.4") : QString();
-    });
     QString gen;
     QString lanes;
     ModalAnswerer answerer([&](QWidget *modal) {
@@ -143,18 +148,120 @@ TEST(SettingsLogPages, TevornShowsTheSimulatedLinkInItsDetails)
         if (auto *l = modal->findChild<QLabel *>(QStringLiteral("lblCurrentLane")))
             lanes = l->text();
     });
-    const QString key = keyOf("ven_1461&dev_0054");
+    const QString key = keyOf("ven_1461&dev_0054&subsys_5730");
     ASSERT_FALSE(key.isEmpty());
     QWidget parent;
     auto *page = new WidgetTevornSettings(&parent, key);
     ASSERT_TRUE(page->isComplete());
     EXPECT_EQ(child<QLabel>(page, "label_25")->text(),
         QCoreApplication::translate("WidgetTevornSettings", "LAB_DRIVER_VERSION"));
+    EXPECT_EQ(child<QLabel>(page, "lblFwVersion")->text(), QStringLiteral("1.3.0.12"));
+    EXPECT_EQ(page->driverVersion(), QStringLiteral("1.3.0.12"));
     EXPECT_EQ(child<QWidget>(page, "widgetDeviceInfo")->y(), 410);
     child<QPushButton>(page, "btnDeviceDetails")->click();
     EXPECT_EQ(gen, QStringLiteral("3.0 / 3.0"));
     EXPECT_EQ(lanes, QStringLiteral("x4 / x4"));
-    PcieDriverVersion::setReader({});
+
+    // Both inputs of the dual-input card share its PCI id; each page finds its own input by
+    // the display name and shows the card's one driver.
+    auto *sdk = UtilityToolSdkManager::getInstance();
+    for (const char *input : { "Trevallo DUO - 1", "Trevallo DUO - 2" }) {
+        QString inputKey;
+        for (const QString &k : sdk->getDeviceList().keys())
+            if (sdk->getDeviceNameById(k) == QLatin1String(input))
+                inputKey = k;
+        ASSERT_FALSE(inputKey.isEmpty()) << input;
+        QWidget holder;
+        std::unique_ptr<RecordingSettingsPage> duo;
+        if (QLatin1String(input).endsWith(QLatin1Char('1')))
+            duo = std::make_unique<WidgetRalornDUO1Settings>(&holder, inputKey);
+        else
+            duo = std::make_unique<WidgetRalornDUO2Settings>(&holder, inputKey);
+        ASSERT_TRUE(duo->isComplete()) << input;
+        EXPECT_EQ(duo->driverVersion(), QStringLiteral("2.1.0.4")) << input;
+        EXPECT_TRUE(child<QLabel>(duo.get(), "lblFwVersion")->text().startsWith("2.1.0.4 ("));
+        duo.reset();
+    }
+}
+
+// A page whose firmware text the test sets, as the card would have reported it.
+template <class Page> class WithFirmware : public Page
+{
+public:
+    WithFirmware(QWidget *parent, const QString &key, const QString &firmware)
+        : Page(parent, key)
+    {
+        this->setFirmwareVersion(firmware);
+    }
+};
+
+// What the HDMI compatibility button opened: the firmware reminder or the EDID dialog.
+QString modalOnVideoSetting(SettingsPageCore *page)
+{
+    QString opened;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        if (opened.isEmpty())
+            opened = qobject_cast<DlgTipMessageBox *>(modal) ? QStringLiteral("reminder")
+                                                             : QStringLiteral("dialog");
+    });
+    child<QPushButton>(page, "btnVideoSetting")->click();
+    return opened;
+}
+
+template <class Page> SettingsPageCore *withFirmware(QWidget *parent, const char *firmware)
+{
+    const char *id = std::is_same_v<Page, WidgetJasornSettings> ? "07ca1515" : "07ca2553";
+    return new WithFirmware<Page>(parent, keyOf(id), QLatin1String(firmware));
+}
+
+TEST(SettingsLogPages, HdmiCompatibilityAsksForNewerFirmwareBelowTheGate)
+{
+    using Make = SettingsPageCore *(*)(QWidget *, const char *);
+    const Make nevornG2 = &withFirmware<WidgetNevornG2Settings>;
+    const Make jasorn = &withFirmware<WidgetJasornSettings>;
+    const struct
+    {
+        Make make;
+        const char *firmware;
+        const char *opens;
+    } cases[] = {
+        { nevornG2, "1.0.6.7(a)", "reminder" },
+        { nevornG2, "1.0.6.8(a)", "dialog" },
+        { nevornG2, "1.0.7.0 (a)", "dialog" },
+        { nevornG2, "1.0.7(a)", "reminder" }, // three parts count 10007
+        { nevornG2, "1.0.6.7.1(a)", "reminder" }, // five parts count 0
+        { nevornG2, "1.0.6.7", "dialog" }, // without "(" the text is not tested
+        { nevornG2, "", "dialog" },
+        { jasorn, "1.0.0.10", "reminder" },
+        { jasorn, "1.0.0.11", "dialog" },
+        { jasorn, "1.5", "reminder" },
+        { jasorn, "1.0.0.11 (x)", "dialog" },
+    };
+    QWidget parent;
+    for (const auto &c : cases) {
+        std::unique_ptr<SettingsPageCore> page(c.make(&parent, c.firmware));
+        ASSERT_TRUE(page->isComplete());
+        EXPECT_EQ(modalOnVideoSetting(page.get()), QLatin1String(c.opens))
+            << page->metaObject()->className() << " " << c.firmware;
+    }
+}
+
+// The multi-port card's page takes its controller the way its information page does, so
+// building it leaves the controllers of the card's functions open.
+TEST(SettingsLogPages, MultiPortPageKeepsTheCardsFunctionsOpen)
+{
+    auto *sdk = UtilityToolSdkManager::getInstance();
+    QString id = QStringLiteral("31de6946");
+    const QString key = keyOf("31de6946");
+    ASSERT_FALSE(key.isEmpty());
+    auto *function = sdk->getYadornDeviceController(id, key);
+    ASSERT_NE(function, nullptr);
+    WYBSDK::Device::Controller::WybDeviceStateInfo state;
+    ASSERT_EQ(function->getDeviceState(state), 0);
+    QWidget parent;
+    auto *page = new WidgetYadornSettings(&parent, key);
+    EXPECT_TRUE(page->isComplete());
+    EXPECT_EQ(function->getDeviceState(state), 0);
 }
 
 TEST(SettingsLogPages, ADriverVersionOnlyComesFromAWellFormedSlot)
