@@ -13,6 +13,7 @@ const std::uint8_t SimCameraDownloadMode::kUnlock[kUnlockLength]
 namespace {
 
 constexpr std::uint32_t kBootBlock = 0x2000;
+constexpr std::uint16_t kSectorLength = 4096;
 
 int putLength(const SimControlRequest &r, std::uint16_t value)
 {
@@ -30,6 +31,12 @@ SimCameraDownloadMode::SimCameraDownloadMode(RegisterRead registers)
 {
 }
 
+void SimCameraDownloadMode::setMx32Engine(std::function<bool()> active)
+{
+    const std::lock_guard<std::recursive_mutex> lock(m_lock);
+    m_mx32 = std::move(active);
+}
+
 void SimCameraDownloadMode::setFlash(FlashWrite write, FlashRead read)
 {
     const std::lock_guard<std::recursive_mutex> lock(m_lock);
@@ -42,7 +49,12 @@ int SimCameraDownloadMode::handleRequest(const SimControlRequest &r, bool multiC
     const std::lock_guard<std::recursive_mutex> lock(m_lock);
     const bool set = r.request == kUvcSetCur;
     const bool get = r.request == kUvcGetCur;
+    // GET_LEN and GET_INFO of its selectors; the other requests are not its own.
     auto length = [&](std::uint16_t value) {
+        if (r.request == kUvcGetInfo && r.length >= 1) {
+            r.data[0] = 0x03;
+            return 1;
+        }
         return r.request == kUvcGetLen ? putLength(r, value) : SimUnitHandler::kNotHandled;
     };
     switch (r.selector) {
@@ -111,6 +123,21 @@ int SimCameraDownloadMode::handleRequest(const SimControlRequest &r, bool multiC
             return r.length;
         }
         return length(kUnlockLength);
+    case 0x0E:
+        // Seen on the way to the flash, which keeps its own copy.
+        if (set && r.length >= 4)
+            m_flashAddress = static_cast<std::uint32_t>(
+                r.data[0] | (r.data[1] << 8) | (r.data[2] << 16) | (r.data[3] << 24));
+        return SimUnitHandler::kNotHandled;
+    case 0x0F:
+        if (set && r.length == kSectorLength && m_mx32 && m_mx32()) {
+            for (std::uint32_t line = 0; line < kSectorLength / 64; ++line) {
+                if (m_write)
+                    m_write(m_flashAddress + 64 * line, r.data + 64 * line + 32, 32);
+            }
+            return r.length;
+        }
+        return SimUnitHandler::kNotHandled;
     case 0x16:
         // A 2-byte address on the flash window's selector is a memory address.
         if (multiChip && set && r.length == 2) {

@@ -6,6 +6,9 @@
 // 0x20, moves its write address to registers 0x000C (high byte) and 0x000D (low byte), and
 // lends its memory (the flash it runs from) to reads through selectors 0x16 and 0x17.
 //
+// The MX32 sector engine of the 104 chips is modelled here too: it is how those chips take a
+// whole image into an MX32 flash.
+//
 // Faults: a failed chunk is a SimFault on selector 0x0A; checksum reads can be made to answer
 // a wrong value.
 #pragma once
@@ -36,6 +39,10 @@ public:
 
     explicit SimCameraDownloadMode(RegisterRead registers);
     void setFlash(FlashWrite write, FlashRead read);
+    // Whether the chip drives an MX32 flash through its sector engine: a sector's data then
+    // travels as 64-byte lines whose second halves hold the flash bytes (two passes, the
+    // second 32 bytes further on), and the engine takes them from the flash data selector.
+    void setMx32Engine(std::function<bool()> active);
 
     // Answers the download-mode requests (and, on a multi-chip chip, the memory reads);
     // SimUnitHandler::kNotHandled for any other request.
@@ -60,6 +67,8 @@ private:
     FlashWrite m_write;
     FlashRead m_read;
     RegisterRead m_registers;
+    std::function<bool()> m_mx32;
+    std::uint32_t m_flashAddress = 0; // last address of the flash address selector
     std::uint16_t m_chunkLength = 0x200;
     bool m_active = false;
     bool m_unlocked = false;
