@@ -94,6 +94,8 @@ core::~core()
 
 int core::Register_Write(std::uint16_t address, std::uint8_t value)
 {
+    if (!registerUnit)
+        return -ENODEV;
     std::uint8_t buffer[4] = { static_cast<std::uint8_t>(address & 0xff),
         static_cast<std::uint8_t>(address >> 8), 0, 0 };
     registerUnit->XU_SET_CUR(kAddressSelector, 2, buffer);
@@ -104,6 +106,8 @@ int core::Register_Write(std::uint16_t address, std::uint8_t value)
 
 int core::Register_Read(std::uint16_t address, std::uint8_t &value)
 {
+    if (!registerUnit)
+        return -ENODEV;
     std::uint8_t buffer[4] = { static_cast<std::uint8_t>(address & 0xff),
         static_cast<std::uint8_t>(address >> 8), 0, 0 };
     registerUnit->XU_SET_CUR(kAddressSelector, 2, buffer);

@@ -7,6 +7,7 @@
 // or the documented small codes of each operation. Nothing throws.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -30,6 +31,53 @@ struct VideoControlInterface
     int interfaceNumber = 0;
 };
 using VideoControlInterfacePtr = std::shared_ptr<VideoControlInterface>;
+
+// ---- flash access: shared types (SunplusFlash.cpp) --------------------------------------
+
+// Writing it to register 0x2025 asserts the flash chip select; 2 - sf_CS_active releases it.
+inline constexpr std::uint8_t sf_CS_active = 0;
+
+// Result of a busy wait that never saw the flash idle, and of the flash operations it ends.
+inline constexpr int kFlashBusyTimeout = -110; // -ETIMEDOUT
+// Result of a flash operation on a core that has no register unit (never initialised).
+inline constexpr int kFlashNoUnit = -19; // -ENODEV
+// Result of an erase that would address flash beyond the identified chip.
+inline constexpr int kFlashOutOfRange = -34; // -ERANGE
+// Result of a register-engine flash write that did not complete.
+inline constexpr int kFlashTransferFailed = -5; // -EIO
+// Refusal of write protection for unknown flash types and chips that protect themselves.
+inline constexpr int kFlashProtectRefused = 160;
+
+// One flash transfer on the register engine: address high byte first, up to 32 data bytes.
+struct SF_DOWNDATA
+{
+    std::uint8_t address[3] = {};
+    std::uint8_t data[32] = {};
+    std::uint16_t length = 0;
+};
+
+// The open device's USB identity.
+struct info_camera_os
+{
+    std::uint16_t vendorId = 0;
+    std::uint16_t productId = 0;
+    std::uint16_t release = 0;
+    std::uint32_t locationId = 0;
+};
+
+// The serial-flash command sets: read, fast read, read status, write enable, write disable,
+// sector erase, block erase, chip erase, program, auto-increment program, enable write status,
+// write status, program mode. 0xFF: the flash has no such command.
+using SfCommandSet = std::uint8_t[13];
+extern const SfCommandSet SF_MX_CMD;
+extern const SfCommandSet SF_SST_CMD;
+extern const SfCommandSet SF_PMC_CMD;
+extern const SfCommandSet SF_EON_CMD;
+extern const SfCommandSet SF_AMIC_CMD;
+extern const SfCommandSet SF_ATM_CMD;
+extern const SfCommandSet SF_MX32_CMD;
+extern const SfCommandSet SF_ST_CMD;
+// ---- end of flash access: shared types --------------------------------------------------
 
 // One extension unit: the raw UVC class requests on one interface.
 class extunit
@@ -77,6 +125,85 @@ public:
     // without them, or the first failed read's status.
     int getDefaultSensorInit();
 
+    // ---- flash access (SunplusFlash.cpp) ------------------------------------------------
+    // Every operation answers kFlashNoUnit (bool ones false, address ones 0xFFFF) and sends
+    // nothing when the core has no register unit.
+
+    // The command family of a flash type: 0 MX, 1 SST, 2 PMC, 3 EON, 4 AMIC, 5 ATM, 6 MX32,
+    // 10 for the special type 73.
+    std::uint8_t GetSfType(std::uint8_t flashType) const;
+    // Loads the family's command set into the chip and records the family; the status of the
+    // closing GET_LEN of the flash data selector.
+    int SetFlashType(std::uint8_t flashType);
+    // The same for the recorded family (MX32 loads the MX set here).
+    int SetFlashType();
+    // The size of a flash type in bytes; 0.
+    int GetFlashSize(std::uint8_t flashType, std::uint32_t &size) const;
+    // Reads a 3-byte id reply for `command` on the chip's command path.
+    bool ReadSF_Method(std::uint8_t out[3], std::uint8_t command);
+    // The 056 engine's JEDEC, then manufacturer, then signature read: true on a real reply.
+    bool ReadSF_Method_056(std::uint8_t out[3]);
+
+    // SPI master commands through registers 0x2020 to 0x2025.
+    int sfWREN();
+    int sfWRDI();
+    int sfEWSR();
+    // The flash status byte once write-in-progress cleared; still set when the wait ran out.
+    std::uint8_t sfRDSR();
+    // The status byte read after writing `value` (at once when it already holds it).
+    std::uint8_t sfWRSR(std::uint8_t value, bool useEwsr);
+    // Bounded: 0 once idle, kFlashBusyTimeout when the engine stayed busy or failed ten reads.
+    int sfSpiBusyWait();
+    int AAF056_sfSpiBusyWait();
+    bool sfPageProgram(SF_DOWNDATA &data);
+    int sfReadBytes(SF_DOWNDATA &data);
+
+    // 0, or kFlashProtectRefused.
+    int c_SetSF_WProtect_ON(std::uint8_t flashType);
+    int c_SetSF_WProtect_OFF(std::uint8_t flashType);
+    // 0, or 1 when the flash did not answer or a register write failed.
+    int AAF056_Flash_Unlock(std::uint8_t flashType);
+    bool SoftReset();
+    int AAF056_POST_RESET();
+
+    // Small transfers through the 64-byte flash window.
+    int ReadSF_wXU(std::uint16_t address, std::uint16_t length, std::uint8_t *out);
+    int WriteSF_wXU(std::uint16_t address, std::uint16_t length, const std::uint8_t *data);
+    int ReadSF_wReg(std::uint16_t address, std::uint16_t length, std::uint8_t *buffer);
+    int WriteSF_wReg(std::uint16_t address, std::uint16_t length, const std::uint8_t *buffer);
+    // Erases the 4 KB sector `sector`; kFlashOutOfRange without a request when the flash was
+    // identified and the sector lies beyond it (the chip would wrap to the first sectors).
+    int SectorErase(int sector);
+    int my_Erase_SF(std::uint16_t address, std::uint8_t flashType);
+    // Address-access transfers of `length` bytes (the chunk length of the flash data selector).
+    int SF_ADDR_ACCESS_CONTROL_WRITE(
+        std::uint32_t address, std::uint16_t length, const std::uint8_t *data);
+    int SF_ADDR_ACCESS_CONTROL_READ(std::uint32_t address, std::uint16_t length, std::uint8_t *out);
+    // 32-bit chip memory words; the flash is mapped at 0x800000, each word byte-reversed.
+    int Register_Read_Leng4(std::uint32_t address, std::uint8_t out[4]);
+    int Register_Write_Leng4(std::uint32_t address, const std::uint8_t data[4]);
+    int Sensor_Register_Read(std::uint16_t address, std::uint16_t &value);
+    int Sensor_Register_Write(std::uint16_t address, std::uint16_t value);
+    // Flash addresses of the settings and serial-number sectors; 0xFFFF = none.
+    std::uint16_t getS3S4Addr();
+    std::uint16_t getSNAddr();
+
+    // Sectors a download erases: the image's sectors, or with `wholeFlash` every sector of
+    // the flash type's size (never one past its end, which the chip would wrap to sector 0).
+    int DownloadSectorCount(std::uint32_t length, std::uint8_t flashType, bool wholeFlash) const;
+
+    // Device side of the 056 layout: code offset from register 0x20D9 (0x8000 or 0), and the
+    // custom sector found in the device's flash (kFirmwareImageError when there is none).
+    int GetDeviceCodeOffset_056(std::uint32_t &offset);
+    int GetDeviceCustomSector_056(std::uint32_t &offset);
+
+    std::uint8_t sfType = 0; // recorded command family, 0 = MX
+    std::uint8_t *stage = nullptr; // stage byte of the multi-chip download; not owned
+    std::unique_ptr<std::uint8_t[]> flashBuffer; // owned; no operation fills it
+    // Size of the flash identification found, 0 while unknown: erases stay inside it.
+    std::uint32_t identifiedFlashSize = 0;
+    // ---- end of flash access ------------------------------------------------------------
+
     struct SensorEntry
     {
         std::uint8_t bytes[5] = {};
@@ -107,6 +234,22 @@ public:
     int SetASICRegister(std::uint16_t address, std::uint8_t value);
     int GetVersion();
 
+    // ---- flash access (SunplusFlash.cpp) ------------------------------------------------
+    // Each answers -1 and sends nothing without a core or a video-control interface.
+    int GetSensorRegister(std::uint16_t address, std::uint16_t &value);
+    int SetSensorRegister(std::uint16_t address, std::uint16_t value);
+    int Get_ASICType(std::uint8_t &type);
+    int Get_FlashSize(std::uint8_t flashType, std::uint32_t &size);
+    // 1 when the id read succeeded, else 0.
+    int Get_FlashID(std::uint8_t command, std::uint8_t out[3]);
+    // Identifies the flash chip: 0, `flashType` 0 when no row matched.
+    int Get_FlashType(std::uint8_t &flashType);
+    int SetSF_WProtect_ON(std::uint8_t flashType);
+    int SetSF_WProtect_OFF(std::uint8_t flashType);
+    int Get_information_OS(info_camera_os &info);
+    int PreReset();
+    // ---- end of flash access ------------------------------------------------------------
+
     // The chip's classification (100 when not recognised), or -1 without a core.
     int asicType() const;
     core *chipCore() const { return m_core; }
@@ -114,6 +257,7 @@ public:
 private:
     void ensureCore();
     int initAttached(int vendorId, int productId);
+
 
     core *m_core = nullptr;
 };
@@ -125,3 +269,11 @@ VideoControlInterfacePtr getControlInferaceWithDeviceInterface(
     std::unique_ptr<wyb::platform::UsbDevice> device);
 // True when a GET_LEN on that wIndex and wValue succeeds with exactly the expected length.
 bool FindXU_ByID(extunit *unit, int wIndex, std::uint16_t wValue, std::uint32_t expected);
+
+// ---- flash access: free functions (SunplusFlash.cpp) ------------------------------------
+// True for flash types 0 to 72; other values print a message and fail.
+bool CHKInputFlashType(std::uint8_t flashType);
+// The pauses of the flash procedures, scaled by Delays (a test's virtual clock sees the
+// waits of a millisecond and more).
+void chipPause(std::chrono::microseconds wait);
+// ---- end of flash access: free functions ------------------------------------------------

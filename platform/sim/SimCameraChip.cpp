@@ -17,7 +17,9 @@ const int kRegistered = SimModelRegistry::add([](SimUsbDevice &device) {
     const QJsonObject &scenario = device.description().scenario;
     if (scenario.value(QStringLiteral("cameraChip")).toBool()) {
         const int id = scenario.value(QStringLiteral("cameraChipId")).toInt(0xB2);
-        SimCameraChip::attach(device, static_cast<std::uint8_t>(id));
+        auto chip = SimCameraChip::attach(device, static_cast<std::uint8_t>(id));
+        chip->flash().setChip(SimSpiFlash::chipNamed(
+            scenario.value(QStringLiteral("cameraFlash")).toString().toStdString()));
     }
 });
 
@@ -45,6 +47,14 @@ std::shared_ptr<SimCameraChip> SimCameraChip::attach(SimUsbDevice &device, std::
     auto chip = std::make_shared<SimCameraChip>();
     chip->m_downloadMode = std::make_unique<SimCameraDownloadMode>(
         [raw = chip.get()](std::uint16_t address) { return raw->registerValue(address); });
+    // The download mode's boot code erases as it programs: chunks land as they are.
+    chip->m_downloadMode->setFlash(
+        [raw = chip.get()](std::uint32_t address, const std::uint8_t *data, std::size_t length) {
+            raw->m_flash.write(address, std::vector<std::uint8_t>(data, data + length));
+        },
+        [raw = chip.get()](std::uint32_t address, std::uint8_t *data, std::size_t length) {
+            raw->m_flash.read(address, data, length);
+        });
     chip->setRegister(kChipIdRegister, chipId);
     chip->setRegister(kFocusRegister, 0x20);
     device.setUnitHandler(kUnit, chip);
@@ -63,6 +73,9 @@ int SimCameraChip::handleRequest(SimUsbDevice &, const SimControlRequest &r)
     const bool multiChip
         = (registerValue(kChipIdRegister) >> 4) == 0xA && registerValue(0x20D0) == 0x10;
     if (const int handled = m_downloadMode->handleRequest(r, multiChip); handled != kNotHandled)
+        return handled;
+    if (const int handled = m_flash.handleRequest(r, registerValue(kChipIdRegister));
+        handled != kNotHandled)
         return handled;
     const int length = lengthOf(r.selector);
     if (length == 0)
@@ -83,12 +96,15 @@ int SimCameraChip::handleRequest(SimUsbDevice &, const SimControlRequest &r)
         return r.length;
     }
     if (r.selector == 3 && r.request == kUvcSetCur) {
+        m_flash.writeRegister(m_address, r.data[0]);
         m_registers[m_address] = r.data[0];
         m_writes.emplace_back(m_address, r.data[0]);
         m_downloadMode->registerWritten(m_address, r.data[0]);
         return r.length;
     }
     if (r.selector == 3 && r.request == kUvcGetCur) {
+        if (m_flash.readRegister(m_address, r.data[0]))
+            return r.length;
         if (m_address == kFocusRegister && !m_focusScript.empty()) {
             r.data[0] = m_focusScript.front();
             m_focusScript.pop_front();

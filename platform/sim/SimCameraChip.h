@@ -3,10 +3,12 @@
 // holds the chip id (0x20FF) and the focus register (0x0510), whose reads can be scripted to
 // show the chip busy focusing (0x21, 0x11) before it settles.
 //
-// A scenario device gets it with "cameraChip": true (optionally "cameraChipId": <byte>).
+// A scenario device gets it with "cameraChip": true (optionally "cameraChipId": <byte>). The
+// chip carries a serial flash (SimSpiFlash; "cameraFlash": "<name>" picks the flash chip).
 #pragma once
 
 #include "SimCameraDownloadMode.h"
+#include "SimSpiFlash.h"
 #include "SimUnitHandler.h"
 
 #include <cstdint>
@@ -41,6 +43,8 @@ public:
     void clearWrites();
     // The chip's download mode (firmware transfers).
     SimCameraDownloadMode &downloadMode() { return *m_downloadMode; }
+    // The serial flash beside the chip.
+    SimSpiFlash &flash() { return m_flash; }
 
 private:
     mutable std::recursive_mutex m_lock;
@@ -49,6 +53,7 @@ private:
     std::deque<std::uint8_t> m_focusScript;
     std::vector<std::pair<std::uint16_t, std::uint8_t>> m_writes;
     std::unique_ptr<SimCameraDownloadMode> m_downloadMode;
+    SimSpiFlash m_flash;
 };
 
 } // namespace wyb::platform::sim
