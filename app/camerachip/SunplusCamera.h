@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,23 @@ struct VideoControlInterface
     int interfaceNumber = 0;
 };
 using VideoControlInterfacePtr = std::shared_ptr<VideoControlInterface>;
+
+// ---- firmware transfers: progress channels (SunplusFirmware.cpp) ------------------------
+// The long flash and firmware procedures report through three channels a caller may leave
+// out: a stage byte (kStage*), a percent byte and a callback taking the progress value.
+using FirmwareProgress = std::function<void(unsigned)>;
+inline constexpr std::uint8_t kStageStarted = 22;
+inline constexpr std::uint8_t kStageWriting = 23;
+inline constexpr std::uint8_t kStageChecking = 24;
+inline constexpr std::uint8_t kStageFinished = 25;
+inline constexpr std::uint8_t kStageSecondPhase = 26;
+inline constexpr std::uint8_t kStageFailed = 27;
+// Refusals of the transfer entry points, before anything is sent: another program streams
+// from the webcam, or a driver is bound and the caller has not confirmed that the camera may
+// disconnect for the update.
+inline constexpr int kTransferStreaming = -16; // -EBUSY
+inline constexpr int kTransferNotConfirmed = -13; // -EACCES
+// ---- end of firmware transfer declarations ----------------------------------------------
 
 // ---- flash access: shared types (SunplusFlash.cpp) --------------------------------------
 
@@ -204,6 +222,41 @@ public:
     std::uint32_t identifiedFlashSize = 0;
     // ---- end of flash access ------------------------------------------------------------
 
+    // ---- firmware download and upload (SunplusFirmware.cpp) ------------------------------
+    // Images are changed in place where the procedures say so; every image access is bounded
+    // by the length given. Upload buffers must hold the range read.
+    // Writes the family byte of the flash into the image where the chip reads it.
+    bool Change_sf_type(std::uint8_t *image, std::uint32_t length, std::uint8_t flashType);
+    bool Download_FW_MX32(std::uint8_t *image, std::uint32_t length, std::uint8_t *imageChecksum,
+        std::uint8_t *deviceChecksum, std::uint8_t *stage, const FirmwareProgress &progress,
+        bool wholeFlash);
+    bool BasicDownloadMX32(const std::uint8_t *buffer, std::uint32_t start, std::uint32_t end,
+        std::uint8_t *stage, const FirmwareProgress &progress);
+    bool WriteMX32Sector(const std::uint8_t *data, std::uint32_t address);
+    // Reads the flash back and compares the range of `mode` (1 to 4, else the first `mode`
+    // bytes) with the image of `length` bytes.
+    bool check_Download(
+        const std::uint8_t *image, std::uint32_t length, std::uint8_t flashType, int mode);
+    bool BasicUploadSF(std::uint8_t *out, std::uint8_t flashType, std::uint32_t start,
+        std::uint32_t end, const FirmwareProgress &progress);
+    bool BasicDownloadSF(const std::uint8_t *image, std::uint8_t flashType, std::uint32_t start,
+        std::uint32_t end, std::uint8_t *stage, const FirmwareProgress &progress);
+    int Download_FW_056(const std::uint8_t *image, std::uint32_t length, std::uint8_t flashType,
+        std::uint8_t *stage, std::uint8_t *percent, const FirmwareProgress &progress,
+        bool wholeFlash);
+
+    // ---- download-mode transfers (SunplusDownloadMode.cpp) -------------------------------
+    int DownloadFWMCM(std::uint8_t *image, std::uint32_t length, std::uint8_t *stage,
+        std::uint8_t *percent, const FirmwareProgress &progress, std::uint8_t bootMode,
+        std::uint8_t imageMode, bool leaveDownloadMode);
+    int Download_FW_MCM(std::uint8_t *image, std::uint32_t length, std::uint8_t bootMode,
+        std::uint8_t imageMode, std::uint8_t *percent, const FirmwareProgress &progress);
+    int c_Download_FW(std::uint8_t *image, std::uint32_t length, std::uint8_t flashType,
+        std::uint8_t *imageChecksum, std::uint8_t *deviceChecksum, std::uint8_t *stage,
+        const FirmwareProgress &progress, bool wholeFlash);
+    bool BasicUploadMCM(std::uint8_t *out, std::uint32_t start, std::uint32_t end);
+    // ---- end of firmware declarations ---------------------------------------------------
+
     struct SensorEntry
     {
         std::uint8_t bytes[5] = {};
@@ -250,6 +303,29 @@ public:
     int PreReset();
     // ---- end of flash access ------------------------------------------------------------
 
+    // ---- firmware download and upload (SunplusFirmware.cpp) ------------------------------
+    // Flash and download-mode transfers take the webcam away from its driver for their length.
+    // They refuse while another program streams (kTransferStreaming) and, while a driver is
+    // bound, until the caller confirms that the camera may disconnect (kTransferNotConfirmed).
+    void setDisconnectConfirmed(bool confirmed) { m_disconnectConfirmed = confirmed; }
+    bool disconnectConfirmed() const { return m_disconnectConfirmed; }
+
+    // 0 downloaded; negative codes and two positive values (see SunplusFirmware.cpp).
+    int Download_FW(std::uint8_t *image, std::uint32_t length, std::uint8_t flashType,
+        std::uint8_t *imageChecksum, std::uint8_t *deviceChecksum, std::uint8_t *stage,
+        std::uint8_t *percent, const FirmwareProgress &progress, bool wholeFlash, bool reset);
+    // Reads at least 64 KB (smaller sizes count as 0x10000): `out` must hold that much.
+    int Upload_FW(std::uint8_t *out, std::uint8_t flashType, std::uint32_t size,
+        const FirmwareProgress &progress);
+    int Write_Sector(const std::uint8_t *data, int sector, std::uint8_t flashType);
+    int Upload_Sector(std::uint8_t *out, int sector, std::uint8_t flashType);
+
+    // ---- download-mode transfers (SunplusDownloadMode.cpp) -------------------------------
+    int Download_FW_MCM(std::uint8_t *image, std::uint32_t length, std::uint8_t *imageChecksum,
+        std::uint8_t *deviceChecksum, std::uint8_t *stage, std::uint8_t *percent,
+        const FirmwareProgress &progress);
+    // ---- end of firmware declarations ---------------------------------------------------
+
     // The chip's classification (100 when not recognised), or -1 without a core.
     int asicType() const;
     core *chipCore() const { return m_core; }
@@ -258,6 +334,16 @@ private:
     void ensureCore();
     int initAttached(int vendorId, int productId);
 
+    // ---- firmware transfers (SunplusFirmware.cpp, SunplusDownloadMode.cpp) --------------
+    // The multi-chip download behind the transfer gate.
+    int downloadMultiChip(std::uint8_t *image, std::uint32_t length, std::uint8_t *imageChecksum,
+        std::uint8_t *deviceChecksum, std::uint8_t *stage, std::uint8_t *percent,
+        const FirmwareProgress &progress);
+    // Restarts a 056 chip as its update-mode device on the same interface and reads the flash
+    // data chunk length: 0, or 1 when either failed.
+    int enterUpdateMode(std::uint32_t &chunk);
+    bool m_disconnectConfirmed = false;
+    // ---- end of firmware transfers ------------------------------------------------------
 
     core *m_core = nullptr;
 };

@@ -55,6 +55,12 @@ std::shared_ptr<SimCameraChip> SimCameraChip::attach(SimUsbDevice &device, std::
         [raw = chip.get()](std::uint32_t address, std::uint8_t *data, std::size_t length) {
             raw->m_flash.read(address, data, length);
         });
+    chip->m_downloadMode->setMx32Engine([raw = chip.get()] {
+        const auto id = raw->m_flash.chip().jedecId;
+        const bool mx32 = id[0] == 0xC2
+            && ((id[1] == 0x20 && id[2] == 0x10) || (id[1] == 0x22 && (id[2] & 0xFE) == 0x10));
+        return mx32 && (raw->registerValue(kChipIdRegister) >> 4) == 0x8;
+    });
     chip->setRegister(kChipIdRegister, chipId);
     chip->setRegister(kFocusRegister, 0x20);
     device.setUnitHandler(kUnit, chip);
