@@ -124,7 +124,16 @@ private:
     }
 };
 
+// Stand-ins a test installed in place of the real services (null: none).
 std::atomic<UrlOpener *> installedUrlOpener { nullptr };
+std::atomic<ProcessList *> installedProcessList { nullptr };
+
+template <class Interface>
+Interface &installedOr(const std::atomic<Interface *> &installed, Interface &real)
+{
+    Interface *object = installed.load();
+    return object ? *object : real;
+}
 
 } // namespace
 
@@ -147,18 +156,27 @@ AppLocator &Platform::appLocator() { static CurrentXdgAppLocator locator; return
 DesktopLauncher &Platform::desktopLauncher() { static XdgDesktopLauncher launcher; return launcher; }
 Archiver &Platform::archiver() { static CurrentUnzipArchiver archiver; return archiver; }
 SystemInfo &Platform::systemInfo() { static ProcSystemInfo info; return info; }
-ProcessList &Platform::processList() { static ProcProcessList list; return list; }
 
 UrlOpener &Platform::urlOpener()
 {
     static CurrentXdgUrlOpener opener;
-    UrlOpener *installed = installedUrlOpener.load();
-    return installed ? *installed : opener;
+    return installedOr<UrlOpener>(installedUrlOpener, opener);
 }
 
 void Platform::installUrlOpener(UrlOpener *opener)
 {
     installedUrlOpener.store(opener);
+}
+
+ProcessList &Platform::processList()
+{
+    static ProcProcessList list;
+    return installedOr<ProcessList>(installedProcessList, list);
+}
+
+void Platform::installProcessList(ProcessList *list)
+{
+    installedProcessList.store(list);
 }
 
 } // namespace wyb::platform

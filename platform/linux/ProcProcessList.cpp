@@ -13,7 +13,10 @@ constexpr qint64 kMaxCommandLine = 128 * 1024;
 
 } // namespace
 
-ProcProcessList::ProcProcessList(QString procRoot) : m_procRoot(std::move(procRoot)) {}
+ProcProcessList::ProcProcessList(QString procRoot)
+    : m_procRoot(std::move(procRoot))
+{
+}
 
 QList<ProcessEntry> ProcProcessList::processes() const
 {
@@ -39,23 +42,13 @@ QList<ProcessEntry> ProcProcessList::processes() const
             QFile comm(proc.filePath(name + QLatin1String("/comm")));
             if (comm.open(QIODevice::ReadOnly))
                 entry.arguments.append(QLatin1Char('[')
-                                       + QString::fromUtf8(comm.read(256)).trimmed()
-                                       + QLatin1Char(']'));
+                    + QString::fromUtf8(comm.read(256)).trimmed() + QLatin1Char(']'));
         }
         result.append(entry);
     }
     std::sort(result.begin(), result.end(),
-              [](const ProcessEntry &a, const ProcessEntry &b) { return a.pid < b.pid; });
+        [](const ProcessEntry &a, const ProcessEntry &b) { return a.pid < b.pid; });
     return result;
-}
-
-QString ProcProcessList::report() const
-{
-    QString text;
-    for (const ProcessEntry &entry : processes())
-        text += QString::number(entry.pid) + QLatin1Char(' ')
-                + entry.arguments.join(QLatin1Char(' ')) + QLatin1Char('\n');
-    return text;
 }
 
 } // namespace wyb::platform

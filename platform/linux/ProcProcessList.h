@@ -11,7 +11,6 @@ class ProcProcessList : public ProcessList
 public:
     explicit ProcProcessList(QString procRoot = QStringLiteral("/proc"));
     QList<ProcessEntry> processes() const override;
-    QString report() const override;
 
 private:
     QString m_procRoot;

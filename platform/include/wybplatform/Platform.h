@@ -48,7 +48,10 @@ public:
     static DesktopLauncher &desktopLauncher();
     static Archiver &archiver();
     static SystemInfo &systemInfo();
+    // The running programs. A test installs its own list with installProcessList(&fake) and
+    // restores the real one with nullptr, as with the URL opener below.
     static ProcessList &processList();
+    static void installProcessList(ProcessList *list);
     // Links and files handed to the desktop (xdg-open, the file manager). A test installs
     // its own opener with installUrlOpener(&fake) and restores the real one with nullptr;
     // the caller keeps the installed object alive while it is installed.

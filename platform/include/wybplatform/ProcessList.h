@@ -20,7 +20,14 @@ public:
     virtual ~ProcessList() = default;
     virtual QList<ProcessEntry> processes() const = 0;
     // One line per process: "<pid> <argv joined by blanks>", as a process table prints it.
-    virtual QString report() const = 0;
+    QString report() const
+    {
+        QString text;
+        for (const ProcessEntry &entry : processes())
+            text += QString::number(entry.pid) + QLatin1Char(' ')
+                + entry.arguments.join(QLatin1Char(' ')) + QLatin1Char('\n');
+        return text;
+    }
 };
 
 } // namespace wyb::platform

@@ -3,6 +3,7 @@
 // gates, the USB speed box, the old-firmware exit and the collapsible sections.
 #include "SimSdk.h"
 
+#include "FakeProcessList.h"
 #include "LoopbackHttpServer.h"
 
 #include "core/PageFactory.h"
@@ -16,8 +17,6 @@
 
 #include "sim/SimScalerChip.h"
 #include "wybplatform/Delays.h"
-#include "wybplatform/Platform.h"
-#include "wybplatform/ProcessList.h"
 #include "wybplatform/ScalerChipCommands.h"
 
 #include <QApplication>
@@ -25,7 +24,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -455,14 +453,8 @@ TEST_F(DevInfoPagesTest, MultiChannelGatesFollowFirmwareAndHdmiVersion)
 
 TEST_F(DevInfoPagesTest, MultiChannelSwitchRefusedWhileTheRecordingProgramRuns)
 {
-    // A stand-in for the recording program: the process list names it by its argv.
-    QProcess recorder;
-    recorder.start(QStringLiteral("bash"),
-        { QStringLiteral("-c"), QStringLiteral("exec -a 'Telvaro Express' sleep 60") });
-    ASSERT_TRUE(recorder.waitForStarted());
-    ASSERT_TRUE(waitFor([] {
-        return wyb::platform::Platform::processList().report().contains("Telvaro Express");
-    }));
+    FakeProcessList running;
+    running.start({ "Telvaro Express" });
     auto page = makePage(CORV_DEVICE_NEVORNG2);
     QSignalSpy changed(page.get(), SIGNAL(notifyMultiChannelChanged()));
     auto *multi = child<QCheckBox>(page.get(), "ckbMultiAudio");
@@ -481,8 +473,6 @@ TEST_F(DevInfoPagesTest, MultiChannelSwitchRefusedWhileTheRecordingProgramRuns)
     EXPECT_TRUE(tipped) << "the user is asked to close the program";
     EXPECT_EQ(multi->isChecked(), before) << "the switch goes back";
     EXPECT_EQ(changed.count(), 0) << "the card is not switched";
-    recorder.kill();
-    recorder.waitForFinished();
 }
 
 TEST_F(DevInfoPagesTest, UsbSpeedShowsTheWaitAndFetchesTheControllerAgain)

@@ -2,6 +2,7 @@
 // application checks against the loopback server, language and consent.
 #include "SimSdk.h"
 
+#include "FakeProcessList.h"
 #include "LoopbackHttpServer.h"
 #include "RecordingUrlOpener.h"
 #include "core/PageFactory.h"
@@ -19,8 +20,6 @@
 #include "sim/SimScenario.h"
 #include "update/DlgNewVersionMessageBox.h"
 #include "update/UpdateCheckFlow.h"
-#include "wybplatform/Platform.h"
-#include "wybplatform/ProcessList.h"
 #include "wybsdk/WybString.h"
 
 #include <QApplication>
@@ -32,7 +31,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -577,32 +575,6 @@ TEST_F(SettingsPagesTest, DavornReReadStopsAfterItsBound)
 
 namespace {
 
-// A stand-in for a running program: the process list names it by its argv.
-class FakeProgram
-{
-public:
-    explicit FakeProgram(const QString &name)
-    {
-        m_process.start(QStringLiteral("bash"),
-            { QStringLiteral("-c"), QStringLiteral("exec -a '%1' sleep 60").arg(name) });
-    }
-    ~FakeProgram()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-    bool listed(const QString &name)
-    {
-        return m_process.waitForStarted()
-            && QTest::qWaitFor(
-                [&] { return wyb::platform::Platform::processList().report().contains(name); },
-                10000);
-    }
-
-private:
-    QProcess m_process;
-};
-
 // Clicks the HDMI compatibility button and returns what the reminder box said (empty: none).
 QString reminderOnVideoSetting(QWidget *page)
 {
@@ -624,19 +596,16 @@ QString reminderOnVideoSetting(QWidget *page)
 
 TEST_F(SettingsPagesTest, HdmiCompatibilityWaitsForTheRecordingProgramsToClose)
 {
+    FakeProcessList running;
     auto nevorn = makePage(CORV_DEVICE_NEVORN);
     auto medorn = makePage(CORV_DEVICE_MEDORNG2);
     ASSERT_TRUE(nevorn && medorn);
-    {
-        FakeProgram express("Telvaro Express");
-        ASSERT_TRUE(express.listed("Telvaro Express"));
-        EXPECT_TRUE(reminderOnVideoSetting(nevorn.get()).contains("Telvaro Express"));
-    }
-    FakeProgram ostrelle("Ostrelle");
-    ASSERT_TRUE(ostrelle.listed("Ostrelle"));
+    const qint64 express = running.start({ "Telvaro Express" });
+    EXPECT_TRUE(reminderOnVideoSetting(nevorn.get()).contains("Telvaro Express"));
+    running.stop(express);
+    running.start({ "Ostrelle" });
     EXPECT_TRUE(reminderOnVideoSetting(medorn.get()).contains("Ostrelle"));
-    FakeProgram telvaro("Telvaro 4");
-    ASSERT_TRUE(telvaro.listed("Telvaro 4"));
+    running.start({ "Telvaro 4" });
     const QString said = reminderOnVideoSetting(medorn.get());
     EXPECT_TRUE(said.contains("Telvaro 4")) << said.toStdString();
     EXPECT_FALSE(said.contains("Ostrelle"));

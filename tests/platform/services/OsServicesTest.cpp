@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUuid>
 #include <gtest/gtest.h>
 
 using namespace wyb::platform;
@@ -119,4 +121,30 @@ TEST(ProcProcessListTest, CommandLinesAndKernelThreads)
     EXPECT_EQ(entries.at(1).arguments, (QStringList{"/usr/bin/obs", "--startvirtualcam"}));
     EXPECT_EQ(list.report(), "7 [kworker/0:1]\n42 /usr/bin/obs --startvirtualcam\n");
     EXPECT_FALSE(ProcProcessList().processes().isEmpty()); // the real /proc holds us at least
+}
+
+TEST(ProcProcessListTest, ListsARunningProgramByItsArguments)
+{
+    // A name no other program (nor a copy of this test running beside it) carries.
+    const QString name = "tavrin-stand-in-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QProcess program;
+    program.start("bash", { "-c", QString("exec -a '%1' sleep 60").arg(name) });
+    ASSERT_TRUE(program.waitForStarted());
+    const ProcProcessList list;
+    // exec replaces bash's command line a moment after the start; wait for it generously.
+    ProcessEntry found;
+    for (int i = 0; i < 3000 && found.pid == 0; ++i) {
+        for (const ProcessEntry &entry : list.processes()) {
+            if (entry.pid == program.processId() && entry.arguments.value(0) == name)
+                found = entry;
+        }
+        if (found.pid == 0)
+            QThread::msleep(10);
+    }
+    EXPECT_EQ(found.arguments, (QStringList { name, "60" }));
+    EXPECT_TRUE(list.report().contains(QString("%1 %2 60\n").arg(program.processId()).arg(name)));
+    program.kill();
+    program.waitForFinished();
+    for (const ProcessEntry &entry : list.processes())
+        EXPECT_NE(entry.arguments.value(0), name) << "a finished program is no longer listed";
 }
