@@ -3,25 +3,62 @@
 # screenshot from outside (ImageMagick's import) and checks that the device strip is drawn: the
 # strip area must be non-uniform and differ from the same area of a run without devices.
 # Usage: xvfb_screenshot.sh <tavrin> <all-models.json> <work folder>. Exit 77 = skipped.
+# Copies may run side by side (two test runs in one build folder): each run has its own X server
+# on a display the server picks itself, and its own folder below the work folder, removed when
+# the run passes.
 set -u
 app=$1
 scenario=$2
-work=$3
+base=$3
 
-for tool in xvfb-run import convert compare xwininfo; do
+for tool in Xvfb import convert compare xwininfo; do
     command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool not installed"; exit 77; }
 done
 
-rm -rf "$work"
-mkdir -p "$work"
+mkdir -p "$base"
+work=$(mktemp -d "$base/run-XXXXXX") || exit 1
+xvfb=
+app_pid=
+stop_app() {
+    if [ -n "$app_pid" ]; then
+        kill "$app_pid" 2>/dev/null
+        wait "$app_pid" 2>/dev/null
+        app_pid=
+    fi
+}
+cleanup() {
+    stop_app
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null
+        wait "$xvfb" 2>/dev/null
+    fi
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $1 (files in $work)"
+    exit 1
+}
+
+# The server writes its display number to the descriptor once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+i=0
+until grep -q '^[0-9]' "$work/display" 2>/dev/null; do
+    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+    [ $i -lt 600 ] || fail "Xvfb gave no display in 60 s"
+    sleep 0.1
+    i=$((i + 1))
+done
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
+
 empty="$work/empty.json"
 echo '{"devices": []}' >"$empty"
 
-# One run: private XDG folders (a fresh first start would open the consent box over the window,
-# so the notices are marked as shown), then a screenshot of the window alone.
-shoot() {
+# Starts one run with private XDG folders (a fresh first start would open the consent box over
+# the window, so the notices are marked as shown) and answers its window id once it is mapped.
+start() {
     name=$1
-    scenario_file=$2
     home="$work/$name"
     mkdir -p "$home/runtime" "$home/config/Tavrin" "$home/data" "$home/cache"
     chmod 700 "$home/runtime"
@@ -31,33 +68,47 @@ FirstExecuteProgram=false
 EndofServiceNotice=false
 INI
     XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-    XDG_CACHE_HOME="$home/cache" TAVRIN_SIMULATE="$scenario_file" QT_QPA_PLATFORM=xcb \
-    xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
-        "$0" >"$1/app.log" 2>&1 &
-        pid=$!
-        # Wait for the window, then give the SDK start and the first paint time.
-        i=0
-        while [ $i -lt 100 ]; do
-            xwininfo -name Tavrin >/dev/null 2>&1 && break
-            sleep 0.1; i=$((i + 1))
-        done
-        sleep 1.5
-        id=$(xwininfo -name Tavrin 2>/dev/null | sed -n "s/.*Window id: \(0x[0-9a-f]*\).*/\1/p")
-        if [ -n "$id" ]; then import -window "$id" "$1/shot.png"; fi
-        kill $pid 2>/dev/null; wait $pid 2>/dev/null
-        [ -n "$id" ]' "$app" "$home" || { echo "FAIL: no window in run $name"; cat "$home/app.log"; exit 1; }
+    XDG_CACHE_HOME="$home/cache" TAVRIN_SIMULATE="$2" QT_QPA_PLATFORM=xcb \
+        "$app" >"$home/app.log" 2>&1 &
+    app_pid=$!
+    # A sanitizer build on a busy machine can take long to show its window.
+    i=0
+    until xwininfo -name Tavrin >/dev/null 2>&1; do
+        kill -0 "$app_pid" 2>/dev/null || { cat "$home/app.log"; fail "run $name ended"; }
+        [ $i -lt 1200 ] || { cat "$home/app.log"; fail "no window in run $name"; }
+        sleep 0.1
+        i=$((i + 1))
+    done
+    id=$(xwininfo -name Tavrin | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
+    [ -n "$id" ] || fail "no window id in run $name"
 }
-
-shoot devices "$scenario"
-shoot nodevices "$empty"
 
 # The strip: the top band of the content area (window x 174..788, y 45..165).
 strip="614x120+174+45"
-spread=$(convert "$work/devices/shot.png" -crop "$strip" +repage -colorspace Gray \
-         -format "%[fx:standard_deviation]" info:)
-diff=$(compare -metric AE -fuzz 5% "$work/devices/shot.png[$strip]" \
-       "$work/nodevices/shot.png[$strip]" null: 2>&1)
+
+# The run without devices is the reference; its strip area only has to be painted once.
+start nodevices "$empty"
+sleep 1.5
+import -window "$id" "$work/nodevices/shot.png" || fail "no screenshot of the run without devices"
+stop_app
+
+# With devices the strip fills in when the SDK has found them: look again until it is drawn.
+start devices "$scenario"
+i=0
+while :; do
+    if import -window "$id" "$work/devices/shot.png"; then
+        spread=$(convert "$work/devices/shot.png" -crop "$strip" +repage -colorspace Gray \
+                 -format "%[fx:standard_deviation]" info:)
+        diff=$(compare -metric AE -fuzz 5% "$work/devices/shot.png[$strip]" \
+               "$work/nodevices/shot.png[$strip]" null: 2>&1)
+        ok=$(awk -v s="$spread" -v d="$diff" 'BEGIN { print (s > 0.02 && d + 0 > 2000) ? 1 : 0 }')
+        [ "$ok" = 1 ] && break
+    fi
+    [ $i -lt 120 ] || fail "the strip area looks blank (spread ${spread:-?}, differing ${diff:-?})"
+    sleep 0.5
+    i=$((i + 1))
+done
+stop_app
 echo "strip spread $spread, pixels differing from the run without devices: $diff"
-ok=$(awk -v s="$spread" -v d="$diff" 'BEGIN { print (s > 0.02 && d + 0 > 2000) ? 1 : 0 }')
-[ "$ok" = 1 ] || { echo "FAIL: the strip area looks blank"; exit 1; }
-echo "PASS: strip drawn ($work/devices/shot.png)"
+echo "PASS: strip drawn"
+rm -rf "$work"
