@@ -18,6 +18,8 @@ function(tavrin_add_test)
     endif()
     # Each test program gets its own runtime, config and data folders, so named locks and
     # settings of test programs running in parallel (or of the user's session) never meet.
+    # The test main makes a private folder below each for every process, so two test runs in
+    # one build folder (or two copies of one program) never meet either.
     set(home ${PROJECT_BINARY_DIR}/tests/home/${T_NAME})
     file(MAKE_DIRECTORY ${home}/runtime ${home}/config ${home}/data ${home}/cache)
     set_tests_properties(${T_NAME} PROPERTIES
