@@ -9,8 +9,10 @@ namespace wyb::platform {
 
 DriverDetachTracker &DriverDetachTracker::instance()
 {
-    static DriverDetachTracker tracker;
-    return tracker;
+    // Never destroyed: the hot-plug threads ask it until the process ends, also while the
+    // exit handlers run, and it holds nothing that needs releasing.
+    static DriverDetachTracker *const tracker = new DriverDetachTracker;
+    return *tracker;
 }
 
 std::chrono::milliseconds DriverDetachTracker::settleWindow()
