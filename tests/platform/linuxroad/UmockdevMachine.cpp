@@ -604,6 +604,10 @@ UmockdevMachine::~UmockdevMachine()
     for (auto *handler : d->handlers)
         g_object_unref(handler);
     g_object_unref(d->testbed);
+    // The testbed has stopped its worker, but that thread wrote the nodes' request logs under
+    // their locks; taking each lock once before the nodes go orders their release after it.
+    for (const auto &node : m_nodes)
+        std::lock_guard guard(node->lock);
 }
 
 std::shared_ptr<SimUsbDevice> UmockdevMachine::cardFirmware() const
