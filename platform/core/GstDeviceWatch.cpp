@@ -2,12 +2,14 @@
 #include "GstDeviceWatch.h"
 
 #include <gst/gst.h>
+#include <pthread.h>
 
 namespace wyb::platform {
 
 namespace {
 
-constexpr GstClockTime kPollInterval = 50 * GST_MSECOND;
+// The structure name of the message that stop() posts to end the wait on the bus.
+constexpr const char *kStopMessage = "wyb-device-watch-stop";
 
 } // namespace
 
@@ -104,8 +106,14 @@ bool GstDeviceWatch::start(Notify notify)
 void GstDeviceWatch::stop()
 {
     m_running = false;
-    if (m_thread.joinable())
+    if (m_thread.joinable()) {
+        // The thread sleeps on the bus until a message comes; this one wakes it to end.
+        GstBus *bus = gst_device_monitor_get_bus(m_monitor);
+        gst_bus_post(
+            bus, gst_message_new_application(nullptr, gst_structure_new_empty(kStopMessage)));
+        gst_object_unref(bus);
         m_thread.join();
+    }
     if (m_monitor) {
         gst_device_monitor_stop(m_monitor);
         gst_object_unref(m_monitor);
@@ -118,13 +126,19 @@ void GstDeviceWatch::stop()
 
 void GstDeviceWatch::run()
 {
+    pthread_setname_np(pthread_self(), "wyb-devwatch");
     GstBus *bus = gst_device_monitor_get_bus(m_monitor);
     while (m_running) {
-        GstMessage *message = gst_bus_timed_pop_filtered(
-            bus, kPollInterval,
-            static_cast<GstMessageType>(GST_MESSAGE_DEVICE_ADDED | GST_MESSAGE_DEVICE_REMOVED));
+        // No timeout: an idle watch does not wake until a device comes or goes, or stop().
+        GstMessage *message = gst_bus_timed_pop_filtered(bus, GST_CLOCK_TIME_NONE,
+            static_cast<GstMessageType>(
+                GST_MESSAGE_DEVICE_ADDED | GST_MESSAGE_DEVICE_REMOVED | GST_MESSAGE_APPLICATION));
         if (!message)
             continue;
+        if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_APPLICATION) {
+            gst_message_unref(message);
+            continue; // stop()'s wake-up: the loop condition decides
+        }
         GstDevice *device = nullptr;
         const bool added = GST_MESSAGE_TYPE(message) == GST_MESSAGE_DEVICE_ADDED;
         if (added)

@@ -4,6 +4,7 @@
 #include "DriverDetachTracker.h"
 
 #include <algorithm>
+#include <pthread.h>
 
 namespace wyb::platform {
 
@@ -79,6 +80,7 @@ void HotplugQueue::releaseSettled()
 
 void HotplugQueue::run()
 {
+    pthread_setname_np(pthread_self(), "wyb-hotplug");
     std::unique_lock<std::mutex> lock(m_lock);
     while (true) {
         // Held removals are checked on a short poll: the end of a run does not wake the queue.

@@ -1,13 +1,20 @@
 // Linux hot-plug; see the header for threading.
 #include "UdevHotplugSource.h"
 
+#include <cstdint>
 #include <cstring>
 #include <libudev.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace wyb::platform {
 
-UdevHotplugSource::UdevHotplugSource() : m_devices(m_facts) {}
+UdevHotplugSource::UdevHotplugSource()
+    : m_devices(m_facts)
+{
+}
 
 UdevHotplugSource::~UdevHotplugSource()
 {
@@ -18,7 +25,8 @@ bool UdevHotplugSource::start(Handler handler)
 {
     stop();
     m_queue.start(std::move(handler));
-    const bool devices = m_devices.start([this](HotplugNotice notice) { m_queue.post(std::move(notice)); });
+    const bool devices
+        = m_devices.start([this](HotplugNotice notice) { m_queue.post(std::move(notice)); });
     // The monitor listens before start returns, so a port that comes or goes right after
     // start is not missed; the ports present are read after that, so none falls in between.
     udev *context = udev_new();
@@ -34,6 +42,12 @@ bool UdevHotplugSource::start(Handler handler)
     m_knownPorts.clear();
     for (const auto &port : m_catalog.ports())
         m_knownPorts.insert(port.path);
+    m_stopEvent = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_stopEvent < 0) {
+        udev_monitor_unref(monitor);
+        udev_unref(context);
+        return devices;
+    }
     m_running = true;
     m_serialThread = std::thread(&UdevHotplugSource::watchSerialPorts, this, context, monitor);
     return devices;
@@ -42,18 +56,26 @@ bool UdevHotplugSource::start(Handler handler)
 void UdevHotplugSource::stop()
 {
     m_running = false;
-    if (m_serialThread.joinable())
+    if (m_serialThread.joinable()) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(m_stopEvent, &one, sizeof one);
         m_serialThread.join();
+    }
+    if (m_stopEvent >= 0) {
+        ::close(m_stopEvent);
+        m_stopEvent = -1;
+    }
     m_devices.stop();
     m_queue.stop();
 }
 
 void UdevHotplugSource::watchSerialPorts(udev *context, udev_monitor *monitor)
 {
-    pollfd fd{udev_monitor_get_fd(monitor), POLLIN, 0};
+    pthread_setname_np(pthread_self(), "wyb-serialwatch");
+    // No timeout: the thread sleeps until udev reports a change or stop() signals its event.
+    pollfd fds[2] = { { udev_monitor_get_fd(monitor), POLLIN, 0 }, { m_stopEvent, POLLIN, 0 } };
     while (m_running) {
-        // A short timeout so stop() never waits long for this thread.
-        if (::poll(&fd, 1, 100) <= 0)
+        if (::poll(fds, 2, -1) <= 0 || !(fds[0].revents & POLLIN))
             continue;
         udev_device *device = udev_monitor_receive_device(monitor);
         if (!device)
@@ -65,9 +87,9 @@ void UdevHotplugSource::watchSerialPorts(udev *context, udev_monitor *monitor)
             if (std::strcmp(action, "add") == 0) {
                 SerialPortInfo info;
                 if (m_catalog.describe(name, info) && m_knownPorts.insert(path).second)
-                    m_queue.post({HotplugKind::Serial, HotplugEvent::Arrived, path});
+                    m_queue.post({ HotplugKind::Serial, HotplugEvent::Arrived, path });
             } else if (std::strcmp(action, "remove") == 0 && m_knownPorts.erase(path)) {
-                m_queue.post({HotplugKind::Serial, HotplugEvent::Removed, path});
+                m_queue.post({ HotplugKind::Serial, HotplugEvent::Removed, path });
             }
         }
         udev_device_unref(device);

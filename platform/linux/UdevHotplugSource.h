@@ -4,10 +4,10 @@
 
 #include "wybplatform/HotplugSource.h"
 
-#include "core/GstDeviceWatch.h"
-#include "core/HotplugQueue.h"
 #include "LinuxDeviceFacts.h"
 #include "SysfsSerialPortCatalog.h"
+#include "core/GstDeviceWatch.h"
+#include "core/HotplugQueue.h"
 
 #include <atomic>
 #include <set>
@@ -35,7 +35,8 @@ private:
     SysfsSerialPortCatalog m_catalog;
     GstDeviceWatch m_devices;
     HotplugQueue m_queue;
-    std::atomic<bool> m_running{false};
+    std::atomic<bool> m_running { false };
+    int m_stopEvent = -1; // an eventfd that stop() signals to wake the serial thread
     std::thread m_serialThread;
     std::set<std::string> m_knownPorts; // serial thread only
 };

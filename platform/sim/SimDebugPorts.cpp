@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -263,6 +264,7 @@ void SimDebugPorts::writeLines()
 
 void SimDebugPorts::loop()
 {
+    pthread_setname_np(pthread_self(), "sim-debugports");
     std::unique_lock<std::mutex> lock(m_lock);
     auto nextLine = std::chrono::steady_clock::now();
     while (!m_stop) {
@@ -273,6 +275,15 @@ void SimDebugPorts::loop()
             lock.unlock();
             task.run();
             lock.lock();
+            continue;
+        }
+        // Without a debug port there are no lines to write: the thread sleeps until a task
+        // is scheduled instead of ticking.
+        if (m_ports.empty()) {
+            if (m_tasks.empty())
+                m_wake.wait(lock);
+            else
+                m_wake.wait_until(lock, m_tasks.front().at);
             continue;
         }
         if (now >= nextLine) {
