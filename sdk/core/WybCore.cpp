@@ -8,6 +8,7 @@
 
 #include <dlfcn.h>
 #include <gst/gst.h>
+#include <pthread.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -77,6 +78,7 @@ gboolean quitLoop(gpointer loop)
 
 void runMainLoop(GMainContext *context, GMainLoop *loop)
 {
+    pthread_setname_np(pthread_self(), "wyb-mainloop");
     // Sources that SDK code creates on this thread attach to the SDK's context, never to the
     // default one that the application's GUI thread dispatches.
     g_main_context_push_thread_default(context);

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <pthread.h>
 
 namespace WYBSDK {
 namespace Log {
@@ -141,6 +142,7 @@ void Logger::writeLog(const std::string &text)
 void Logger::runDelayedModeThread()
 {
     mWriteThread = std::thread([] {
+        pthread_setname_np(pthread_self(), "wyb-logwriter");
         std::unique_lock<std::mutex> lock(mLock);
         while (mRunning.load()) {
             mWake.wait_for(lock, wyb::platform::Delays::scaled(kWriterPeriod),

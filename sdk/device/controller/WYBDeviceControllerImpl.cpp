@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <pthread.h>
 
 namespace WYBSDK::Device::Controller {
 
@@ -421,6 +422,7 @@ void WYBDeviceControllerImpl::runVolControlThread()
 
 void WYBDeviceControllerImpl::volumeThreadBody()
 {
+    pthread_setname_np(pthread_self(), "wyb-volume");
     int reported = 0;
     // The result is not needed: the block keeps the length read at open, which is what a
     // write must carry anyway.
