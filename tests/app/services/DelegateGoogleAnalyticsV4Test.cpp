@@ -187,10 +187,12 @@ TEST_F(DelegateGoogleAnalyticsV4Test, WithdrawnConsentDropsTheQueue)
 {
     auto *delegate = DelegateGoogleAnalyticsV4::getInstance();
     delegate->updateGoogleAnalytics(Analytics::RgbModel, { { Analytics::Result, "Auto" } });
-    delegate->updateGoogleAnalytics(Analytics::RgbModel, { { Analytics::Result, "Off" } });
-    delegate->updateGoogleAnalytics(Analytics::RgbModel, { { Analytics::Result, "ThirdParty" } });
     ASSERT_TRUE(waitForPosts(1));
 
+    // Consent is withdrawn with two events queued, before the event loop runs again: no tick
+    // can come in between, however slow the machine.
+    delegate->updateGoogleAnalytics(Analytics::RgbModel, { { Analytics::Result, "Off" } });
+    delegate->updateGoogleAnalytics(Analytics::RgbModel, { { Analytics::Result, "ThirdParty" } });
     store()->updateAgreeUecImprovement(false);
     idle();
     EXPECT_EQ(m_server.requests().size(), 1);
