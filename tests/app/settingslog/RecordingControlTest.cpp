@@ -2,6 +2,8 @@
 // Cancel's files and the multi-port switch loop; the card is a fake that relinks the simulator.
 #include "debuglog/DebugRecordingControl.h"
 
+#include "ScopedTimeScale.h"
+
 #include "core/settings/CommonSettingManager.h"
 #include "sim/SimDebugPorts.h"
 #include "sim/SimUsbBus.h"
@@ -170,6 +172,10 @@ protected:
         return ended.wait(20000);
     }
 
+    // The control waits a fixed time for the port while the simulated card relinks on a thread
+    // of its own, both on the wall clock. At this scale the card is back more than a second
+    // before the wait ends, however busy the machine.
+    ScopedTimeScale m_scale { 0.1 };
     std::shared_ptr<SimUsbBus> m_bus;
     std::vector<std::shared_ptr<SimUsbDevice>> m_devices;
     QTemporaryDir m_dir;

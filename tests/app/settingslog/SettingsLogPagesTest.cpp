@@ -1,6 +1,8 @@
 // The recording and PCIe settings pages on the simulator with the all-models scenario.
 #include "SimSdk.h"
 
+#include "ScopedTimeScale.h"
+
 #include "core/PageFactory.h"
 #include "core/settings/CommonSettingManager.h"
 #include "dialogs/DlgTipMessageBox.h"
@@ -98,6 +100,9 @@ TEST(SettingsLogPages, EveryRecordingAndPcieModelHasItsSettingsPage)
 
 TEST(SettingsLogPages, NevornG2RecordsItsDebugPortThroughTheSdk)
 {
+    // The page waits a fixed time for the port while the simulated card relinks on a thread of
+    // its own, both on the wall clock: at this scale the card is back a second before the end.
+    const ScopedTimeScale scale(0.1);
     ModalAnswerer answerer;
     const QString key = keyOf("07ca2553");
     ASSERT_FALSE(key.isEmpty());
