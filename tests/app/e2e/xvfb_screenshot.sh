@@ -17,6 +17,12 @@ done
 
 mkdir -p "$base"
 work=$(mktemp -d "$base/run-XXXXXX") || exit 1
+# Every wait below is bounded by one deadline, inside the test's time-out, so a run that takes
+# too long says where it stopped. A sanitizer build on a busy machine is slow to start.
+deadline=$(($(date +%s) + 270))
+late() {
+    [ "$(date +%s)" -ge "$deadline" ]
+}
 xvfb=
 app_pid=
 stop_app() {
@@ -42,12 +48,10 @@ fail() {
 # The server writes its display number to the descriptor once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-i=0
 until grep -q '^[0-9]' "$work/display" 2>/dev/null; do
     kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-    [ $i -lt 600 ] || fail "Xvfb gave no display in 60 s"
+    late && fail "Xvfb gave no display"
     sleep 0.1
-    i=$((i + 1))
 done
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
@@ -71,13 +75,10 @@ INI
     XDG_CACHE_HOME="$home/cache" TAVRIN_SIMULATE="$2" QT_QPA_PLATFORM=xcb \
         "$app" >"$home/app.log" 2>&1 &
     app_pid=$!
-    # A sanitizer build on a busy machine can take long to show its window.
-    i=0
     until xwininfo -name Tavrin >/dev/null 2>&1; do
         kill -0 "$app_pid" 2>/dev/null || { cat "$home/app.log"; fail "run $name ended"; }
-        [ $i -lt 1200 ] || { cat "$home/app.log"; fail "no window in run $name"; }
+        late && { cat "$home/app.log"; fail "no window in run $name"; }
         sleep 0.1
-        i=$((i + 1))
     done
     id=$(xwininfo -name Tavrin | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
     [ -n "$id" ] || fail "no window id in run $name"
@@ -94,7 +95,6 @@ stop_app
 
 # With devices the strip fills in when the SDK has found them: look again until it is drawn.
 start devices "$scenario"
-i=0
 while :; do
     if import -window "$id" "$work/devices/shot.png"; then
         spread=$(convert "$work/devices/shot.png" -crop "$strip" +repage -colorspace Gray \
@@ -104,9 +104,8 @@ while :; do
         ok=$(awk -v s="$spread" -v d="$diff" 'BEGIN { print (s > 0.02 && d + 0 > 2000) ? 1 : 0 }')
         [ "$ok" = 1 ] && break
     fi
-    [ $i -lt 120 ] || fail "the strip area looks blank (spread ${spread:-?}, differing ${diff:-?})"
+    late && fail "the strip area looks blank (spread ${spread:-?}, differing ${diff:-?})"
     sleep 0.5
-    i=$((i + 1))
 done
 stop_app
 echo "strip spread $spread, pixels differing from the run without devices: $diff"
