@@ -231,6 +231,21 @@ TEST_F(CameraFlashTest, EveryRoadReadsTheFlashIds)
     std::uint8_t type = 0xEE;
     EXPECT_EQ(camera.Get_FlashType(type), 0);
     EXPECT_EQ(type, 0);
+
+    // Id reads that fail: reported as such, and no flash is named from a stale reply.
+    flash().setChip(SimSpiFlash::chipNamed("C205C2"));
+    SunplusCamera failing;
+    init(failing, kSelectorChip);
+    SimFault fault = SimFault::stall();
+    fault.unit = SimCameraChip::kUnit;
+    fault.selector = 0x17;
+    m_device->addFault(fault);
+    std::uint8_t kept[3] = { 7, 7, 7 };
+    EXPECT_EQ(failing.Get_FlashID(0x90, kept), 0);
+    EXPECT_EQ(Bytes(kept, kept + 3), Bytes(3, 7));
+    type = 0xEE;
+    EXPECT_EQ(failing.Get_FlashType(type), 0);
+    EXPECT_EQ(type, 0);
 }
 
 TEST_F(CameraFlashTest, EraseWriteAndReadBackOnTheChipsSelectors)
