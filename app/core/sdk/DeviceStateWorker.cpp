@@ -17,6 +17,7 @@ const QString kFirstDolbyFirmware = QStringLiteral("1.0.8.0");
 DeviceStateWorker::DeviceStateWorker(QObject *parent)
     : QThread(parent)
 {
+    setObjectName(QStringLiteral("DeviceStateWorker")); // the thread's name in tools
 }
 
 DeviceStateWorker::~DeviceStateWorker()

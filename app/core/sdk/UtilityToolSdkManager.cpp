@@ -8,7 +8,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <array>
 #include <exception>
@@ -20,7 +21,6 @@ using namespace WYBSDK::Device::Controller;
 namespace {
 
 constexpr int kSettleMs = 500;
-constexpr int kPumpSliceMs = 100;
 const QString kStars = QString(46, QLatin1Char('*'));
 const QString kEquals = QString(76, QLatin1Char('='));
 
@@ -208,14 +208,15 @@ bool UtilityToolSdkManager::initSdk()
     }
     if (result != 0)
         return false;
-    // A monotonic clock: a deadline taken from the time of day would pass at once near
-    // midnight or when the clock is set.
-    QElapsedTimer clock;
-    clock.start();
-    const qint64 settle = wyb::platform::Delays::scaledMs(kSettleMs);
-    while (clock.elapsed() < settle)
-        QCoreApplication::processEvents(
-            QEventLoop::AllEvents, static_cast<int>(qMin<qint64>(kPumpSliceMs, settle)));
+    // Events are handled as they come for the settle time. A local loop sleeps while none is
+    // pending; processEvents with a time limit returns at once when idle, so a loop of calls
+    // would spin and take the processor from the SDK's own start. The timer runs on a
+    // monotonic clock: a deadline taken from the time of day would pass at once near midnight
+    // or when the clock is set.
+    QEventLoop settle;
+    QTimer::singleShot(
+        wyb::platform::Delays::scaledMs(kSettleMs), Qt::PreciseTimer, &settle, &QEventLoop::quit);
+    settle.exec();
     return true;
 }
 
