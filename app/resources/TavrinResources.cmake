@@ -57,8 +57,9 @@ string(APPEND languages_qrc "  </qresource>\n</RCC>\n")
 file(CONFIGURE OUTPUT ${res_out}/languages.qrc CONTENT "${languages_qrc}")
 add_custom_command(
     OUTPUT ${res_out}/qrc_tavrin_languages.cpp
-    COMMAND Qt6::rcc --name tavrin_languages --output ${res_out}/qrc_tavrin_languages.cpp
-            ${res_out}/languages.qrc
+    # Uncompressed, so a translator reads its catalogue in place instead of copying all ten.
+    COMMAND Qt6::rcc --name tavrin_languages --no-compress
+            --output ${res_out}/qrc_tavrin_languages.cpp ${res_out}/languages.qrc
     DEPENDS ${res_out}/languages.qrc ${qm_files}
     VERBATIM)
 

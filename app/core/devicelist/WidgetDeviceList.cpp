@@ -15,6 +15,7 @@
 
 #include <QDebug>
 #include <QIcon>
+#include <QIconEngine>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
@@ -28,6 +29,58 @@ using WYBSDK::Device::WybDeviceType;
 using WYBSDK::Device::Manager::WybDeviceManager;
 
 namespace {
+
+// An entry's picture in its three modes, decoded when the strip first draws the entry: the
+// strip shows a few entries at a time, and QIcon::addFile decodes every file at once.
+class StripIconEngine : public QIconEngine
+{
+public:
+    StripIconEngine(QString normal, QString selected, QString disabled)
+        : m_normal(std::move(normal))
+        , m_selected(std::move(selected))
+        , m_disabled(std::move(disabled))
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("StripIconEngine"); }
+    QIconEngine *clone() const override
+    {
+        return new StripIconEngine(m_normal, m_selected, m_disabled);
+    }
+
+private:
+    const QIcon &icon()
+    {
+        if (m_icon.isNull()) {
+            m_icon.addFile(m_normal, QSize(), QIcon::Normal, QIcon::Off);
+            m_icon.addFile(m_selected, QSize(), QIcon::Selected, QIcon::Off);
+            m_icon.addFile(m_disabled, QSize(), QIcon::Disabled, QIcon::Off);
+        }
+        return m_icon;
+    }
+
+    QString m_normal;
+    QString m_selected;
+    QString m_disabled;
+    QIcon m_icon;
+};
 
 constexpr int kDebounceMs = 2500;
 constexpr int kUsbSpeedWindowMs = 6500;
@@ -527,10 +580,8 @@ void WidgetDeviceList::updateDeviceListUi()
             m_listWidgetDeviceList->setItemWidget(item, cell);
             continue;
         }
-        QIcon icon;
-        icon.addFile(QLatin1String(row.normal), QSize(), QIcon::Normal, QIcon::Off);
-        icon.addFile(QLatin1String(row.selected), QSize(), QIcon::Selected, QIcon::Off);
-        icon.addFile(QLatin1String(row.disabled), QSize(), QIcon::Disabled, QIcon::Off);
+        const QIcon icon(new StripIconEngine(
+            QLatin1String(row.normal), QLatin1String(row.selected), QLatin1String(row.disabled)));
         item->setData(Qt::DecorationRole, icon);
         item->setData(Qt::DisplayRole,
             QStringLiteral("\n %1\n %2").arg(modelText, QLatin1String(row.productName)));

@@ -418,6 +418,9 @@ void SettingsPageCore::buildSoftwareSection()
         ui->widgetSoftwareItem = make<QWidget>(w, "widgetSoftwareItem", 0, 70, 566, 300);
     }
     auto *combo = make<QComboBox>(w, "cbSoftwareLanguage", 212, 37, 180, 27);
+    // The list view is set while the combo box is empty: set later, it lays out all ten
+    // language names at once, loading the CJK and Thai fonts for a page that is not shown.
+    combo->setView(new QListView());
     for (int i = 0; i < 10; ++i)
         combo->addItem(QString());
     QFont font = combo->font();
@@ -618,7 +621,6 @@ void SettingsPageCore::initData()
     params.insert(QStringLiteral("Result"), languageAnalyticsName(index));
     DelegateGoogleAnalyticsV4::getInstance()->updateGoogleAnalytics(Analytics::AppLanguage, params);
     ui->cbSoftwareLanguage->setCurrentIndex(index);
-    ui->cbSoftwareLanguage->setView(new QListView());
     connect(ui->cbSoftwareLanguage, &QComboBox::currentIndexChanged, this,
         &SettingsPageCore::onSoftwareLanguageChanged, Qt::QueuedConnection);
 
