@@ -5,6 +5,15 @@
 // Usage: bench_app_startup [runs] [idle seconds]   (defaults 7 and 10)
 // Children run this program again with BENCH_CHILD set; times are CLOCK_MONOTONIC, which all
 // processes share, so the parent subtracts its own start stamp.
+//
+// Every run gets fresh settings folders, but all share one GStreamer registry, primed by an
+// unmeasured start: a user's registry is rebuilt once after GStreamer changes, not at each start.
+//
+// Wake-ups are context switches (getrusage of the idle process, so threads that ended during
+// the window count too), broken down by thread and, on the GUI thread, by the timers that
+// fired. The polls the application must run while idle are counted apart: the SDK logger's
+// writer (200 ms), the information page's device-state poll (3500 ms: its timer and the worker
+// thread it starts each tick) and the analytics send timer (1500 ms while events wait).
 #include "core/mainwindow/ApplicationEntry.h"
 #include "core/mainwindow/MainWindow.h"
 #include "core/settings/CommonSettingManager.h"
@@ -21,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -55,6 +66,15 @@ qint64 peakRssKiB()
     return -1;
 }
 
+// Processor time of this process so far (all threads, user and system), in microseconds.
+qint64 cpuUs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec
+        + usage.ru_stime.tv_usec;
+}
+
 // Reports the first paint of any widget of `window`, then the peak RSS after a second of
 // running, then lets `finish` end the run.
 class FirstPaint : public QObject
@@ -73,6 +93,7 @@ protected:
         if (!m_seen && event->type() == QEvent::Paint && widget && widget->window() == m_window) {
             m_seen = true;
             report("paint", nowNs());
+            report("cpu", cpuUs());
             QTimer::singleShot(1000, this, [this] {
                 report("rss", peakRssKiB());
                 m_finish();
@@ -87,16 +108,113 @@ private:
     bool m_seen = false;
 };
 
+// Context switches of this process so far, ended threads included.
+qint64 ownSwitches()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
+
+// Context switches of each live thread of this process, by thread id, with the thread's name.
+std::map<QString, std::pair<QString, qint64>> threadSwitches()
+{
+    std::map<QString, std::pair<QString, qint64>> result;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
+        if (!comm.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly))
+            continue;
+        auto &entry = result[tid];
+        entry.first = QString::fromLocal8Bit(comm.readAll().trimmed());
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:")
+                || line.startsWith("nonvoluntary_ctxt_switches:"))
+                entry.second += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+    }
+    return result;
+}
+
+// Counts the timer events of the GUI thread by what the timer belongs to.
+class TimerCounter : public QObject
+{
+public:
+    std::map<QString, qint64> counts;
+    bool counting = false;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (counting && event->type() == QEvent::Timer)
+            ++counts[timerSource(object)];
+        return false;
+    }
+
+private:
+    static QString timerSource(QObject *object)
+    {
+        QObject *owner = object;
+        if (qobject_cast<QTimer *>(object) && object->parent())
+            owner = object->parent();
+        if (owner->inherits("DevInfoCore"))
+            return QStringLiteral("poll:information page timer");
+        if (owner->inherits("DelegateGoogleAnalyticsV4"))
+            return QStringLiteral("poll:analytics send timer");
+        return QString::fromLatin1(owner->metaObject()->className())
+            + (owner == object ? QString() : QStringLiteral(" timer"));
+    }
+};
+
+// Lets the process settle, then reports its wake-ups over `seconds` and quits.
+void measureOwnIdle(QApplication &app, int seconds, std::function<void()> finish)
+{
+    static TimerCounter timers;
+    app.installEventFilter(&timers);
+    QTimer::singleShot(3000, &app, [&app, seconds, finish] {
+        const qint64 total = ownSwitches();
+        const auto threads = threadSwitches();
+        timers.counting = true;
+        QTimer::singleShot(seconds * 1000, &app, [total, threads, seconds, finish] {
+            timers.counting = false;
+            const auto after = threadSwitches();
+            const qint64 all = ownSwitches() - total;
+            qint64 live = 0;
+            for (const auto &[tid, entry] : after) {
+                const auto it = threads.find(tid);
+                const qint64 delta = entry.second - (it == threads.end() ? 0 : it->second.second);
+                live += delta;
+                const bool gui = tid.toLongLong() == QCoreApplication::applicationPid();
+                QString name = gui ? QStringLiteral("GUI") : entry.first;
+                std::printf("thread %s %lld\n", qPrintable(name.replace(' ', '_')),
+                    static_cast<long long>(delta));
+            }
+            std::printf("thread ended-threads %lld\n", static_cast<long long>(all - live));
+            for (const auto &[source, count] : timers.counts)
+                std::printf("timer %s %lld\n", qPrintable(QString(source).replace(' ', '_')),
+                    static_cast<long long>(count));
+            std::printf("idle %lld %d\n", static_cast<long long>(all), seconds);
+            std::fflush(stdout);
+            finish();
+        });
+    });
+}
+
 int runChild(const QByteArray &mode, int argc, char **argv)
 {
     QApplication app(argc, argv);
+    const int idleSeconds = qEnvironmentVariableIntValue("BENCH_IDLE_SECONDS");
+    const bool idle = mode.endsWith("-idle");
     if (mode == "bare" || mode == "bare-idle") {
         QWidget window;
         window.resize(800, 600);
-        FirstPaint paint(&window, [mode] {
-            if (mode == "bare")
+        FirstPaint paint(&window, [idle] {
+            if (!idle)
                 QCoreApplication::quit();
         });
+        if (idle)
+            measureOwnIdle(app, idleSeconds, [] { QCoreApplication::quit(); });
         app.installEventFilter(&paint);
         window.show();
         return QApplication::exec();
@@ -110,7 +228,12 @@ int runChild(const QByteArray &mode, int argc, char **argv)
     auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidgetContent"));
     report("built", nowNs());
     report("stacked", stack ? stack->count() : 0);
-    FirstPaint paint(&window, [&window] { window.on_btnClose_clicked(); });
+    FirstPaint paint(&window, [&window, idle] {
+        if (!idle)
+            window.on_btnClose_clicked();
+    });
+    if (idle)
+        measureOwnIdle(app, idleSeconds, [&window] { window.on_btnClose_clicked(); });
     app.installEventFilter(&paint);
     window.show();
     return QApplication::exec();
@@ -157,62 +280,71 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// Context switches of every thread of a process, by thread name.
-std::map<QString, qint64> switchesByThread(qint64 pid)
-{
-    std::map<QString, qint64> result;
-    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
-        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
-        if (!comm.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly))
-            continue;
-        const QString name = QString::fromLocal8Bit(comm.readAll().trimmed());
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("voluntary_ctxt_switches:")
-                || line.startsWith("nonvoluntary_ctxt_switches:"))
-                result[name] += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
-        }
-    }
-    return result;
-}
-
-// Wake-ups per second of a settled, idle process, with the busiest threads.
-void measureIdle(
-    const char *label, const QString &program, const QProcessEnvironment &env, int seconds)
+// Runs a child in an idle mode and prints its wake-ups per second: in all, by thread and by GUI
+// timer, and what remains beyond the polls the application must run.
+void measureIdle(const char *label, const QByteArray &mode, QProcessEnvironment env, int seconds)
 {
     QProcess child;
+    env.insert(QStringLiteral("BENCH_CHILD"), QString::fromLatin1(mode));
+    env.insert(QStringLiteral("BENCH_IDLE_SECONDS"), QString::number(seconds));
     child.setProcessEnvironment(env);
-    child.setStandardOutputFile(QProcess::nullDevice());
     child.setStandardErrorFile(QProcess::nullDevice());
-    child.start(program, {});
-    if (!child.waitForStarted()) {
-        std::printf("%-28s could not start\n", label);
-        return;
-    }
-    QThread::sleep(3); // start-up, SDK start and the first polls
-    const auto before = switchesByThread(child.processId());
-    QThread::sleep(static_cast<unsigned long>(seconds));
-    const auto after = switchesByThread(child.processId());
-    child.terminate();
-    if (!child.waitForFinished(10000)) {
+    child.start(QCoreApplication::applicationFilePath(), {});
+    if (!child.waitForFinished((seconds + 60) * 1000)) {
         child.kill();
         child.waitForFinished();
+        std::printf("%-28s did not finish\n", label);
+        return;
     }
-    qint64 total = 0;
+    qint64 total = -1;
     std::vector<std::pair<qint64, QString>> threads;
-    for (const auto &[name, count] : after) {
-        const auto it = before.find(name);
-        const qint64 delta = count - (it == before.end() ? 0 : it->second);
-        total += delta;
-        threads.push_back({ delta, name });
+    std::map<QString, qint64> timers;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.trimmed().split(' ');
+        if (parts.size() < 3)
+            continue;
+        const QString name = QString::fromUtf8(parts.at(1));
+        if (parts.at(0) == "thread")
+            threads.push_back({ parts.at(2).toLongLong(), name });
+        else if (parts.at(0) == "timer")
+            timers[name] = parts.at(2).toLongLong();
+        else if (parts.at(0) == "idle")
+            total = parts.at(1).toLongLong();
     }
+    if (total < 0) {
+        std::printf("%-28s no result\n", label);
+        return;
+    }
+    const auto rate = [seconds](qint64 count) { return double(count) / seconds; };
+    // What the required polls cost: the logger's writer thread, the poll's worker threads (they
+    // end after each poll) and the GUI thread's share of wake-ups that the polls' timers caused.
+    qint64 required = 0, guiWakes = 0, timerEvents = 0, pollEvents = 0;
+    for (const auto &[count, name] : threads) {
+        if (name == QLatin1String("wyb-logwriter") || name == QLatin1String("ended-threads")
+            || name == QLatin1String("DeviceStateWork"))
+            required += count;
+        if (name == QLatin1String("GUI"))
+            guiWakes = count;
+    }
+    for (const auto &[source, count] : timers) {
+        timerEvents += count;
+        if (source.startsWith(QLatin1String("poll:")))
+            pollEvents += count;
+    }
+    if (timerEvents > 0)
+        required += guiWakes * pollEvents / timerEvents;
+    std::printf("%-28s %8.1f wake-ups/s, %.1f/s beyond the required polls\n", label, rate(total),
+        rate(total - required));
     std::sort(threads.rbegin(), threads.rend());
-    std::printf("%-28s %8.1f wake-ups/s  (", label, double(total) / seconds);
-    for (size_t i = 0; i < threads.size() && i < 5; ++i)
-        std::printf("%s%s %.1f", i ? ", " : "", qPrintable(threads[i].second),
-            double(threads[i].first) / seconds);
-    std::printf(")\n");
+    std::printf("%-28s   by thread:", "");
+    for (const auto &[count, name] : threads) {
+        if (count > 0)
+            std::printf(" %s %.1f,", qPrintable(name), rate(count));
+    }
+    std::printf("\n%-28s   GUI timers:", "");
+    for (const auto &[source, count] : timers)
+        std::printf(" %s %.1f,", qPrintable(source), rate(count));
+    std::printf("\n");
 }
 
 // The first five devices of the all-models scenario.
@@ -270,18 +402,22 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     const int idleSeconds = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
     QTemporaryDir dir;
+    qputenv("GST_REGISTRY", dir.filePath(QStringLiteral("gst-registry.bin")).toLocal8Bit());
     const QString allModels = QStringLiteral(TAVRIN_SCENARIO_DIR "/all-models.json");
     const QProcessEnvironment bareEnv = privateEnvironment(dir, QStringLiteral("bare"), allModels);
     std::printf("platform %s, %d runs each, medians\n",
         qPrintable(bareEnv.value(QStringLiteral("QT_QPA_PLATFORM"))), runs);
+    // The unmeasured start that builds the shared GStreamer registry.
+    runOnce("tavrin", privateEnvironment(dir, QStringLiteral("prime"), allModels));
 
-    std::vector<double> barePaint, bareRss, built, paint, rss;
+    std::vector<double> barePaint, bareRss, bareCpu, built, paint, rss, cpu;
     int stacked = 0;
     for (int i = 0; i < runs; ++i) {
         const Run bare = runOnce("bare", bareEnv);
         if (bare.ok) {
             barePaint.push_back(bare.values.at("paint") / 1e6);
             bareRss.push_back(bare.values.at("rss") / 1024.0);
+            bareCpu.push_back(bare.values.at("cpu") / 1e3);
         }
         // A fresh settings folder per run: every run is a start with stored defaults.
         const Run app
@@ -290,6 +426,7 @@ int main(int argc, char **argv)
             built.push_back(app.values.at("built") / 1e6);
             paint.push_back(app.values.at("paint") / 1e6);
             rss.push_back(app.values.at("rss") / 1024.0);
+            cpu.push_back(app.values.at("cpu") / 1e3);
             stacked = int(app.values.at("stacked"));
         }
     }
@@ -302,16 +439,18 @@ int main(int argc, char **argv)
     std::printf("%-28s %8.1f ms   (includes the SDK start's 500 ms wait)\n", "tavrin - bare window",
         median(paint) - median(barePaint));
 
+    // Processor time does not grow with the machine's load as the elapsed times do.
+    std::printf("%-28s %8.1f ms   bare window %.1f ms, difference %.1f ms\n",
+        "processor time to paint", median(cpu), median(bareCpu), median(cpu) - median(bareCpu));
+    std::printf("%-28s %8.1f ms   aim: within 30 ms of the bare window + 500 ms\n",
+        "tavrin - bare - SDK wait", median(paint) - median(barePaint) - 500);
+    std::printf("%-28s %8.1f MiB  aim: under 50 MiB\n", "tavrin: peak RSS", median(rss));
+
     const QString five = fiveDeviceScenario(dir);
-    measureIdle(
-        "bare Qt window, idle", QCoreApplication::applicationFilePath(),
-        [&] {
-            auto env = privateEnvironment(dir, QStringLiteral("idle-bare"), five);
-            env.insert(QStringLiteral("BENCH_CHILD"), QStringLiteral("bare-idle"));
-            return env;
-        }(),
-        idleSeconds);
-    measureIdle("tavrin, 5 devices, idle", QStringLiteral(TAVRIN_BINARY),
+    measureIdle("bare Qt window, idle", "bare-idle",
+        privateEnvironment(dir, QStringLiteral("idle-bare"), five), idleSeconds);
+    measureIdle("tavrin, 5 devices, idle", "tavrin-idle",
         privateEnvironment(dir, QStringLiteral("idle-app"), five), idleSeconds);
+    std::printf("aim: fewer than 2 wake-ups/s beyond the required polls\n");
     return 0;
 }
