@@ -13,8 +13,11 @@ function(tavrin_add_test)
     set_target_properties(${T_NAME} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    # A guard against a hung program, not a measure of speed: every wait inside a test has its
+    # own bound. Two sanitizer suites at once on a busy machine run the GUI programs five to ten
+    # times slower than alone.
     if(NOT T_TIMEOUT)
-        set(T_TIMEOUT 300)
+        set(T_TIMEOUT 900)
     endif()
     # Each test program gets its own runtime, config and data folders, so named locks and
     # settings of test programs running in parallel (or of the user's session) never meet.

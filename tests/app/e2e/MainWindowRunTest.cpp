@@ -174,6 +174,12 @@ void markNoticesShown()
 // hangs, so a failed expectation never blocks the test program.
 int runApplication(const std::function<void(MainWindow *)> &drive)
 {
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the application did not end";
+        QCoreApplication::exit(99);
+    });
     QTimer poll;
     bool driven = false;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -183,17 +189,16 @@ int runApplication(const std::function<void(MainWindow *)> &drive)
         driven = true;
         poll.stop();
         const QPointer<MainWindow> guard(window);
+        // The start and the exit are timed, the drive is not: driving every page of every
+        // model takes minutes on a busy machine, and a hang there ends with the parent's wait
+        // for this process.
+        watchdog.stop();
         drive(window);
         if (guard && guard->isVisible())
             guard->on_btnClose_clicked();
+        watchdog.start(120000);
     });
     poll.start(10);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        ADD_FAILURE() << "the application did not end";
-        QCoreApplication::exit(99);
-    });
     watchdog.start(120000);
     const int code = ApplicationEntry::run();
     EXPECT_TRUE(driven) << "the main window was never shown";

@@ -56,7 +56,7 @@ inline QString runInOwnProcess(const QProcessEnvironment &extra)
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
         { QStringLiteral("--gtest_filter=") + currentTestName() });
-    const bool finished = child.waitForFinished(240000);
+    const bool finished = child.waitForFinished(600000);
     if (!finished) {
         child.kill();
         child.waitForFinished(5000);
