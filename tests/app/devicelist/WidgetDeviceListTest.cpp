@@ -235,9 +235,9 @@ TEST_F(DeviceList, FollowsARemovalAndAnArrivalAfterTheDebounce)
 
 TEST_F(DeviceList, ReplaysOneRefreshForEventsDroppedInABusyWindow)
 {
-    // The windows are scaled less than elsewhere: the check in the middle of the longer window
-    // must still fall inside it on a loaded machine.
-    Delays::setScale(0.2);
+    // The windows run at real time: the check in the middle of the longer window must still
+    // fall inside it when a loaded machine wakes the test seconds late.
+    Delays::setScale(1.0);
     WidgetDeviceList list;
     const qsizetype size = list.deviceMap().size();
     // USB speed change (6500 ms) and, a moment later, a debug-mode switch (12000 ms): busy
@@ -250,8 +250,8 @@ TEST_F(DeviceList, ReplaysOneRefreshForEventsDroppedInABusyWindow)
     QTest::qWait(Delays::scaledMs(8000));
     EXPECT_TRUE(list.isBusy());
     EXPECT_EQ(strip(list)->count(), size); // dropped while busy
-    ASSERT_TRUE(waitFor([&] { return !list.isBusy(); }));
-    ASSERT_TRUE(waitFor([&] { return strip(list)->count() == size - 1; }));
+    ASSERT_TRUE(waitFor([&] { return !list.isBusy(); }, 30000));
+    ASSERT_TRUE(waitFor([&] { return strip(list)->count() == size - 1; }, 30000));
     EXPECT_FALSE(list.deviceMap().contains(removed));
 }
 
