@@ -75,7 +75,13 @@ void UdevHotplugSource::watchSerialPorts(udev *context, udev_monitor *monitor)
     // No timeout: the thread sleeps until udev reports a change or stop() signals its event.
     pollfd fds[2] = { { udev_monitor_get_fd(monitor), POLLIN, 0 }, { m_stopEvent, POLLIN, 0 } };
     while (m_running) {
-        if (::poll(fds, 2, -1) <= 0 || !(fds[0].revents & POLLIN))
+        if (::poll(fds, 2, -1) <= 0)
+            continue;
+        // A monitor socket in error never becomes readable again: without this the loop
+        // would spin on it until stop().
+        if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL))
+            break;
+        if (!(fds[0].revents & POLLIN))
             continue;
         udev_device *device = udev_monitor_receive_device(monitor);
         if (!device)
