@@ -4,14 +4,14 @@
 # strip area must be non-uniform and differ from the same area of a run without devices.
 # Usage: xvfb_screenshot.sh <tavrin> <all-models.json> <work folder>. Exit 77 = skipped.
 # Copies may run side by side (two test runs in one build folder): each run has its own X server
-# on a display the server picks itself, and its own folder below the work folder, removed when
-# the run passes.
+# on a display of its own, and its own folder below the work folder, removed when the run
+# passes.
 set -u
 app=$1
 scenario=$2
 base=$3
 
-for tool in Xvfb import convert compare xwininfo; do
+for tool in Xvfb import convert compare xwininfo xdpyinfo; do
     command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool not installed"; exit 77; }
 done
 
@@ -45,15 +45,31 @@ fail() {
     exit 1
 }
 
-# The server writes its display number to the descriptor once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-until grep -q '^[0-9]' "$work/display" 2>/dev/null; do
-    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-    late && fail "Xvfb gave no display"
-    sleep 0.1
+# A server asked for a display number takes the display's lock file or stops at once, so two
+# runs side by side never share a display. (Servers that pick a number themselves with
+# -displayfd take no lock: two started together can both take :0, and the one that ends first
+# removes the other's socket.) The numbers tried start at one derived from this run's pid.
+start_xvfb() {
+    Xvfb ":$1" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    # Ours once its lock names our server and it answers; another run's server may answer too.
+    until [ "$(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null)" = "$xvfb" ] \
+        && DISPLAY=":$1" xdpyinfo >/dev/null 2>&1; do
+        kill -0 "$xvfb" 2>/dev/null || return 1
+        late && fail "Xvfb gave no display"
+        sleep 0.1
+    done
+}
+number=$((100 + $$ % 800))
+attempt=0
+until start_xvfb "$number"; do
+    wait "$xvfb" 2>/dev/null
+    xvfb=
+    attempt=$((attempt + 1))
+    [ "$attempt" -lt 20 ] || { cat "$work/xvfb.log"; fail "Xvfb found no free display"; }
+    number=$((100 + (number - 100 + 37) % 800))
 done
-DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$number"
 export DISPLAY
 
 empty="$work/empty.json"
