@@ -108,6 +108,15 @@ public:
         m_status = m_chip.Register_Read(kSpiReceive, byte);
         return m_status >= 0;
     }
+    // A one-byte command framed by the chip select; the select is released even when the
+    // command failed, so the flash is never left selected.
+    int command(std::uint8_t byte)
+    {
+        if (write(kSpiMode, 0x80) && select())
+            send(byte);
+        release();
+        return result();
+    }
     // The last register write's status, or the wait's timeout.
     int result() const { return m_timedOut ? kFlashBusyTimeout : m_status; }
     bool timedOut() const { return m_timedOut; }
@@ -257,13 +266,7 @@ int core::sfSpiBusyWait()
 
 int core::sfWREN()
 {
-    if (!registerUnit)
-        return kFlashNoUnit;
-    SpiMaster spi(*this);
-    if (spi.write(kSpiMode, 0x80) && spi.select())
-        spi.send(0x06);
-    spi.release();
-    return spi.result();
+    return registerUnit ? SpiMaster(*this).command(0x06) : kFlashNoUnit;
 }
 
 int core::sfWRDI()
@@ -279,13 +282,7 @@ int core::sfWRDI()
 
 int core::sfEWSR()
 {
-    if (!registerUnit)
-        return kFlashNoUnit;
-    SpiMaster spi(*this);
-    if (spi.write(kSpiMode, 0x80) && spi.select())
-        spi.send(0x50);
-    spi.release();
-    return spi.result();
+    return registerUnit ? SpiMaster(*this).command(0x50) : kFlashNoUnit;
 }
 
 std::uint8_t core::sfRDSR()

@@ -1,6 +1,6 @@
 // The camera chip on the simulated DarreskR: classification, the register frames on the
 // extension unit, failed reads and the autofocus fix controller's bounded busy wait.
-#include "SimSdk.h"
+#include "DarreskRFixture.h"
 
 #include "camerachip/FixAutoFocusControllerMacOs.h"
 #include "camerachip/SunplusCamera.h"
@@ -21,24 +21,22 @@ using wyb::platform::sim::SimCameraChip;
 using wyb::platform::sim::SimFault;
 using wyb::platform::sim::SimRequestRecord;
 
+using camtest::DarreskRFixture;
+using camtest::kDarreskR;
+using camtest::kVendor;
+
 namespace {
 
-[[maybe_unused]] ::testing::Environment *const kSimSdk
-    = ::testing::AddGlobalTestEnvironment(new SimSdkEnvironment);
-
-constexpr int kVendor = 0x07ca;
-constexpr int kDarreskR = 0x313d;
 constexpr std::uint16_t kFocus = 0x0510;
 
-class CameraChipTest : public ::testing::Test
+class CameraChipTest : public DarreskRFixture
 {
 protected:
     void SetUp() override
     {
-        m_device = apptest::simDevice(kDarreskR);
-        ASSERT_NE(m_device, nullptr);
-        m_chip = SimCameraChip::of(*m_device);
-        ASSERT_NE(m_chip, nullptr);
+        DarreskRFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         m_chip->setRegister(0x20FF, 0xB2);
         m_chip->setRegister(kFocus, 0x20);
         m_chip->scriptFocusReads({});
@@ -61,9 +59,6 @@ protected:
         }
         return out;
     }
-
-    std::shared_ptr<wyb::platform::sim::SimUsbDevice> m_device;
-    std::shared_ptr<SimCameraChip> m_chip;
 };
 
 TEST_F(CameraChipTest, ChipIdDecidesTheAsicType)

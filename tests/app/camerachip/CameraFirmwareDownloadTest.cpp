@@ -2,7 +2,7 @@
 // procedure writes the simulated flash end to end, uploads read back what was written, the
 // progress channels, the failure stage of a broken transfer, and the gate that keeps the
 // transfers away from a streaming or still-driven camera.
-#include "SimSdk.h"
+#include "DarreskRFixture.h"
 
 #include "camerachip/SunplusCamera.h"
 #include "sim/SimCameraChip.h"
@@ -27,12 +27,14 @@ using wyb::platform::sim::SimFault;
 using wyb::platform::sim::SimNodeTable;
 using wyb::platform::sim::SimSpiFlash;
 
+using camtest::DarreskRFixture;
+using camtest::kDarreskR;
+using camtest::kVendor;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr int kVendor = 0x07ca;
-constexpr int kDarreskR = 0x313d;
 constexpr std::uint8_t kSetCur = 0x01;
 
 Bytes randomBytes(std::size_t size, unsigned seed)
@@ -102,15 +104,14 @@ Bytes imageFor108(std::size_t size)
     return b;
 }
 
-class CameraFirmwareDownloadTest : public ::testing::Test
+class CameraFirmwareDownloadTest : public DarreskRFixture
 {
 protected:
     void SetUp() override
     {
-        m_device = apptest::simDevice(kDarreskR);
-        ASSERT_NE(m_device, nullptr);
-        m_chip = SimCameraChip::of(*m_device);
-        ASSERT_NE(m_chip, nullptr);
+        DarreskRFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         for (std::uint16_t address :
             { 0x20D0, 0x20D9, 0x20DA, 0x004F, 0x2509, 0x041B, 0x04D2, 0x6000, 0x000C, 0x000D })
             m_chip->setRegister(address, 0);
@@ -168,8 +169,6 @@ protected:
         m_device->addFault(fault);
     }
 
-    std::shared_ptr<wyb::platform::sim::SimUsbDevice> m_device;
-    std::shared_ptr<SimCameraChip> m_chip;
     std::chrono::milliseconds m_slept { 0 };
 };
 

@@ -2,7 +2,7 @@
 // sets, the three roads to the flash (the chip's own selectors, the SPI master registers and
 // the 056 engine), erase and transfers, write protection, the bounded busy waits, the erase
 // that must stay inside the flash, and calls on a camera that never found its chip.
-#include "SimSdk.h"
+#include "DarreskRFixture.h"
 
 #include "camerachip/CameraFirmwareImage.h"
 #include "camerachip/SunplusCamera.h"
@@ -24,13 +24,11 @@ using wyb::platform::sim::SimCameraChip;
 using wyb::platform::sim::SimFault;
 using wyb::platform::sim::SimSpiFlash;
 
+using camtest::DarreskRFixture;
+using camtest::kDarreskR;
+using camtest::kVendor;
+
 namespace {
-
-[[maybe_unused]] ::testing::Environment *const kSimSdk
-    = ::testing::AddGlobalTestEnvironment(new SimSdkEnvironment);
-
-constexpr int kVendor = 0x07ca;
-constexpr int kDarreskR = 0x313d;
 
 // Chip ids that pick the road to the flash.
 constexpr std::uint8_t kSelectorChip = 0xB2; // ASIC 106: the chip runs flash commands itself
@@ -50,15 +48,14 @@ Bytes pattern(std::size_t length, std::uint8_t seed)
     return bytes;
 }
 
-class CameraFlashTest : public ::testing::Test
+class CameraFlashTest : public DarreskRFixture
 {
 protected:
     void SetUp() override
     {
-        m_device = apptest::simDevice(kDarreskR);
-        ASSERT_NE(m_device, nullptr);
-        m_chip = SimCameraChip::of(*m_device);
-        ASSERT_NE(m_chip, nullptr);
+        DarreskRFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         reset();
     }
     void TearDown() override
@@ -114,9 +111,6 @@ protected:
     }
 
     SimSpiFlash &flash() { return m_chip->flash(); }
-
-    std::shared_ptr<wyb::platform::sim::SimUsbDevice> m_device;
-    std::shared_ptr<SimCameraChip> m_chip;
 };
 
 TEST_F(CameraFlashTest, IdentificationGivesTypeSizeFamilyAndCommandSet)
