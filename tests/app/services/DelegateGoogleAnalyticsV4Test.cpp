@@ -10,11 +10,16 @@
 
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +30,9 @@ constexpr char kApiSecret[] = "abcdefghij_KLMNOPQR-12";
 // With the test scale of 0.1 the send interval is 150 ms.
 constexpr double kScale = 0.1;
 constexpr int kIntervalMs = 150;
+// A bound on waiting for something that is due, not a measure of speed: a loaded machine
+// under a sanitizer takes seconds for a loopback post.
+constexpr int kEventWaitMs = 60000;
 
 QString today()
 {
@@ -66,9 +74,9 @@ protected:
     static CommonSettingManager *store() { return CommonSettingManager::getInstance(); }
 
     // Pumps events until count posts arrived or the time is up.
-    bool waitForPosts(int count, int timeoutMs = 5000)
+    bool waitForPosts(int count)
     {
-        return QTest::qWaitFor([&] { return m_server.requests().size() >= count; }, timeoutMs);
+        return QTest::qWaitFor([&] { return m_server.requests().size() >= count; }, kEventWaitMs);
     }
 
     // Long enough for several ticks of the send timer.
@@ -117,50 +125,74 @@ TEST_F(DelegateGoogleAnalyticsV4Test, PostsOneEventPerTickWithTheMeasurementProt
 {
     auto *delegate = DelegateGoogleAnalyticsV4::getInstance();
     const QString clientId = store()->getGaV4Uuid();
+    auto *sendTimer = delegate->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *network
+        = delegate->findChild<QNetworkAccessManager *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(sendTimer && network);
+
+    // The pace is told by the send timer's own ticks rather than by arrival times, which carry
+    // the machine's load (the first post also sets up the connection).
+    QList<QPointer<QNetworkReply>> made;
+    const auto newPosts = [&] {
+        int count = 0;
+        for (QNetworkReply *reply :
+            network->findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly)) {
+            if (!made.contains(reply)) {
+                made.append(reply);
+                ++count;
+            }
+        }
+        return count;
+    };
+    QList<int> postsPerTick;
+    QObject receiver;
+    // Connected after the delegate, so it runs once the tick's post is made.
+    QObject::connect(
+        sendTimer, &QTimer::timeout, &receiver, [&] { postsPerTick.append(newPosts()); });
 
     delegate->updateGoogleAnalytics(Analytics::AppLanguage, { { Analytics::Result, "English" } });
     delegate->updateGoogleAnalytics(Analytics::HdcpDetection, { { Analytics::Result, "On" } });
     delegate->updateGoogleAnalytics(Analytics::ClickFAQCount, {});
-    QElapsedTimer clock;
-    clock.start();
+    // Nothing goes out at the offer: the burst waits one interval after its last event.
+    EXPECT_EQ(newPosts(), 0);
+    EXPECT_TRUE(sendTimer->isActive());
+    EXPECT_EQ(sendTimer->interval(), kIntervalMs);
 
-    // Arrival times of the three posts, to see that they are spread one per interval.
-    QList<qint64> arrivals;
-    while (arrivals.size() < 3 && clock.elapsed() < 5000) {
-        QTest::qWait(2);
-        while (arrivals.size() < m_server.requests().size())
-            arrivals.append(clock.elapsed());
-    }
-    ASSERT_EQ(arrivals.size(), 3);
-    EXPECT_GE(arrivals[0], kIntervalMs * 2 / 3);
-    // Arrival times carry the loopback's jitter: a late first post shortens the next gap, so
-    // the pacing is checked over two ticks, which a burst of posts could never span.
-    EXPECT_GT(arrivals[1], arrivals[0]);
-    EXPECT_GE(arrivals[2] - arrivals[0], kIntervalMs);
+    // One post per tick; the tick that finds the queue empty stops the timer.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sendTimer->isActive(); }, kEventWaitMs));
+    EXPECT_EQ(postsPerTick, QList<int>({ 1, 1, 1, 0 }));
+    ASSERT_TRUE(waitForPosts(3));
     idle();
     ASSERT_EQ(m_server.requests().size(), 3);
 
-    const QByteArray expected[] = {
-        R"({"client_id":"%1","events":[{"name":"AppLanguage",)"
-        R"("params":{"Result":"English","engagement_time_msec":"100"}}]})",
-        R"({"client_id":"%1","events":[{"name":"HdcpDetection",)"
-        R"("params":{"Result":"On","engagement_time_msec":"100"}}]})",
-        R"({"client_id":"%1","events":[{"name":"ClickFAQCount"}]})",
-    };
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        const LoopbackHttpServer::Request request = m_server.requests().at(i);
+    // Each post is one event as indented JSON with its members sorted by name. Posts of
+    // successive ticks may travel on connections of their own, so the bodies are compared
+    // without their order of arrival.
+    QList<QByteArray> expected;
+    for (const char *json : {
+             R"({"client_id":"%1","events":[{"name":"AppLanguage",)"
+             R"("params":{"Result":"English","engagement_time_msec":"100"}}]})",
+             R"({"client_id":"%1","events":[{"name":"HdcpDetection",)"
+             R"("params":{"Result":"On","engagement_time_msec":"100"}}]})",
+             R"({"client_id":"%1","events":[{"name":"ClickFAQCount"}]})",
+         }) {
+        expected.append(QJsonDocument::fromJson(QString::fromLatin1(json).arg(clientId).toUtf8())
+                            .toJson(QJsonDocument::Indented));
+    }
+    QList<QByteArray> bodies;
+    for (const LoopbackHttpServer::Request &request : m_server.requests()) {
+        SCOPED_TRACE(request.body.toStdString());
         EXPECT_EQ(request.method, "POST");
         EXPECT_EQ(request.path, "/mp/collect");
         const QUrlQuery query(QString::fromUtf8(request.query));
         EXPECT_EQ(query.queryItemValue("measurement_id"), kMeasurementId);
         EXPECT_EQ(query.queryItemValue("api_secret"), kApiSecret);
         EXPECT_EQ(request.headers.value("content-type"), "application/json");
-        // The body is indented JSON with its members sorted by name.
-        EXPECT_EQ(request.body,
-            QJsonDocument::fromJson(QString::fromLatin1(expected[i]).arg(clientId).toUtf8())
-                .toJson(QJsonDocument::Indented));
+        bodies.append(request.body);
     }
+    std::sort(expected.begin(), expected.end());
+    std::sort(bodies.begin(), bodies.end());
+    EXPECT_EQ(bodies, expected);
 }
 
 TEST_F(DelegateGoogleAnalyticsV4Test, OnceADayEventsPassOncePerDay)
