@@ -21,6 +21,9 @@
 namespace {
 
 constexpr char kPath[] = "/Telvaro_support/telvaro_support_api.php";
+// A bound on waiting for what is due (a loopback answer, a packed archive), not a measure of
+// speed: a loaded machine under a sanitizer takes seconds for either.
+constexpr int kDueWaitMs = 60000;
 
 struct Form
 {
@@ -126,7 +129,7 @@ TEST_F(DlgFeedbackPost, PostsFieldsInOrderWithTheArchive)
     dialog.show();
     Form form(dialog);
     // The archive is packed a (scaled) five seconds after opening.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.readyArchivePath().isEmpty(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.readyArchivePath().isEmpty(); }, kDueWaitMs));
     EXPECT_FALSE(dialog.readyArchivePath().startsWith(QDir::tempPath() + "/UsbTree"));
 
     server.setRoute(kPath, { 200, "ok", "text/plain" });
@@ -134,7 +137,7 @@ TEST_F(DlgFeedbackPost, PostsFieldsInOrderWithTheArchive)
     form.systemLog->setChecked(true);
     QTest::mouseClick(form.send, Qt::LeftButton);
     EXPECT_FALSE(form.send->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, kDueWaitMs));
     const auto request = server.requests().first();
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.path, kPath);
@@ -172,7 +175,7 @@ TEST_F(DlgFeedbackPost, FailureKeepsTheFormAndItsText)
     form.fill("user@example.com", "Ann", "it broke");
     QTest::mouseClick(form.send, Qt::LeftButton);
     QTest::mouseClick(form.send, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.send->isEnabled(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.send->isEnabled(); }, kDueWaitMs));
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(form.describe->toPlainText(), "it broke");
@@ -193,7 +196,7 @@ TEST_F(DlgFeedbackPost, SilentServerEndsAsFailure)
     form.fill("user@example.com", "Ann", "it broke");
     QTest::mouseClick(form.send, Qt::LeftButton);
     EXPECT_FALSE(form.send->isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.send->isEnabled(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.send->isEnabled(); }, kDueWaitMs));
     EXPECT_TRUE(dialog.isVisible());
 }
 
