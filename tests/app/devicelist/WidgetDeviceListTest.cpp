@@ -39,7 +39,9 @@ UtilityToolSdkManager *bridge()
     return UtilityToolSdkManager::getInstance();
 }
 
-bool waitFor(const std::function<bool()> &done, int timeoutMs = 5000)
+// The bound is on a wait for what is due, not a measure of speed: a loaded machine under a
+// sanitizer takes seconds for a hot-plug to pass through the SDK.
+bool waitFor(const std::function<bool()> &done, int timeoutMs = 60000)
 {
     QElapsedTimer clock;
     clock.start();
@@ -211,16 +213,27 @@ TEST_F(DeviceList, StripShowsWholeEntriesAndScrollsByEntries)
 
 TEST_F(DeviceList, FollowsARemovalAndAnArrivalAfterTheDebounce)
 {
-    Delays::setScale(0.1); // a 250 ms debounce: long enough to see it pending
+    Delays::setScale(0.1); // a 250 ms debounce
     WidgetDeviceList list;
     QSignalSpy changed(&list, &WidgetDeviceList::onCorvDeviceInsertorRemove);
     const qsizetype size = list.deviceMap().size();
     const QString shown = list.currentKey();
+    // When the list followed, counted from the removal: a lower bound, which a loaded machine
+    // only lengthens. (A check that the list still shows the device once the bus has dropped it
+    // would race the debounce when the machine is slow to come back to the test.)
+    QElapsedTimer sinceRemoval;
+    qint64 followedAfterMs = -1;
+    QObject::connect(&list, &WidgetDeviceList::onCorvDeviceInsertorRemove, &list, [&] {
+        if (followedAfterMs < 0)
+            followedAfterMs = sinceRemoval.elapsed();
+    });
 
+    sinceRemoval.start();
     detach(shown);
-    EXPECT_TRUE(list.deviceMap().contains(shown)); // still debounced
     ASSERT_TRUE(waitFor([&] { return strip(list)->count() == size - 1; }));
     EXPECT_EQ(changed.count(), 1);
+    // Not before the debounce (less the early firing a coarse timer allows).
+    EXPECT_GE(followedAfterMs, Delays::scaledMs(2500) * 9 / 10);
     EXPECT_FALSE(list.deviceMap().contains(shown));
     EXPECT_EQ(list.currentKey(), list.deviceMap().firstKey());
     EXPECT_EQ(strip(list)->currentRow(), 0);
@@ -250,8 +263,8 @@ TEST_F(DeviceList, ReplaysOneRefreshForEventsDroppedInABusyWindow)
     QTest::qWait(Delays::scaledMs(8000));
     EXPECT_TRUE(list.isBusy());
     EXPECT_EQ(strip(list)->count(), size); // dropped while busy
-    ASSERT_TRUE(waitFor([&] { return !list.isBusy(); }, 30000));
-    ASSERT_TRUE(waitFor([&] { return strip(list)->count() == size - 1; }, 30000));
+    ASSERT_TRUE(waitFor([&] { return !list.isBusy(); }));
+    ASSERT_TRUE(waitFor([&] { return strip(list)->count() == size - 1; }));
     EXPECT_FALSE(list.deviceMap().contains(removed));
 }
 
