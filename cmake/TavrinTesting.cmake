@@ -1,3 +1,8 @@
+# ThreadSanitizer's options for every program the tests start: a report ends the program, so
+# the test that started it fails.
+set(TAVRIN_TEST_TSAN_OPTIONS
+    "suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp:halt_on_error=1:second_deadlock_stack=1:exitcode=66")
+
 # tavrin_add_test(NAME name SOURCES ... LIBS ... LABELS unit|sim|gui [GUI])
 # One executable per test folder; GUI tests get a QApplication, the others a
 # QCoreApplication, both on the offscreen platform.
@@ -28,7 +33,7 @@ function(tavrin_add_test)
     set_tests_properties(${T_NAME} PROPERTIES
         LABELS "${T_LABELS}"
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "XDG_RUNTIME_DIR=${home}/runtime;XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;QT_QPA_PLATFORM=offscreen;TAVRIN_TIME_SCALE=0.01;TAVRIN_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;TAVRIN_SOURCE_DIR=${PROJECT_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp:halt_on_error=1:second_deadlock_stack=1:exitcode=66")
+        ENVIRONMENT "XDG_RUNTIME_DIR=${home}/runtime;XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;QT_QPA_PLATFORM=offscreen;TAVRIN_TIME_SCALE=0.01;TAVRIN_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;TAVRIN_SOURCE_DIR=${PROJECT_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;TSAN_OPTIONS=${TAVRIN_TEST_TSAN_OPTIONS}")
 endfunction()
 
 # Adds every subfolder of the current folder that has a CMakeLists.txt.

@@ -33,7 +33,12 @@
 
 namespace {
 
-constexpr int kWaitMs = 15000;
+// Bounds on waits for what is due and on a run that never ends, not measures of speed: a loaded
+// machine under a sanitizer takes seconds for a hot-plug and minutes to start and end the
+// application (each run also scans the GStreamer plug-ins into a fresh cache). The parent waits
+// ten minutes for the whole run.
+constexpr int kWaitMs = 60000;
+constexpr int kHangGuardMs = 240000;
 
 // QTest's QTRY macros report to QTest, which gtest never hears of; this answers the outcome so
 // the caller can assert on it.
@@ -196,10 +201,10 @@ int runApplication(const std::function<void(MainWindow *)> &drive)
         drive(window);
         if (guard && guard->isVisible())
             guard->on_btnClose_clicked();
-        watchdog.start(120000);
+        watchdog.start(kHangGuardMs);
     });
     poll.start(10);
-    watchdog.start(120000);
+    watchdog.start(kHangGuardMs);
     const int code = ApplicationEntry::run();
     EXPECT_TRUE(driven) << "the main window was never shown";
     return code;

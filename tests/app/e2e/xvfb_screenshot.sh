@@ -25,6 +25,10 @@ late() {
 }
 xvfb=
 app_pid=
+# A run that ended by itself failed, e.g. on a sanitizer report, which ends the program.
+check_alive() {
+    kill -0 "$app_pid" 2>/dev/null || { cat "$home/app.log"; fail "run $name ended"; }
+}
 stop_app() {
     if [ -n "$app_pid" ]; then
         kill "$app_pid" 2>/dev/null
@@ -92,7 +96,7 @@ INI
         "$app" >"$home/app.log" 2>&1 &
     app_pid=$!
     until xwininfo -name Tavrin >/dev/null 2>&1; do
-        kill -0 "$app_pid" 2>/dev/null || { cat "$home/app.log"; fail "run $name ended"; }
+        check_alive
         late && { cat "$home/app.log"; fail "no window in run $name"; }
         sleep 0.1
     done
@@ -107,11 +111,13 @@ strip="614x120+174+45"
 start nodevices "$empty"
 sleep 1.5
 import -window "$id" "$work/nodevices/shot.png" || fail "no screenshot of the run without devices"
+check_alive
 stop_app
 
 # With devices the strip fills in when the SDK has found them: look again until it is drawn.
 start devices "$scenario"
 while :; do
+    check_alive
     if import -window "$id" "$work/devices/shot.png"; then
         spread=$(convert "$work/devices/shot.png" -crop "$strip" +repage -colorspace Gray \
                  -format "%[fx:standard_deviation]" info:)
@@ -123,6 +129,7 @@ while :; do
     late && fail "the strip area looks blank (spread ${spread:-?}, differing ${diff:-?})"
     sleep 0.5
 done
+check_alive
 stop_app
 echo "strip spread $spread, pixels differing from the run without devices: $diff"
 echo "PASS: strip drawn"
