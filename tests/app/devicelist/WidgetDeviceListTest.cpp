@@ -248,11 +248,13 @@ TEST_F(DeviceList, FollowsARemovalAndAnArrivalAfterTheDebounce)
 
 TEST_F(DeviceList, ReplaysOneRefreshForEventsDroppedInABusyWindow)
 {
-    // The windows run at real time: the check in the middle of the longer window must still
-    // fall inside it when a loaded machine wakes the test seconds late.
+    // The windows run at real time, so that a window ended at the earlier end falls well short
+    // of the bound below on an idle machine; a loaded one only lengthens what is measured.
     Delays::setScale(1.0);
     WidgetDeviceList list;
     const qsizetype size = list.deviceMap().size();
+    QElapsedTimer sinceOpened;
+    sinceOpened.start();
     // USB speed change (6500 ms) and, a moment later, a debug-mode switch (12000 ms): busy
     // lasts until the later end.
     QMetaObject::invokeMethod(&list, "onChangedUsbSpeed");
@@ -260,10 +262,16 @@ TEST_F(DeviceList, ReplaysOneRefreshForEventsDroppedInABusyWindow)
     ASSERT_TRUE(list.isBusy());
     const QString removed = list.deviceMap().key(CORV_DEVICE_BOLESK);
     detach(removed);
-    QTest::qWait(Delays::scaledMs(8000));
-    EXPECT_TRUE(list.isBusy());
-    EXPECT_EQ(strip(list)->count(), size); // dropped while busy
-    ASSERT_TRUE(waitFor([&] { return !list.isBusy(); }));
+    bool followedWhileBusy = false;
+    ASSERT_TRUE(waitFor([&] {
+        if (!list.isBusy())
+            return true;
+        followedWhileBusy = followedWhileBusy || strip(list)->count() != size;
+        return false;
+    }));
+    // Not before the later end (less the early firing a coarse timer allows).
+    EXPECT_GE(sinceOpened.elapsed(), Delays::scaledMs(12000) * 9 / 10);
+    EXPECT_FALSE(followedWhileBusy); // dropped while busy
     ASSERT_TRUE(waitFor([&] { return strip(list)->count() == size - 1; }));
     EXPECT_FALSE(list.deviceMap().contains(removed));
 }
