@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 #include <array>
@@ -208,6 +209,15 @@ bool UtilityToolSdkManager::initSdk()
     }
     if (result != 0)
         return false;
+    // The first device-manager call builds the SDK's device registry: it starts the media
+    // framework's device providers, scans them and the serial ports and starts the hot-plug
+    // watch, some tens of milliseconds of work that the first device list waits for. It is
+    // done on a helper thread while the settle time passes instead of after it; the registry
+    // is complete before this returns, as it was when the list's first request built it.
+    QThread *registry = QThread::create(
+        [] { (void)listOf<WybSerialDevice>(&WybDeviceManager::getSerialDeviceList); });
+    registry->setObjectName(QStringLiteral("wyb-registry"));
+    registry->start();
     // Events are handled as they come for the settle time. A local loop sleeps while none is
     // pending; processEvents with a time limit returns at once when idle, so a loop of calls
     // would spin and take the processor from the SDK's own start. The timer runs on a
@@ -217,6 +227,8 @@ bool UtilityToolSdkManager::initSdk()
     QTimer::singleShot(
         wyb::platform::Delays::scaledMs(kSettleMs), Qt::PreciseTimer, &settle, &QEventLoop::quit);
     settle.exec();
+    registry->wait();
+    delete registry;
     return true;
 }
 

@@ -22,6 +22,10 @@ class SimSdkEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
+        // A program whose test files each register the environment starts once: the SDK's
+        // device registry (built while the SDK starts) watches the bus that was active then.
+        if (bus)
+            return;
         bus = std::make_shared<wyb::platform::sim::SimUsbBus>();
         const QString scenario = QString::fromLocal8Bit(std::getenv("TAVRIN_SOURCE_DIR"))
             + QStringLiteral("/tools/scenarios/all-models.json");
