@@ -4,6 +4,7 @@
 #include "core/PageFactory.h"
 #include "core/analytics/DelegateGoogleAnalyticsV4.h"
 #include "core/devicelist/WidgetDeviceList.h"
+#include "core/mainwindow/FirstPaintGate.h"
 #include "core/mainwindow/SystemCountryCode.h"
 #include "core/sdk/UtilityToolSdkManager.h"
 #include "core/settings/CommonSettingManager.h"
@@ -192,6 +193,8 @@ void retire(QWidget *widget, QObject *window)
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
+    // Work of the pages that the first window does not show waits until it has painted.
+    new FirstPaintGate(this);
     for (auto &translator : m_translators)
         translator = new QTranslator(this);
 

@@ -5,6 +5,7 @@
 #include "core/PageFactory.h"
 #include "core/analytics/AnalyticsNames.h"
 #include "core/analytics/DelegateGoogleAnalyticsV4.h"
+#include "core/mainwindow/FirstPaintGate.h"
 #include "core/sdk/UtilityToolSdkManager.h"
 #include "core/settings/CommonSettingManager.h"
 #include "core/web/NetworkManager.h"
@@ -316,8 +317,16 @@ void SettingsPageCore::finishPage()
     m_complete = true;
     initUi();
     initData();
-    if (m_row.fwButton) {
+    if (m_row.fwButton)
         initFWData();
+    // The automatic checks probe the network and query the services: nothing the window shows
+    // when it opens, so while the main window is being built they wait for its first paint.
+    FirstPaintGate::run(this, [this] { runAutomaticChecks(); });
+}
+
+void SettingsPageCore::runAutomaticChecks()
+{
+    if (m_row.fwButton) {
         QPointer<SettingsPageCore> self(this);
         requestLatestFWVersion(false);
         if (!self)

@@ -175,6 +175,8 @@ private:
     void initUi();
     void initData();
     void initFWData();
+    // The firmware check of the page's model, then the update panel's queries.
+    void runAutomaticChecks();
     bool firmwareUsable() const;
     QString queryVersion() const;
     QString readAp();
