@@ -490,7 +490,10 @@ void MainWindow::resetDebugMode()
     const QStringList serials = settings->getDebugSerial();
     for (const QString &serial : serials)
         settings->updateDebugMode(serial, false);
-    settings->updateDebugSerial({});
+    // Every write is flushed to the disk before it returns; with nothing stored there is nothing
+    // to empty, and the window comes up without waiting for the disk.
+    if (!serials.isEmpty())
+        settings->updateDebugSerial({});
 }
 
 void MainWindow::switchTaskbar(CORV_DEVICE_TYPE type, QString deviceId)
