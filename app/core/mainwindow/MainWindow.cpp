@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMap>
@@ -386,6 +387,9 @@ void MainWindow::initData()
     if (settings->getAgreeUecImprovement() && settings->getUserId().isEmpty())
         settings->updateUserId(QUuid::createUuid().toString(QUuid::WithBraces));
 
+    // The SDK start leaves the GUI thread idle while the SDK settles: the font database, which
+    // the first page's texts are measured with, is read meanwhile instead of after it.
+    QTimer::singleShot(0, this, [] { (void)QFontMetrics(QApplication::font()).height(); });
     UtilityToolSdkManager *sdk = UtilityToolSdkManager::getInstance();
     if (!sdk->initSdk()) {
         qDebug() << "SDK Init fail";
