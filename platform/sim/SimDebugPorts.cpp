@@ -152,6 +152,9 @@ void SimDebugPorts::debugSwitched(std::uint32_t location, bool on)
             if (on)
                 addPorts(*device);
             now->add(device);
+            // Under the lock: a waiter between its look at the bus and its sleep is not missed.
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_relinked.notify_all();
         });
     });
 }
@@ -223,11 +226,25 @@ std::vector<SerialPortInfo> SimDebugPorts::ports() const
     return result;
 }
 
+bool SimDebugPorts::hasPorts(std::uint32_t location) const
+{
+    return std::any_of(m_ports.begin(), m_ports.end(),
+        [location](const Port &p) { return p.location == location; });
+}
+
 bool SimDebugPorts::portsOn(std::uint32_t location) const
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    return std::any_of(m_ports.begin(), m_ports.end(),
-        [location](const Port &p) { return p.location == location; });
+    return hasPorts(location);
+}
+
+bool SimDebugPorts::waitBackWithPorts(std::uint32_t location, std::chrono::milliseconds limit) const
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    return m_relinked.wait_for(lock, limit, [&] {
+        const auto bus = relinkingBus();
+        return hasPorts(location) && bus && bus->find(location);
+    });
 }
 
 std::string SimDebugPorts::sent(int productId) const

@@ -43,6 +43,10 @@ public:
     std::vector<SerialPortInfo> ports() const;
     // Whether the card at `location` has its debug port on (after its relink).
     bool portsOn(std::uint32_t location) const;
+    // Blocks the calling thread until the card at `location` is back on the bus with its debug
+    // port on, at most for `limit`; false if it is not back by then. A test that holds its
+    // event loop this way lets a program's wait for the port end only after the relink.
+    bool waitBackWithPorts(std::uint32_t location, std::chrono::milliseconds limit) const;
     // Every byte the firmware wrote so far on the port of this product id (tests).
     std::string sent(int productId) const;
     // Wakes the writer now (tests that want text soon).
@@ -82,11 +86,13 @@ private:
     void loop();
     void addPorts(const SimUsbDevice &device);
     void removePorts(std::uint32_t location);
+    bool hasPorts(std::uint32_t location) const; // m_lock held
     void writeLines();
     std::string freeName() const;
 
     mutable std::mutex m_lock;
     std::condition_variable m_wake;
+    mutable std::condition_variable m_relinked; // a card came back on the bus
     std::deque<Task> m_tasks;
     std::vector<Port> m_ports;
     std::map<std::uint32_t, bool> m_wanted; // last state each card was switched to
