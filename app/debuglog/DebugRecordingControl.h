@@ -101,6 +101,8 @@ public:
 
     State state() const { return m_state; }
     bool waiting() const { return m_waitTimer != nullptr; }
+    // The multi-port card's switch loop has a step pending.
+    bool switching() const { return m_switchTimer && m_switchTimer->isActive(); }
     QString portName() const { return m_recorder.portName(); }
     bool reportOffered() const { return m_state == State::Stopped; }
     DebugPortRecorder &recorder() { return m_recorder; }

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -118,7 +119,7 @@ protected:
         m_closer.stop();
         for (const auto &device : m_devices)
             SimDebugPorts::shared().debugSwitched(device->locationId(), false);
-        ASSERT_TRUE(QTest::qWaitFor([] { return SimDebugPorts::shared().ports().empty(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return SimDebugPorts::shared().ports().empty(); }, 30000));
         SimUsbBus::install(nullptr);
     }
     void build()
@@ -171,10 +172,17 @@ protected:
         QSignalSpy ended(c, &DebugRecordingControl::waitEnded);
         return ended.wait(20000);
     }
+    // The control looks for the port once, when its switch-on wait ends, while the simulated
+    // card relinks on a thread of its own; a busy machine can run the relink past any margin.
+    // Called right after the start, this holds the event loop until the card is back, so the
+    // wait cannot end before it.
+    static bool holdUntilBack(const SimUsbDevice &device)
+    {
+        return SimDebugPorts::shared().waitBackWithPorts(
+            device.locationId(), std::chrono::seconds(30));
+    }
 
-    // The control waits a fixed time for the port while the simulated card relinks on a thread
-    // of its own, both on the wall clock. At this scale the card is back more than a second
-    // before the wait ends, however busy the machine.
+    // A tenth of real time: the waits stay short while the firmware still writes its lines.
     ScopedTimeScale m_scale { 0.1 };
     std::shared_ptr<SimUsbBus> m_bus;
     std::vector<std::shared_ptr<SimUsbDevice>> m_devices;
@@ -191,6 +199,7 @@ TEST_F(RecordingControlTest, StartAndStopInTheirOrderRecordTheCard)
     m_card.device = addCard(0x2553, 1);
     auto *c = control(kVariantB);
     c->start();
+    ASSERT_TRUE(holdUntilBack(*m_card.device));
     EXPECT_EQ(m_events, (QStringList { "cdc 0", "debug key-1 1" }));
     EXPECT_EQ(m_card.calls, (QStringList { "refetch", "setDebugState 1" }));
     EXPECT_TRUE(CommonSettingManager::getInstance()->getDebugMode(QStringLiteral("key-1")));
@@ -235,6 +244,7 @@ TEST_F(RecordingControlTest, CancelDeletesOnlyItsOwnFilesAtTheEndOfItsWait)
 
     auto *c = control(kVariantA);
     c->start();
+    ASSERT_TRUE(holdUntilBack(*m_card.device));
     ASSERT_TRUE(waitEnd(c));
     const QString file = c->recorder().log().currentFile();
     ASSERT_TRUE(QFile::exists(file));
@@ -307,6 +317,8 @@ TEST_F(RecordingControlTest, TheMultiPortSwitchLoopRunsOnTimersAndGivesUpPerFunc
     m_card.functionOn = { true, false, false };
     m_card.writeAnswer = { 0, 0, -5 };
     auto *c = control(kMultiPort);
+    QElapsedTimer clock;
+    clock.start();
     c->start();
     EXPECT_TRUE(m_events.isEmpty()); // the multi-port page reports nothing
     // The writes come from timer steps after the handler returned.
@@ -316,7 +328,8 @@ TEST_F(RecordingControlTest, TheMultiPortSwitchLoopRunsOnTimersAndGivesUpPerFunc
     EXPECT_EQ(m_card.writes[0], 0); // already on: no write
     EXPECT_EQ(m_card.writes[1], 1); // one successful write, no read-back
     // The failing function is given up once its time is over; the loop then ends.
-    QTest::qWait(wyb::platform::Delays::scaledMs(3000) + 200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !c->switching(); }, 20000));
+    EXPECT_GE(clock.elapsed(), wyb::platform::Delays::scaledMs(3000));
     const int writes = m_card.writes[2];
     QTest::qWait(100);
     EXPECT_EQ(m_card.writes[2], writes);

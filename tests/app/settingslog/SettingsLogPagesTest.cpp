@@ -100,8 +100,7 @@ TEST(SettingsLogPages, EveryRecordingAndPcieModelHasItsSettingsPage)
 
 TEST(SettingsLogPages, NevornG2RecordsItsDebugPortThroughTheSdk)
 {
-    // The page waits a fixed time for the port while the simulated card relinks on a thread of
-    // its own, both on the wall clock: at this scale the card is back a second before the end.
+    // A tenth of real time: the waits stay short while the firmware still writes its lines.
     const ScopedTimeScale scale(0.1);
     ModalAnswerer answerer;
     const QString key = keyOf("07ca2553");
@@ -121,7 +120,14 @@ TEST(SettingsLogPages, NevornG2RecordsItsDebugPortThroughTheSdk)
     EXPECT_TRUE(child<QPushButton>(page, "btnStart")->isVisible());
     EXPECT_FALSE(child<QPushButton>(page, "btnStop")->isVisible());
 
+    const auto card = apptest::simDevice(0x2553);
+    ASSERT_TRUE(card);
     child<QPushButton>(page, "btnStart")->click();
+    // The page looks for the port once, when its wait ends, while the simulated card relinks
+    // on a thread of its own: holding the event loop until the card is back keeps the wait
+    // from ending first, however late a busy machine runs the relink.
+    ASSERT_TRUE(
+        SimDebugPorts::shared().waitBackWithPorts(card->locationId(), std::chrono::seconds(30)));
     EXPECT_EQ(cdc, (QList<int> { 0 }));
     EXPECT_FALSE(child<QPushButton>(page, "btnFeedback")->isEnabled());
     // The card relinks with its port; after the wait the port opens and the log fills.
