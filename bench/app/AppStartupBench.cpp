@@ -25,6 +25,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QProcess>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -207,8 +208,14 @@ int runChild(const QByteArray &mode, int argc, char **argv)
     const int idleSeconds = qEnvironmentVariableIntValue("BENCH_IDLE_SECONDS");
     const bool idle = mode.endsWith("-idle");
     if (mode == "bare" || mode == "bare-idle") {
+        // The same application font as the application's and one line of text in it, so the
+        // bare window reads the font database and lays out text as any window with words does.
+        QApplication::setFont(ApplicationEntry::fontForLanguage(0, QApplication::font()));
         QWidget window;
         window.resize(800, 600);
+        QLabel title(QStringLiteral("Tavrin"), &window);
+        title.setGeometry(0, 0, 800, 36);
+        title.setAlignment(Qt::AlignCenter);
         FirstPaint paint(&window, [idle] {
             if (!idle)
                 QCoreApplication::quit();
