@@ -1,6 +1,7 @@
 // The lighting pages on the simulated bus: what reaches the card's LED companion, the
 // controller probe of the threaded page, the synchronous sends of the second generation and
 // the palette picker.
+#include "ScopedTimeScale.h"
 #include "SimSdk.h"
 #include "VirtualTime.h"
 
@@ -8,6 +9,7 @@
 #include "core/PageFactory.h"
 #include "core/settings/CommonSettingManager.h"
 #include "pages/lighting/LightingCore.h"
+#include "pages/lighting/NevornG2RgbThread.h"
 #include "pages/lighting/WidgetRalornDUO1Rgb.h"
 #include "pages/lighting/WidgetRalornDUO2Rgb.h"
 #include "pages/lighting/WidgetTevornRgb.h"
@@ -32,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using apptest::SimSdkEnvironment;
@@ -96,27 +99,19 @@ std::vector<SimHidRecord> reports(
     return out;
 }
 
-// Lets the command threads finish: a second send follows 200 ms (scaled) after the first.
-void settle()
+// Waits until the page's command threads have sent everything they were handed: each runs
+// only while it has values to send, and nothing hands it more until the page changes again.
+// However late a busy machine runs them, no send of theirs comes after this.
+bool settle(QWidget *page)
 {
-    QTest::qWait(Delays::scaledMs(200) * 6 + 50);
-}
-
-// Waits until the page's command threads have sent everything they had (no transfer reached
-// the companion for a quarter second); a loaded machine can stretch their sends well past
-// settle()'s wait.
-bool quiet()
-{
-    auto count = [] {
-        return reports(SimHidTransfer::Output).size() + reports(SimHidTransfer::SetFeature).size();
-    };
-    for (int round = 0; round < 80; ++round) {
-        const auto before = count();
-        QTest::qWait(250);
-        if (count() == before)
-            return true;
-    }
-    return false;
+    const auto threads = page->findChildren<NevornG2RgbThread *>();
+    return !threads.isEmpty()
+        && waitFor(
+            [&] {
+                return std::none_of(threads.begin(), threads.end(),
+                    [](const NevornG2RgbThread *t) { return t->isRunning(); });
+            },
+            30000);
 }
 
 class NevornG2LightingTest : public ::testing::Test
@@ -152,7 +147,7 @@ TEST_F(NevornG2LightingTest, EachChangeReachesTheCompanionTwiceWithTheGap)
     ASSERT_TRUE(page);
     EXPECT_TRUE(child<QRadioButton>(page.get(), "rbRgbAuto")->isChecked());
     ASSERT_TRUE(waitFor([] { return !reports(SimHidTransfer::Output).empty(); }));
-    settle();
+    ASSERT_TRUE(settle(page.get()));
     // No stored record: effect 18 (Rainbow), preset 5, speed 0, brightness 3.
     EXPECT_EQ(page->effectId(), 18);
     EXPECT_TRUE(child<QPushButton>(page.get(), "btnRainbow")->isChecked());
@@ -193,7 +188,7 @@ TEST_F(NevornG2LightingTest, EachChangeReachesTheCompanionTwiceWithTheGap)
         companion()->clearLog();
         c.change();
         ASSERT_TRUE(waitFor([&] { return reports(c.kind, c.match).size() >= 2; }));
-        settle();
+        ASSERT_TRUE(settle(page.get()));
         const auto sent = reports(c.kind, c.match);
         ASSERT_EQ(sent.size(), 2u);
         EXPECT_GE(sent[1].at - sent[0].at, std::chrono::milliseconds(Delays::scaledMs(200)));
@@ -211,7 +206,7 @@ TEST_F(NevornG2LightingTest, NewestValueWinsWhileItsThreadIsBusy)
     auto page = livePage();
     ASSERT_TRUE(page);
     ASSERT_TRUE(waitFor([] { return !reports(SimHidTransfer::Output).empty(); }));
-    settle();
+    ASSERT_TRUE(settle(page.get()));
     companion()->clearLog();
     auto *slider = child<QSlider>(page.get(), "sliderSpeed");
     for (int v : { -2, -1, 0, 1, 2 })
@@ -220,7 +215,7 @@ TEST_F(NevornG2LightingTest, NewestValueWinsWhileItsThreadIsBusy)
         const auto sent = reports(SimHidTransfer::SetFeature);
         return !sent.empty() && sent.back().data[4] == 2 - 2;
     }));
-    settle();
+    ASSERT_TRUE(settle(page.get()));
     EXPECT_EQ(companion()->effect().speedByte, 0); // speed 2
     EXPECT_EQ(page->speed(), 2);
 }
@@ -233,7 +228,7 @@ TEST_F(NevornG2LightingTest, EffectWithoutAButtonFallsBackToTheDefault)
     auto page = livePage();
     ASSERT_TRUE(page);
     ASSERT_TRUE(waitFor([] { return !reports(SimHidTransfer::Output).empty(); }));
-    settle();
+    ASSERT_TRUE(settle(page.get()));
     EXPECT_EQ(page->effectId(), 18);
     EXPECT_TRUE(child<QPushButton>(page.get(), "btnRainbow")->isChecked());
     EXPECT_EQ(companion()->effect().code, 18 - 13);
@@ -243,12 +238,13 @@ TEST_F(NevornG2LightingTest, EffectWithoutAButtonFallsBackToTheDefault)
 
 TEST_F(NevornG2LightingTest, FailedProbeReopensFromTimersUntilTheChannelAnswers)
 {
+    // An attempt also fails while the reopened card is not listed again yet, which on a busy
+    // machine can take a few attempts: the card's own answers are what the counts rest on.
     struct Case
     {
         int failures;
-        int attempts;
         bool reopenCleared;
-    } cases[] = { { 3, 3, true }, { -1, 10, false } };
+    } cases[] = { { 3, true }, { -1, false } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.failures);
         auto page = makePage(CORV_DEVICE_NEVORNG2, keyOf(CORV_DEVICE_NEVORNG2));
@@ -260,19 +256,37 @@ TEST_F(NevornG2LightingTest, FailedProbeReopensFromTimersUntilTheChannelAnswers)
                 (state == DEVICE_CDC_SWITCH_OFF_STARTED ? down : up)++;
             });
         ASSERT_TRUE(waitFor([&] { return page->isLive(); }));
-        // The start-up sends must be out first, or they take the injected failures.
-        ASSERT_TRUE(quiet());
+        // The start-up sends must be out first, or they take the injected failures: they are
+        // the same report as the probe, so only their order keeps them apart.
+        ASSERT_TRUE(settle(page.get()));
+        companion()->clearLog();
         companion()->failNext(SimHidTransfer::SetFeature, c.failures);
         UtilityToolSdkManager::getInstance()->setDeviceReopen(true);
+        // The pauses between attempts at real length give the reopened card time to be listed.
+        const ScopedTimeScale realTime(1.0);
         child<QRadioButton>(page.get(), "rbRgbAuto")->click();
         // The attempts run from timers: the click returned while they are still pending.
         EXPECT_TRUE(page->isRefreshing());
-        ASSERT_TRUE(waitFor([&] { return !page->isRefreshing(); }));
-        EXPECT_EQ(down, c.attempts);
-        EXPECT_EQ(up, c.attempts);
+        ASSERT_TRUE(waitFor([&] { return !page->isRefreshing(); }, 30000));
+        // Every probe that reached the card and failed was followed by a reopen attempt; the
+        // first that answered ended the refresh, and the threads' sends come after it.
+        const auto sent = reports(SimHidTransfer::SetFeature);
+        EXPECT_EQ(down, up);
+        if (c.reopenCleared) {
+            ASSERT_GT(sent.size(), std::size_t(c.failures));
+            for (int i = 0; i < c.failures; ++i)
+                EXPECT_LT(sent[std::size_t(i)].result, 0) << i;
+            EXPECT_GE(sent[std::size_t(c.failures)].result, 0);
+            EXPECT_GE(down, c.failures);
+            EXPECT_LE(down, 10);
+        } else {
+            EXPECT_EQ(down, 10);
+            EXPECT_TRUE(std::all_of(
+                sent.begin(), sent.end(), [](const SimHidRecord &r) { return r.result < 0; }));
+        }
         EXPECT_EQ(UtilityToolSdkManager::getInstance()->getDeviceReopen(), !c.reopenCleared);
         companion()->failNext(SimHidTransfer::SetFeature, 0);
-        settle();
+        ASSERT_TRUE(settle(page.get()));
     }
     UtilityToolSdkManager::getInstance()->setDeviceReopen(false);
 }
@@ -534,7 +548,7 @@ TEST_F(NevornG2LightingTest, ScreenshotOfTheNevornG2PageWhenAsked)
     QTest::mouseClick(
         child<QLabel>(page.get(), "imgColorEditPalette"), Qt::LeftButton, {}, QPoint(130, 70));
     page->move(0, 0);
-    settle();
+    ASSERT_TRUE(settle(page.get()));
     ASSERT_TRUE(page->grab().save(path));
     auto *area = child<QScrollArea>(page.get(), "scrollArea");
     area->verticalScrollBar()->setValue(400);
