@@ -7,11 +7,14 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 
+#include <algorithm>
+
 namespace wyb::platform {
 
 namespace {
 
 constexpr qint64 kMaxTextFile = 4 * 1024 * 1024;
+constexpr qint64 kTextChunk = 64 * 1024;
 
 QString vendorFallback(const QString &vendorId)
 {
@@ -26,7 +29,8 @@ QString vendorFallback(const QString &vendorId)
 
 } // namespace
 
-ProcSystemInfo::ProcSystemInfo(QString root) : m_root(std::move(root))
+ProcSystemInfo::ProcSystemInfo(QString root)
+    : m_root(std::move(root))
 {
     if (!m_root.endsWith(QLatin1Char('/')))
         m_root.append(QLatin1Char('/'));
@@ -42,7 +46,16 @@ QString ProcSystemInfo::readText(const QString &relative) const
     QFile file(path(relative));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(file.read(kMaxTextFile));
+    // Files under /proc and /sys report no size, so one read of the limit would reserve all of
+    // it for a few kilobytes of text; chunks take what is there.
+    QByteArray data;
+    while (data.size() < kMaxTextFile) {
+        const QByteArray chunk = file.read(std::min(kTextChunk, kMaxTextFile - data.size()));
+        if (chunk.isEmpty())
+            break;
+        data += chunk;
+    }
+    return QString::fromUtf8(data);
 }
 
 QString ProcSystemInfo::cpuInfoValue(const QString &label) const
@@ -87,7 +100,7 @@ QString ProcSystemInfo::memoryBytes() const
 QString ProcSystemInfo::pciName(const QString &vendor, const QString &device) const
 {
     for (const QString &database :
-         {QStringLiteral("usr/share/misc/pci.ids"), QStringLiteral("usr/share/hwdata/pci.ids")}) {
+        { QStringLiteral("usr/share/misc/pci.ids"), QStringLiteral("usr/share/hwdata/pci.ids") }) {
         QFile file(path(database));
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             continue;
@@ -143,10 +156,10 @@ bool ProcSystemInfo::hasBattery() const
 {
     const QDir supplies(path(QStringLiteral("sys/class/power_supply")));
     for (const QString &entry :
-         supplies.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
-        const QString type =
-            readText(QStringLiteral("sys/class/power_supply/") + entry + QLatin1String("/type"))
-                .trimmed();
+        supplies.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
+        const QString type
+            = readText(QStringLiteral("sys/class/power_supply/") + entry + QLatin1String("/type"))
+                  .trimmed();
         if (type == QLatin1String("Battery"))
             return true;
     }
@@ -160,7 +173,8 @@ QString ProcSystemInfo::osPrettyName() const
         if (!line.startsWith(QLatin1String("PRETTY_NAME=")))
             continue;
         QString value = line.mid(12).trimmed();
-        if (value.size() >= 2 && (value.startsWith(QLatin1Char('"')) || value.startsWith(QLatin1Char('\''))))
+        if (value.size() >= 2
+            && (value.startsWith(QLatin1Char('"')) || value.startsWith(QLatin1Char('\''))))
             value = value.mid(1, value.size() - 2);
         return value;
     }
@@ -169,7 +183,7 @@ QString ProcSystemInfo::osPrettyName() const
 
 QString ProcSystemInfo::modelIdentifier() const
 {
-    for (const QString &key : {QStringLiteral("product_name"), QStringLiteral("board_name")}) {
+    for (const QString &key : { QStringLiteral("product_name"), QStringLiteral("board_name") }) {
         const QString value = readText(QStringLiteral("sys/class/dmi/id/") + key).trimmed();
         if (!value.isEmpty())
             return value;
@@ -180,10 +194,10 @@ QString ProcSystemInfo::modelIdentifier() const
 QString ProcSystemInfo::processorSpeed() const
 {
     bool ok = false;
-    const qint64 khz =
-        readText(QStringLiteral("sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq"))
-            .trimmed()
-            .toLongLong(&ok);
+    const qint64 khz
+        = readText(QStringLiteral("sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq"))
+              .trimmed()
+              .toLongLong(&ok);
     if (ok && khz > 0)
         return QString::number(khz / 1000000.0, 'f', 2) + QLatin1String(" GHz");
     const double mhz = cpuInfoValue(QStringLiteral("cpu MHz")).toDouble(&ok);
