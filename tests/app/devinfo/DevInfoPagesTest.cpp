@@ -513,7 +513,12 @@ TEST_F(DevInfoPagesTest, OldFirmwareShowsTheReminderThenAsksToExit)
             }
         });
         poll.start(5);
-        QTest::qWait(Delays::scaledMs(1000) * 8);
+        // The reminder follows on a timer: wait for it, however late a busy machine runs it.
+        // A newer firmware gets none in eight times that delay.
+        if (old)
+            EXPECT_TRUE(waitFor([&] { return reminded && exit.count() == 1; }, 30000));
+        else
+            QTest::qWait(Delays::scaledMs(1000) * 8);
         EXPECT_EQ(reminded, old);
         EXPECT_EQ(exit.count(), old ? 1 : 0);
     }
