@@ -210,6 +210,8 @@ MainWindow::MainWindow(QWidget *parent)
     initLanguage();
     initUi();
     initData();
+    // When the SDK start returned without waiting.
+    stylePictures();
 
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] {
@@ -258,12 +260,6 @@ void MainWindow::setupUi()
     ui.btnCorvaneLogo->setGeometry(50, 50, 78, 78);
     ui.btnCorvaneLogo->setCursor(Qt::PointingHandCursor);
     ui.btnCorvaneLogo->setFocusPolicy(Qt::NoFocus);
-    // The tool tip's grey is opaque: an alpha of 1 out of 255 would leave the text invisible.
-    ui.btnCorvaneLogo->setStyleSheet(QStringLiteral(
-        "QPushButton{background-image:url(:/images/jorv_icon.png);"
-        "background-repeat:no-repeat;border:none;}"
-        "QToolTip{background-color:rgb(38,38,38);color:rgb(153,153,153);font-size:13px;"
-        "border:1px solid #999999;padding:3px;}"));
 
     ui.widgetTitleBar = new QWidget(ui.centralWidget);
     ui.widgetTitleBar->setObjectName(QStringLiteral("widgetTitleBar"));
@@ -289,8 +285,6 @@ void MainWindow::setupUi()
     ui.bg = new QLabel(ui.centralWidget);
     ui.bg->setObjectName(QStringLiteral("bg"));
     ui.bg->setGeometry(0, 0, 800, 600);
-    ui.bg->setStyleSheet(
-        QStringLiteral("QWidget{\nbackground-image: url(:/images/mainpage_bg.png);\n}"));
 
     ui.bgMask = new QLabel(ui.centralWidget);
     ui.bgMask->setObjectName(QStringLiteral("bgMask"));
@@ -311,6 +305,21 @@ void MainWindow::setupUi()
     connect(ui.btnClose, &QPushButton::clicked, this, &MainWindow::on_btnClose_clicked);
     connect(ui.btnMinimum, &QPushButton::clicked, this, &MainWindow::on_btnMinimum_clicked);
     connect(ui.btnCorvaneLogo, &QPushButton::clicked, this, &MainWindow::on_btnCorvaneLogo_clicked);
+}
+
+void MainWindow::stylePictures()
+{
+    if (m_picturesStyled)
+        return;
+    m_picturesStyled = true;
+    // The tool tip's grey is opaque: an alpha of 1 out of 255 would leave the text invisible.
+    m_ui.btnCorvaneLogo->setStyleSheet(QStringLiteral(
+        "QPushButton{background-image:url(:/images/jorv_icon.png);"
+        "background-repeat:no-repeat;border:none;}"
+        "QToolTip{background-color:rgb(38,38,38);color:rgb(153,153,153);font-size:13px;"
+        "border:1px solid #999999;padding:3px;}"));
+    m_ui.bg->setStyleSheet(
+        QStringLiteral("QWidget{\nbackground-image: url(:/images/mainpage_bg.png);\n}"));
 }
 
 void MainWindow::retranslateUi()
@@ -387,9 +396,15 @@ void MainWindow::initData()
     if (settings->getAgreeUecImprovement() && settings->getUserId().isEmpty())
         settings->updateUserId(QUuid::createUuid().toString(QUuid::WithBraces));
 
-    // The SDK start leaves the GUI thread idle while the SDK settles: the font database, which
-    // the first page's texts are measured with, is read meanwhile instead of after it.
-    QTimer::singleShot(0, this, [] { (void)QFontMetrics(QApplication::font()).height(); });
+    // The SDK start leaves the GUI thread idle while the SDK settles. Work the first window
+    // needs whatever the first device is happens meanwhile instead of before or after it: the
+    // background and the logo are decoded as their style sheets are set (the first picture also
+    // loads the image-format plug-ins), and the font database, which the first page's texts are
+    // measured with, is read.
+    QTimer::singleShot(0, this, [this] {
+        stylePictures();
+        (void)QFontMetrics(QApplication::font()).height();
+    });
     UtilityToolSdkManager *sdk = UtilityToolSdkManager::getInstance();
     if (!sdk->initSdk()) {
         qDebug() << "SDK Init fail";

@@ -92,6 +92,8 @@ private:
     };
 
     void setupUi();
+    // Sets the style sheets that carry the background and the logo; once.
+    void stylePictures();
     void retranslateUi();
     void installLanguage(int index);
     // Builds the device list (once) and the model's pages at stack indices 1 and 2.
@@ -128,6 +130,7 @@ private:
     bool m_closedByDetection = false;
     // A no-device box is scheduled but not yet open: a second request must not open another.
     bool m_noDeviceBoxPending = false;
+    bool m_picturesStyled = false;
     // The window's own hot-plug registration and its debounce, while there is no device list.
     int m_hotplugHandle = 0;
     QTimer *m_hotplugDebounce = nullptr;

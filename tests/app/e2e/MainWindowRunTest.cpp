@@ -141,6 +141,17 @@ bool showsFirstDevice(MainWindow *window)
     return !devices.isEmpty() && isA(currentBar(window), qPrintable(barName(devices.first())));
 }
 
+// The background and the logo are styled by the time the window is shown, whether or not the
+// start found a device.
+bool showsPictures(MainWindow *window)
+{
+    const auto *background = window->findChild<QLabel *>(QStringLiteral("bg"));
+    const auto *logo = window->findChild<QPushButton *>(QStringLiteral("btnCorvaneLogo"));
+    return background && logo
+        && background->styleSheet().contains(QStringLiteral(":/images/mainpage_bg.png"))
+        && logo->styleSheet().contains(QStringLiteral(":/images/jorv_icon.png"));
+}
+
 // Hands each newly opened modal widget to `handle`. The application runs its boxes with exec()
 // from its own timers, so a box opened while the test waits blocks that wait until it closes;
 // this timer fires inside the box's loop, where the test can still answer it.
@@ -222,6 +233,7 @@ TEST(MainWindowRunTest, AllModelsPageSetsHotplugAndExit)
         ASSERT_FALSE(devices.isEmpty());
         EXPECT_TRUE(window->findChild<QLabel *>(QStringLiteral("bgMask"))->isHidden());
         EXPECT_TRUE(showsFirstDevice(window));
+        EXPECT_TRUE(showsPictures(window));
         QStackedWidget *stack = contentStack(window);
         ASSERT_TRUE(stack);
         ASSERT_GE(stack->count(), 1);
@@ -359,6 +371,7 @@ TEST_F(NoDeviceTest, CloseEndsTheApplicationWithZero)
     });
     const int code = runApplication([&](MainWindow *window) {
         EXPECT_FALSE(window->findChild<QLabel *>(QStringLiteral("bgMask"))->isHidden());
+        EXPECT_TRUE(showsPictures(window));
         const QPointer<MainWindow> guard(window);
         // Close means quit: the window goes without anyone touching it.
         ASSERT_TRUE(waitFor([&] { return guard.isNull() || !guard->isVisible(); }));
