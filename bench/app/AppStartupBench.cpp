@@ -382,11 +382,15 @@ QProcessEnvironment privateEnvironment(
         QDir().mkpath(home + QLatin1Char('/') + QLatin1String(folder));
     QFile::setPermissions(home + QStringLiteral("/runtime"),
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    // The first-start notices marked as shown, so no modal box covers the window.
+    // The settings of a usual start, which a user makes many times against one first start:
+    // the first-start notices marked as shown, so no modal box covers the window, and the user
+    // id made, so the start does not write and flush it.
     QDir().mkpath(home + QStringLiteral("/config/Tavrin"));
     QFile settings(home + QStringLiteral("/config/Tavrin/CommonSetting"));
-    if (settings.open(QIODevice::WriteOnly))
-        settings.write("[General]\nFirstExecuteProgram=false\nEndofServiceNotice=false\n");
+    if (settings.open(QIODevice::WriteOnly)) {
+        settings.write("[General]\nFirstExecuteProgram=false\nEndofServiceNotice=false\n"
+                       "UserUuid={5b0e8f6c-3f4e-4d0a-9a57-0c1d2e3f4a5b}\n");
+    }
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
@@ -426,7 +430,7 @@ int main(int argc, char **argv)
             bareRss.push_back(bare.values.at("rss") / 1024.0);
             bareCpu.push_back(bare.values.at("cpu") / 1e3);
         }
-        // A fresh settings folder per run: every run is a start with stored defaults.
+        // A fresh settings folder per run: every run is a usual start with stored defaults.
         const Run app
             = runOnce("tavrin", privateEnvironment(dir, QStringLiteral("run%1").arg(i), allModels));
         if (app.ok) {
