@@ -568,9 +568,10 @@ void WidgetDeviceList::updateDeviceListUi()
         if (isCellModel(type)) {
             const QString key = it.key();
             const auto model = static_cast<CORV_DEVICE_TYPE>(type);
+            // Entries start unselected; the current one is selected below.
             auto *cell = new WidgetDeviceListCell(this, QLatin1String(row.normal),
                 QLatin1String(row.selected), modelText,
-                UtilityToolSdkManager::getInstance()->getDeviceNameById(key));
+                UtilityToolSdkManager::getInstance()->getDeviceNameById(key), false);
             connect(cell, &WidgetDeviceListCell::notifyDeviceNameChanged, this,
                 [this, cell, key, model](
                     const QString &suffix) { renameDevice(cell, key, model, suffix); });
@@ -588,8 +589,6 @@ void WidgetDeviceList::updateDeviceListUi()
         item->setData(Qt::TextAlignmentRole, int(Qt::AlignTop));
         m_listWidgetDeviceList->insertItem(m_listWidgetDeviceList->count(), item);
     }
-    for (WidgetDeviceListCell *cell : cells())
-        cell->isDeviceSelected(false);
     m_listWidgetDeviceList->setIconSize(QSize(103, 75));
     for (int row = 0; row < m_listWidgetDeviceList->count(); ++row) {
         QListWidgetItem *item = m_listWidgetDeviceList->item(row);

@@ -40,7 +40,7 @@ QPushButton *iconButton(
 } // namespace
 
 WidgetDeviceListCell::WidgetDeviceListCell(QWidget *parent, QString selectedPicture,
-    QString unselectedPicture, QString modelText, QString nameText)
+    QString unselectedPicture, QString modelText, QString nameText, bool selected)
     : QWidget(parent)
     , m_selectedPicture(std::move(selectedPicture))
     , m_unselectedPicture(std::move(unselectedPicture))
@@ -65,8 +65,6 @@ WidgetDeviceListCell::WidgetDeviceListCell(QWidget *parent, QString selectedPict
     m_lblDeviceName->setGeometry(110, 32, 107, 36);
     m_lblDeviceName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblDeviceName->setWordWrap(true);
-    for (QLabel *label : { m_lblDeviceType, m_lblDeviceName })
-        label->setStyleSheet(QLatin1String(kSelectedTextStyle));
 
     // The delete button is hidden and the edit button takes its place at the right edge.
     m_btnEditDeviceName = iconButton(this, "btnEditDeviceName",
@@ -77,7 +75,6 @@ WidgetDeviceListCell::WidgetDeviceListCell(QWidget *parent, QString selectedPict
     m_btnDeleteDevice->setToolTip(tr("LAB_DELETE_CACHED"));
     m_btnDeleteDevice->hide();
 
-    m_imgDevice->setPixmap(QPixmap(m_selectedPicture));
     m_lblDeviceType->setText(m_modelText);
     m_lblDeviceName->setText(nameText);
 
@@ -91,7 +88,7 @@ WidgetDeviceListCell::WidgetDeviceListCell(QWidget *parent, QString selectedPict
 
     // Device names with a suffix are offered only where the suffix is shown by the system.
     m_renameAllowed = getSystemCountryCode() == QLatin1String("cn");
-    m_btnEditDeviceName->setVisible(m_renameAllowed);
+    isDeviceSelected(selected);
     connect(
         m_btnEditDeviceName, &QPushButton::clicked, this, &WidgetDeviceListCell::openRenameDialog);
 }

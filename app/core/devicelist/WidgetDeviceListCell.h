@@ -15,8 +15,10 @@ class WidgetDeviceListCell : public QWidget
     Q_OBJECT
 
 public:
+    // Starts in the given state, as isDeviceSelected() sets it: only that state's picture is
+    // decoded.
     WidgetDeviceListCell(QWidget *parent, QString selectedPicture, QString unselectedPicture,
-        QString modelText, QString nameText);
+        QString modelText, QString nameText, bool selected);
 
     void isDeviceSelected(bool selected);
     // Shows the name the entry had before the last confirmed suffix.

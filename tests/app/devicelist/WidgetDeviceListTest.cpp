@@ -303,6 +303,51 @@ TEST_F(DeviceList, SelectsTheClickedDeviceAfterItsDelayAndOnlyWhileItIsAttached)
     EXPECT_TRUE(list.currentPage()->isVisibleTo(&list));
 }
 
+// The entries drawn by a cell come up unselected, with the picture, text colour and edit button
+// of that state, and take the selected state when their device becomes the current one.
+TEST_F(DeviceList, CellsStartUnselectedAndTakeTheSelectedStateWhenCurrent)
+{
+    Delays::setScale(0.1);
+    WidgetDeviceList list;
+    struct CellCase
+    {
+        CORV_DEVICE_TYPE type;
+        const char *selectedPicture;
+        const char *unselectedPicture;
+    };
+    const CellCase cases[] = {
+        { CORV_DEVICE_KELORNV2, ":/images/img_kelorn_c.png", ":/images/img_kelorn_n.png" },
+        { CORV_DEVICE_LAMORN, ":/images/img_lamorn_c.png", ":/images/img_lamorn_n.png" },
+    };
+    const auto shows = [](WidgetDeviceListCell *cell, const char *picture, bool selected) {
+        const QImage shown
+            = cell->findChild<QLabel *>(QStringLiteral("imgDevice"))->pixmap().toImage();
+        const QString style
+            = cell->findChild<QLabel *>(QStringLiteral("lblDeviceType"))->styleSheet();
+        return !shown.isNull() && shown == QPixmap(QLatin1String(picture)).toImage()
+            && style.contains(QLatin1String(selected ? "rgb(255,255,255)" : "rgb(90,90,90)"))
+            && cell->findChild<QPushButton *>(QStringLiteral("btnEditDeviceName"))->isEnabled()
+            == selected;
+    };
+    for (const CellCase &c : cases) {
+        SCOPED_TRACE(CorvModels::modelName(c.type).toStdString());
+        WidgetDeviceListCell *cell = cellOf(list, c.type);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(list.currentKey(), list.deviceMap().key(c.type));
+        EXPECT_TRUE(shows(cell, c.unselectedPicture, false));
+    }
+
+    const QString key = list.deviceMap().key(CORV_DEVICE_KELORNV2);
+    int row = 0;
+    while (row < strip(list)->count() && keyOfRow(list, row) != key)
+        ++row;
+    QMetaObject::invokeMethod(
+        &list, "onListViewSelected", Q_ARG(QModelIndex, strip(list)->model()->index(row, 0)));
+    ASSERT_TRUE(waitFor([&] { return list.currentKey() == key; }));
+    EXPECT_TRUE(shows(cellOf(list, CORV_DEVICE_KELORNV2), cases[0].selectedPicture, true));
+    EXPECT_TRUE(shows(cellOf(list, CORV_DEVICE_LAMORN), cases[1].unselectedPicture, false));
+}
+
 TEST_F(DeviceList, RenamesTheCellsOwnDeviceAndRevertsTheLabelOnFailure)
 {
     WidgetDeviceList list;
