@@ -27,7 +27,11 @@ xvfb=
 app_pid=
 # A run that ended by itself failed, e.g. on a sanitizer report, which ends the program.
 check_alive() {
-    kill -0 "$app_pid" 2>/dev/null || { cat "$home/app.log"; fail "run $name ended"; }
+    kill -0 "$app_pid" 2>/dev/null && return
+    cat "$home/app.log"
+    # Say whether the X server went first: the application cannot outlive its display.
+    xdpyinfo >/dev/null 2>&1 || { cat "$work/xvfb.log"; fail "the X server went before run $name"; }
+    fail "run $name ended"
 }
 stop_app() {
     if [ -n "$app_pid" ]; then
@@ -54,7 +58,8 @@ fail() {
 # -displayfd take no lock: two started together can both take :0, and the one that ends first
 # removes the other's socket.) The numbers tried start at one derived from this run's pid.
 start_xvfb() {
-    Xvfb ":$1" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # -noreset: the server stays as it is when the first run's application ends.
+    Xvfb ":$1" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     # Ours once its lock names our server and it answers; another run's server may answer too.
     until [ "$(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null)" = "$xvfb" ] \
