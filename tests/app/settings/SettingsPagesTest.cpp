@@ -231,12 +231,15 @@ TEST(SettingsTextForms, FirmwareVersionForms)
     };
     for (const auto &c : cases) {
         const QString in = QString::fromLatin1(c.in);
-        if (c.dotted)
+        if (c.dotted) {
             EXPECT_EQ(SettingsPageCore::dottedForm(in), c.dotted) << c.in;
-        if (c.zeroDotted)
+        }
+        if (c.zeroDotted) {
             EXPECT_EQ(SettingsPageCore::zeroDottedForm(in), c.zeroDotted) << c.in;
-        if (c.twoPart)
+        }
+        if (c.twoPart) {
             EXPECT_EQ(SettingsPageCore::twoPartForm(in), c.twoPart) << c.in;
+        }
         EXPECT_EQ(SettingsPageCore::normalisedQueryVersion(in), c.query) << c.in;
     }
     EXPECT_EQ(SettingsPageCore::languageAnalyticsName(4), QString::fromUtf8("德文"));
@@ -328,8 +331,9 @@ TEST_F(SettingsPagesTest, EveryRowBuildsItsForm)
         auto *button = child<QPushButton>(page.get(), ("btn" + model + "FWUpdate").toLatin1());
         EXPECT_EQ(button != nullptr, c.form != F::V2);
         EXPECT_EQ(child(page.get(), "imgUpdateFWTip") != nullptr, c.form != F::V2);
-        if (button)
+        if (button) {
             EXPECT_EQ(button->text(), "Check for Updates");
+        }
         EXPECT_EQ(child<QLabel>(page.get(), "label_20")->text(), "Software");
 
         const QString shown = child<QLabel>(page.get(), "lblFwVersion")->text();

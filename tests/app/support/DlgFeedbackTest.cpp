@@ -25,6 +25,15 @@ constexpr char kPath[] = "/Telvaro_support/telvaro_support_api.php";
 // speed: a loaded machine under a sanitizer takes seconds for either.
 constexpr int kDueWaitMs = 60000;
 
+LoopbackHttpServer::Route plainAnswer(int status, const QByteArray &body)
+{
+    LoopbackHttpServer::Route route;
+    route.status = status;
+    route.body = body;
+    route.contentType = "text/plain";
+    return route;
+}
+
 struct Form
 {
     explicit Form(DlgFeedback &d)
@@ -106,8 +115,9 @@ TEST(DlgFeedback, LayoutFollowsCategoryAndDebugLog)
         EXPECT_EQ(dialog.findChild<QWidget *>("widgetEmail")->y(), c.emailY);
         EXPECT_EQ(dialog.findChild<QWidget *>("widgetProductName")->isVisible(), c.product);
         EXPECT_EQ(dialog.findChild<QWidget *>("widgetSystemLog")->isVisible(), c.system);
-        if (c.system)
+        if (c.system) {
             EXPECT_EQ(dialog.findChild<QWidget *>("widgetSystemLog")->y(), c.systemY);
+        }
         form.category->setCurrentIndex(0);
         EXPECT_TRUE(form.systemLog->isChecked());
         EXPECT_EQ(dialog.getIssueType(), "errors");
@@ -132,7 +142,7 @@ TEST_F(DlgFeedbackPost, PostsFieldsInOrderWithTheArchive)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.readyArchivePath().isEmpty(); }, kDueWaitMs));
     EXPECT_FALSE(dialog.readyArchivePath().startsWith(QDir::tempPath() + "/UsbTree"));
 
-    server.setRoute(kPath, { 200, "ok", "text/plain" });
+    server.setRoute(kPath, plainAnswer(200, "ok"));
     form.fill("user@example.com", "Ann Lee", "a&b=c d+e ü");
     form.systemLog->setChecked(true);
     QTest::mouseClick(form.send, Qt::LeftButton);
@@ -168,7 +178,7 @@ TEST_F(DlgFeedbackPost, PostsFieldsInOrderWithTheArchive)
 
 TEST_F(DlgFeedbackPost, FailureKeepsTheFormAndItsText)
 {
-    server.setRoute(kPath, { 500, "no", "text/plain" });
+    server.setRoute(kPath, plainAnswer(500, "no"));
     DlgFeedback dialog(nullptr, "Jasorn", "", "1.0", false);
     dialog.show();
     Form form(dialog);
