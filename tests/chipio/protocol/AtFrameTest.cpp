@@ -1,6 +1,8 @@
 // AT frames and their exchange: bytes on the wire, reply checks, retries.
 #include "protocols/CRosRTD2801Protocol.h"
 #include "FakePort.h"
+#include "VirtualTime.h"
+#include "instance/CIoClock.h"
 
 #include <wybplatform/Delays.h>
 
@@ -26,13 +28,18 @@ std::vector<unsigned char> reply(unsigned char first, std::vector<unsigned char>
     return f;
 }
 
+// The scripted port answers on the test's own thread, so the exchange's time-outs and the
+// sleeps between polls run on device time: a reply already there is never missed because the
+// machine paused the test, and the time-out cases take no wall time.
 struct AtFixture : ::testing::Test
 {
     AtFixture()
     {
         wyb::platform::Delays::setScale(0.01);
+        CIoClock::setSource(deviceTime.chipClock());
         p.setIgnoreStopRun(true);
     }
+    ~AtFixture() override { CIoClock::setSource({}); }
     int send(unsigned int command, std::vector<unsigned char> data, ENUM_AT_COMMAND_TPYE type,
              unsigned int capacity = 512)
     {
@@ -43,6 +50,7 @@ struct AtFixture : ::testing::Test
         return p._sendATCommand(payload.data(), (unsigned short)payload.size(), out.data(), type,
                                 capacity);
     }
+    VirtualTime deviceTime;
     FakePort port;
     CRosRTD2801Protocol p{&port};
     std::vector<unsigned char> out;
