@@ -62,7 +62,7 @@ start_xvfb() {
     Xvfb ":$1" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     # Ours once its lock names our server and it answers; another run's server may answer too.
-    until [ "$(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null)" = "$xvfb" ] \
+    until [ "$(cat "/tmp/.X$1-lock" 2>/dev/null | tr -d ' \n')" = "$xvfb" ] \
         && DISPLAY=":$1" xdpyinfo >/dev/null 2>&1; do
         kill -0 "$xvfb" 2>/dev/null || return 1
         late && fail "Xvfb gave no display"
