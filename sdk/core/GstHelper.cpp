@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -149,6 +150,22 @@ struct ProbeWait
     }
 };
 
+using ProbeWaitRef = std::shared_ptr<ProbeWait>;
+
+// The probe holds its own reference: a callback already running on the streaming thread when
+// the caller gives up and removes the probe still finishes on a live object.
+gulong addProbe(GstPad *pad, GstPadProbeType type, GstPadProbeCallback callback,
+                const ProbeWaitRef &wait)
+{
+    return gst_pad_add_probe(pad, type, callback, new ProbeWaitRef(wait),
+                             [](gpointer data) { delete static_cast<ProbeWaitRef *>(data); });
+}
+
+ProbeWait &probeWait(gpointer data)
+{
+    return **static_cast<ProbeWaitRef *>(data);
+}
+
 constexpr std::chrono::milliseconds kProbeWait(2000);
 constexpr std::chrono::milliseconds kFirstBufferWait(1000);
 constexpr GstPadProbeType kDataProbe = GST_PAD_PROBE_TYPE_DATA_DOWNSTREAM;
@@ -156,17 +173,17 @@ constexpr GstPadProbeType kIdleOrDataProbe =
         static_cast<GstPadProbeType>(GST_PAD_PROBE_TYPE_BLOCKING | GST_PAD_PROBE_TYPE_DATA_DOWNSTREAM);
 
 // Runs probe on pad, first on data, then (when no data flows) also on an idle pad.
-bool probeAndWait(GstPad *pad, GstPadProbeCallback callback, ProbeWait &wait)
+bool probeAndWait(GstPad *pad, GstPadProbeCallback callback, const ProbeWaitRef &wait)
 {
     for (const GstPadProbeType type : {kDataProbe, kIdleOrDataProbe}) {
-        const gulong id = gst_pad_add_probe(pad, type, callback, &wait, nullptr);
-        if (wait.waitFor(&ProbeWait::done, kProbeWait))
+        const gulong id = addProbe(pad, type, callback, wait);
+        if (wait->waitFor(&ProbeWait::done, kProbeWait))
             return true;
         if (id != 0)
             gst_pad_remove_probe(pad, id);
         // The callback may have completed right after the time-out.
-        std::lock_guard<std::mutex> guard(wait.mutex);
-        if (wait.done)
+        std::lock_guard<std::mutex> guard(wait->mutex);
+        if (wait->done)
             return true;
     }
     return false;
@@ -174,7 +191,7 @@ bool probeAndWait(GstPad *pad, GstPadProbeCallback callback, ProbeWait &wait)
 
 GstPadProbeReturn insertProbe(GstPad *pad, GstPadProbeInfo *, gpointer data)
 {
-    auto *wait = static_cast<ProbeWait *>(data);
+    ProbeWait *wait = &probeWait(data);
     {
         std::lock_guard<std::mutex> guard(wait->mutex);
         if (wait->done)
@@ -211,13 +228,13 @@ GstPadProbeReturn insertProbe(GstPad *pad, GstPadProbeInfo *, gpointer data)
 
 GstPadProbeReturn firstBufferProbe(GstPad *, GstPadProbeInfo *, gpointer data)
 {
-    static_cast<ProbeWait *>(data)->finish(&ProbeWait::buffered);
+    probeWait(data).finish(&ProbeWait::buffered);
     return GST_PAD_PROBE_REMOVE;
 }
 
 GstPadProbeReturn removeProbe(GstPad *pad, GstPadProbeInfo *, gpointer data)
 {
-    auto *wait = static_cast<ProbeWait *>(data);
+    ProbeWait *wait = &probeWait(data);
     {
         std::lock_guard<std::mutex> guard(wait->mutex);
         if (wait->done)
@@ -678,18 +695,18 @@ void insertElement(GstElement *upstream, const WybList<GstElement *> &elements)
 {
     if (!upstream || elements.size() == 0)
         return;
-    ProbeWait wait;
+    const auto wait = std::make_shared<ProbeWait>();
     for (unsigned long i = 0; i < elements.size(); ++i)
-        wait.elements.push_back(elements.at(i));
+        wait->elements.push_back(elements.at(i));
     GstPad *pad = gst_element_get_static_pad(upstream, "src");
     if (!pad)
         return;
     if (probeAndWait(pad, insertProbe, wait)) {
-        GstPad *lastSource = gst_element_get_static_pad(wait.elements.back(), "src");
+        GstPad *lastSource = gst_element_get_static_pad(wait->elements.back(), "src");
         if (lastSource) {
-            const gulong id = gst_pad_add_probe(lastSource, GST_PAD_PROBE_TYPE_BUFFER,
-                                                firstBufferProbe, &wait, nullptr);
-            if (!wait.waitFor(&ProbeWait::buffered, kFirstBufferWait) && id != 0)
+            const gulong id =
+                    addProbe(lastSource, GST_PAD_PROBE_TYPE_BUFFER, firstBufferProbe, wait);
+            if (!wait->waitFor(&ProbeWait::buffered, kFirstBufferWait) && id != 0)
                 gst_pad_remove_probe(lastSource, id);
             gst_object_unref(lastSource);
         }
@@ -709,10 +726,10 @@ void removePipelineElement(const WybList<GstElement *> &elements)
 {
     if (elements.size() == 0)
         return;
-    ProbeWait wait;
+    const auto wait = std::make_shared<ProbeWait>();
     for (unsigned long i = 0; i < elements.size(); ++i)
-        wait.elements.push_back(elements.at(i));
-    GstPad *sink = gst_element_get_static_pad(wait.elements.front(), "sink");
+        wait->elements.push_back(elements.at(i));
+    GstPad *sink = gst_element_get_static_pad(wait->elements.front(), "sink");
     GstPad *upstream = sink ? gst_pad_get_peer(sink) : nullptr;
     if (sink)
         gst_object_unref(sink);

@@ -1,4 +1,5 @@
 // Editing running pipelines (element insertion and removal) and setting a mixer's background.
+#include "ScopedTimeScale.h"
 #include "wybsdk/GstHelper.h"
 
 #include <gst/gst.h>
@@ -177,6 +178,8 @@ protected:
 
 TEST_F(GstPipelineEditTest, InsertAndRemoveWhileStreaming)
 {
+    // The edits wait for a real streaming thread to reach the probe: give them their full budget.
+    const ScopedTimeScale realTime(1.0);
     ASSERT_NE(build("videotestsrc name=src is-live=true ! capsfilter name=caps "
                     "caps=video/x-raw,width=64,height=48 "
                     "! fakesink name=sink"),
@@ -201,6 +204,38 @@ TEST_F(GstPipelineEditTest, InsertAndRemoveWhileStreaming)
     EXPECT_FALSE(inBin(m_pipeline, "first"));
     EXPECT_FALSE(inBin(m_pipeline, "second"));
     EXPECT_EQ(downstreamOf(m_pipeline, "caps"), "sink");
+    EXPECT_TRUE(sinkReceivesBuffers(m_pipeline));
+}
+
+// Holds the streaming thread inside the insertion, long after the caller has stopped waiting.
+void slowElementAdded(GstBin *, GstElement *, gpointer)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+}
+
+TEST_F(GstPipelineEditTest, AnInsertionThatOutlastsTheWaitStillCompletesSafely)
+{
+    // Buffers every millisecond, so the probe fires on the streaming thread at once; the tests'
+    // time scale makes the caller give up after 20 ms, while the insertion takes 300 ms. The
+    // callback must finish on state that outlives the call (no crash, no report) and complete
+    // the edit it started.
+    ASSERT_NE(build("videotestsrc name=src is-live=true ! capsfilter name=caps "
+                    "caps=video/x-raw,width=16,height=16,framerate=1000/1 "
+                    "! fakesink name=sink"),
+        nullptr);
+    ASSERT_EQ(runPipeline(m_pipeline, 5 * GST_SECOND), 0);
+    const gulong handler
+        = g_signal_connect(m_pipeline, "element-added", G_CALLBACK(slowElementAdded), nullptr);
+
+    insertElement(element("caps"), named("identity", "late"));
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (downstreamOf(m_pipeline, "late") != "sink"
+        && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    g_signal_handler_disconnect(m_pipeline, handler);
+    EXPECT_EQ(downstreamOf(m_pipeline, "caps"), "late");
+    EXPECT_EQ(downstreamOf(m_pipeline, "late"), "sink");
     EXPECT_TRUE(sinkReceivesBuffers(m_pipeline));
 }
 
