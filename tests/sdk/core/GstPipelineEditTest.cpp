@@ -230,8 +230,8 @@ TEST_F(GstPipelineEditTest, AnInsertionThatOutlastsTheWaitStillCompletesSafely)
     insertElement(element("caps"), named("identity", "late"));
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (downstreamOf(m_pipeline, "late") != "sink"
-        && std::chrono::steady_clock::now() < deadline)
+    while (
+        downstreamOf(m_pipeline, "late") != "sink" && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     g_signal_handler_disconnect(m_pipeline, handler);
     EXPECT_EQ(downstreamOf(m_pipeline, "caps"), "late");
