@@ -10,16 +10,9 @@ file(MAKE_DIRECTORY ${res_out})
 
 # Images: one generator run draws them all and writes the resource file that lists them.
 set(image_list ${PROJECT_SOURCE_DIR}/tools/imagegen/images.list)
-# Under ThreadSanitizer the generator's thread pool trips over Qt's uninstrumented
-# allocations; it runs with the suppressions the tests use.
-set(imagegen_env)
-if(TAVRIN_TSAN)
-    set(imagegen_env ${CMAKE_COMMAND} -E env
-        "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp:halt_on_error=1")
-endif()
 add_custom_command(
     OUTPUT ${res_out}/images.qrc
-    COMMAND ${imagegen_env} $<TARGET_FILE:tavrin-imagegen> ${image_list} ${res_out}
+    COMMAND ${TAVRIN_IMAGEGEN} ${image_list} ${res_out}
             ${res_out}/images.qrc
     DEPENDS tavrin-imagegen ${image_list}
     COMMENT "Drawing the application's images"

@@ -4,6 +4,7 @@
 #include "wybsdk/WybDeviceManager.h"
 
 #include <cstdio>
+#include <cstring>
 
 using namespace WYBSDK::Device;
 using namespace WYBSDK::Device::Manager;
@@ -30,10 +31,32 @@ void printUsb(const WybDevice &device, WybDeviceType type)
                     static_cast<unsigned>(pci.subsystem), pci.currentLinkSpeed, pci.currentLinkWidth);
 }
 
+const char kUsage[]
+    = "Usage: wyb-list [--help]\n"
+      "Lists the video capture devices, audio inputs and serial debug ports of the maker's\n"
+      "devices that are attached now, as the device SDK sees them. For each one it prints\n"
+      "the kind (video, audio or serial) and display name, the SDK's id, container id and\n"
+      "path; for video and audio devices also the USB vendor and product ids, firmware\n"
+      "version and speed, and for PCIe cards the PCI ids and link.\n"
+      "\n"
+      "Environment:\n"
+      "  TAVRIN_SIMULATE=<scenario.json>  list simulated devices instead of real ones\n"
+      "\n"
+      "Exit status: 0 when the list was read, 1 when the SDK did not start, 2 on a bad\n"
+      "argument.\n";
+
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    if (argc > 1) {
+        if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        std::fprintf(stderr, "wyb-list: unknown argument %s\n%s", argv[1], kUsage);
+        return 2;
+    }
     if (WYBSDK::WybCore::init(WYBSDK::Log::WybLogLevel::WARNING, WYBSDK::Log::WybLogType::REALTIME, nullptr) != 0) {
         std::fprintf(stderr, "wyb-list: the SDK did not start\n");
         return 1;

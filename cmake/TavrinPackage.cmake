@@ -1,0 +1,36 @@
+# The Debian package: `cpack --preset deb` after the release build. One package holds the
+# application, wyb-list, the libraries with their development files, the data, the desktop
+# files and the udev rules; its Depends come from dpkg-shlibdeps plus what is loaded at run
+# time rather than linked: Qt's platform plug-ins and SVG image plug-in (no symbol of QtSvg is
+# linked, yet every .svg picture needs it), GStreamer's device providers, zip/unzip.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tavrin)
+set(CPACK_PACKAGE_VENDOR Tavrin)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Set up video capture cards, webcams and microphones")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tavrin lists the attached capture cards, webcams and USB microphones, shows what each \
+one receives and changes their settings: HDCP, VRR, audio levels, USB speed, encoder quality, \
+LED lighting, EDID, HDMI version, camera image controls and device names. The package also \
+holds wyb-list, a command-line lister of the devices, and the device SDK, chip I/O and \
+plug-in libraries with their headers, CMake package and pkg-config files.")
+set(CPACK_PACKAGE_CONTACT "Tavrin developers <tavrin@tavrin.io>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION video)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, zip, \
+unzip")
+# Every language the application offers renders with these.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-core, fonts-noto-cjk, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/debian/postinst)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)

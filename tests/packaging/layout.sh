@@ -1,0 +1,32 @@
+# The files an installation must hold, shared by the installed-tree and package checks.
+# expected_paths PREFIX LIBDIR UDEV_RULES_DIR VERSION: one absolute path a line; LIBDIR is
+# relative to PREFIX.
+expected_paths() {
+    local prefix=$1 libdir=$2 udev=$3 version=$4
+    local major=${version%%.*}
+    echo "$prefix/bin/tavrin"
+    echo "$prefix/bin/wyb-list"
+    echo "$udev/60-tavrin.rules"
+    echo "$prefix/share/applications/tavrin.desktop"
+    echo "$prefix/share/metainfo/io.tavrin.Tavrin.metainfo.xml"
+    echo "$prefix/share/icons/hicolor/scalable/apps/tavrin.svg"
+    local size
+    for size in 48 128 256; do
+        echo "$prefix/share/icons/hicolor/${size}x${size}/apps/tavrin.png"
+    done
+    echo "$prefix/share/tavrin/usb"
+    echo "$prefix/$libdir/cmake/Tavrin/TavrinConfig.cmake"
+    echo "$prefix/$libdir/cmake/Tavrin/TavrinConfigVersion.cmake"
+    echo "$prefix/$libdir/cmake/Tavrin/TavrinTargets.cmake"
+    # library | folder of its public headers | one of them
+    local row lib headers header
+    for row in wybsdk:wybsdk:WybCore.h chipio:chipio:chipio.h \
+        WybPluginLib:pluginlib:PluginManager.h wybplatform:wybplatform:Platform.h; do
+        IFS=: read -r lib headers header <<<"$row"
+        echo "$prefix/$libdir/lib$lib.so.$version"
+        echo "$prefix/$libdir/lib$lib.so.$major"
+        echo "$prefix/$libdir/lib$lib.so"
+        echo "$prefix/$libdir/pkgconfig/$lib.pc"
+        echo "$prefix/include/$headers/$header"
+    done
+}
