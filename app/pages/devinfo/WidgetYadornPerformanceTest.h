@@ -4,10 +4,10 @@
 
 #include <QList>
 #include <QString>
-#include <QWidget>
+#include "core/DevicePage.h"
 
 // Thread-bound (GUI thread). Its texts are taken once, in the language active when it is built.
-class WidgetYadornPerformanceTest : public QWidget
+class WidgetYadornPerformanceTest : public DevicePage
 {
     Q_OBJECT
 
@@ -15,7 +15,7 @@ public:
     explicit WidgetYadornPerformanceTest(QWidget *parent);
 
     // The test's operations exist for its callers; none of them does anything yet.
-    void updateTranslate() { }
+    void updateTranslate() override { }
     void checkDeviceExist() { }
     void queryOccupyNameByPid(const QString &) { }
     void initUi() { }
