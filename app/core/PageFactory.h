@@ -1,5 +1,6 @@
 // One registry of the per-model bars, pages and dialogs, keyed by model and role, so the main
-// window and the device list build a model's page set without knowing the page classes.
+// window, the device list and the settings pages build a model's page set and EDID dialog
+// without knowing their classes.
 #pragma once
 
 #include "core/CommonDefine.h"
@@ -17,7 +18,8 @@ enum class PageRole {
     DevInfo, // Widget<Model>DevInfo (parent, device key[, second key])
     Settings, // Widget<Model>Settings (parent, device key)
     Lighting, // Widget<Model>Rgb (parent, device key)
-    Performance // WidgetYadornPerformanceTest (parent)
+    Performance, // WidgetYadornPerformanceTest (parent)
+    EdidDialog // Dlg<Model>Hdmi (parent, device key)
 };
 
 // What a page's constructor may take besides its parent.

@@ -8,9 +8,9 @@
 class QDialog;
 class QWidget;
 
-// Creates the EDID dialog of a model for the device with the given key (the SDK device
-// identifier the page already uses), with `parent` as its parent; nullptr for a model without
-// one.
+// Creates the EDID dialog of a model (the page factory's EdidDialog role) for the device with
+// the given key (the SDK device identifier the page already uses), with `parent` as its parent;
+// nullptr for a model without one.
 //
 // How a page uses it: connect the dialog's notifyDebugState() signal (where the dialog is an
 // EdidDialogCore) to the page's own relink stop, then activateWindow(),

@@ -53,6 +53,7 @@ TEST(ModelCatalog, PageClassesResolveInThePageFactory)
             { PageRole::Settings, entry.classes.settings },
             { PageRole::Lighting, entry.classes.lighting },
             { PageRole::Performance, entry.classes.performance },
+            { PageRole::EdidDialog, entry.classes.edidDialog },
         };
         for (const auto &r : roles) {
             SCOPED_TRACE(static_cast<int>(r.role));
