@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/CommonDefine.h"
+#include "core/DevicePage.h"
 #include "pages/devinfo/DevInfoRow.h"
 
 #include "wybsdk/WybDeviceStateInfo.h"
@@ -11,7 +12,6 @@
 
 #include <QPointer>
 #include <QString>
-#include "core/DevicePage.h"
 
 #include <array>
 #include <vector>

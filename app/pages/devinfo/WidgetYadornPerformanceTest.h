@@ -2,9 +2,10 @@
 // card's page bar keeps the button that would show it hidden.
 #pragma once
 
+#include "core/DevicePage.h"
+
 #include <QList>
 #include <QString>
-#include "core/DevicePage.h"
 
 // Thread-bound (GUI thread). Its texts are taken once, in the language active when it is built.
 class WidgetYadornPerformanceTest : public DevicePage

@@ -8,9 +8,8 @@
 #include "LightingRecord.h"
 
 #include "core/CommonDefine.h"
-#include "wybsdk/WybWYBDeviceController.h"
-
 #include "core/DevicePage.h"
+#include "wybsdk/WybWYBDeviceController.h"
 
 #include <array>
 #include <memory>

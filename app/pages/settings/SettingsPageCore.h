@@ -32,6 +32,7 @@
 #pragma once
 
 #include "core/CommonDefine.h"
+#include "core/DevicePage.h"
 #include "pages/settings/SettingsRow.h"
 
 #include "wybsdk/WybWYBDeviceController.h"
@@ -39,7 +40,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include "core/DevicePage.h"
 
 class QComboBox;
 class QLabel;

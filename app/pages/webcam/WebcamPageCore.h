@@ -4,11 +4,11 @@
 // only name the row.
 #pragma once
 
+#include "core/DevicePage.h"
 #include "pages/webcam/WebcamModel.h"
 
 #include <QHash>
 #include <QVector>
-#include "core/DevicePage.h"
 
 #include <functional>
 
