@@ -5,8 +5,8 @@
 #include <QMetaType>
 #include <QString>
 
-// The application's device models. The values are stored nowhere, but page bars, page sets and
-// the device list index tables by them, so they never change.
+// The application's device models. The values are stored nowhere, but the model catalogue and
+// the page factory are keyed by them, so they never change.
 enum CORV_DEVICE_TYPE {
     CORV_DEVICE_NEVORN = 0,
     CORV_DEVICE_TEVORN = 1,

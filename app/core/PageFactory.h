@@ -1,5 +1,6 @@
 // One registry of the per-model bars, pages and dialogs, keyed by model and role, so the main
-// window and the device list build a model's page set without knowing the page classes.
+// window, the device list and the settings pages build a model's page set and EDID dialog
+// without knowing their classes.
 #pragma once
 
 #include "core/CommonDefine.h"
@@ -9,15 +10,16 @@
 
 #include <functional>
 
-class QObject;
+class DevicePage;
 class QWidget;
 
 enum class PageRole {
-    Bar,         // Widget<Model>Taskbar (parent)
-    DevInfo,     // Widget<Model>DevInfo (parent, device key[, second key])
-    Settings,    // Widget<Model>Settings (parent, device key)
-    Lighting,    // Widget<Model>Rgb (parent, device key)
-    Performance  // WidgetYadornPerformanceTest (parent)
+    Bar, // Widget<Model>Taskbar (parent)
+    DevInfo, // Widget<Model>DevInfo (parent, device key[, second key])
+    Settings, // Widget<Model>Settings (parent, device key)
+    Lighting, // Widget<Model>Rgb (parent, device key)
+    Performance, // WidgetYadornPerformanceTest (parent)
+    EdidDialog // Dlg<Model>Hdmi (parent, device key)
 };
 
 // What a page's constructor may take besides its parent.
@@ -41,11 +43,12 @@ public:
     // The class name registered for the pair, or empty.
     QString className(int type, PageRole role) const;
 
-    // Builds the registered class, or, when none is registered yet, an empty placeholder widget
-    // whose object name is `placeholderName` (so tests and the window still find a page there).
-    // Returns nullptr only when neither exists.
-    QWidget *create(int type, PageRole role, QWidget *parent, const PageArgs &args = {},
-                    const QString &placeholderName = {}) const;
+    // Builds the registered class; nullptr when none is registered.
+    QWidget *create(int type, PageRole role, QWidget *parent, const PageArgs &args = {}) const;
+    // Builds a bar or page (not a dialog) as the face the window and the device list call;
+    // nullptr when none is registered.
+    DevicePage *createPage(
+        int type, PageRole role, QWidget *parent, const PageArgs &args = {}) const;
 
     // Registers at static-initialisation time; the pages library is linked whole, so every
     // family's registrars run without a central list.
@@ -53,8 +56,8 @@ public:
     {
         Registrar(int type, PageRole role, const char *className, Maker maker)
         {
-            PageFactory::instance().add(type, role, QString::fromLatin1(className),
-                                        std::move(maker));
+            PageFactory::instance().add(
+                type, role, QString::fromLatin1(className), std::move(maker));
         }
     };
 
@@ -68,24 +71,12 @@ private:
     QHash<quint64, Entry> m_entries;
 };
 
-// Calls on pages whose class is known only by its meta-object: the page families declare their
-// members as slots or Q_INVOKABLE, and a placeholder page simply lacks them.
-namespace PageCalls {
-// Invokes `method` (a name, e.g. "updateTranslate") when the object has it; true when it ran.
-bool invoke(QObject *object, const char *method);
-bool invoke(QObject *object, const char *method, QGenericArgument a0);
-// Connects a signal to a slot, both given as normalised signatures without the SIGNAL/SLOT
-// prefixes ("notifyUpgradeTip(bool)"), as a unique connection; false when either is missing.
-bool connectIfPresent(QObject *sender, const char *signal, QObject *receiver, const char *slot);
-} // namespace PageCalls
-
 #define TAVRIN_PAGE_CONCAT2(a, b) a##b
 #define TAVRIN_PAGE_CONCAT(a, b) TAVRIN_PAGE_CONCAT2(a, b)
 // Registers `Class` for (type, role); `expr` builds it from `parent` and `args`.
-#define TAVRIN_REGISTER_PAGE(type, role, Class, expr)                                          \
-    static const PageFactory::Registrar TAVRIN_PAGE_CONCAT(s_pageRegistrar_, __LINE__)(      \
-        type, role, #Class,                                                                  \
-        [](QWidget *parent, const PageArgs &args) -> QWidget * {                             \
-            Q_UNUSED(args);                                                                  \
-            return expr;                                                                     \
+#define TAVRIN_REGISTER_PAGE(type, role, Class, expr)                                              \
+    static const PageFactory::Registrar TAVRIN_PAGE_CONCAT(s_pageRegistrar_, __LINE__)(            \
+        type, role, #Class, [](QWidget *parent, const PageArgs &args) -> QWidget * {               \
+            Q_UNUSED(args);                                                                        \
+            return expr;                                                                           \
         })

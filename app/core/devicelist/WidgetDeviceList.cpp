@@ -2,7 +2,10 @@
 // device.
 #include "core/devicelist/WidgetDeviceList.h"
 
+#include "core/DevicePage.h"
+#include "core/ModelCatalog.h"
 #include "core/PageFactory.h"
+#include "core/analytics/AnalyticsNames.h"
 #include "core/analytics/DelegateGoogleAnalyticsV4.h"
 #include "core/devicelist/WidgetDeviceListCell.h"
 #include "core/sdk/UtilityToolSdkManager.h"
@@ -87,140 +90,6 @@ constexpr int kUsbSpeedWindowMs = 6500;
 constexpr int kRelinkWindowMs = 12000;
 constexpr int kSelectDelayMs = 300;
 const QSize kEntrySize(265, 65);
-
-// What the strip shows of a model. Cell models (KelornV2, Lamorn) are drawn by an entry widget
-// and use `normal` as the selected and `selected` as the unselected picture of that widget.
-struct StripRow
-{
-    const char *code;
-    const char *normal;
-    const char *selected;
-    const char *disabled;
-    const char *productName;
-};
-
-// clang-format off
-constexpr std::array<StripRow, CORV_DEVICE_COUNT> kStrip = {{
-    {"Nevorn", ":/images/slide_img_nevorn_unsel_n.png", ":/images/slide_img_nevorn_c.png", ":/images/slide_img_nevorn_unsel_d.png", "4K Pass-Through Capture Card"},
-    {"Tevorn", ":/images/slide_img_tevorn_unsel_n.png", ":/images/slide_img_tevorn_c.png", ":/images/slide_img_tevorn_unsel_d.png", "PCIe 4K Capture Card"},
-    {"RalornD", ":/images/slide_img_ralornd_unsel_n.png", ":/images/slide_img_ralornd_c.png", ":/images/slide_img_ralornd_unsel_d.png", "Trevallo DUO - 1"},
-    {"RalornD", ":/images/slide_img_ralornd_unsel_n.png", ":/images/slide_img_ralornd_c.png", ":/images/slide_img_ralornd_unsel_d.png", "Trevallo DUO - 2"},
-    {"NevornG2", ":/images/NevornG2_Utility_103x75_n.png", ":/images/NevornG2_Utility_103x75_c.png", ":/images/NevornG2_Utility_103x75_n.png", "4K HDR Pass-Through Capture Card"},
-    {"Vilorn", ":/images/Vilorn_Utility_103x75_n.png", ":/images/Vilorn_Utility_103x75_c.png", ":/images/Vilorn_Utility_103x75_n.png", "4K HDR Internal Capture Card"},
-    {"Sitorn", ":/images/Sitorn_Utility_103x75_n.png", ":/images/Sitorn_Utility_103x75_c.png", ":/images/Sitorn_Utility_103x75_n.png", "4K Internal Capture Card"},
-    {"Kelorn", ":/images/img_kelorn_c.png", ":/images/img_kelorn_n.png", ":/images/img_kelorn_c.png", "Portable Capture Card"},
-    {"Kelorn", ":/images/img_kelorn_c.png", ":/images/img_kelorn_n.png", nullptr, nullptr},
-    {"Lamorn", ":/images/img_lamorn_c.png", ":/images/img_lamorn_n.png", nullptr, nullptr},
-    {"DavornPRO", ":/images/Davorn_Utility_103x75_n.png", ":/images/Davorn_Utility_103x75_n.png", ":/images/Davorn_Utility_103x75_n.png", "Stand-Alone Recorder Pro"},
-    {"Davorn", ":/images/Davorn_Utility_103x75_n.png", ":/images/Davorn_Utility_103x75_n.png", ":/images/Davorn_Utility_103x75_n.png", "Stand-Alone Recorder"},
-    {"Jasorn", ":/images/img_jasorn_n.png", ":/images/img_jasorn_n.png", ":/images/img_jasorn_n.png", "4K Stand-Alone Recorder"},
-    {"NevornPro", ":/images/Nevornpro.png", ":/images/Nevornpro.png", ":/images/Nevornpro.png", "4K60 Pass-Through Capture Card"},
-    {"Belorn", ":/images/Belorn_disable.png", ":/images/Belorn.png", ":/images/Belorn_disable.png", "Mini Capture Card"},
-    {"BelornG2", ":/images/BelornG2_disable.png", ":/images/BelornG2.png", ":/images/BelornG2_disable.png", "4K Mini Capture Card"},
-    {"MedornG2", ":/images/MedornG2_disable.png", ":/images/MedornG2.png", ":/images/MedornG2_disable.png", "HD Capture Card"},
-    {"Yadorn", ":/images/Yadorn_disable.png", ":/images/Yadorn.png", ":/images/Yadorn_disable.png", "Multi-Port Capture Card"},
-    {"Lodask", ":/images/Lodask_disable.png", ":/images/Lodask.png", ":/images/Lodask_disable.png", "Streaming Capture Dock"},
-    {"LodaskG2", ":/images/LodaskG2_disable.png", ":/images/LodaskG2.png", ":/images/LodaskG2_disable.png", "4K Streaming Capture Dock"},
-    {"Holesk", ":/images/Holesk_disalbe.png", ":/images/Holesk.png", ":/images/Holesk_disalbe.png", "4K Webcam"},
-    {"Mirresk", ":/images/Mirresk_disable.png", ":/images/Mirresk.png", ":/images/Mirresk_disable.png", "AI Framing Webcam"},
-    {"Fenesk", ":/images/Fenesk_disalbe.png", ":/images/Fenesk.png", ":/images/Fenesk_disalbe.png", "Full HD Webcam"},
-    {"Darresk", ":/images/Darresk_disable.png", ":/images/Darresk.png", ":/images/Darresk_disable.png", "Streaming Webcam"},
-    {"Bolesk", ":/images/Bolesk_disable.png", ":/images/Bolesk.png", ":/images/Bolesk_disable.png", "Conference Webcam"},
-    {"DarreskD", ":/images/DarreskD_disalbe.png", ":/images/DarreskD.png", ":/images/DarreskD_disalbe.png", "Dual Streaming Webcam(R)"},
-    {"DarreskD", ":/images/DarreskD_disalbe.png", ":/images/DarreskD.png", ":/images/DarreskD_disalbe.png", "Dual Streaming Webcam(L)"},
-    {"Hilorn", ":/images/Lodask_disable.png", ":/images/Lodask.png", ":/images/Lodask_disable.png", "4K Streaming Capture Dock"},
-    {"Varond", ":/images/Varond_disable.png", ":/images/Varond.png", ":/images/Varond_disable.png", "USB Microphone"},
-    {"Tisond", ":/images/Tisond_disalbe.png", ":/images/Tisond.png", ":/images/Tisond_disalbe.png", "Streaming Microphone"},
-    {"VarondG2", ":/images/VarondG2_disable.png", ":/images/VarondG2.png", ":/images/VarondG2_disable.png", "USB Microphone G2"},
-}};
-// clang-format on
-
-bool isCellModel(int type)
-{
-    return type == CORV_DEVICE_KELORNV2 || type == CORV_DEVICE_LAMORN;
-}
-
-// The identifier the main window's tutorials know a cell model by.
-QString cellPid(int type)
-{
-    return type == CORV_DEVICE_KELORNV2 ? QStringLiteral("PID_1531") : QStringLiteral("PID_0535");
-}
-
-// The same product id as the bridge's request text ("07ca1531").
-QString cellHardwareId(int type)
-{
-    return type == CORV_DEVICE_KELORNV2 ? QStringLiteral("07ca1531") : QStringLiteral("07ca0535");
-}
-
-// Which of the list's forwarders reach a model's information page, and which page signals the
-// list listens to.
-struct PageRow
-{
-    bool stop;
-    bool translate;
-    bool state;
-    bool exitApp; // notifyExitApp() -> onExitApp()
-    bool usbSpeed; // notifyChangedUsbSpeed() -> onChangedUsbSpeed()
-    bool multiChannel; // notifyMultiChannelChanged() -> onMultiChannelChanged()
-    bool hdcpChanged; // notifyHdcpChanged() -> onChangedUsbSpeed()
-    bool linkModeChanged; // notifyLinkModeChanged() -> onMultiChannelChanged()
-};
-
-// clang-format off
-constexpr std::array<PageRow, CORV_DEVICE_COUNT> kPages = {{
-    /* Nevorn     */ {true,  true,  false, false, false, false, false, false},
-    /* Tevorn     */ {true,  true,  true,  false, false, false, false, false},
-    /* RalornDUO1 */ {true,  true,  true,  false, false, false, false, false},
-    /* RalornDUO2 */ {true,  true,  true,  false, false, false, false, false},
-    /* NevornG2   */ {true,  true,  true,  true,  true,  true,  false, false},
-    /* Vilorn     */ {true,  true,  true,  false, false, false, false, false},
-    /* Sitorn     */ {true,  true,  true,  false, false, false, false, false},
-    /* Kelorn     */ {true,  true,  true,  false, false, false, false, false},
-    /* KelornV2   */ {true,  true,  true,  false, false, false, false, false},
-    /* Lamorn     */ {true,  true,  true,  false, false, false, false, false},
-    /* DavornPRO  */ {false, true,  false, false, false, false, false, false},
-    /* Davorn     */ {false, false, false, false, false, false, false, false},
-    /* Jasorn     */ {true,  true,  true,  false, false, false, false, false},
-    /* NevornPro  */ {true,  true,  true,  false, false, true,  false, false},
-    /* Belorn     */ {true,  true,  false, false, false, false, false, false},
-    /* BelornG2   */ {true,  true,  true,  false, false, false, false, false},
-    /* MedornG2   */ {true,  true,  false, false, false, false, true,  false},
-    /* Yadorn     */ {false, true,  false, false, false, false, false, false},
-    /* Lodask     */ {true,  true,  false, false, false, false, false, false},
-    /* LodaskG2   */ {true,  true,  true,  false, false, false, false, true },
-    /* Holesk     */ {false, true,  false, false, false, false, false, false},
-    /* Mirresk    */ {false, true,  false, false, false, false, false, false},
-    /* Fenesk     */ {false, true,  false, false, false, false, false, false},
-    /* Darresk    */ {false, true,  false, false, false, false, false, false},
-    /* Bolesk     */ {false, true,  false, false, false, false, false, false},
-    /* DarreskR   */ {false, true,  false, false, false, false, false, false},
-    /* DarreskL   */ {false, true,  false, false, false, false, false, false},
-    /* Hilorn     */ {true,  true,  false, false, false, false, false, false},
-    /* Varond     */ {false, false, false, false, false, false, false, false},
-    /* Tisond     */ {false, false, false, false, false, false, false, false},
-    /* VarondG2   */ {false, false, false, false, false, false, false, false},
-}};
-// clang-format on
-
-const PageRow *pageRow(int type)
-{
-    if (type < 0 || type >= CORV_DEVICE_COUNT)
-        return nullptr;
-    return &kPages[static_cast<size_t>(type)];
-}
-
-// The model names the analytics service counts by.
-QString analyticsModelName(int type)
-{
-    switch (type) {
-    case CORV_DEVICE_RALORNDUO1:
-        return QStringLiteral("Ralorn DUO-1");
-    case CORV_DEVICE_RALORNDUO2:
-        return QStringLiteral("Ralorn DUO-2");
-    default:
-        return CorvModels::modelName(type);
-    }
-}
 
 QString systemCountryName()
 {
@@ -533,7 +402,8 @@ void WidgetDeviceList::selectDevice(const QString &key)
         return;
     }
     const CORV_DEVICE_TYPE type = attached.value(key);
-    if (isCellModel(type)) {
+    const ModelEntry *entry = ModelCatalog::find(type);
+    if (entry && entry->strip.cellPid) {
         for (int row = 0; row < m_listWidgetDeviceList->count(); ++row) {
             QListWidgetItem *item = m_listWidgetDeviceList->item(row);
             auto *cell
@@ -554,9 +424,10 @@ void WidgetDeviceList::updateDeviceListUi()
     std::array<int, CORV_DEVICE_COUNT> counters {};
     for (auto it = m_deviceMap.constBegin(); it != m_deviceMap.constEnd(); ++it) {
         const int type = it.value();
-        if (type < 0 || type >= CORV_DEVICE_COUNT)
+        const ModelEntry *entry = ModelCatalog::find(type);
+        if (!entry)
             continue;
-        const StripRow &row = kStrip[static_cast<size_t>(type)];
+        const StripEntry &row = entry->strip;
         int &counter = counters[static_cast<size_t>(type)];
         const QString modelText = counter == 0
             ? QLatin1String(row.code)
@@ -565,7 +436,7 @@ void WidgetDeviceList::updateDeviceListUi()
         auto *item = new QListWidgetItem();
         item->setData(Qt::SizeHintRole, kEntrySize);
         item->setData(Qt::WhatsThisRole, it.key());
-        if (isCellModel(type)) {
+        if (row.cellPid) {
             const QString key = it.key();
             const auto model = static_cast<CORV_DEVICE_TYPE>(type);
             // Entries start unselected; the current one is selected below.
@@ -576,7 +447,7 @@ void WidgetDeviceList::updateDeviceListUi()
                 [this, cell, key, model](
                     const QString &suffix) { renameDevice(cell, key, model, suffix); });
             connect(cell, &WidgetDeviceListCell::notifyDeviceDeleted, this,
-                [this, model] { emit notifyDeleteDevice(cellPid(model)); });
+                [this, row] { emit notifyDeleteDevice(QLatin1String(row.cellPid)); });
             m_listWidgetDeviceList->insertItem(m_listWidgetDeviceList->count(), item);
             m_listWidgetDeviceList->setItemWidget(item, cell);
             continue;
@@ -610,8 +481,13 @@ void WidgetDeviceList::renameDevice(
 {
     WYBSDK::WybU16String name;
     name.setString(reinterpret_cast<const char16_t *>(suffix.utf16()));
+    const ModelEntry *entry = ModelCatalog::find(type);
+    if (!entry || !entry->strip.cellPid) {
+        cell->revertDeviceName();
+        return;
+    }
     // The suffix goes to the renamed device itself, whichever capture card is open now.
-    QString hardwareId = cellHardwareId(type);
+    QString hardwareId = QLatin1String(entry->strip.cellHardwareId);
     WybWYBDeviceController *controller
         = UtilityToolSdkManager::getInstance()->getDeviceController(hardwareId, key, QString());
     const int status = controller ? controller->setSuffixName(name) : -11;
@@ -619,17 +495,17 @@ void WidgetDeviceList::renameDevice(
         cell->revertDeviceName();
         return;
     }
-    emit notifyRenameDevice(cellPid(type));
+    emit notifyRenameDevice(QLatin1String(entry->strip.cellPid));
 }
 
 void WidgetDeviceList::sendGaV4CaptureCardModel()
 {
     const QString country = systemCountryName();
     for (auto it = m_deviceMap.constBegin(); it != m_deviceMap.constEnd(); ++it) {
-        DelegateGoogleAnalyticsV4::getInstance()->updateGoogleAnalytics(
-            QStringLiteral("CaptureCardModel"),
-            { { QStringLiteral("Result"),
-                QStringLiteral("%1 (%2)").arg(analyticsModelName(it.value()), country) } });
+        const ModelEntry *entry = ModelCatalog::find(it.value());
+        const QString model = entry ? QLatin1String(entry->analyticsName) : QString();
+        DelegateGoogleAnalyticsV4::getInstance()->updateGoogleAnalytics(Analytics::CaptureCardModel,
+            { { Analytics::Result, QStringLiteral("%1 (%2)").arg(model, country) } });
     }
 }
 
@@ -645,53 +521,60 @@ void WidgetDeviceList::switchDevInfo(CORV_DEVICE_TYPE type, QString key)
     }
     m_currentKey = key;
     m_currentType = type;
-    const PageRow *row = pageRow(type);
-    if (!row)
+    const ModelEntry *entry = ModelCatalog::find(type);
+    if (!entry)
         return;
     PageArgs args { key, QString() };
-    if (type == CORV_DEVICE_YADORN)
-        args.secondKey
-            = UtilityToolSdkManager::getInstance()->getDeviceIdByPid(QStringLiteral("07ca7501"));
-    const QString className = QStringLiteral("Widget%1DevInfo").arg(CorvModels::modelName(type));
-    QWidget *page = PageFactory::instance().create(
-        type, PageRole::DevInfo, m_widgetDeviceInfo, args, className);
+    if (entry->hardware.secondFunctionPid)
+        args.secondKey = UtilityToolSdkManager::getInstance()->getDeviceIdByPid(
+            QLatin1String(entry->hardware.secondFunctionPid));
+    DevicePage *page
+        = PageFactory::instance().createPage(type, PageRole::DevInfo, m_widgetDeviceInfo, args);
     if (!page)
         return;
-    if (row->exitApp)
-        PageCalls::connectIfPresent(page, "notifyExitApp()", this, "onExitApp()");
-    if (row->usbSpeed)
-        PageCalls::connectIfPresent(page, "notifyChangedUsbSpeed()", this, "onChangedUsbSpeed()");
-    if (row->multiChannel)
-        PageCalls::connectIfPresent(
-            page, "notifyMultiChannelChanged()", this, "onMultiChannelChanged()");
-    if (row->hdcpChanged)
-        PageCalls::connectIfPresent(page, "notifyHdcpChanged()", this, "onChangedUsbSpeed()");
-    if (row->linkModeChanged)
-        PageCalls::connectIfPresent(
-            page, "notifyLinkModeChanged()", this, "onMultiChannelChanged()");
+    const InfoPageLinks &links = entry->info;
+    if (links.exitApp)
+        connect(page, &DevicePage::notifyExitApp, this, &WidgetDeviceList::onExitApp);
+    if (links.usbSpeed)
+        connect(
+            page, &DevicePage::notifyChangedUsbSpeed, this, &WidgetDeviceList::onChangedUsbSpeed);
+    if (links.multiChannel)
+        connect(page, &DevicePage::notifyMultiChannelChanged, this,
+            &WidgetDeviceList::onMultiChannelChanged);
+    if (links.hdcpChanged)
+        connect(page, &DevicePage::notifyHdcpChanged, this, &WidgetDeviceList::onChangedUsbSpeed);
+    if (links.linkModeChanged)
+        connect(page, &DevicePage::notifyLinkModeChanged, this,
+            &WidgetDeviceList::onMultiChannelChanged);
     page->setGeometry(0, 0, m_widgetDeviceInfo->width(), m_widgetDeviceInfo->height());
     page->show();
     m_currentPage = page;
 }
 
+const InfoPageLinks *WidgetDeviceList::currentLinks() const
+{
+    const ModelEntry *entry = ModelCatalog::find(m_currentType);
+    return entry && m_currentPage ? &entry->info : nullptr;
+}
+
 void WidgetDeviceList::stopMonitorPolling()
 {
-    const PageRow *row = pageRow(m_currentType);
-    if (row && row->stop && m_currentPage)
-        PageCalls::invoke(m_currentPage, "stopMonitorDeviceState");
+    const InfoPageLinks *links = currentLinks();
+    if (links && links->stop)
+        m_currentPage->stopMonitorDeviceState();
 }
 
 void WidgetDeviceList::updateTranslate()
 {
-    const PageRow *row = pageRow(m_currentType);
-    if (row && row->translate && m_currentPage)
-        PageCalls::invoke(m_currentPage, "updateTranslate");
+    const InfoPageLinks *links = currentLinks();
+    if (links && links->translate)
+        m_currentPage->updateTranslate();
 }
 
 void WidgetDeviceList::updateCdcState(CORV_DEVICE_TYPE type, DEVICE_CDC_STATE state)
 {
     Q_UNUSED(type); // the state concerns the shown device
-    const PageRow *row = pageRow(m_currentType);
-    if (row && row->state && m_currentPage)
-        PageCalls::invoke(m_currentPage, "updateDeviceState", Q_ARG(DEVICE_CDC_STATE, state));
+    const InfoPageLinks *links = currentLinks();
+    if (links && links->state)
+        m_currentPage->updateDeviceState(state);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/CommonDefine.h"
+#include "core/DevicePage.h"
 #include "core/sysinfo/CollectSystemInfo.h"
 
 #include "wybsdk/WybDeviceEnums.h"
@@ -16,6 +17,7 @@ class QListWidget;
 class QPushButton;
 class QTimer;
 class WidgetDeviceListCell;
+struct InfoPageLinks;
 
 // Thread-bound to the GUI thread, except deviceCB, which the SDK calls on its notification
 // thread and which only posts to the list.
@@ -48,7 +50,7 @@ public:
     QMap<QString, CORV_DEVICE_TYPE> deviceMap() const { return m_deviceMap; }
     QString currentKey() const { return m_currentKey; }
     CORV_DEVICE_TYPE currentType() const { return m_currentType; }
-    QWidget *currentPage() const { return m_currentPage; }
+    DevicePage *currentPage() const { return m_currentPage; }
     bool isBusy() const { return m_busy; }
 
 signals:
@@ -82,12 +84,14 @@ private:
     void renameDevice(WidgetDeviceListCell *cell, const QString &key, CORV_DEVICE_TYPE type,
         const QString &suffix);
     QList<WidgetDeviceListCell *> cells() const;
+    // The catalogue links of the shown page; nullptr without a page.
+    const InfoPageLinks *currentLinks() const;
 
     QListWidget *m_listWidgetDeviceList = nullptr;
     QWidget *m_widgetDeviceInfo = nullptr;
     QPushButton *m_btnPosBack = nullptr;
     QPushButton *m_btnPosNext = nullptr;
-    QPointer<QWidget> m_currentPage;
+    QPointer<DevicePage> m_currentPage;
     QMap<QString, CORV_DEVICE_TYPE> m_deviceMap;
     CORV_DEVICE_TYPE m_currentType = CORV_DEVICE_UNKNOWN;
     QString m_currentKey;

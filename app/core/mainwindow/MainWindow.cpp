@@ -1,6 +1,8 @@
 // The main window: frameless frame, interface languages, page sets by model and device detection.
 #include "core/mainwindow/MainWindow.h"
 
+#include "core/DevicePage.h"
+#include "core/ModelCatalog.h"
 #include "core/PageFactory.h"
 #include "core/analytics/DelegateGoogleAnalyticsV4.h"
 #include "core/devicelist/WidgetDeviceList.h"
@@ -72,100 +74,32 @@ constexpr std::array<const char *, 10> kLanguageFiles
           ":/languages/language_ru_RU.qm", ":/languages/language_fr_FR.qm",
           ":/languages/language_ko_KR.qm", ":/languages/language_th_TH.qm" };
 
-// The pages a model gets beside its page bar and the device list.
-enum class Pages {
-    BarOnly, // the PCIe cards: no device list, no pages
-    Settings, // 1 settings
-    LightingSettings, // 1 lighting, 2 settings
-    PerformanceSettings // 1 performance test (no button on its bar), 2 settings
-};
-// Signals of the settings page that the window listens to: set A (update badge, quit for an
-// installer, language) or set B (set A plus debug mode and serial-channel state).
-enum class SignalSet { None, A, B };
-
-struct PageSetRow
+const ModelEntry *modelOf(int type)
 {
-    Pages pages;
-    SignalSet signalSet;
-    bool tutorials; // the device list's rename and delete requests open the tutorials
-};
-
-constexpr PageSetRow kNone { Pages::BarOnly, SignalSet::None, false };
-constexpr PageSetRow kSetA { Pages::Settings, SignalSet::A, false };
-constexpr PageSetRow kSetB { Pages::Settings, SignalSet::B, false };
-constexpr PageSetRow kSetBTutorials { Pages::Settings, SignalSet::B, true };
-
-// Indexed by CORV_DEVICE_TYPE.
-constexpr std::array<PageSetRow, CORV_DEVICE_COUNT> kPageSets = { {
-    kSetB, // Nevorn
-    kNone, // Tevorn
-    kNone, // RalornDUO1
-    kNone, // RalornDUO2
-    { Pages::LightingSettings, SignalSet::B, false }, // NevornG2
-    kNone, // Vilorn
-    kNone, // Sitorn
-    kSetB, // Kelorn
-    kSetBTutorials, // KelornV2
-    kSetBTutorials, // Lamorn
-    kSetA, // DavornPRO
-    kSetA, // Davorn
-    kSetB, // Jasorn
-    kSetB, // NevornPro
-    kSetA, // Belorn
-    kSetB, // BelornG2
-    kSetA, // MedornG2
-    { Pages::PerformanceSettings, SignalSet::A, false }, // Yadorn
-    kSetA, // Lodask
-    kSetB, // LodaskG2
-    kSetA, // Holesk
-    kSetA, // Mirresk
-    kSetA, // Fenesk
-    kSetA, // Darresk
-    kSetA, // Bolesk
-    kSetA, // DarreskR
-    kSetA, // DarreskL
-    kSetA, // Hilorn
-    kSetA, // Varond
-    kSetA, // Tisond
-    kSetA, // VarondG2
-} };
-
-bool isModel(int type)
-{
-    return type >= 0 && type < CORV_DEVICE_COUNT;
+    return ModelCatalog::find(type);
 }
 
-const PageSetRow &pageSetOf(int type)
+PageSet pageSetOf(int type)
 {
-    return isModel(type) ? kPageSets[static_cast<size_t>(type)] : kNone;
+    const ModelEntry *entry = modelOf(type);
+    return entry ? entry->pages : PageSet::BarOnly;
 }
 
-QString pageClassName(int type, const char *suffix)
+void connectSettingsSignals(DevicePage *page, SettingsSignals set, MainWindow *window)
 {
-    return QStringLiteral("Widget") + CorvModels::modelName(type) + QLatin1String(suffix);
-}
-
-// Builds a page through the factory; until its family is registered, a placeholder carrying the
-// class name stands in.
-QWidget *createPage(
-    int type, PageRole role, const char *suffix, QWidget *parent, const QString &deviceKey)
-{
-    return PageFactory::instance().create(
-        type, role, parent, PageArgs { deviceKey, {} }, pageClassName(type, suffix));
-}
-
-void connectSettingsSignals(QWidget *page, SignalSet set, QObject *window)
-{
-    if (set == SignalSet::None)
+    if (!page || set == SettingsSignals::None)
         return;
-    PageCalls::connectIfPresent(page, "notifyUpgradeTip(bool)", window, "onUpgradeTip(bool)");
-    PageCalls::connectIfPresent(page, "notifyUpgradeApp()", window, "on_btnClose_clicked()");
-    PageCalls::connectIfPresent(page, "notifyTranslateUpdate()", window, "onTranslateUpdate()");
-    if (set == SignalSet::B) {
-        PageCalls::connectIfPresent(
-            page, "notifyDebugState(QString,bool)", window, "onDebugState(QString,bool)");
-        PageCalls::connectIfPresent(page, "notifyCdcState(CORV_DEVICE_TYPE,DEVICE_CDC_STATE)",
-            window, "onCdcState(CORV_DEVICE_TYPE,DEVICE_CDC_STATE)");
+    QObject::connect(page, &DevicePage::notifyUpgradeTip, window, &MainWindow::onUpgradeTip,
+        Qt::UniqueConnection);
+    QObject::connect(page, &DevicePage::notifyUpgradeApp, window, &MainWindow::on_btnClose_clicked,
+        Qt::UniqueConnection);
+    QObject::connect(page, &DevicePage::notifyTranslateUpdate, window,
+        &MainWindow::onTranslateUpdate, Qt::UniqueConnection);
+    if (set == SettingsSignals::B) {
+        QObject::connect(page, &DevicePage::notifyDebugState, window, &MainWindow::onDebugState,
+            Qt::UniqueConnection);
+        QObject::connect(page, &DevicePage::notifyCdcState, window, &MainWindow::onCdcState,
+            Qt::UniqueConnection);
     }
 }
 
@@ -497,7 +431,7 @@ bool MainWindow::activeFirstDevice()
         m_noDeviceBox->close();
     }
     const auto first = devices.constBegin();
-    if (isModel(first.value()))
+    if (modelOf(first.value()))
         switchTaskbar(first.value(), first.key());
     m_stackedWidget->setCurrentIndex(0);
     return true;
@@ -523,16 +457,19 @@ void MainWindow::switchTaskbar(CORV_DEVICE_TYPE type, QString deviceId)
         m_currentTaskbar = nullptr;
     }
     m_currentType = type;
-    if (!isModel(type))
+    if (!modelOf(type))
         return;
 
-    QWidget *bar = createPage(type, PageRole::Bar, "Taskbar", m_taskbarContainer, {});
-    bar->setGeometry(0, 0, m_taskbarContainer->width(), m_taskbarContainer->height());
-    bar->show();
-    PageCalls::connectIfPresent(bar, "taskbarClicked(int)", this, "switchContent(int)");
-    m_currentTaskbar = bar;
+    DevicePage *bar = PageFactory::instance().createPage(type, PageRole::Bar, m_taskbarContainer);
+    if (bar) {
+        bar->setGeometry(0, 0, m_taskbarContainer->width(), m_taskbarContainer->height());
+        bar->show();
+        connect(bar, &DevicePage::taskbarClicked, this, &MainWindow::switchContent,
+            Qt::UniqueConnection);
+        m_currentTaskbar = bar;
+    }
 
-    if (pageSetOf(type).pages != Pages::BarOnly)
+    if (pageSetOf(type) != PageSet::BarOnly)
         addContent(type, deviceId);
 }
 
@@ -561,60 +498,70 @@ void MainWindow::connectTutorials()
 
 void MainWindow::addContent(CORV_DEVICE_TYPE type, const QString &deviceId)
 {
-    const PageSetRow &row = pageSetOf(type);
+    const ModelEntry *entry = modelOf(type);
+    if (!entry || entry->pages == PageSet::BarOnly)
+        return;
     m_stackedWidget->setGeometry(0, 0, m_contentArea->width(), m_contentArea->height());
 
     const bool created = !m_deviceList;
     ensureDeviceList();
     // Only the NevornG2's information page asks the application to quit (after its old-firmware
     // tip), and the list relays that request only when that model built it.
-    if (created && type == CORV_DEVICE_NEVORNG2) {
+    if (created && entry->info.exitApp) {
         connect(
             m_deviceList, &WidgetDeviceList::notifyExitApp, this, &MainWindow::on_btnClose_clicked);
     }
-    if (row.tutorials)
+    if (entry->tutorials)
         connectTutorials();
 
-    QWidget *second = nullptr;
-    QWidget *settings = nullptr;
-    switch (row.pages) {
-    case Pages::LightingSettings:
-        second = createPage(type, PageRole::Lighting, "Rgb", m_stackedWidget, deviceId);
-        PageCalls::connectIfPresent(second, "notifyCdcState(CORV_DEVICE_TYPE,DEVICE_CDC_STATE)",
-            this, "onCdcState(CORV_DEVICE_TYPE,DEVICE_CDC_STATE)");
-        settings = createPage(type, PageRole::Settings, "Settings", m_stackedWidget, deviceId);
+    const PageFactory &factory = PageFactory::instance();
+    const PageArgs args { deviceId, {} };
+    DevicePage *second = nullptr;
+    DevicePage *settings = nullptr;
+    switch (entry->pages) {
+    case PageSet::LightingSettings:
+        second = factory.createPage(type, PageRole::Lighting, m_stackedWidget, args);
+        if (second) {
+            connect(second, &DevicePage::notifyCdcState, this, &MainWindow::onCdcState,
+                Qt::UniqueConnection);
+        }
+        settings = factory.createPage(type, PageRole::Settings, m_stackedWidget, args);
         break;
-    case Pages::PerformanceSettings:
-        second = createPage(type, PageRole::Performance, "PerformanceTest", m_stackedWidget, {});
-        settings = createPage(type, PageRole::Settings, "Settings", m_stackedWidget, deviceId);
+    case PageSet::PerformanceSettings:
+        second = factory.createPage(type, PageRole::Performance, m_stackedWidget);
+        settings = factory.createPage(type, PageRole::Settings, m_stackedWidget, args);
         break;
-    case Pages::Settings:
-        second = settings
-            = createPage(type, PageRole::Settings, "Settings", m_stackedWidget, deviceId);
+    case PageSet::Settings:
+        second = settings = factory.createPage(type, PageRole::Settings, m_stackedWidget, args);
         break;
-    case Pages::BarOnly:
+    case PageSet::BarOnly:
         return;
     }
-    connectSettingsSignals(settings, row.signalSet, this);
+    connectSettingsSignals(settings, entry->settingsSignals, this);
 
     const QRect pageGeometry = m_stackedWidget->geometry();
-    second->setGeometry(pageGeometry);
-    m_stackedWidget->insertWidget(1, second);
-    if (settings != second) {
-        settings->setGeometry(pageGeometry);
-        m_stackedWidget->insertWidget(2, settings);
-    }
+    auto place = [this, &pageGeometry](DevicePage *page, int index) {
+        if (!page)
+            return;
+        page->setGeometry(pageGeometry);
+        m_stackedWidget->insertWidget(index, page);
+    };
+    place(second, 1);
+    if (settings != second)
+        place(settings, 2);
 }
 
-QWidget *MainWindow::currentSettingsPage() const
+DevicePage *MainWindow::currentSettingsPage() const
 {
-    if (!isModel(m_currentType) || !m_stackedWidget)
+    if (!m_stackedWidget)
         return nullptr;
-    const Pages pages = pageSetOf(m_currentType).pages;
-    if (pages == Pages::BarOnly)
+    const PageSet pages = pageSetOf(m_currentType);
+    if (pages == PageSet::BarOnly)
         return nullptr;
-    const int index = pages == Pages::Settings ? 1 : 2;
-    return index < m_stackedWidget->count() ? m_stackedWidget->widget(index) : nullptr;
+    const int index = pages == PageSet::Settings ? 1 : 2;
+    return index < m_stackedWidget->count()
+        ? qobject_cast<DevicePage *>(m_stackedWidget->widget(index))
+        : nullptr;
 }
 
 void MainWindow::switchContent(int index)
@@ -630,20 +577,22 @@ void MainWindow::corvDeviceChanged(CORV_DEVICE_TYPE type, QString deviceId)
 void MainWindow::onUpgradeTip(bool show)
 {
     if (m_currentTaskbar)
-        PageCalls::invoke(m_currentTaskbar, "showFWUpgardeTip", Q_ARG(bool, show));
+        m_currentTaskbar->showFWUpgardeTip(show);
 }
 
 void MainWindow::onTranslateUpdate()
 {
     installLanguage(CommonSettingManager::getInstance()->getCurrentSoftwareLanguageIndex());
     if (m_currentTaskbar)
-        PageCalls::invoke(m_currentTaskbar, "updateTranslate");
+        m_currentTaskbar->updateTranslate();
     if (m_deviceList)
         m_deviceList->updateTranslate();
-    if (pageSetOf(m_currentType).pages == Pages::BarOnly)
+    if (pageSetOf(m_currentType) == PageSet::BarOnly)
         return;
-    for (int i = 1; i < m_stackedWidget->count(); ++i)
-        PageCalls::invoke(m_stackedWidget->widget(i), "updateTranslate");
+    for (int i = 1; i < m_stackedWidget->count(); ++i) {
+        if (auto *page = qobject_cast<DevicePage *>(m_stackedWidget->widget(i)))
+            page->updateTranslate();
+    }
 }
 
 void MainWindow::onDebugState(QString serial, bool enable)
@@ -761,7 +710,8 @@ void MainWindow::showUEIandEndofServiceNotice()
         settings->updateFirstExecuteProgram(false);
         if (!self)
             return;
-        PageCalls::invoke(currentSettingsPage(), "updateUEImprovement");
+        if (DevicePage *page = currentSettingsPage())
+            page->updateUEImprovement();
     }
     if (settings->getEndofServiceNotice()) {
         const QPointer<DlgSoftwareServiceNotice> notice = new DlgSoftwareServiceNotice(this);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/CommonDefine.h"
+#include "core/DevicePage.h"
 
 #include "wybsdk/WybDeviceEnums.h"
 
@@ -108,14 +109,14 @@ private:
     void stopWatchingHotplug();
     void onHotplugNotice();
     // The settings page of the current page set, when it is in the stack.
-    QWidget *currentSettingsPage() const;
+    DevicePage *currentSettingsPage() const;
 
     Form m_ui;
     std::array<QTranslator *, 10> m_translators {};
     QStackedWidget *m_stackedWidget = nullptr;
     QWidget *m_taskbarContainer = nullptr;
     QWidget *m_contentArea = nullptr;
-    QPointer<QWidget> m_currentTaskbar;
+    QPointer<DevicePage> m_currentTaskbar;
     QPointer<DlgNoDeviceMessageBox> m_noDeviceBox;
     int m_pressX = -1;
     int m_pressY = -1;

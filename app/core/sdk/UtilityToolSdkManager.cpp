@@ -1,6 +1,8 @@
 // The SDK bridge: start-up, model classification, lookups and the controller cache.
 #include "core/sdk/UtilityToolSdkManager.h"
 
+#include "core/ModelCatalog.h"
+
 #include "wybplatform/Delays.h"
 #include "wybsdk/WybCore.h"
 #include "wybsdk/WybDeviceManager.h"
@@ -14,6 +16,7 @@
 
 #include <array>
 #include <exception>
+#include <span>
 
 using namespace WYBSDK::Device;
 using namespace WYBSDK::Device::Manager;
@@ -25,83 +28,85 @@ constexpr int kSettleMs = 500;
 const QString kStars = QString(46, QLatin1Char('*'));
 const QString kEquals = QString(76, QLatin1Char('='));
 
-// A video path names a maker product either by its 8-digit USB id ("07ca2553") or by the
-// "vid_07ca&pid_2553" form; both are always tested.
-struct VideoRule
-{
-    std::array<const char *, 4> pathNeedles; // any of them; unused slots are null
-    const char *nameNeedle; // also required in the display name, or null
-    int type; // kLeftOut: matched, but never listed
-};
+// The ids that recognise each model are its catalogue row; the bridge decides the order they
+// are tried in. First match wins, so the order matters where a path could carry two ids.
+constexpr int kLeftOut = -2; // matched, but never listed
 
-constexpr int kLeftOut = -2;
+// The Hilorn's 3513 function is served by no page of this application.
+constexpr std::array<const char *, 2> kLeftOutVideoPath = { "07ca3513", "vid_07ca&pid_3513" };
 
-// First match wins, so the order matters where a path could carry two ids.
-constexpr std::array<VideoRule, 27> kVideoRules = { {
-    { { "07ca1113", "vid_07ca&pid_1113" }, nullptr, CORV_DEVICE_LODASK },
-    { { "07ca2113", "vid_07ca&pid_2113" }, nullptr, CORV_DEVICE_LODASKG2 },
-    { { "07ca3311", "07ca1311", "vid_07ca&pid_3311", "vid_07ca&pid_1311" }, nullptr,
-        CORV_DEVICE_BELORN },
-    { { "07ca3112", "vid_07ca&pid_3112" }, nullptr, CORV_DEVICE_BELORNG2 },
-    { { "07ca3132", "vid_07ca&pid_3132" }, nullptr, CORV_DEVICE_DAVORNPRO },
-    // The Hilorn's 3513 function is served by no page of this application.
-    { { "07ca3513", "vid_07ca&pid_3513" }, nullptr, kLeftOut },
-    { { "07ca1515", "vid_07ca&pid_1515" }, nullptr, CORV_DEVICE_JASORN },
-    { { "07ca0531", "vid_07ca&pid_0531" }, nullptr, CORV_DEVICE_KELORN },
-    { { "07ca1531", "vid_07ca&pid_1531" }, nullptr, CORV_DEVICE_KELORNV2 },
-    { { "07ca0535", "vid_07ca&pid_0535" }, nullptr, CORV_DEVICE_LAMORN },
-    { { "07ca3551", "vid_07ca&pid_3551" }, nullptr, CORV_DEVICE_MEDORNG2 },
-    { { "07ca0553", "vid_07ca&pid_0553" }, nullptr, CORV_DEVICE_NEVORN },
-    { { "07ca2553", "vid_07ca&pid_2553" }, nullptr, CORV_DEVICE_NEVORNG2 },
-    { { "07ca1553", "vid_07ca&pid_1553" }, nullptr, CORV_DEVICE_NEVORNPRO },
+constexpr std::array<int, 27> kVideoOrder = {
+    CORV_DEVICE_LODASK,
+    CORV_DEVICE_LODASKG2,
+    CORV_DEVICE_BELORN,
+    CORV_DEVICE_BELORNG2,
+    CORV_DEVICE_DAVORNPRO,
+    kLeftOut,
+    CORV_DEVICE_JASORN,
+    CORV_DEVICE_KELORN,
+    CORV_DEVICE_KELORNV2,
+    CORV_DEVICE_LAMORN,
+    CORV_DEVICE_MEDORNG2,
+    CORV_DEVICE_NEVORN,
+    CORV_DEVICE_NEVORNG2,
+    CORV_DEVICE_NEVORNPRO,
     // The dual-input PCIe card shows one function per input, told apart by name only.
-    { { "subsys_57001461" }, "Trevallo DUO - 1", CORV_DEVICE_RALORNDUO1 },
-    { { "subsys_57001461" }, "Trevallo DUO - 2", CORV_DEVICE_RALORNDUO2 },
-    { { "vid_07ca&pid_0571" }, nullptr, CORV_DEVICE_SITORN },
-    { { "ven_1461&dev_0054" }, nullptr, CORV_DEVICE_TEVORN },
-    { { "vid_07ca&pid_0575" }, nullptr, CORV_DEVICE_VILORN },
+    CORV_DEVICE_RALORNDUO1,
+    CORV_DEVICE_RALORNDUO2,
+    CORV_DEVICE_SITORN,
+    CORV_DEVICE_TEVORN,
+    CORV_DEVICE_VILORN,
     // The multi-port card is listed once, through its first function (the tagged one).
-    { { "31de6946", "vid_07ca&pid_7500" }, nullptr, CORV_DEVICE_YADORN },
-    { { "07ca310b", "vid_07ca&pid_310b" }, nullptr, CORV_DEVICE_BOLESK },
-    { { "07ca313a", "vid_07ca&pid_313a" }, nullptr, CORV_DEVICE_DARRESK },
-    { { "07ca313e", "vid_07ca&pid_313e" }, nullptr, CORV_DEVICE_DARRESKL },
-    { { "07ca313d", "vid_07ca&pid_313d" }, nullptr, CORV_DEVICE_DARRESKR },
-    { { "07ca315a", "vid_07ca&pid_315a" }, nullptr, CORV_DEVICE_FENESK },
-    { { "07ca513a", "vid_07ca&pid_513a" }, nullptr, CORV_DEVICE_HOLESK },
-    { { "07ca513d", "vid_07ca&pid_513d" }, nullptr, CORV_DEVICE_MIRRESK },
-} };
+    CORV_DEVICE_YADORN,
+    CORV_DEVICE_BOLESK,
+    CORV_DEVICE_DARRESK,
+    CORV_DEVICE_DARRESKL,
+    CORV_DEVICE_DARRESKR,
+    CORV_DEVICE_FENESK,
+    CORV_DEVICE_HOLESK,
+    CORV_DEVICE_MIRRESK,
+};
 
 // Microphones carry no maker id in their audio path; their names tell them apart. "VarondG2"
-// contains "Varond", so the first rule also takes a name with both "Corvane" and "VarondG2".
-struct AudioRule
-{
-    const char *first;
-    const char *second;
-    int type;
+// contains "Varond", so the Varond's rule also takes a name with both "Corvane" and "VarondG2".
+constexpr std::array<int, 3> kAudioOrder = {
+    CORV_DEVICE_VAROND,
+    CORV_DEVICE_VARONDG2,
+    CORV_DEVICE_TISOND,
 };
-constexpr std::array<AudioRule, 3> kAudioRules = { {
-    { "Corvane", "Varond", CORV_DEVICE_VAROND },
-    { "Ronvelle", "VarondG2", CORV_DEVICE_VARONDG2 },
-    { "Ambrith MIC", "Tisond", CORV_DEVICE_TISOND },
-} };
+
+bool containsAny(const QString &text, std::span<const char *const> needles)
+{
+    for (const char *needle : needles) {
+        if (needle && text.contains(QLatin1String(needle)))
+            return true;
+    }
+    return false;
+}
 
 int classifyVideo(const QString &path, const QString &name)
 {
-    for (const VideoRule &rule : kVideoRules) {
-        bool pathMatches = false;
-        for (const char *needle : rule.pathNeedles)
-            pathMatches = pathMatches || (needle && path.contains(QLatin1String(needle)));
-        if (pathMatches && (!rule.nameNeedle || name.contains(QLatin1String(rule.nameNeedle))))
-            return rule.type;
+    for (int type : kVideoOrder) {
+        if (type == kLeftOut) {
+            if (containsAny(path, kLeftOutVideoPath))
+                return kLeftOut;
+            continue;
+        }
+        const HardwareIds &ids = ModelCatalog::find(type)->hardware;
+        if (containsAny(path, ids.videoPath)
+            && (!ids.videoName || name.contains(QLatin1String(ids.videoName))))
+            return type;
     }
     return CORV_DEVICE_UNKNOWN;
 }
 
 int classifyAudio(const QString &name)
 {
-    for (const AudioRule &rule : kAudioRules) {
-        if (name.contains(QLatin1String(rule.first)) && name.contains(QLatin1String(rule.second)))
-            return rule.type;
+    for (int type : kAudioOrder) {
+        const HardwareIds &ids = ModelCatalog::find(type)->hardware;
+        if (ids.audioName[0] && name.contains(QLatin1String(ids.audioName[0]))
+            && name.contains(QLatin1String(ids.audioName[1])))
+            return type;
     }
     return CORV_DEVICE_UNKNOWN;
 }

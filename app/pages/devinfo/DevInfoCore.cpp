@@ -333,7 +333,7 @@ struct DevInfoCore::Form
 
 DevInfoCore::DevInfoCore(
     const DevInfoRow &row, QWidget *parent, const QString &key, const QString &secondKey)
-    : QWidget(parent)
+    : DevicePage(parent)
     , m_row(row)
     , ui(new Form)
     , deviceKey(key)

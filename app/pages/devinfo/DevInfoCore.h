@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/CommonDefine.h"
+#include "core/DevicePage.h"
 #include "pages/devinfo/DevInfoRow.h"
 
 #include "wybsdk/WybDeviceStateInfo.h"
@@ -11,7 +12,6 @@
 
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <array>
 #include <vector>
@@ -31,10 +31,10 @@ class QTimer;
 
 // Thread-bound (GUI thread). The controller is borrowed from the SDK bridge, which keeps every
 // controller it handed out alive (a closed one answers -12), so the worker and the task threads
-// may hold it across a re-fetch. The device list reaches the public slots and the signals by
-// name. Delayed steps are single shots bound to the page; code after a modal box checks that
-// the page still exists.
-class DevInfoCore : public QWidget
+// may hold it across a re-fetch. The device list reaches the page through `DevicePage`. Delayed
+// steps are single shots bound to the page; code after a modal box checks that the page still
+// exists.
+class DevInfoCore : public DevicePage
 {
     Q_OBJECT
 
@@ -62,19 +62,12 @@ public:
     JasornTaskThread *headphoneThread() const { return m_headphoneThread; }
 
 public slots:
-    void updateTranslate();
-    void updateDeviceState(DEVICE_CDC_STATE state);
-    void stopMonitorDeviceState();
+    void updateTranslate() override;
+    void updateDeviceState(DEVICE_CDC_STATE state) override;
+    void stopMonitorDeviceState() override;
     void queryOccupyName();
     void onNotifyDeviceState();
     void queryOccupyNameByPid(QString pid);
-
-signals:
-    void notifyExitApp();
-    void notifyChangedUsbSpeed();
-    void notifyMultiChannelChanged();
-    void notifyHdcpChanged();
-    void notifyLinkModeChanged();
 
 protected:
     DevInfoCore(const DevInfoRow &row, QWidget *parent, const QString &deviceKey,

@@ -18,7 +18,7 @@ const char *const kPageStyle
 } // namespace
 
 DevInfoLogoPage::DevInfoLogoPage(QWidget *parent)
-    : QWidget(parent)
+    : DevicePage(parent)
 {
 }
 

@@ -19,12 +19,12 @@
 // list finds an existing page among the container's children by that class.
 #pragma once
 
-#include <QWidget>
+#include "core/DevicePage.h"
 
 class QLabel;
 
 // Thread-bound (GUI thread). No device access, no timer, no texts to translate.
-class DevInfoLogoPage : public QWidget
+class DevInfoLogoPage : public DevicePage
 {
     Q_OBJECT
 

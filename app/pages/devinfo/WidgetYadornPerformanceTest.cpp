@@ -66,7 +66,7 @@ void title(QWidget *page, const char *icon, const char *titleName, const char *l
 } // namespace
 
 WidgetYadornPerformanceTest::WidgetYadornPerformanceTest(QWidget *parent)
-    : QWidget(parent)
+    : DevicePage(parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("WidgetYadornPerformanceTest"));

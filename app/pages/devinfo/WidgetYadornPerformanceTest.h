@@ -2,12 +2,13 @@
 // card's page bar keeps the button that would show it hidden.
 #pragma once
 
+#include "core/DevicePage.h"
+
 #include <QList>
 #include <QString>
-#include <QWidget>
 
 // Thread-bound (GUI thread). Its texts are taken once, in the language active when it is built.
-class WidgetYadornPerformanceTest : public QWidget
+class WidgetYadornPerformanceTest : public DevicePage
 {
     Q_OBJECT
 
@@ -15,7 +16,7 @@ public:
     explicit WidgetYadornPerformanceTest(QWidget *parent);
 
     // The test's operations exist for its callers; none of them does anything yet.
-    void updateTranslate() { }
+    void updateTranslate() override { }
     void checkDeviceExist() { }
     void queryOccupyNameByPid(const QString &) { }
     void initUi() { }

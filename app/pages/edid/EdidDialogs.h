@@ -8,12 +8,12 @@
 class QDialog;
 class QWidget;
 
-// Creates the EDID dialog of a model for the device with the given key (the SDK device
-// identifier the page already uses), with `parent` as its parent; nullptr for a model without
-// one.
+// Creates the EDID dialog of a model (the page factory's EdidDialog role) for the device with
+// the given key (the SDK device identifier the page already uses), with `parent` as its parent;
+// nullptr for a model without one.
 //
-// How a page uses it: connect the dialog's notifyDebugState() signal (by name, where the dialog
-// has it: PageCalls::connectIfPresent) to the page's own relink stop, then activateWindow(),
+// How a page uses it: connect the dialog's notifyDebugState() signal (where the dialog is an
+// EdidDialogCore) to the page's own relink stop, then activateWindow(),
 // raise() and exec() it modally. exec() returns QDialog::Accepted when a device action (Apply,
 // Restore Defaults, an HDMI version change, an EDID import, a failed phone/tablet detection)
 // has made the card restart its EDID: the page then fetches its controller again from the SDK

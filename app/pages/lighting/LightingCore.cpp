@@ -36,7 +36,7 @@ constexpr int kSendPauseMs = 50;
 } // namespace
 
 LightingCore::LightingCore(QWidget *parent, QString deviceKey, const Generation &generation)
-    : QWidget(parent)
+    : DevicePage(parent)
     , m_generation(generation)
     , m_record(Record::defaults(generation))
     , m_deviceKey(std::move(deviceKey))

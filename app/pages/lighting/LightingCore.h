@@ -8,9 +8,8 @@
 #include "LightingRecord.h"
 
 #include "core/CommonDefine.h"
+#include "core/DevicePage.h"
 #include "wybsdk/WybWYBDeviceController.h"
-
-#include <QWidget>
 
 #include <array>
 #include <memory>
@@ -18,7 +17,7 @@
 class QButtonGroup;
 class NevornG2RgbThread;
 
-class LightingCore : public QWidget
+class LightingCore : public DevicePage
 {
     Q_OBJECT
 
@@ -40,14 +39,10 @@ public:
     bool isRefreshing() const { return m_refreshing; }
 
 public slots:
-    void updateTranslate();
+    void updateTranslate() override;
     // Selects an effect as if its button was clicked; an id without a button is refused.
     void updateLedEffect(int effectId);
     QString loadLedLight();
-
-signals:
-    // Only the threaded (NevornG2) page tells the window while it reopens the card's channel.
-    void notifyCdcState(CORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
 
 protected:
     // One LED command to the card; the synchronous pages send through here. Returns the

@@ -2,7 +2,6 @@
 // compatibility flow and the help, feedback, consent and language actions.
 #include "pages/settings/SettingsPageCore.h"
 
-#include "core/PageFactory.h"
 #include "core/analytics/AnalyticsNames.h"
 #include "core/analytics/DelegateGoogleAnalyticsV4.h"
 #include "core/mainwindow/FirstPaintGate.h"
@@ -11,6 +10,7 @@
 #include "core/web/NetworkManager.h"
 #include "dialogs/DlgNetworkMessageBox.h"
 #include "dialogs/DlgTipMessageBox.h"
+#include "pages/edid/EdidDialogCore.h"
 #include "pages/edid/EdidDialogs.h"
 #include "support/DlgFeedback.h"
 #include "update/UpdateCheckFlow.h"
@@ -223,7 +223,7 @@ struct SettingsPageCore::Form
 };
 
 SettingsPageCore::SettingsPageCore(const SettingsRow &row, QWidget *parent, const QString &key)
-    : QWidget(parent)
+    : DevicePage(parent)
     , m_row(row)
     , ui(new Form)
     , m_deviceKey(key)
@@ -962,8 +962,9 @@ void SettingsPageCore::openVideoSourceSettings()
     QPointer<QDialog> dialog = createEdidDialog(m_row.type, this, m_deviceKey);
     if (!dialog)
         return;
-    if (m_row.edidRelay)
-        PageCalls::connectIfPresent(dialog, "notifyDebugState()", this, "onStopRelink()");
+    auto *relaying = qobject_cast<EdidDialogCore *>(dialog.data());
+    if (m_row.edidRelay && relaying)
+        connect(relaying, &EdidDialogCore::notifyDebugState, this, &SettingsPageCore::onStopRelink);
     dialog->activateWindow();
     dialog->raise();
     const int result = dialog->exec();

@@ -32,6 +32,7 @@
 #pragma once
 
 #include "core/CommonDefine.h"
+#include "core/DevicePage.h"
 #include "pages/settings/SettingsRow.h"
 
 #include "wybsdk/WybWYBDeviceController.h"
@@ -39,7 +40,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 class QComboBox;
 class QLabel;
@@ -52,7 +52,7 @@ class UpdateCheckFlow;
 // keeps it allocated; the page never deletes it and never calls through a null one. Dialogs the
 // page opens are its children; code after a nested event loop (exec, the online probes) checks
 // that the page still exists before it touches a member.
-class SettingsPageCore : public QWidget
+class SettingsPageCore : public DevicePage
 {
     Q_OBJECT
 
@@ -86,8 +86,8 @@ public:
     UpdateCheckFlow *applicationCheck() const { return m_appCheck; }
 
 public slots:
-    void updateTranslate();
-    void updateUEImprovement();
+    void updateTranslate() override;
+    void updateUEImprovement() override;
     // Fetches the controller again (null included) with the row's look-up.
     virtual void updateDeviceController();
     // The fetch after the card relinked (debug port switched): the multi-port card's open
@@ -100,13 +100,6 @@ public slots:
     void requestLatestFWVersion(bool userStarted = false);
     // Application check of the own-check pages.
     void requestLatestAppVersion(bool userStarted = true);
-
-signals:
-    void notifyUpgradeApp();
-    void notifyUpgradeTip(bool show);
-    void notifyTranslateUpdate();
-    void notifyDebugState(QString serial, bool enable);
-    void notifyCdcState(CORV_DEVICE_TYPE type, DEVICE_CDC_STATE state);
 
 protected slots:
     void on_btnFAQ_clicked();

@@ -1,4 +1,4 @@
-// The page bar core and the table of the 31 models' bars.
+// The page bar core; each model's bar is its catalogue row.
 #include "pages/taskbar/TaskbarCore.h"
 
 #include "core/CommonDefine.h"
@@ -8,79 +8,6 @@
 
 namespace {
 using Middle = TaskbarRow::Middle;
-
-// Captions with leading blanks or a line break are placed that way in the pictures' free space.
-const TaskbarRow kRows[] = {
-    { CORV_DEVICE_NEVORN, "Nevorn", "Nevorn", "mainpage_btn_nevorn_selected_c.png",
-        "mainpage_btn_nevorn_selected_m.png", "mainpage_btn_nevorn_selected_n.png", 50, 12 },
-    { CORV_DEVICE_TEVORN, "Tevorn", "Tevorn", "mainpage_btn_tevorn_selected_c.png",
-        "mainpage_btn_tevorn_selected_m.png", "mainpage_btn_tevorn_selected_n.png", 50, 12,
-        Middle::Lighting },
-    { CORV_DEVICE_RALORNDUO1, "RalornDUO1", "RalornD-1", "mainpage_btn_ralornd_selected_c.png",
-        "mainpage_btn_ralornd_selected_m.png", "mainpage_btn_ralornd_selected_n.png", 50, 12,
-        Middle::Lighting },
-    { CORV_DEVICE_RALORNDUO2, "RalornDUO2", "RalornD-2", "mainpage_btn_ralornd_selected_c.png",
-        "mainpage_btn_ralornd_selected_m.png", "mainpage_btn_ralornd_selected_n.png", 50, 12,
-        Middle::Lighting },
-    { CORV_DEVICE_NEVORNG2, "NevornG2", "NevornG2", "mainpage_btn_nevorng2_unselected_n.svg",
-        "mainpage_btn_nevorng2_selected_m.png", "mainpage_btn_nevorng2_selected_n.png", 60, 13,
-        Middle::Lighting },
-    { CORV_DEVICE_VILORN, "Vilorn", "Vilorn", "mainpage_btn_vilorn_unselected_n.svg",
-        "mainpage_btn_vilorn_selected_m.png", "mainpage_btn_vilorn_selected_n.png", 60, 13,
-        Middle::Lighting },
-    { CORV_DEVICE_SITORN, "Sitorn", "Sitorn", "mainpage_btn_sitorn_unselected_n.svg",
-        "mainpage_btn_sitorn_selected_m.png", "mainpage_btn_sitorn_selected_n.png", 60, 13 },
-    { CORV_DEVICE_KELORN, "Kelorn", "Kelorn", "ic_kelorn_unselecte_n.png",
-        "ic_kelorn_selecte_m.png", "ic_kelorn_selecte_n.png", 50, 12 },
-    { CORV_DEVICE_KELORNV2, "KelornV2", "Kelorn", "ic_kelorn_unselecte_n.png",
-        "ic_kelorn_selecte_m.png", "ic_kelorn_selecte_n.png", 50, 12 },
-    { CORV_DEVICE_LAMORN, "Lamorn", "Lamorn", "ic_lamorn_unselecte_n.png",
-        "ic_lamorn_selecte_m.png", "ic_lamorn_selecte_n.png", 50, 12 },
-    { CORV_DEVICE_DAVORNPRO, "DavornPRO", "DavornPRO", "ic_davorn_unselect_n.png",
-        "ic_davorn_select_m.png", "ic_davorn_select_n.png", 50, 12 },
-    { CORV_DEVICE_DAVORN, "Davorn", "Davorn", "ic_davorn_unselect_n.png", "ic_davorn_select_m.png",
-        "ic_davorn_select_n.png", 50, 12 },
-    { CORV_DEVICE_JASORN, "Jasorn", "Jasorn", "ic_jasorn_unselect_n.png", "ic_jasorn_select_m.png",
-        "ic_jasorn_select_n.png", 50, 12 },
-    { CORV_DEVICE_NEVORNPRO, "NevornPro", "\nNevornPro", "ic_nevornpro_unselect_n.png",
-        "ic_nevornpro_select_m.png", "ic_nevornpro_select_n.png", 50, 12 },
-    { CORV_DEVICE_BELORN, "Belorn", "Belorn", "ic_belorn_select_n.png", "ic_belorn_select_m.png",
-        "ic_belorn_select_m.png", 50, 12 },
-    { CORV_DEVICE_BELORNG2, "BelornG2", "\nBelornG2", "ic_BelornG2_unselect_m.png",
-        "ic_BelornG2_select_m.png", "ic_BelornG2_select_m.png", 50, 12 },
-    { CORV_DEVICE_MEDORNG2, "MedornG2", "MedornG2", "ic_medorng2_select_n.png",
-        "ic_medorng2_select_m.png", "ic_medorng2_select_m.png", 50, 12 },
-    { CORV_DEVICE_YADORN, "Yadorn", "Yadorn", "ic_yadorn_unselect_m.png", "ic_yadorn_select_m.png",
-        "ic_yadorn_select_m.png", 68, 13, Middle::PerformanceTest },
-    { CORV_DEVICE_LODASK, "Lodask", "Lodask", "ic_lodask_select_n.png", "ic_lodask_select_m.png",
-        "ic_lodask_select_m.png", 50, 12 },
-    { CORV_DEVICE_LODASKG2, "LodaskG2", "LodaskG2", "ic_lodaskg2_unselect_n.png", "ic_lodaskg2.png",
-        "ic_lodaskg2.png", 50, 12 },
-    { CORV_DEVICE_HOLESK, "Holesk", "Holesk", "ic_Holesk_unselect_m.png", "ic_Holesk_select_m.png",
-        "ic_Holesk_select_m.png", 50, 12 },
-    { CORV_DEVICE_MIRRESK, "Mirresk", "Mirresk", "ic_Mirresk_unselect_m.png",
-        "ic_Mirresk_select_m .png", "ic_Mirresk_select_m .png", 50, 12 },
-    { CORV_DEVICE_FENESK, "Fenesk", "Fenesk", "ic_Fenesk_unselect_m.png", "ic_Fenesk_select_m.png",
-        "ic_Fenesk_select_m.png", 50, 12 },
-    { CORV_DEVICE_DARRESK, "Darresk", "Darresk", "ic_Darresk_unselect_m.png",
-        "ic_Darresk_select_m.png", "ic_Darresk_select_m.png", 50, 12 },
-    { CORV_DEVICE_BOLESK, "Bolesk", "Bolesk", "ic_Bolesk_unselect_m.png", "ic_Bolesk_select_m.png",
-        "ic_Bolesk_select_m.png", 50, 12 },
-    { CORV_DEVICE_DARRESKR, "DarreskR", "DarreskD (R)", "ic_DarreskD_unselect_m.png",
-        "ic_DarreskD_select_m.png", "ic_DarreskD_select_m.png", 50, 12 },
-    { CORV_DEVICE_DARRESKL, "DarreskL", "DarreskD (L)", "ic_DarreskD_unselect_m.png",
-        "ic_DarreskD_select_m.png", "ic_DarreskD_select_m.png", 50, 12 },
-    { CORV_DEVICE_HILORN, "Hilorn", "Hilorn", "ic_lodask_select_n.png", "ic_lodask_select_m.png",
-        "ic_lodask_select_m.png", 50, 12 },
-    { CORV_DEVICE_VAROND, "Varond", "                        Varond", "ic_Varond_unselect_m.png",
-        "ic_Varond_select_m.png", "ic_Varond_select_m.png", 58, 12 },
-    { CORV_DEVICE_TISOND, "Tisond", "                        Tisond", "ic_Tisond_unselect_m.png",
-        "ic_Tisond_select_m.png", "ic_Tisond_select_m.png", 58, 12 },
-    { CORV_DEVICE_VARONDG2, "VarondG2", "                                 VarondG2",
-        "ic_VarondG2_unselect_m.png", "ic_VarondG2_select_m.png", "ic_VarondG2_select_m.png", 58,
-        12 },
-};
-static_assert(std::size(kRows) == CORV_DEVICE_COUNT);
 
 constexpr int kButtonWidth = 174;
 constexpr int kButtonHeight = 95;
@@ -127,19 +54,17 @@ QPushButton *addButton(QWidget *bar, const QString &name, int y, const QString &
 
 const TaskbarRow *TaskbarCore::rowOf(int type)
 {
-    if (type < 0 || type >= CORV_DEVICE_COUNT) {
-        return nullptr;
-    }
-    return &kRows[type];
+    const ModelEntry *entry = ModelCatalog::find(type);
+    return entry ? &entry->bar : nullptr;
 }
 
 TaskbarCore::TaskbarCore(int type, QWidget *parent)
-    : QWidget(parent)
+    : DevicePage(parent)
     , m_row(*rowOf(type))
 {
     resize(kButtonWidth, 416);
     setStyleSheet(QStringLiteral("border:0px;"));
-    const QString model = QString::fromLatin1(m_row.model);
+    const QString model = CorvModels::modelName(type);
     m_device = addButton(this, QStringLiteral("btn%1DevInfo").arg(model), 0,
         buttonStyle(
             m_row.normal, m_row.hover, m_row.checked, m_row.topPadding, m_row.fontSize, false));

@@ -1,53 +1,33 @@
 // The page bar core: the column of picture buttons at the main window's left edge that switches
 // between a device's information page, its lighting or performance-test page and its settings
-// page. Each model's bar is a thin subclass that gives the model's row of the table.
+// page. Each model's bar is a thin subclass; what differs is the model's catalogue row.
 #pragma once
 
-#include <QWidget>
+#include "core/DevicePage.h"
+#include "core/ModelCatalog.h"
 
 #include <vector>
 
 class QPushButton;
 
-// One model's bar: its buttons, captions, pictures and text placement.
-struct TaskbarRow
-{
-    enum class Middle { None, Lighting, PerformanceTest };
-
-    int type; // CORV_DEVICE_TYPE
-    const char *model; // the model part of the class and object names ("NevornG2")
-    const char *caption; // the device button's caption, shown untranslated as it stands
-    const char *normal; // device button pictures under ":/images/"
-    const char *hover;
-    const char *checked;
-    int topPadding;
-    int fontSize;
-    Middle middle = Middle::None;
-};
-
 // Thread-bound (GUI thread). Exactly one button is checked at any time; only clicks move the
-// check mark. The main window reaches `showFWUpgardeTip` and `updateTranslate` by name.
-class TaskbarCore : public QWidget
+// check mark. The main window reaches the bar through `DevicePage`.
+class TaskbarCore : public DevicePage
 {
     Q_OBJECT
 
 public:
     ~TaskbarCore() override;
 
-    // The row of a model, or nullptr for a value outside the table.
+    // The bar of a model's catalogue row, or nullptr for a value outside the catalogue.
     static const TaskbarRow *rowOf(int type);
 
 public slots:
     // The settings button with the update badge (true) or plain (false); check marks and
     // captions stay.
-    void showFWUpgardeTip(bool show);
+    void showFWUpgardeTip(bool show) override;
     // Every text of the bar again in the current language; check marks and the badge stay.
-    void updateTranslate();
-
-signals:
-    // The page index of the clicked button: 0 device, 1 the middle button (or settings on a
-    // two-button bar), 2 settings on a three-button bar.
-    void taskbarClicked(int index);
+    void updateTranslate() override;
 
 protected:
     TaskbarCore(int type, QWidget *parent);

@@ -65,7 +65,7 @@ QString part(const char *prefix, const Section &section)
 } // namespace
 
 WebcamPageCore::WebcamPageCore(QWidget *parent, const QString &deviceKey, int type)
-    : QWidget(parent)
+    : DevicePage(parent)
     , m_model(*webcamModel(type))
     , m_deviceKey(deviceKey)
     , m_pid(QLatin1String(m_model.pid))

@@ -4,11 +4,11 @@
 // only name the row.
 #pragma once
 
+#include "core/DevicePage.h"
 #include "pages/webcam/WebcamModel.h"
 
 #include <QHash>
 #include <QVector>
-#include <QWidget>
 
 #include <functional>
 
@@ -26,7 +26,7 @@ class WybWYBDeviceController;
 
 // Thread-bound (GUI thread). Every camera call is synchronous; a controller the bridge did not
 // find is never called: the controls then show their fallback values and write nothing.
-class WebcamPageCore : public QWidget
+class WebcamPageCore : public DevicePage
 {
     Q_OBJECT
 
@@ -40,7 +40,7 @@ public:
     bool chipBusy() const { return m_chipBusy; }
 
 public slots:
-    void updateTranslate();
+    void updateTranslate() override;
     void queryOccupyName();
 
 protected:

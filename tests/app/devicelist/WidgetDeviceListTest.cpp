@@ -3,6 +3,7 @@
 #include "LoopbackHttpServer.h"
 #include "SimSdk.h"
 
+#include "core/DevicePage.h"
 #include "core/analytics/DelegateGoogleAnalyticsV4.h"
 #include "core/devicelist/DlgDeviceRename.h"
 #include "core/devicelist/WidgetDeviceList.h"
@@ -388,6 +389,57 @@ TEST_F(DeviceList, RenamesTheCellsOwnDeviceAndRevertsTheLabelOnFailure)
     EXPECT_EQ(renamed.count(), 1);
     EXPECT_EQ(name->text(), QStringLiteral("Kelorn-AB"));
     bridge()->removeDeviceController();
+}
+
+// An information page's signals reach the list only where the model's row links them: a quit
+// request is relayed, a USB speed, HDCP, multi-channel or link-mode change opens a busy window.
+TEST_F(DeviceList, RelaysOnlyTheInformationPageSignalsItsModelLinks)
+{
+    Delays::setScale(0.001);
+    using Emit = void (*)(DevicePage *);
+    const struct
+    {
+        const char *name;
+        Emit emitIt;
+        bool busy; // opens a busy window (else: relays a quit request)
+    } pageSignals[] = {
+        { "exit", [](DevicePage *p) { emit p->notifyExitApp(); }, false },
+        { "usb speed", [](DevicePage *p) { emit p->notifyChangedUsbSpeed(); }, true },
+        { "multi-channel", [](DevicePage *p) { emit p->notifyMultiChannelChanged(); }, true },
+        { "hdcp", [](DevicePage *p) { emit p->notifyHdcpChanged(); }, true },
+        { "link mode", [](DevicePage *p) { emit p->notifyLinkModeChanged(); }, true },
+    };
+    const struct
+    {
+        CORV_DEVICE_TYPE type;
+        std::array<bool, 5> linked; // in the order of `pageSignals`
+    } models[] = {
+        { CORV_DEVICE_NEVORNG2, { true, true, true, false, false } },
+        { CORV_DEVICE_NEVORNPRO, { false, false, true, false, false } },
+        { CORV_DEVICE_MEDORNG2, { false, false, false, true, false } },
+        { CORV_DEVICE_LODASKG2, { false, false, false, false, true } },
+        { CORV_DEVICE_HOLESK, { false, false, false, false, false } },
+    };
+    WidgetDeviceList list;
+    QSignalSpy quits(&list, &WidgetDeviceList::notifyExitApp);
+    for (const auto &m : models) {
+        SCOPED_TRACE(CorvModels::modelName(m.type).toStdString());
+        const QString key = list.deviceMap().key(m.type);
+        ASSERT_FALSE(key.isEmpty());
+        list.switchDevInfo(m.type, key);
+        ASSERT_NE(list.currentPage(), nullptr);
+        for (size_t i = 0; i < std::size(pageSignals); ++i) {
+            SCOPED_TRACE(pageSignals[i].name);
+            ASSERT_TRUE(waitFor([&] { return !list.isBusy(); }));
+            quits.clear();
+            pageSignals[i].emitIt(list.currentPage());
+            if (pageSignals[i].busy) {
+                EXPECT_EQ(list.isBusy(), m.linked[i]);
+            } else {
+                EXPECT_EQ(quits.count(), m.linked[i] ? 1 : 0);
+            }
+        }
+    }
 }
 
 TEST_F(DeviceList, StopsHearingHotplugOnceDestroyed)

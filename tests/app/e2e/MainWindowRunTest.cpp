@@ -80,7 +80,7 @@ QProcessEnvironment scenarioEnvironment(const QString &scenario)
     return env;
 }
 
-// The class name of a built page, or the object name of its placeholder.
+// A page by the end of its class name or by its object name.
 bool isA(const QObject *object, const char *name)
 {
     if (!object)

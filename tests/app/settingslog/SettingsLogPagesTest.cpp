@@ -92,7 +92,7 @@ TEST(SettingsLogPages, EveryRecordingAndPcieModelHasItsSettingsPage)
     for (const auto &p : pages) {
         QWidget parent;
         QWidget *page = PageFactory::instance().create(
-            p.type, PageRole::Settings, &parent, PageArgs { QString(), QString() }, p.name);
+            p.type, PageRole::Settings, &parent, PageArgs { QString(), QString() });
         ASSERT_NE(page, nullptr) << p.name;
         EXPECT_STREQ(page->metaObject()->className(), p.name);
     }

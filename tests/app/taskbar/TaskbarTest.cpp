@@ -25,9 +25,7 @@ QString modelOf(int type)
 
 std::unique_ptr<QWidget> barOf(int type, QWidget *parent = nullptr)
 {
-    const QString className = QStringLiteral("Widget%1Taskbar").arg(modelOf(type));
-    return std::unique_ptr<QWidget>(
-        PageFactory::instance().create(type, PageRole::Bar, parent, {}, className));
+    return std::unique_ptr<QWidget>(PageFactory::instance().create(type, PageRole::Bar, parent));
 }
 
 // The buttons a user sees, top to bottom, with the index each reports.
