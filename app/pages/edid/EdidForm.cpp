@@ -451,7 +451,10 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
             : QRect(files ? 184 : 164, 290, files ? 80 : 100, 24),
         row.controllerKind == Controller::Yadorn
             ? blackButton(11, "component_btn_black_small_n.png")
-            : small);
+            // The 80 px pictures stretch over the wider button instead of repeating.
+            : files
+            ? small
+            : QString(small).replace(QLatin1String("background-"), QLatin1String("border-")));
     make<QPushButton>(widgetDeviceEdid, "btnEDIDArrow", QRect(0, 4, 24, 24), QLatin1String(kArrow));
     if (prefer) {
         cbPerferResolution = make<QComboBox>(widgetDeviceEdid, "cbPerferResolution",
