@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>LAB_SURE_RESTORE</source>
-        <translation>장치의 기본 설정을 복원하시겠습니까?</translation>
+        <translation>장치 설정을 기본값으로 복원하시겠습니까?</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>

@@ -203,7 +203,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und die Rauschunterdrückung wird ausgeschaltet</translation>
+        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und der Rauschfilter wird ausgeschaltet</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -424,7 +424,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und die Rauschunterdrückung wird ausgeschaltet</translation>
+        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und der Rauschfilter wird ausgeschaltet</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -645,7 +645,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und die Rauschunterdrückung wird ausgeschaltet</translation>
+        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und der Rauschfilter wird ausgeschaltet</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -866,7 +866,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und die Rauschunterdrückung wird ausgeschaltet</translation>
+        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und der Rauschfilter wird ausgeschaltet</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1087,7 +1087,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und die Rauschunterdrückung wird ausgeschaltet</translation>
+        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und der Rauschfilter wird ausgeschaltet</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1308,7 +1308,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und die Rauschunterdrückung wird ausgeschaltet</translation>
+        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und der Rauschfilter wird ausgeschaltet</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1529,7 +1529,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und die Rauschunterdrückung wird ausgeschaltet</translation>
+        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und der Rauschfilter wird ausgeschaltet</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>

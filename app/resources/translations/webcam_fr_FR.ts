@@ -203,7 +203,7 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Une fois activé, le champ de vision est indisponible et la réduction du bruit est désactivée</translation>
+        <translation>Une fois cette option activée, le champ de vision est indisponible et le débruitage est désactivé</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -424,7 +424,7 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Une fois activé, le champ de vision est indisponible et la réduction du bruit est désactivée</translation>
+        <translation>Une fois cette option activée, le champ de vision est indisponible et le débruitage est désactivé</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -645,7 +645,7 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Une fois activé, le champ de vision est indisponible et la réduction du bruit est désactivée</translation>
+        <translation>Une fois cette option activée, le champ de vision est indisponible et le débruitage est désactivé</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -866,7 +866,7 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Une fois activé, le champ de vision est indisponible et la réduction du bruit est désactivée</translation>
+        <translation>Une fois cette option activée, le champ de vision est indisponible et le débruitage est désactivé</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1087,7 +1087,7 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Une fois activé, le champ de vision est indisponible et la réduction du bruit est désactivée</translation>
+        <translation>Une fois cette option activée, le champ de vision est indisponible et le débruitage est désactivé</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1308,7 +1308,7 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Une fois activé, le champ de vision est indisponible et la réduction du bruit est désactivée</translation>
+        <translation>Une fois cette option activée, le champ de vision est indisponible et le débruitage est désactivé</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1529,7 +1529,7 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Une fois activé, le champ de vision est indisponible et la réduction du bruit est désactivée</translation>
+        <translation>Une fois cette option activée, le champ de vision est indisponible et le débruitage est désactivé</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>

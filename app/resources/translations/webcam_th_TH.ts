@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ มุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ มุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ มุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -866,7 +866,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ มุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1087,7 +1087,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ มุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1308,7 +1308,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ มุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1529,7 +1529,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ มุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
