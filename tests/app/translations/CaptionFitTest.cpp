@@ -1,5 +1,5 @@
-// Every form in every language: the captions of fixed-width buttons and one-line labels, drawn
-// with the font the form gives them, fit inside their widgets.
+// Every form in every language: the captions of fixed-width buttons (push, check and radio) and
+// labels, drawn with the font the form gives them, fit inside their widgets.
 #include "SimSdk.h"
 
 #include "core/PageFactory.h"
@@ -26,12 +26,14 @@
 #include "update/WidgetSoftwareUpgrade.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTranslator>
@@ -108,8 +110,8 @@ int widestLine(const QFontMetrics &metrics, const QString &text)
 }
 
 // Room for the caption inside a button `width` wide: the style's contents rectangle, which takes
-// the style sheet's border and padding off.
-QSize captionRoom(QPushButton *button, int width)
+// the style sheet's border and padding off, and a check box's or radio button's indicator.
+QSize captionRoom(QAbstractButton *button, int width)
 {
     QStyleOptionButton option;
     option.initFrom(button);
@@ -117,8 +119,11 @@ QSize captionRoom(QPushButton *button, int width)
     option.text = button->text();
     option.icon = button->icon();
     option.iconSize = button->iconSize();
-    QRect contents
-        = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QStyle::SubElement element = qobject_cast<QCheckBox *>(button)
+        ? QStyle::SE_CheckBoxContents
+        : qobject_cast<QRadioButton *>(button) ? QStyle::SE_RadioButtonContents
+                                               : QStyle::SE_PushButtonContents;
+    QRect contents = button->style()->subElementRect(element, &option, button);
     if (!contents.isValid())
         contents = option.rect;
     if (!button->icon().isNull())
@@ -132,6 +137,7 @@ QSize captionRoom(QPushButton *button, int width)
 struct EnglishNeeds
 {
     QHash<QString, int> widths;
+    QHash<QString, int> heights;
     QHash<QString, int> lines;
 };
 
@@ -148,14 +154,19 @@ QStringList overflowsOf(
         return where + QLatin1Char('/') + widget->objectName() + QLatin1Char('#')
             + QString::number(ranks[widget->objectName()]++);
     };
-    auto tooWide = [&](const QString &key, int need, int room) {
+    auto overruns = [&](QHash<QString, int> EnglishNeeds::*needs, const QString &key, int need,
+                        int room, int clearance) {
         if (record) {
-            record->widths.insert(key, need);
+            (record->*needs).insert(key, need);
             return false;
         }
-        if (need + kClearance <= room)
+        if (need + clearance <= room)
             return false;
-        return !(english && english->widths.contains(key) && need <= english->widths.value(key));
+        return !(
+            english && (english->*needs).contains(key) && need <= (english->*needs).value(key));
+    };
+    auto tooWide = [&](const QString &key, int need, int room) {
+        return overruns(&EnglishNeeds::widths, key, need, room, kClearance);
     };
     auto report
         = [&](const QWidget *widget, const QString &text, int need, int room, const char *unit) {
@@ -166,7 +177,10 @@ QStringList overflowsOf(
                            .arg(room);
           };
 
-    for (QPushButton *button : form->findChildren<QPushButton *>()) {
+    for (QAbstractButton *button : form->findChildren<QAbstractButton *>()) {
+        if (!qobject_cast<QPushButton *>(button) && !qobject_cast<QCheckBox *>(button)
+            && !qobject_cast<QRadioButton *>(button))
+            continue;
         const int bound = widthBound(button);
         if (button->text().isEmpty() || bound <= 0 || button->height() <= 0)
             continue;
@@ -179,7 +193,7 @@ QStringList overflowsOf(
         const int high = metrics.height() * int(caption.count(QLatin1Char('\n')) + 1);
         if (tooWide(key, need, room.width()))
             report(button, button->text(), need, room.width(), "");
-        else if (!record && high > room.height())
+        else if (overruns(&EnglishNeeds::heights, key, high, room.height(), 0))
             report(button, button->text(), high, room.height(), " high");
     }
     for (QLabel *label : form->findChildren<QLabel *>()) {
@@ -298,9 +312,9 @@ TEST(CaptionFitTest, EveryCaptionFitsItsFixedWidgetInEveryLanguage)
     }
 }
 
-// The checker itself: it finds a caption too wide for its button, its label, a wrapped label's
-// height and a layout's width bound, and leaves a wrapping label with room, a label a layout may
-// widen and a wide-enough button alone.
+// The checker itself: it finds a caption too wide for its button, its radio button (beside the
+// indicator), its label, a wrapped label's height and a layout's width bound, and leaves a wrapping
+// label with room, a label a layout may widen and a wide-enough button alone.
 TEST(CaptionFitTest, CheckerTellsOverflowFromFit)
 {
     QWidget form;
@@ -326,6 +340,9 @@ TEST(CaptionFitTest, CheckerTellsOverflowFromFit)
     tall->setObjectName(QStringLiteral("tall"));
     tall->setWordWrap(true);
     tall->setGeometry(200, 90, 60, 20);
+    auto *option = new QRadioButton(longText, &form);
+    option->setObjectName(QStringLiteral("option"));
+    option->setGeometry(200, 0, 150, 24);
     auto *row = new QWidget(&form);
     row->setGeometry(0, 180, 400, 20);
     auto *rowLayout = new QHBoxLayout(row);
@@ -339,11 +356,11 @@ TEST(CaptionFitTest, CheckerTellsOverflowFromFit)
     form.show();
     const QStringList found = overflowsOf(&form);
     const QString all = found.join(QLatin1Char('\n'));
-    for (const char *name : { " narrow ", " label ", " tall ", " capped " })
+    for (const char *name : { " narrow ", " label ", " tall ", " capped ", " option " })
         EXPECT_TRUE(all.contains(QLatin1String(name))) << name << qPrintable(all);
     for (const char *name : { " wide ", " wrapped ", " free " })
         EXPECT_FALSE(all.contains(QLatin1String(name))) << name << qPrintable(all);
-    EXPECT_EQ(found.size(), 4) << qPrintable(all);
+    EXPECT_EQ(found.size(), 5) << qPrintable(all);
 }
 
 // Where the form is too narrow for its own English text, a translation may run as far as the
