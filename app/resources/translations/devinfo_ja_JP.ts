@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_SETTING</source>
-        <translation>デバイスのオーディオ設定</translation>
+        <translation>デバイスの音声設定</translation>
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_STATUS</source>
@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_SETTING</source>
-        <translation>デバイスのオーディオ設定</translation>
+        <translation>デバイスの音声設定</translation>
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_STATUS</source>
@@ -1733,7 +1733,7 @@
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_SETTING</source>
-        <translation>デバイスのオーディオ設定</translation>
+        <translation>デバイスの音声設定</translation>
     </message>
     <message>
         <source>LAB_HEADPHONE</source>

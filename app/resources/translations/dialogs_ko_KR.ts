@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>LAB_DEAL_WITH_PROBLEM</source>
-        <translation>의견을 보내 주셔서 감사합니다.</translation>
+        <translation>피드백을 보내 주셔서 감사합니다.</translation>
     </message>
     <message>
         <source>LAB_SEND_FAILED</source>

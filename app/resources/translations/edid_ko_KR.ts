@@ -152,7 +152,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -776,7 +776,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -950,7 +950,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -1158,7 +1158,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -1186,7 +1186,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_LOCAL_MODE_DEFAULT</source>
-        <translation>내부 모드(기본)</translation>
+        <translation>내부 모드(기본값)</translation>
     </message>
 </context>
 <context>
@@ -1664,7 +1664,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -1838,7 +1838,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -2012,7 +2012,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -2194,7 +2194,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -2380,7 +2380,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -2431,7 +2431,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_LOCAL_MODE</source>
@@ -2458,7 +2458,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
