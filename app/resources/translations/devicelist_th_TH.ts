@@ -5,7 +5,7 @@
     <name>WidgetDeviceList</name>
     <message>
         <source>Form</source>
-        <translation>แบบฟอร์ม</translation>
+        <translation>ฟอร์ม</translation>
     </message>
 </context>
 <context>

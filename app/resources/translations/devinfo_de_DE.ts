@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_STATUS</source>
-        <translation>Aktueller Audiostatus des Geräts</translation>
+        <translation>Audiostatus des Geräts</translation>
     </message>
     <message>
         <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
-        <translation>Doppeltes Audio entfernen</translation>
+        <translation>Dopplung entfernen</translation>
     </message>
     <message>
         <source>LAB_DUAL_VOICE_TOOLTIP</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>Ihre Quelle ist mehrkanalig. Die Lautstärke kann nicht angepasst werden.</translation>
+        <translation>Mehrkanalquelle: Lautstärke nicht einstellbar.</translation>
     </message>
     <message>
         <source>LAB_HEADSET_TYPE</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -517,11 +517,11 @@
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_STATUS</source>
-        <translation>Aktueller Audiostatus des Geräts</translation>
+        <translation>Audiostatus des Geräts</translation>
     </message>
     <message>
         <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
-        <translation>Doppeltes Audio entfernen</translation>
+        <translation>Dopplung entfernen</translation>
     </message>
     <message>
         <source>LAB_DUAL_VOICE_TOOLTIP</source>
@@ -541,7 +541,7 @@
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>Ihre Quelle ist mehrkanalig. Die Lautstärke kann nicht angepasst werden.</translation>
+        <translation>Mehrkanalquelle: Lautstärke nicht einstellbar.</translation>
     </message>
     <message>
         <source>LAB_HEADSET_TYPE</source>
@@ -684,7 +684,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -803,7 +803,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Die HDCP-Erkennung ist ein Sicherheits-Handshake zwischen zwei verbundenen digitalen Geräten. Sie hält geschützte Inhalte zwischen autorisierten Geräten und verhindert, dass sie kopiert oder missbraucht werden.</translation>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Verfahren zur Sicherheitsauthentifizierung, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Bildschirms) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
     </message>
 </context>
 <context>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Die HDCP-Erkennung ist ein Sicherheits-Handshake zwischen zwei verbundenen digitalen Geräten. Sie hält geschützte Inhalte zwischen autorisierten Geräten und verhindert, dass sie kopiert oder missbraucht werden.</translation>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Verfahren zur Sicherheitsauthentifizierung, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Bildschirms) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
     </message>
 </context>
 <context>
@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1045,7 +1045,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Die HDCP-Erkennung ist ein Sicherheits-Handshake zwischen zwei verbundenen digitalen Geräten. Sie hält geschützte Inhalte zwischen autorisierten Geräten und verhindert, dass sie kopiert oder missbraucht werden.</translation>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Verfahren zur Sicherheitsauthentifizierung, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Bildschirms) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
     </message>
 </context>
 <context>
@@ -1064,7 +1064,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Die HDCP-Erkennung ist ein Sicherheits-Handshake zwischen zwei verbundenen digitalen Geräten. Sie hält geschützte Inhalte zwischen autorisierten Geräten und verhindert, dass sie kopiert oder missbraucht werden.</translation>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Verfahren zur Sicherheitsauthentifizierung, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Bildschirms) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
     </message>
 </context>
 <context>
@@ -1151,7 +1151,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Die HDCP-Erkennung ist ein Sicherheits-Handshake zwischen zwei verbundenen digitalen Geräten. Sie hält geschützte Inhalte zwischen autorisierten Geräten und verhindert, dass sie kopiert oder missbraucht werden.</translation>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Verfahren zur Sicherheitsauthentifizierung, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Bildschirms) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
     </message>
 </context>
 <context>
@@ -1238,7 +1238,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Die HDCP-Erkennung ist ein Sicherheits-Handshake zwischen zwei verbundenen digitalen Geräten. Sie hält geschützte Inhalte zwischen autorisierten Geräten und verhindert, dass sie kopiert oder missbraucht werden.</translation>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Verfahren zur Sicherheitsauthentifizierung, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Bildschirms) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
     </message>
 </context>
 <context>
@@ -1325,7 +1325,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Die HDCP-Erkennung ist ein Sicherheits-Handshake zwischen zwei verbundenen digitalen Geräten. Sie hält geschützte Inhalte zwischen autorisierten Geräten und verhindert, dass sie kopiert oder missbraucht werden.</translation>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Verfahren zur Sicherheitsauthentifizierung, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Bildschirms) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
     </message>
 </context>
 <context>
@@ -1412,7 +1412,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1480,7 +1480,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Die HDCP-Erkennung ist ein Sicherheits-Handshake zwischen zwei verbundenen digitalen Geräten. Sie hält geschützte Inhalte zwischen autorisierten Geräten und verhindert, dass sie kopiert oder missbraucht werden.</translation>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Verfahren zur Sicherheitsauthentifizierung, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Bildschirms) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1499,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1567,7 +1567,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Die HDCP-Erkennung ist ein Sicherheits-Handshake zwischen zwei verbundenen digitalen Geräten. Sie hält geschützte Inhalte zwischen autorisierten Geräten und verhindert, dass sie kopiert oder missbraucht werden.</translation>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Verfahren zur Sicherheitsauthentifizierung, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Bildschirms) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
     </message>
     <message>
         <source>LAB_VRR_ADJUSTMENT</source>
@@ -1642,7 +1642,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Die HDCP-Erkennung ist ein Sicherheits-Handshake zwischen zwei verbundenen digitalen Geräten. Sie hält geschützte Inhalte zwischen autorisierten Geräten und verhindert, dass sie kopiert oder missbraucht werden.</translation>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Verfahren zur Sicherheitsauthentifizierung, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Bildschirms) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
     </message>
 </context>
 <context>
@@ -1661,7 +1661,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1729,7 +1729,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Die HDCP-Erkennung ist ein Sicherheits-Handshake zwischen zwei verbundenen digitalen Geräten. Sie hält geschützte Inhalte zwischen autorisierten Geräten und verhindert, dass sie kopiert oder missbraucht werden.</translation>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Verfahren zur Sicherheitsauthentifizierung, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Bildschirms) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_SETTING</source>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1856,7 +1856,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Die HDCP-Erkennung ist ein Sicherheits-Handshake zwischen zwei verbundenen digitalen Geräten. Sie hält geschützte Inhalte zwischen autorisierten Geräten und verhindert, dass sie kopiert oder missbraucht werden.</translation>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Verfahren zur Sicherheitsauthentifizierung, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Bildschirms) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SETTINGS</source>
@@ -1895,7 +1895,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1963,7 +1963,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Die HDCP-Erkennung ist ein Sicherheits-Handshake zwischen zwei verbundenen digitalen Geräten. Sie hält geschützte Inhalte zwischen autorisierten Geräten und verhindert, dass sie kopiert oder missbraucht werden.</translation>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Verfahren zur Sicherheitsauthentifizierung, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Bildschirms) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
     </message>
     <message>
         <source>LAB_SCREEN_SETTINGS</source>
@@ -1998,7 +1998,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -2066,7 +2066,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Die HDCP-Erkennung ist ein Sicherheits-Handshake zwischen zwei verbundenen digitalen Geräten. Sie hält geschützte Inhalte zwischen autorisierten Geräten und verhindert, dass sie kopiert oder missbraucht werden.</translation>
+        <translation>„HDCP-Erkennung (Handshake)“ ist ein Verfahren zur Sicherheitsauthentifizierung, das beim Verbinden zweier digitaler Geräte (z. B. eines Players und eines Bildschirms) abläuft. Es stellt sicher, dass die übertragenen digitalen Inhalte geschützt sind und nur zwischen autorisierten Geräten übertragen werden, und verhindert so unbefugtes Kopieren und Missbrauch.</translation>
     </message>
     <message>
         <source>LAB_SOURCE_MODE</source>
@@ -2102,7 +2102,7 @@ Ausgang USB C1-2 / C2-2 auf HDMI-B</translation>
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -2118,11 +2118,11 @@ Ausgang USB C1-2 / C2-2 auf HDMI-B</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_QA_TITLE</source>
-        <translation>Wenn Sie Zweifel an der gemessenen Geschwindigkeit haben, prüfen Sie die folgenden Möglichkeiten zur Leistungssteigerung:</translation>
+        <translation>Zweifeln Sie am Messergebnis, können Sie die Leistung so verbessern:</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_QA_MSG_NevornG2</source>
-        <translation>1. Stellen Sie sicher, dass das Gerät an USB 3.2 Gen2 ≥ 10 Gbit/s angeschlossen ist.</translation>
+        <translation>1. Schließen Sie das Gerät an USB 3.2 Gen2 ≥ 10 Gbit/s an.</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_QA_MSG_2_1</source>
@@ -2130,7 +2130,7 @@ Ausgang USB C1-2 / C2-2 auf HDMI-B</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_QA_MSG_3</source>
-        <translation>3. Ist die Leistung weiterhin schwach, rüsten Sie die Hardware Ihres Computers auf.</translation>
+        <translation>3. Bleibt die Leistung schwach, rüsten Sie Ihren Computer auf.</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_ENCODER_TITLE</source>

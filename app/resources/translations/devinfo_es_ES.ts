@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+        <translation>Desactive HDCP en la configuración de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -120,15 +120,15 @@
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_SETTING</source>
-        <translation>Ajustes de audio del dispositivo</translation>
+        <translation>Configuración de audio del dispositivo</translation>
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_STATUS</source>
-        <translation>Estado de audio actual del dispositivo</translation>
+        <translation>Estado de audio actual</translation>
     </message>
     <message>
         <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
-        <translation>Eliminar audio duplicado</translation>
+        <translation>Quitar audio duplicado</translation>
     </message>
     <message>
         <source>LAB_DUAL_VOICE_TOOLTIP</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL_SETTINGS</source>
-        <translation>Ajuste multicanal</translation>
+        <translation>Configuración multicanal</translation>
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+        <translation>Desactive HDCP en la configuración de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+        <translation>Desactive HDCP en la configuración de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -450,7 +450,7 @@
     </message>
     <message>
         <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+        <translation>Desactive HDCP en la configuración de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -513,15 +513,15 @@
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_SETTING</source>
-        <translation>Ajustes de audio del dispositivo</translation>
+        <translation>Configuración de audio del dispositivo</translation>
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_STATUS</source>
-        <translation>Estado de audio actual del dispositivo</translation>
+        <translation>Estado de audio actual</translation>
     </message>
     <message>
         <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
-        <translation>Eliminar audio duplicado</translation>
+        <translation>Quitar audio duplicado</translation>
     </message>
     <message>
         <source>LAB_DUAL_VOICE_TOOLTIP</source>
@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+        <translation>Desactive HDCP en la configuración de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
@@ -684,7 +684,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -696,7 +696,7 @@
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL_SETTINGS</source>
-        <translation>Ajuste multicanal</translation>
+        <translation>Configuración multicanal</translation>
     </message>
     <message>
         <source>LAB_MULTI_CHANNEL</source>
@@ -756,7 +756,7 @@
     </message>
     <message>
         <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+        <translation>Desactive HDCP en la configuración de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
@@ -803,7 +803,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+        <translation>Desactive HDCP en la configuración de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+        <translation>«Detección de HDCP (protocolo de enlace)» es un proceso de autenticación de seguridad que se produce al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que impide copias y usos no autorizados.</translation>
     </message>
 </context>
 <context>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -942,7 +942,7 @@
     </message>
     <message>
         <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+        <translation>Desactive HDCP en la configuración de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+        <translation>«Detección de HDCP (protocolo de enlace)» es un proceso de autenticación de seguridad que se produce al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que impide copias y usos no autorizados.</translation>
     </message>
 </context>
 <context>
@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1029,7 +1029,7 @@
     </message>
     <message>
         <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+        <translation>Desactive HDCP en la configuración de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
@@ -1045,7 +1045,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+        <translation>«Detección de HDCP (protocolo de enlace)» es un proceso de autenticación de seguridad que se produce al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que impide copias y usos no autorizados.</translation>
     </message>
 </context>
 <context>
@@ -1064,7 +1064,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1116,7 +1116,7 @@
     </message>
     <message>
         <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+        <translation>Desactive HDCP en la configuración de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+        <translation>«Detección de HDCP (protocolo de enlace)» es un proceso de autenticación de seguridad que se produce al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que impide copias y usos no autorizados.</translation>
     </message>
 </context>
 <context>
@@ -1151,7 +1151,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1203,7 +1203,7 @@
     </message>
     <message>
         <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+        <translation>Desactive HDCP en la configuración de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+        <translation>«Detección de HDCP (protocolo de enlace)» es un proceso de autenticación de seguridad que se produce al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que impide copias y usos no autorizados.</translation>
     </message>
 </context>
 <context>
@@ -1238,7 +1238,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1290,7 +1290,7 @@
     </message>
     <message>
         <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+        <translation>Desactive HDCP en la configuración de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+        <translation>«Detección de HDCP (protocolo de enlace)» es un proceso de autenticación de seguridad que se produce al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que impide copias y usos no autorizados.</translation>
     </message>
 </context>
 <context>
@@ -1325,7 +1325,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1377,7 +1377,7 @@
     </message>
     <message>
         <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+        <translation>Desactive HDCP en la configuración de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+        <translation>«Detección de HDCP (protocolo de enlace)» es un proceso de autenticación de seguridad que se produce al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que impide copias y usos no autorizados.</translation>
     </message>
 </context>
 <context>
@@ -1412,7 +1412,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1464,7 +1464,7 @@
     </message>
     <message>
         <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+        <translation>Desactive HDCP en la configuración de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
@@ -1480,7 +1480,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+        <translation>«Detección de HDCP (protocolo de enlace)» es un proceso de autenticación de seguridad que se produce al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que impide copias y usos no autorizados.</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1499,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1551,7 +1551,7 @@
     </message>
     <message>
         <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+        <translation>Desactive HDCP en la configuración de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
@@ -1567,7 +1567,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+        <translation>«Detección de HDCP (protocolo de enlace)» es un proceso de autenticación de seguridad que se produce al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que impide copias y usos no autorizados.</translation>
     </message>
     <message>
         <source>LAB_VRR_ADJUSTMENT</source>
@@ -1626,7 +1626,7 @@
     </message>
     <message>
         <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+        <translation>Desactive HDCP en la configuración de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
@@ -1642,7 +1642,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+        <translation>«Detección de HDCP (protocolo de enlace)» es un proceso de autenticación de seguridad que se produce al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que impide copias y usos no autorizados.</translation>
     </message>
 </context>
 <context>
@@ -1661,7 +1661,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1713,7 +1713,7 @@
     </message>
     <message>
         <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+        <translation>Desactive HDCP en la configuración de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
@@ -1729,11 +1729,11 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+        <translation>«Detección de HDCP (protocolo de enlace)» es un proceso de autenticación de seguridad que se produce al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que impide copias y usos no autorizados.</translation>
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_SETTING</source>
-        <translation>Ajustes de audio del dispositivo</translation>
+        <translation>Configuración de audio del dispositivo</translation>
     </message>
     <message>
         <source>LAB_HEADPHONE</source>
@@ -1741,7 +1741,7 @@
     </message>
     <message>
         <source>LAB_SCREEN_SETTINGS</source>
-        <translation>Ajustes de la tarjeta SD</translation>
+        <translation>Configuración de la tarjeta SD</translation>
     </message>
     <message>
         <source>LAB_OPTIMAL</source>
@@ -1769,7 +1769,7 @@
     </message>
     <message>
         <source>LAB_SAME_VIDEO_SOURCE</source>
-        <translation>Estos ajustes también se aplicarán a la calidad de imagen en Corvane Ostrelle.</translation>
+        <translation>Esta configuración también se aplicará a la calidad de imagen en Corvane Ostrelle.</translation>
     </message>
 </context>
 <context>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1840,7 +1840,7 @@
     </message>
     <message>
         <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+        <translation>Desactive HDCP en la configuración de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
@@ -1856,11 +1856,11 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+        <translation>«Detección de HDCP (protocolo de enlace)» es un proceso de autenticación de seguridad que se produce al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que impide copias y usos no autorizados.</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SETTINGS</source>
-        <translation>Ajustes de imagen</translation>
+        <translation>Configuración de imagen</translation>
     </message>
     <message>
         <source>LAB_IMG_QUALITY</source>
@@ -1876,7 +1876,7 @@
     </message>
     <message>
         <source>LAB_SAME_VIDEO_SOURCE</source>
-        <translation>Estos ajustes también se aplicarán a la calidad de imagen en Corvane Ostrelle.</translation>
+        <translation>Esta configuración también se aplicará a la calidad de imagen en Corvane Ostrelle.</translation>
     </message>
 </context>
 <context>
@@ -1895,7 +1895,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1947,7 +1947,7 @@
     </message>
     <message>
         <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+        <translation>Desactive HDCP en la configuración de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
@@ -1963,11 +1963,11 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+        <translation>«Detección de HDCP (protocolo de enlace)» es un proceso de autenticación de seguridad que se produce al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que impide copias y usos no autorizados.</translation>
     </message>
     <message>
         <source>LAB_SCREEN_SETTINGS</source>
-        <translation>Ajustes de la tarjeta SD</translation>
+        <translation>Configuración de la tarjeta SD</translation>
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
@@ -1987,7 +1987,7 @@
     </message>
     <message>
         <source>LAB_SAME_VIDEO_SOURCE</source>
-        <translation>Estos ajustes también se aplicarán a la calidad de imagen en Corvane Ostrelle.</translation>
+        <translation>Esta configuración también se aplicará a la calidad de imagen en Corvane Ostrelle.</translation>
     </message>
 </context>
 <context>
@@ -1998,7 +1998,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -2050,7 +2050,7 @@
     </message>
     <message>
         <source>LAB_PS4_PS5_SUGGESTION</source>
-        <translation>Desactive HDCP en los ajustes de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
+        <translation>Desactive HDCP en la configuración de su PS5/PS4. Si el problema continúa, consulte %1.</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
@@ -2066,11 +2066,11 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La detección de HDCP es un protocolo de seguridad entre dos dispositivos digitales conectados. Mantiene el contenido protegido entre dispositivos autorizados e impide que se copie o se use indebidamente.</translation>
+        <translation>«Detección de HDCP (protocolo de enlace)» es un proceso de autenticación de seguridad que se produce al conectar dos dispositivos digitales (como un reproductor y una pantalla). Garantiza que el contenido digital transmitido esté protegido y solo se transfiera entre dispositivos autorizados, lo que impide copias y usos no autorizados.</translation>
     </message>
     <message>
         <source>LAB_SOURCE_MODE</source>
-        <translation>Ajustes del modo de fuente</translation>
+        <translation>Configuración del modo de fuente</translation>
     </message>
     <message>
         <source>LAB_SOURCE_MODE_SETTING</source>
@@ -2102,7 +2102,7 @@ La salida USB C1-2 / C2-2 se asigna a HDMI-B</translation>
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -2122,7 +2122,7 @@ La salida USB C1-2 / C2-2 se asigna a HDMI-B</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_QA_MSG_NevornG2</source>
-        <translation>1. Asegúrese de que el dispositivo esté conectado a USB 3.2 Gen2 ≥ 10 Gbps.</translation>
+        <translation>1. Conecte el dispositivo a USB 3.2 Gen2 ≥ 10 Gbps.</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_QA_MSG_2_1</source>
@@ -2130,7 +2130,7 @@ La salida USB C1-2 / C2-2 se asigna a HDMI-B</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_QA_MSG_3</source>
-        <translation>3. Si el rendimiento sigue siendo bajo, actualice el hardware de su equipo.</translation>
+        <translation>3. Si el rendimiento sigue bajo, mejore el hardware del equipo.</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_ENCODER_TITLE</source>

@@ -5,7 +5,7 @@
     <name>WidgetNevornDevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d'entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SIGNAL_INFO</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d’auteur, la vidéo ne s’affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+        <translation>Si le signal source est protégé par des droits d’auteur, la vidéo ne s’affichera pas. Pour en savoir plus, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
@@ -92,7 +92,7 @@
     <name>WidgetNevornG2DevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d'entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SIGNAL_INFO</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -120,35 +120,35 @@
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_SETTING</source>
-        <translation>Paramètres audio de l'appareil</translation>
+        <translation>Paramètres audio de l’appareil</translation>
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_STATUS</source>
-        <translation>État audio actuel de l'appareil</translation>
+        <translation>État audio actuel de l’appareil</translation>
     </message>
     <message>
         <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
-        <translation>Supprimer l'audio en double</translation>
+        <translation>Retirer l’audio doublé</translation>
     </message>
     <message>
         <source>LAB_DUAL_VOICE_TOOLTIP</source>
-        <translation>Si vous entendez l'audio en double en utilisant le multicanal et le chat de groupe, cochez cette option pour le supprimer.</translation>
+        <translation>Si vous entendez l’audio en double en utilisant le multicanal et le chat de groupe, cochez cette option pour le supprimer.</translation>
     </message>
     <message>
         <source>LAB_HDMI_LR_IN</source>
-        <translation>Volume d'entrée HDMI/manette</translation>
+        <translation>Volume d’entrée HDMI/manette</translation>
     </message>
     <message>
         <source>LAB_HDMI_IN</source>
-        <translation>Volume d'entrée HDMI</translation>
+        <translation>Volume d’entrée HDMI</translation>
     </message>
     <message>
         <source>LAB_LR_IN</source>
-        <translation>Volume d'entrée de la manette</translation>
+        <translation>Volume d’entrée de la manette</translation>
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>Votre source est multicanal. Le volume ne peut pas être réglé.</translation>
+        <translation>Votre source est multicanale. Le volume ne peut pas être réglé.</translation>
     </message>
     <message>
         <source>LAB_HEADSET_TYPE</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>LAB_MULTI_AUDIO_INFO_1</source>
-        <translation>Version de firmware 1.0.8.0 ou ultérieure requise</translation>
+        <translation>Version du firmware 1.0.8.0 ou ultérieure requise</translation>
     </message>
     <message>
         <source>LAB_MULTI_AUDIO_INFO_2</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d’auteur, la vidéo ne s’affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+        <translation>Si le signal source est protégé par des droits d’auteur, la vidéo ne s’affichera pas. Pour en savoir plus, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
@@ -299,7 +299,7 @@
     <name>WidgetKelornDevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d'entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SIGNAL_INFO</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d’auteur, la vidéo ne s’affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+        <translation>Si le signal source est protégé par des droits d’auteur, la vidéo ne s’affichera pas. Pour en savoir plus, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
@@ -386,7 +386,7 @@
     <name>WidgetKelornV2DevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d'entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SIGNAL_INFO</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -454,7 +454,7 @@
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d’auteur, la vidéo ne s’affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+        <translation>Si le signal source est protégé par des droits d’auteur, la vidéo ne s’affichera pas. Pour en savoir plus, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
@@ -485,7 +485,7 @@
     <name>WidgetLamornDevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d'entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SIGNAL_INFO</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -513,35 +513,35 @@
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_SETTING</source>
-        <translation>Paramètres audio de l'appareil</translation>
+        <translation>Paramètres audio de l’appareil</translation>
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_STATUS</source>
-        <translation>État audio actuel de l'appareil</translation>
+        <translation>État audio actuel de l’appareil</translation>
     </message>
     <message>
         <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
-        <translation>Supprimer l'audio en double</translation>
+        <translation>Retirer l’audio doublé</translation>
     </message>
     <message>
         <source>LAB_DUAL_VOICE_TOOLTIP</source>
-        <translation>Si vous entendez l'audio en double en utilisant le multicanal et le chat de groupe, cochez cette option pour le supprimer.</translation>
+        <translation>Si vous entendez l’audio en double en utilisant le multicanal et le chat de groupe, cochez cette option pour le supprimer.</translation>
     </message>
     <message>
         <source>LAB_HDMI_LR_IN</source>
-        <translation>Volume d'entrée HDMI/manette</translation>
+        <translation>Volume d’entrée HDMI/manette</translation>
     </message>
     <message>
         <source>LAB_HDMI_IN</source>
-        <translation>Volume d'entrée HDMI</translation>
+        <translation>Volume d’entrée HDMI</translation>
     </message>
     <message>
         <source>LAB_LR_IN</source>
-        <translation>Volume d'entrée de la manette</translation>
+        <translation>Volume d’entrée de la manette</translation>
     </message>
     <message>
         <source>LAB_INPUT_MULTICHANNEL_CANNOT_CHANGE_VOLUME</source>
-        <translation>Votre source est multicanal. Le volume ne peut pas être réglé.</translation>
+        <translation>Votre source est multicanale. Le volume ne peut pas être réglé.</translation>
     </message>
     <message>
         <source>LAB_HEADSET_TYPE</source>
@@ -641,7 +641,7 @@
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d’auteur, la vidéo ne s’affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
@@ -649,7 +649,7 @@
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+        <translation>Si le signal source est protégé par des droits d’auteur, la vidéo ne s’affichera pas. Pour en savoir plus, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
@@ -672,7 +672,7 @@
     <name>WidgetNevornProDevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d'entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SIGNAL_INFO</source>
@@ -684,7 +684,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -708,11 +708,11 @@
     </message>
     <message>
         <source>LAB_MULTI_AUDIO_INFO_3</source>
-        <translation>Version de firmware 1.1.2.0 ou ultérieure requise</translation>
+        <translation>Version du firmware 1.1.2.0 ou ultérieure requise</translation>
     </message>
     <message>
         <source>LAB_MULTI_AUDIO_INFO_4</source>
-        <translation>Version de firmware 1.161.2.0 ou ultérieure requise</translation>
+        <translation>Version du firmware 1.161.2.0 ou ultérieure requise</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
@@ -760,7 +760,7 @@
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d’auteur, la vidéo ne s’affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
@@ -768,7 +768,7 @@
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+        <translation>Si le signal source est protégé par des droits d’auteur, la vidéo ne s’affichera pas. Pour en savoir plus, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
@@ -791,7 +791,7 @@
     <name>WidgetBelornG2DevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d'entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SIGNAL_INFO</source>
@@ -803,7 +803,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -859,7 +859,7 @@
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d’auteur, la vidéo ne s’affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
@@ -867,18 +867,18 @@
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+        <translation>Si le signal source est protégé par des droits d’auteur, la vidéo ne s’affichera pas. Pour en savoir plus, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+        <translation>« Détection HDCP (négociation) » est un processus d’authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (par exemple un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et ne circule qu’entre des appareils autorisés, empêchant toute copie ou utilisation non autorisée.</translation>
     </message>
 </context>
 <context>
     <name>WidgetMedornG2DevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d'entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SIGNAL_INFO</source>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -946,7 +946,7 @@
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d’auteur, la vidéo ne s’affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
@@ -954,18 +954,18 @@
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+        <translation>Si le signal source est protégé par des droits d’auteur, la vidéo ne s’affichera pas. Pour en savoir plus, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+        <translation>« Détection HDCP (négociation) » est un processus d’authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (par exemple un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et ne circule qu’entre des appareils autorisés, empêchant toute copie ou utilisation non autorisée.</translation>
     </message>
 </context>
 <context>
     <name>WidgetLodaskDevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d'entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SIGNAL_INFO</source>
@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d’auteur, la vidéo ne s’affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
@@ -1041,18 +1041,18 @@
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+        <translation>Si le signal source est protégé par des droits d’auteur, la vidéo ne s’affichera pas. Pour en savoir plus, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+        <translation>« Détection HDCP (négociation) » est un processus d’authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (par exemple un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et ne circule qu’entre des appareils autorisés, empêchant toute copie ou utilisation non autorisée.</translation>
     </message>
 </context>
 <context>
     <name>WidgetLodaskG2DevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d'entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SIGNAL_INFO</source>
@@ -1064,7 +1064,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1120,7 +1120,7 @@
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d’auteur, la vidéo ne s’affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
@@ -1128,18 +1128,18 @@
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+        <translation>Si le signal source est protégé par des droits d’auteur, la vidéo ne s’affichera pas. Pour en savoir plus, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+        <translation>« Détection HDCP (négociation) » est un processus d’authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (par exemple un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et ne circule qu’entre des appareils autorisés, empêchant toute copie ou utilisation non autorisée.</translation>
     </message>
 </context>
 <context>
     <name>WidgetSitornDevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d'entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SIGNAL_INFO</source>
@@ -1151,7 +1151,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1207,7 +1207,7 @@
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d’auteur, la vidéo ne s’affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
@@ -1215,18 +1215,18 @@
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+        <translation>Si le signal source est protégé par des droits d’auteur, la vidéo ne s’affichera pas. Pour en savoir plus, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+        <translation>« Détection HDCP (négociation) » est un processus d’authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (par exemple un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et ne circule qu’entre des appareils autorisés, empêchant toute copie ou utilisation non autorisée.</translation>
     </message>
 </context>
 <context>
     <name>WidgetTevornDevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d'entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SIGNAL_INFO</source>
@@ -1238,7 +1238,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1294,7 +1294,7 @@
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d’auteur, la vidéo ne s’affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
@@ -1302,18 +1302,18 @@
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+        <translation>Si le signal source est protégé par des droits d’auteur, la vidéo ne s’affichera pas. Pour en savoir plus, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+        <translation>« Détection HDCP (négociation) » est un processus d’authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (par exemple un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et ne circule qu’entre des appareils autorisés, empêchant toute copie ou utilisation non autorisée.</translation>
     </message>
 </context>
 <context>
     <name>WidgetRalornDUO1DevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d'entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SIGNAL_INFO</source>
@@ -1325,7 +1325,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1381,7 +1381,7 @@
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d’auteur, la vidéo ne s’affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
@@ -1389,18 +1389,18 @@
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+        <translation>Si le signal source est protégé par des droits d’auteur, la vidéo ne s’affichera pas. Pour en savoir plus, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+        <translation>« Détection HDCP (négociation) » est un processus d’authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (par exemple un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et ne circule qu’entre des appareils autorisés, empêchant toute copie ou utilisation non autorisée.</translation>
     </message>
 </context>
 <context>
     <name>WidgetRalornDUO2DevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d'entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SIGNAL_INFO</source>
@@ -1412,7 +1412,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1468,7 +1468,7 @@
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d’auteur, la vidéo ne s’affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
@@ -1476,18 +1476,18 @@
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+        <translation>Si le signal source est protégé par des droits d’auteur, la vidéo ne s’affichera pas. Pour en savoir plus, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+        <translation>« Détection HDCP (négociation) » est un processus d’authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (par exemple un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et ne circule qu’entre des appareils autorisés, empêchant toute copie ou utilisation non autorisée.</translation>
     </message>
 </context>
 <context>
     <name>WidgetVilornDevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d'entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SIGNAL_INFO</source>
@@ -1499,7 +1499,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1555,7 +1555,7 @@
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d’auteur, la vidéo ne s’affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
@@ -1563,11 +1563,11 @@
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+        <translation>Si le signal source est protégé par des droits d’auteur, la vidéo ne s’affichera pas. Pour en savoir plus, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+        <translation>« Détection HDCP (négociation) » est un processus d’authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (par exemple un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et ne circule qu’entre des appareils autorisés, empêchant toute copie ou utilisation non autorisée.</translation>
     </message>
     <message>
         <source>LAB_VRR_ADJUSTMENT</source>
@@ -1630,7 +1630,7 @@
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d’auteur, la vidéo ne s’affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
@@ -1638,18 +1638,18 @@
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+        <translation>Si le signal source est protégé par des droits d’auteur, la vidéo ne s’affichera pas. Pour en savoir plus, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+        <translation>« Détection HDCP (négociation) » est un processus d’authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (par exemple un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et ne circule qu’entre des appareils autorisés, empêchant toute copie ou utilisation non autorisée.</translation>
     </message>
 </context>
 <context>
     <name>WidgetJasornDevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d'entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SIGNAL_INFO</source>
@@ -1661,7 +1661,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1717,7 +1717,7 @@
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d’auteur, la vidéo ne s’affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
@@ -1725,15 +1725,15 @@
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+        <translation>Si le signal source est protégé par des droits d’auteur, la vidéo ne s’affichera pas. Pour en savoir plus, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+        <translation>« Détection HDCP (négociation) » est un processus d’authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (par exemple un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et ne circule qu’entre des appareils autorisés, empêchant toute copie ou utilisation non autorisée.</translation>
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_SETTING</source>
-        <translation>Paramètres audio de l'appareil</translation>
+        <translation>Paramètres audio de l’appareil</translation>
     </message>
     <message>
         <source>LAB_HEADPHONE</source>
@@ -1757,7 +1757,7 @@
     </message>
     <message>
         <source>LAB_IMG_QUALITY</source>
-        <translation>Qualité d'image</translation>
+        <translation>Qualité d’image</translation>
     </message>
     <message>
         <source>LAB_GOOD</source>
@@ -1769,14 +1769,14 @@
     </message>
     <message>
         <source>LAB_SAME_VIDEO_SOURCE</source>
-        <translation>Ces paramètres s'appliqueront également à la qualité d'image dans Corvane Ostrelle.</translation>
+        <translation>Ces paramètres s’appliqueront également à la qualité d’image dans Corvane Ostrelle.</translation>
     </message>
 </context>
 <context>
     <name>WidgetBelornDevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d'entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SIGNAL_INFO</source>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1844,7 +1844,7 @@
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d’auteur, la vidéo ne s’affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
@@ -1852,19 +1852,19 @@
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+        <translation>Si le signal source est protégé par des droits d’auteur, la vidéo ne s’affichera pas. Pour en savoir plus, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+        <translation>« Détection HDCP (négociation) » est un processus d’authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (par exemple un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et ne circule qu’entre des appareils autorisés, empêchant toute copie ou utilisation non autorisée.</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SETTINGS</source>
-        <translation>Paramètres d'affichage</translation>
+        <translation>Paramètres d’affichage</translation>
     </message>
     <message>
         <source>LAB_IMG_QUALITY</source>
-        <translation>Qualité d'image</translation>
+        <translation>Qualité d’image</translation>
     </message>
     <message>
         <source>LAB_GOOD</source>
@@ -1876,14 +1876,14 @@
     </message>
     <message>
         <source>LAB_SAME_VIDEO_SOURCE</source>
-        <translation>Ces paramètres s'appliqueront également à la qualité d'image dans Corvane Ostrelle.</translation>
+        <translation>Ces paramètres s’appliqueront également à la qualité d’image dans Corvane Ostrelle.</translation>
     </message>
 </context>
 <context>
     <name>WidgetHilornDevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d'entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SIGNAL_INFO</source>
@@ -1895,7 +1895,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1951,7 +1951,7 @@
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d’auteur, la vidéo ne s’affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
@@ -1959,11 +1959,11 @@
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+        <translation>Si le signal source est protégé par des droits d’auteur, la vidéo ne s’affichera pas. Pour en savoir plus, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+        <translation>« Détection HDCP (négociation) » est un processus d’authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (par exemple un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et ne circule qu’entre des appareils autorisés, empêchant toute copie ou utilisation non autorisée.</translation>
     </message>
     <message>
         <source>LAB_SCREEN_SETTINGS</source>
@@ -1975,7 +1975,7 @@
     </message>
     <message>
         <source>LAB_IMG_QUALITY</source>
-        <translation>Qualité d'image</translation>
+        <translation>Qualité d’image</translation>
     </message>
     <message>
         <source>LAB_GOOD</source>
@@ -1987,18 +1987,18 @@
     </message>
     <message>
         <source>LAB_SAME_VIDEO_SOURCE</source>
-        <translation>Ces paramètres s'appliqueront également à la qualité d'image dans Corvane Ostrelle.</translation>
+        <translation>Ces paramètres s’appliqueront également à la qualité d’image dans Corvane Ostrelle.</translation>
     </message>
 </context>
 <context>
     <name>WidgetYadornDevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d'entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -2054,7 +2054,7 @@
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID_SUGGESTION</source>
-        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d'auteur, la vidéo ne s'affichera pas. Si le problème persiste, consultez %1.</translation>
+        <translation>Il est recommandé de désactiver le commutateur de détection HDCP ci-dessous. Si la source est protégée par des droits d’auteur, la vidéo ne s’affichera pas. Si le problème persiste, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
@@ -2062,11 +2062,11 @@
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
-        <translation>Si le signal source est protégé par des droits d'auteur, la vidéo ne s'affichera pas. Pour en savoir plus, consultez %1.</translation>
+        <translation>Si le signal source est protégé par des droits d’auteur, la vidéo ne s’affichera pas. Pour en savoir plus, consultez %1.</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>La détection HDCP est une négociation de sécurité entre deux appareils numériques connectés. Elle réserve le contenu protégé aux appareils autorisés et empêche sa copie ou son utilisation abusive.</translation>
+        <translation>« Détection HDCP (négociation) » est un processus d’authentification de sécurité qui a lieu lors de la connexion de deux appareils numériques (par exemple un lecteur et un écran). Il garantit que le contenu numérique transmis est protégé et ne circule qu’entre des appareils autorisés, empêchant toute copie ou utilisation non autorisée.</translation>
     </message>
     <message>
         <source>LAB_SOURCE_MODE</source>
@@ -2094,7 +2094,7 @@ La sortie USB C1-2 / C2-2 est associée à HDMI-B</translation>
     <name>WidgetYadornPerformanceTest</name>
     <message>
         <source>LAB_PERF_POP</source>
-        <translation>Test de performances</translation>
+        <translation>Test de performance</translation>
     </message>
     <message>
         <source>LAB_RESET</source>
@@ -2102,7 +2102,7 @@ La sortie USB C1-2 / C2-2 est associée à HDMI-B</translation>
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -2110,7 +2110,7 @@ La sortie USB C1-2 / C2-2 est associée à HDMI-B</translation>
     </message>
     <message>
         <source>LAB_PERF_CLOSE_OCCUPIED_REF</source>
-        <translation>Veuillez fermer la source qui l'occupe avant de continuer.</translation>
+        <translation>Veuillez fermer la source qui l’occupe avant de continuer.</translation>
     </message>
     <message>
         <source>LAB_PERF_SUGGESTION</source>
@@ -2118,19 +2118,19 @@ La sortie USB C1-2 / C2-2 est associée à HDMI-B</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_QA_TITLE</source>
-        <translation>Si la vitesse mesurée vous semble douteuse, vérifiez les méthodes suivantes pour améliorer les performances :</translation>
+        <translation>Si le débit mesuré vous semble douteux, voici comment améliorer les performances :</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_QA_MSG_NevornG2</source>
-        <translation>1. Assurez-vous que l'appareil est connecté à un port USB 3.2 Gen2 ≥ 10 Gbit/s.</translation>
+        <translation>1. Branchez l’appareil sur un port USB 3.2 Gen2 ≥ 10 Gbit/s.</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_QA_MSG_2_1</source>
-        <translation>2. Assurez-vous que le micrologiciel est à jour.</translation>
+        <translation>2. Assurez-vous que le firmware est à jour.</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_QA_MSG_3</source>
-        <translation>3. Si les performances restent faibles, mettez à niveau le matériel de votre ordinateur.</translation>
+        <translation>3. Si les performances restent faibles, mettez à niveau l’ordinateur.</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_ENCODER_TITLE</source>

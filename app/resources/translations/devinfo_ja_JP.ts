@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>映像/音声のソース機器</translation>
+        <translation>映像/音声のソースデバイス</translation>
     </message>
     <message>
         <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（デフォルト）</translation>
+        <translation>PS4/PS5（既定）</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+        <translation>HDCP 検出は、接続された 2 台のデジタルデバイスの間で行われるセキュリティ認証です。保護されたコンテンツを認証済みのデバイスの間だけで扱い、コピーや不正利用を防ぎます。</translation>
     </message>
 </context>
 <context>
@@ -120,11 +120,11 @@
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_SETTING</source>
-        <translation>デバイスのオーディオ設定</translation>
+        <translation>デバイスの音声設定</translation>
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_STATUS</source>
-        <translation>現在のデバイスのオーディオ状態</translation>
+        <translation>デバイスの現在の音声状態</translation>
     </message>
     <message>
         <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>LAB_USB_5G</source>
-        <translation>5Gbps（デフォルト）</translation>
+        <translation>5Gbps（既定）</translation>
     </message>
     <message>
         <source>LAB_USB_10G</source>
@@ -224,11 +224,11 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>映像/音声のソース機器</translation>
+        <translation>映像/音声のソースデバイス</translation>
     </message>
     <message>
         <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（デフォルト）</translation>
+        <translation>PS4/PS5（既定）</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+        <translation>HDCP 検出は、接続された 2 台のデジタルデバイスの間で行われるセキュリティ認証です。保護されたコンテンツを認証済みのデバイスの間だけで扱い、コピーや不正利用を防ぎます。</translation>
     </message>
     <message>
         <source>LAB_VRR_ADJUSTMENT</source>
@@ -323,11 +323,11 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>映像/音声のソース機器</translation>
+        <translation>映像/音声のソースデバイス</translation>
     </message>
     <message>
         <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（デフォルト）</translation>
+        <translation>PS4/PS5（既定）</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+        <translation>HDCP 検出は、接続された 2 台のデジタルデバイスの間で行われるセキュリティ認証です。保護されたコンテンツを認証済みのデバイスの間だけで扱い、コピーや不正利用を防ぎます。</translation>
     </message>
 </context>
 <context>
@@ -410,11 +410,11 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>映像/音声のソース機器</translation>
+        <translation>映像/音声のソースデバイス</translation>
     </message>
     <message>
         <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（デフォルト）</translation>
+        <translation>PS4/PS5（既定）</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -466,7 +466,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+        <translation>HDCP 検出は、接続された 2 台のデジタルデバイスの間で行われるセキュリティ認証です。保護されたコンテンツを認証済みのデバイスの間だけで扱い、コピーや不正利用を防ぎます。</translation>
     </message>
     <message>
         <source>LAB_VRR_ADJUSTMENT</source>
@@ -513,11 +513,11 @@
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_SETTING</source>
-        <translation>デバイスのオーディオ設定</translation>
+        <translation>デバイスの音声設定</translation>
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_STATUS</source>
-        <translation>現在のデバイスのオーディオ状態</translation>
+        <translation>デバイスの現在の音声状態</translation>
     </message>
     <message>
         <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>LAB_USB_5G</source>
-        <translation>5Gbps（デフォルト）</translation>
+        <translation>5Gbps（既定）</translation>
     </message>
     <message>
         <source>LAB_USB_10G</source>
@@ -597,11 +597,11 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>映像/音声のソース機器</translation>
+        <translation>映像/音声のソースデバイス</translation>
     </message>
     <message>
         <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（デフォルト）</translation>
+        <translation>PS4/PS5（既定）</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -653,7 +653,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+        <translation>HDCP 検出は、接続された 2 台のデジタルデバイスの間で行われるセキュリティ認証です。保護されたコンテンツを認証済みのデバイスの間だけで扱い、コピーや不正利用を防ぎます。</translation>
     </message>
     <message>
         <source>LAB_VRR_ADJUSTMENT</source>
@@ -716,11 +716,11 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>映像/音声のソース機器</translation>
+        <translation>映像/音声のソースデバイス</translation>
     </message>
     <message>
         <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（デフォルト）</translation>
+        <translation>PS4/PS5（既定）</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -772,7 +772,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+        <translation>HDCP 検出は、接続された 2 台のデジタルデバイスの間で行われるセキュリティ認証です。保護されたコンテンツを認証済みのデバイスの間だけで扱い、コピーや不正利用を防ぎます。</translation>
     </message>
     <message>
         <source>LAB_VRR_ADJUSTMENT</source>
@@ -815,11 +815,11 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>映像/音声のソース機器</translation>
+        <translation>映像/音声のソースデバイス</translation>
     </message>
     <message>
         <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（デフォルト）</translation>
+        <translation>PS4/PS5（既定）</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタルデバイス（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証です。伝送されるデジタルコンテンツを保護して認証済みのデバイスの間だけで転送されるようにし、不正なコピーや悪用を防ぎます。</translation>
     </message>
 </context>
 <context>
@@ -902,11 +902,11 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>映像/音声のソース機器</translation>
+        <translation>映像/音声のソースデバイス</translation>
     </message>
     <message>
         <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（デフォルト）</translation>
+        <translation>PS4/PS5（既定）</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタルデバイス（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証です。伝送されるデジタルコンテンツを保護して認証済みのデバイスの間だけで転送されるようにし、不正なコピーや悪用を防ぎます。</translation>
     </message>
 </context>
 <context>
@@ -989,11 +989,11 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>映像/音声のソース機器</translation>
+        <translation>映像/音声のソースデバイス</translation>
     </message>
     <message>
         <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（デフォルト）</translation>
+        <translation>PS4/PS5（既定）</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -1045,7 +1045,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタルデバイス（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証です。伝送されるデジタルコンテンツを保護して認証済みのデバイスの間だけで転送されるようにし、不正なコピーや悪用を防ぎます。</translation>
     </message>
 </context>
 <context>
@@ -1076,11 +1076,11 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>映像/音声のソース機器</translation>
+        <translation>映像/音声のソースデバイス</translation>
     </message>
     <message>
         <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（デフォルト）</translation>
+        <translation>PS4/PS5（既定）</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタルデバイス（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証です。伝送されるデジタルコンテンツを保護して認証済みのデバイスの間だけで転送されるようにし、不正なコピーや悪用を防ぎます。</translation>
     </message>
 </context>
 <context>
@@ -1163,11 +1163,11 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>映像/音声のソース機器</translation>
+        <translation>映像/音声のソースデバイス</translation>
     </message>
     <message>
         <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（デフォルト）</translation>
+        <translation>PS4/PS5（既定）</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタルデバイス（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証です。伝送されるデジタルコンテンツを保護して認証済みのデバイスの間だけで転送されるようにし、不正なコピーや悪用を防ぎます。</translation>
     </message>
 </context>
 <context>
@@ -1250,11 +1250,11 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>映像/音声のソース機器</translation>
+        <translation>映像/音声のソースデバイス</translation>
     </message>
     <message>
         <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（デフォルト）</translation>
+        <translation>PS4/PS5（既定）</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタルデバイス（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証です。伝送されるデジタルコンテンツを保護して認証済みのデバイスの間だけで転送されるようにし、不正なコピーや悪用を防ぎます。</translation>
     </message>
 </context>
 <context>
@@ -1337,11 +1337,11 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>映像/音声のソース機器</translation>
+        <translation>映像/音声のソースデバイス</translation>
     </message>
     <message>
         <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（デフォルト）</translation>
+        <translation>PS4/PS5（既定）</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタルデバイス（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証です。伝送されるデジタルコンテンツを保護して認証済みのデバイスの間だけで転送されるようにし、不正なコピーや悪用を防ぎます。</translation>
     </message>
 </context>
 <context>
@@ -1424,11 +1424,11 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>映像/音声のソース機器</translation>
+        <translation>映像/音声のソースデバイス</translation>
     </message>
     <message>
         <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（デフォルト）</translation>
+        <translation>PS4/PS5（既定）</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -1480,7 +1480,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタルデバイス（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証です。伝送されるデジタルコンテンツを保護して認証済みのデバイスの間だけで転送されるようにし、不正なコピーや悪用を防ぎます。</translation>
     </message>
 </context>
 <context>
@@ -1511,11 +1511,11 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>映像/音声のソース機器</translation>
+        <translation>映像/音声のソースデバイス</translation>
     </message>
     <message>
         <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（デフォルト）</translation>
+        <translation>PS4/PS5（既定）</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -1567,7 +1567,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタルデバイス（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証です。伝送されるデジタルコンテンツを保護して認証済みのデバイスの間だけで転送されるようにし、不正なコピーや悪用を防ぎます。</translation>
     </message>
     <message>
         <source>LAB_VRR_ADJUSTMENT</source>
@@ -1586,11 +1586,11 @@
     <name>WidgetDavornPRODevInfo</name>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>映像/音声のソース機器</translation>
+        <translation>映像/音声のソースデバイス</translation>
     </message>
     <message>
         <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（デフォルト）</translation>
+        <translation>PS4/PS5（既定）</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -1642,7 +1642,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタルデバイス（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証です。伝送されるデジタルコンテンツを保護して認証済みのデバイスの間だけで転送されるようにし、不正なコピーや悪用を防ぎます。</translation>
     </message>
 </context>
 <context>
@@ -1673,11 +1673,11 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>映像/音声のソース機器</translation>
+        <translation>映像/音声のソースデバイス</translation>
     </message>
     <message>
         <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（デフォルト）</translation>
+        <translation>PS4/PS5（既定）</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -1729,11 +1729,11 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタルデバイス（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証です。伝送されるデジタルコンテンツを保護して認証済みのデバイスの間だけで転送されるようにし、不正なコピーや悪用を防ぎます。</translation>
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_SETTING</source>
-        <translation>デバイスのオーディオ設定</translation>
+        <translation>デバイスの音声設定</translation>
     </message>
     <message>
         <source>LAB_HEADPHONE</source>
@@ -1741,7 +1741,7 @@
     </message>
     <message>
         <source>LAB_SCREEN_SETTINGS</source>
-        <translation>SDカード設定</translation>
+        <translation>SD カード設定</translation>
     </message>
     <message>
         <source>LAB_OPTIMAL</source>
@@ -1753,7 +1753,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>詳細はこちら</translation>
+        <translation>詳細を見る</translation>
     </message>
     <message>
         <source>LAB_IMG_QUALITY</source>
@@ -1800,11 +1800,11 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>映像/音声のソース機器</translation>
+        <translation>映像/音声のソースデバイス</translation>
     </message>
     <message>
         <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（デフォルト）</translation>
+        <translation>PS4/PS5（既定）</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -1856,7 +1856,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタルデバイス（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証です。伝送されるデジタルコンテンツを保護して認証済みのデバイスの間だけで転送されるようにし、不正なコピーや悪用を防ぎます。</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SETTINGS</source>
@@ -1907,11 +1907,11 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>映像/音声のソース機器</translation>
+        <translation>映像/音声のソースデバイス</translation>
     </message>
     <message>
         <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（デフォルト）</translation>
+        <translation>PS4/PS5（既定）</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -1963,15 +1963,15 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタルデバイス（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証です。伝送されるデジタルコンテンツを保護して認証済みのデバイスの間だけで転送されるようにし、不正なコピーや悪用を防ぎます。</translation>
     </message>
     <message>
         <source>LAB_SCREEN_SETTINGS</source>
-        <translation>SDカード設定</translation>
+        <translation>SD カード設定</translation>
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>詳細はこちら</translation>
+        <translation>詳細を見る</translation>
     </message>
     <message>
         <source>LAB_IMG_QUALITY</source>
@@ -2010,11 +2010,11 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
-        <translation>映像/音声のソース機器</translation>
+        <translation>映像/音声のソースデバイス</translation>
     </message>
     <message>
         <source>LAB_PS4_PS5</source>
-        <translation>PS4/PS5（デフォルト）</translation>
+        <translation>PS4/PS5（既定）</translation>
     </message>
     <message>
         <source>LAB_IPHONE_IPAD_ANDROID</source>
@@ -2066,7 +2066,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出は、接続された 2 台のデジタル機器の間で行われるセキュリティ認証です。保護されたコンテンツを認証済みの機器の間だけで扱い、コピーや不正利用を防ぎます。</translation>
+        <translation>「HDCP 検出（ハンドシェイク）」は、2 台のデジタルデバイス（プレーヤーとディスプレイなど）を接続するときに行われるセキュリティ認証です。伝送されるデジタルコンテンツを保護して認証済みのデバイスの間だけで転送されるようにし、不正なコピーや悪用を防ぎます。</translation>
     </message>
     <message>
         <source>LAB_SOURCE_MODE</source>
@@ -2122,7 +2122,7 @@ USB C1-2 / C2-2 の出力を HDMI-B に割り当て</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_QA_MSG_NevornG2</source>
-        <translation>1. デバイスが USB 3.2 Gen2（10 Gbps 以上）に接続されていることを確認してください。</translation>
+        <translation>1. デバイスを USB 3.2 Gen2（10 Gbps 以上）に接続してください。</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_QA_MSG_2_1</source>
@@ -2130,7 +2130,7 @@ USB C1-2 / C2-2 の出力を HDMI-B に割り当て</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_QA_MSG_3</source>
-        <translation>3. それでも性能が低い場合は、コンピューターのハードウェアをアップグレードしてください。</translation>
+        <translation>3. それでも性能が低い場合は、PC のハードウェアを強化してください。</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_ENCODER_TITLE</source>

@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 감지는 연결된 두 디지털 장치 사이의 보안 핸드셰이크입니다. 보호된 콘텐츠가 인증된 장치 사이에서만 전달되도록 하여 복제나 오용을 막습니다.</translation>
+        <translation>“HDCP 감지(핸드셰이크)”는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 이루어지는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하여 인증된 장치 사이에서만 전달되도록 하고 무단 복제와 오용을 막습니다.</translation>
     </message>
 </context>
 <context>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 감지는 연결된 두 디지털 장치 사이의 보안 핸드셰이크입니다. 보호된 콘텐츠가 인증된 장치 사이에서만 전달되도록 하여 복제나 오용을 막습니다.</translation>
+        <translation>“HDCP 감지(핸드셰이크)”는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 이루어지는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하여 인증된 장치 사이에서만 전달되도록 하고 무단 복제와 오용을 막습니다.</translation>
     </message>
 </context>
 <context>
@@ -1045,7 +1045,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 감지는 연결된 두 디지털 장치 사이의 보안 핸드셰이크입니다. 보호된 콘텐츠가 인증된 장치 사이에서만 전달되도록 하여 복제나 오용을 막습니다.</translation>
+        <translation>“HDCP 감지(핸드셰이크)”는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 이루어지는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하여 인증된 장치 사이에서만 전달되도록 하고 무단 복제와 오용을 막습니다.</translation>
     </message>
 </context>
 <context>
@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 감지는 연결된 두 디지털 장치 사이의 보안 핸드셰이크입니다. 보호된 콘텐츠가 인증된 장치 사이에서만 전달되도록 하여 복제나 오용을 막습니다.</translation>
+        <translation>“HDCP 감지(핸드셰이크)”는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 이루어지는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하여 인증된 장치 사이에서만 전달되도록 하고 무단 복제와 오용을 막습니다.</translation>
     </message>
 </context>
 <context>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 감지는 연결된 두 디지털 장치 사이의 보안 핸드셰이크입니다. 보호된 콘텐츠가 인증된 장치 사이에서만 전달되도록 하여 복제나 오용을 막습니다.</translation>
+        <translation>“HDCP 감지(핸드셰이크)”는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 이루어지는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하여 인증된 장치 사이에서만 전달되도록 하고 무단 복제와 오용을 막습니다.</translation>
     </message>
 </context>
 <context>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 감지는 연결된 두 디지털 장치 사이의 보안 핸드셰이크입니다. 보호된 콘텐츠가 인증된 장치 사이에서만 전달되도록 하여 복제나 오용을 막습니다.</translation>
+        <translation>“HDCP 감지(핸드셰이크)”는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 이루어지는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하여 인증된 장치 사이에서만 전달되도록 하고 무단 복제와 오용을 막습니다.</translation>
     </message>
 </context>
 <context>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 감지는 연결된 두 디지털 장치 사이의 보안 핸드셰이크입니다. 보호된 콘텐츠가 인증된 장치 사이에서만 전달되도록 하여 복제나 오용을 막습니다.</translation>
+        <translation>“HDCP 감지(핸드셰이크)”는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 이루어지는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하여 인증된 장치 사이에서만 전달되도록 하고 무단 복제와 오용을 막습니다.</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1480,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 감지는 연결된 두 디지털 장치 사이의 보안 핸드셰이크입니다. 보호된 콘텐츠가 인증된 장치 사이에서만 전달되도록 하여 복제나 오용을 막습니다.</translation>
+        <translation>“HDCP 감지(핸드셰이크)”는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 이루어지는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하여 인증된 장치 사이에서만 전달되도록 하고 무단 복제와 오용을 막습니다.</translation>
     </message>
 </context>
 <context>
@@ -1567,7 +1567,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 감지는 연결된 두 디지털 장치 사이의 보안 핸드셰이크입니다. 보호된 콘텐츠가 인증된 장치 사이에서만 전달되도록 하여 복제나 오용을 막습니다.</translation>
+        <translation>“HDCP 감지(핸드셰이크)”는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 이루어지는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하여 인증된 장치 사이에서만 전달되도록 하고 무단 복제와 오용을 막습니다.</translation>
     </message>
     <message>
         <source>LAB_VRR_ADJUSTMENT</source>
@@ -1642,7 +1642,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 감지는 연결된 두 디지털 장치 사이의 보안 핸드셰이크입니다. 보호된 콘텐츠가 인증된 장치 사이에서만 전달되도록 하여 복제나 오용을 막습니다.</translation>
+        <translation>“HDCP 감지(핸드셰이크)”는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 이루어지는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하여 인증된 장치 사이에서만 전달되도록 하고 무단 복제와 오용을 막습니다.</translation>
     </message>
 </context>
 <context>
@@ -1729,7 +1729,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 감지는 연결된 두 디지털 장치 사이의 보안 핸드셰이크입니다. 보호된 콘텐츠가 인증된 장치 사이에서만 전달되도록 하여 복제나 오용을 막습니다.</translation>
+        <translation>“HDCP 감지(핸드셰이크)”는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 이루어지는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하여 인증된 장치 사이에서만 전달되도록 하고 무단 복제와 오용을 막습니다.</translation>
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_SETTING</source>
@@ -1856,7 +1856,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 감지는 연결된 두 디지털 장치 사이의 보안 핸드셰이크입니다. 보호된 콘텐츠가 인증된 장치 사이에서만 전달되도록 하여 복제나 오용을 막습니다.</translation>
+        <translation>“HDCP 감지(핸드셰이크)”는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 이루어지는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하여 인증된 장치 사이에서만 전달되도록 하고 무단 복제와 오용을 막습니다.</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SETTINGS</source>
@@ -1963,7 +1963,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 감지는 연결된 두 디지털 장치 사이의 보안 핸드셰이크입니다. 보호된 콘텐츠가 인증된 장치 사이에서만 전달되도록 하여 복제나 오용을 막습니다.</translation>
+        <translation>“HDCP 감지(핸드셰이크)”는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 이루어지는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하여 인증된 장치 사이에서만 전달되도록 하고 무단 복제와 오용을 막습니다.</translation>
     </message>
     <message>
         <source>LAB_SCREEN_SETTINGS</source>
@@ -2066,7 +2066,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 감지는 연결된 두 디지털 장치 사이의 보안 핸드셰이크입니다. 보호된 콘텐츠가 인증된 장치 사이에서만 전달되도록 하여 복제나 오용을 막습니다.</translation>
+        <translation>“HDCP 감지(핸드셰이크)”는 두 디지털 장치(예: 플레이어와 디스플레이)를 연결할 때 이루어지는 보안 인증 과정입니다. 전송되는 디지털 콘텐츠를 보호하여 인증된 장치 사이에서만 전달되도록 하고 무단 복제와 오용을 막습니다.</translation>
     </message>
     <message>
         <source>LAB_SOURCE_MODE</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_STATUS</source>
-        <translation>Текущее состояние звука устройства</translation>
+        <translation>Состояние звука</translation>
     </message>
     <message>
         <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
-        <translation>Убрать дублирующийся звук</translation>
+        <translation>Убрать повтор звука</translation>
     </message>
     <message>
         <source>LAB_DUAL_VOICE_TOOLTIP</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -517,11 +517,11 @@
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_STATUS</source>
-        <translation>Текущее состояние звука устройства</translation>
+        <translation>Состояние звука</translation>
     </message>
     <message>
         <source>LAB_CLOSE_PC_LINE_IN_CONTANT</source>
-        <translation>Убрать дублирующийся звук</translation>
+        <translation>Убрать повтор звука</translation>
     </message>
     <message>
         <source>LAB_DUAL_VOICE_TOOLTIP</source>
@@ -684,7 +684,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -803,7 +803,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+        <translation>«Обнаружение HDCP (согласование)» — это процесс проверки подлинности, который выполняется при подключении двух цифровых устройств (например, проигрывателя и дисплея). Он гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, предотвращая несанкционированное копирование и злоупотребление.</translation>
     </message>
 </context>
 <context>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+        <translation>«Обнаружение HDCP (согласование)» — это процесс проверки подлинности, который выполняется при подключении двух цифровых устройств (например, проигрывателя и дисплея). Он гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, предотвращая несанкционированное копирование и злоупотребление.</translation>
     </message>
 </context>
 <context>
@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1045,7 +1045,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+        <translation>«Обнаружение HDCP (согласование)» — это процесс проверки подлинности, который выполняется при подключении двух цифровых устройств (например, проигрывателя и дисплея). Он гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, предотвращая несанкционированное копирование и злоупотребление.</translation>
     </message>
 </context>
 <context>
@@ -1064,7 +1064,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+        <translation>«Обнаружение HDCP (согласование)» — это процесс проверки подлинности, который выполняется при подключении двух цифровых устройств (например, проигрывателя и дисплея). Он гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, предотвращая несанкционированное копирование и злоупотребление.</translation>
     </message>
 </context>
 <context>
@@ -1151,7 +1151,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+        <translation>«Обнаружение HDCP (согласование)» — это процесс проверки подлинности, который выполняется при подключении двух цифровых устройств (например, проигрывателя и дисплея). Он гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, предотвращая несанкционированное копирование и злоупотребление.</translation>
     </message>
 </context>
 <context>
@@ -1238,7 +1238,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+        <translation>«Обнаружение HDCP (согласование)» — это процесс проверки подлинности, который выполняется при подключении двух цифровых устройств (например, проигрывателя и дисплея). Он гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, предотвращая несанкционированное копирование и злоупотребление.</translation>
     </message>
 </context>
 <context>
@@ -1325,7 +1325,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+        <translation>«Обнаружение HDCP (согласование)» — это процесс проверки подлинности, который выполняется при подключении двух цифровых устройств (например, проигрывателя и дисплея). Он гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, предотвращая несанкционированное копирование и злоупотребление.</translation>
     </message>
 </context>
 <context>
@@ -1412,7 +1412,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1480,7 +1480,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+        <translation>«Обнаружение HDCP (согласование)» — это процесс проверки подлинности, который выполняется при подключении двух цифровых устройств (например, проигрывателя и дисплея). Он гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, предотвращая несанкционированное копирование и злоупотребление.</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1499,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1567,7 +1567,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+        <translation>«Обнаружение HDCP (согласование)» — это процесс проверки подлинности, который выполняется при подключении двух цифровых устройств (например, проигрывателя и дисплея). Он гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, предотвращая несанкционированное копирование и злоупотребление.</translation>
     </message>
     <message>
         <source>LAB_VRR_ADJUSTMENT</source>
@@ -1642,7 +1642,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+        <translation>«Обнаружение HDCP (согласование)» — это процесс проверки подлинности, который выполняется при подключении двух цифровых устройств (например, проигрывателя и дисплея). Он гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, предотвращая несанкционированное копирование и злоупотребление.</translation>
     </message>
 </context>
 <context>
@@ -1661,7 +1661,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1729,7 +1729,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+        <translation>«Обнаружение HDCP (согласование)» — это процесс проверки подлинности, который выполняется при подключении двух цифровых устройств (например, проигрывателя и дисплея). Он гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, предотвращая несанкционированное копирование и злоупотребление.</translation>
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_SETTING</source>
@@ -1788,7 +1788,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1856,7 +1856,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+        <translation>«Обнаружение HDCP (согласование)» — это процесс проверки подлинности, который выполняется при подключении двух цифровых устройств (например, проигрывателя и дисплея). Он гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, предотвращая несанкционированное копирование и злоупотребление.</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SETTINGS</source>
@@ -1895,7 +1895,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1963,7 +1963,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+        <translation>«Обнаружение HDCP (согласование)» — это процесс проверки подлинности, который выполняется при подключении двух цифровых устройств (например, проигрывателя и дисплея). Он гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, предотвращая несанкционированное копирование и злоупотребление.</translation>
     </message>
     <message>
         <source>LAB_SCREEN_SETTINGS</source>
@@ -1998,7 +1998,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -2066,7 +2066,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>Обнаружение HDCP — это защищённое согласование между двумя подключёнными цифровыми устройствами. Оно передаёт защищённый контент только между авторизованными устройствами и не даёт его копировать или использовать не по назначению.</translation>
+        <translation>«Обнаружение HDCP (согласование)» — это процесс проверки подлинности, который выполняется при подключении двух цифровых устройств (например, проигрывателя и дисплея). Он гарантирует, что передаваемое цифровое содержимое защищено и передаётся только между авторизованными устройствами, предотвращая несанкционированное копирование и злоупотребление.</translation>
     </message>
     <message>
         <source>LAB_SOURCE_MODE</source>
@@ -2102,7 +2102,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -2110,7 +2110,7 @@
     </message>
     <message>
         <source>LAB_PERF_CLOSE_OCCUPIED_REF</source>
-        <translation>Перед продолжением закройте источник, который занимает устройство.</translation>
+        <translation>Сначала закройте программу, занимающую устройство.</translation>
     </message>
     <message>
         <source>LAB_PERF_SUGGESTION</source>
@@ -2118,11 +2118,11 @@
     </message>
     <message>
         <source>LAB_PERF_TEST_QA_TITLE</source>
-        <translation>Если результат теста вызывает сомнения, проверьте следующие способы повысить производительность:</translation>
+        <translation>Если результат вызывает сомнения, попробуйте повысить производительность так:</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_QA_MSG_NevornG2</source>
-        <translation>1. Убедитесь, что устройство подключено к USB 3.2 Gen2 ≥ 10 Гбит/с.</translation>
+        <translation>1. Подключите устройство к USB 3.2 Gen2 ≥ 10 Гбит/с.</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_QA_MSG_2_1</source>
@@ -2130,7 +2130,7 @@
     </message>
     <message>
         <source>LAB_PERF_TEST_QA_MSG_3</source>
-        <translation>3. Если производительность по-прежнему низкая, обновите оборудование компьютера.</translation>
+        <translation>3. Если скорость всё ещё низкая, модернизируйте компьютер.</translation>
     </message>
     <message>
         <source>LAB_PERF_TEST_ENCODER_TITLE</source>
@@ -2142,7 +2142,7 @@
     </message>
     <message>
         <source>LAB_PERF_TEST_RESULT_TITLE</source>
-        <translation>В таблице показано, какие разрешения можно записывать: круг — поддерживается, прочерк — не поддерживается, X — недостаточно пропускной способности.</translation>
+        <translation>Таблица показывает, какие разрешения можно записывать: круг — поддерживается, прочерк — нет, X — не хватает пропускной способности.</translation>
     </message>
 </context>
 </TS>

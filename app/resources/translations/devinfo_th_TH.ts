@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ทและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
+        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ตและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ทและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
+        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ตและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ทและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
+        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ตและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ทและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
+        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ตและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ทและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
+        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ตและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ทและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
+        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ตและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
@@ -863,7 +863,7 @@
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ทและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
+        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ตและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>การตรวจจับ HDCP คือการยืนยันความปลอดภัยระหว่างอุปกรณ์ดิจิทัลสองเครื่องที่เชื่อมต่อกัน ช่วยให้เนื้อหาที่มีการป้องกันส่งผ่านเฉพาะอุปกรณ์ที่ได้รับอนุญาต และป้องกันการคัดลอกหรือการใช้งานในทางที่ผิด</translation>
+        <translation>“การตรวจจับ HDCP (แฮนด์เชค)” คือกระบวนการยืนยันความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) ช่วยให้เนื้อหาดิจิทัลที่ส่งผ่านได้รับการปกป้องและส่งถึงกันเฉพาะระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการนำไปใช้โดยไม่ได้รับอนุญาต</translation>
     </message>
 </context>
 <context>
@@ -950,7 +950,7 @@
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ทและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
+        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ตและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>การตรวจจับ HDCP คือการยืนยันความปลอดภัยระหว่างอุปกรณ์ดิจิทัลสองเครื่องที่เชื่อมต่อกัน ช่วยให้เนื้อหาที่มีการป้องกันส่งผ่านเฉพาะอุปกรณ์ที่ได้รับอนุญาต และป้องกันการคัดลอกหรือการใช้งานในทางที่ผิด</translation>
+        <translation>“การตรวจจับ HDCP (แฮนด์เชค)” คือกระบวนการยืนยันความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) ช่วยให้เนื้อหาดิจิทัลที่ส่งผ่านได้รับการปกป้องและส่งถึงกันเฉพาะระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการนำไปใช้โดยไม่ได้รับอนุญาต</translation>
     </message>
 </context>
 <context>
@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ทและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
+        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ตและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
@@ -1045,7 +1045,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>การตรวจจับ HDCP คือการยืนยันความปลอดภัยระหว่างอุปกรณ์ดิจิทัลสองเครื่องที่เชื่อมต่อกัน ช่วยให้เนื้อหาที่มีการป้องกันส่งผ่านเฉพาะอุปกรณ์ที่ได้รับอนุญาต และป้องกันการคัดลอกหรือการใช้งานในทางที่ผิด</translation>
+        <translation>“การตรวจจับ HDCP (แฮนด์เชค)” คือกระบวนการยืนยันความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) ช่วยให้เนื้อหาดิจิทัลที่ส่งผ่านได้รับการปกป้องและส่งถึงกันเฉพาะระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการนำไปใช้โดยไม่ได้รับอนุญาต</translation>
     </message>
 </context>
 <context>
@@ -1124,7 +1124,7 @@
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ทและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
+        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ตและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>การตรวจจับ HDCP คือการยืนยันความปลอดภัยระหว่างอุปกรณ์ดิจิทัลสองเครื่องที่เชื่อมต่อกัน ช่วยให้เนื้อหาที่มีการป้องกันส่งผ่านเฉพาะอุปกรณ์ที่ได้รับอนุญาต และป้องกันการคัดลอกหรือการใช้งานในทางที่ผิด</translation>
+        <translation>“การตรวจจับ HDCP (แฮนด์เชค)” คือกระบวนการยืนยันความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) ช่วยให้เนื้อหาดิจิทัลที่ส่งผ่านได้รับการปกป้องและส่งถึงกันเฉพาะระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการนำไปใช้โดยไม่ได้รับอนุญาต</translation>
     </message>
 </context>
 <context>
@@ -1211,7 +1211,7 @@
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ทและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
+        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ตและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>การตรวจจับ HDCP คือการยืนยันความปลอดภัยระหว่างอุปกรณ์ดิจิทัลสองเครื่องที่เชื่อมต่อกัน ช่วยให้เนื้อหาที่มีการป้องกันส่งผ่านเฉพาะอุปกรณ์ที่ได้รับอนุญาต และป้องกันการคัดลอกหรือการใช้งานในทางที่ผิด</translation>
+        <translation>“การตรวจจับ HDCP (แฮนด์เชค)” คือกระบวนการยืนยันความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) ช่วยให้เนื้อหาดิจิทัลที่ส่งผ่านได้รับการปกป้องและส่งถึงกันเฉพาะระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการนำไปใช้โดยไม่ได้รับอนุญาต</translation>
     </message>
 </context>
 <context>
@@ -1298,7 +1298,7 @@
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ทและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
+        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ตและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>การตรวจจับ HDCP คือการยืนยันความปลอดภัยระหว่างอุปกรณ์ดิจิทัลสองเครื่องที่เชื่อมต่อกัน ช่วยให้เนื้อหาที่มีการป้องกันส่งผ่านเฉพาะอุปกรณ์ที่ได้รับอนุญาต และป้องกันการคัดลอกหรือการใช้งานในทางที่ผิด</translation>
+        <translation>“การตรวจจับ HDCP (แฮนด์เชค)” คือกระบวนการยืนยันความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) ช่วยให้เนื้อหาดิจิทัลที่ส่งผ่านได้รับการปกป้องและส่งถึงกันเฉพาะระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการนำไปใช้โดยไม่ได้รับอนุญาต</translation>
     </message>
 </context>
 <context>
@@ -1385,7 +1385,7 @@
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ทและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
+        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ตและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>การตรวจจับ HDCP คือการยืนยันความปลอดภัยระหว่างอุปกรณ์ดิจิทัลสองเครื่องที่เชื่อมต่อกัน ช่วยให้เนื้อหาที่มีการป้องกันส่งผ่านเฉพาะอุปกรณ์ที่ได้รับอนุญาต และป้องกันการคัดลอกหรือการใช้งานในทางที่ผิด</translation>
+        <translation>“การตรวจจับ HDCP (แฮนด์เชค)” คือกระบวนการยืนยันความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) ช่วยให้เนื้อหาดิจิทัลที่ส่งผ่านได้รับการปกป้องและส่งถึงกันเฉพาะระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการนำไปใช้โดยไม่ได้รับอนุญาต</translation>
     </message>
 </context>
 <context>
@@ -1472,7 +1472,7 @@
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ทและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
+        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ตและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
@@ -1480,7 +1480,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>การตรวจจับ HDCP คือการยืนยันความปลอดภัยระหว่างอุปกรณ์ดิจิทัลสองเครื่องที่เชื่อมต่อกัน ช่วยให้เนื้อหาที่มีการป้องกันส่งผ่านเฉพาะอุปกรณ์ที่ได้รับอนุญาต และป้องกันการคัดลอกหรือการใช้งานในทางที่ผิด</translation>
+        <translation>“การตรวจจับ HDCP (แฮนด์เชค)” คือกระบวนการยืนยันความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) ช่วยให้เนื้อหาดิจิทัลที่ส่งผ่านได้รับการปกป้องและส่งถึงกันเฉพาะระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการนำไปใช้โดยไม่ได้รับอนุญาต</translation>
     </message>
 </context>
 <context>
@@ -1559,7 +1559,7 @@
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ทและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
+        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ตและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
@@ -1567,7 +1567,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>การตรวจจับ HDCP คือการยืนยันความปลอดภัยระหว่างอุปกรณ์ดิจิทัลสองเครื่องที่เชื่อมต่อกัน ช่วยให้เนื้อหาที่มีการป้องกันส่งผ่านเฉพาะอุปกรณ์ที่ได้รับอนุญาต และป้องกันการคัดลอกหรือการใช้งานในทางที่ผิด</translation>
+        <translation>“การตรวจจับ HDCP (แฮนด์เชค)” คือกระบวนการยืนยันความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) ช่วยให้เนื้อหาดิจิทัลที่ส่งผ่านได้รับการปกป้องและส่งถึงกันเฉพาะระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการนำไปใช้โดยไม่ได้รับอนุญาต</translation>
     </message>
     <message>
         <source>LAB_VRR_ADJUSTMENT</source>
@@ -1634,7 +1634,7 @@
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ทและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
+        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ตและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
@@ -1642,7 +1642,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>การตรวจจับ HDCP คือการยืนยันความปลอดภัยระหว่างอุปกรณ์ดิจิทัลสองเครื่องที่เชื่อมต่อกัน ช่วยให้เนื้อหาที่มีการป้องกันส่งผ่านเฉพาะอุปกรณ์ที่ได้รับอนุญาต และป้องกันการคัดลอกหรือการใช้งานในทางที่ผิด</translation>
+        <translation>“การตรวจจับ HDCP (แฮนด์เชค)” คือกระบวนการยืนยันความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) ช่วยให้เนื้อหาดิจิทัลที่ส่งผ่านได้รับการปกป้องและส่งถึงกันเฉพาะระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการนำไปใช้โดยไม่ได้รับอนุญาต</translation>
     </message>
 </context>
 <context>
@@ -1721,7 +1721,7 @@
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ทและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
+        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ตและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
@@ -1729,7 +1729,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>การตรวจจับ HDCP คือการยืนยันความปลอดภัยระหว่างอุปกรณ์ดิจิทัลสองเครื่องที่เชื่อมต่อกัน ช่วยให้เนื้อหาที่มีการป้องกันส่งผ่านเฉพาะอุปกรณ์ที่ได้รับอนุญาต และป้องกันการคัดลอกหรือการใช้งานในทางที่ผิด</translation>
+        <translation>“การตรวจจับ HDCP (แฮนด์เชค)” คือกระบวนการยืนยันความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) ช่วยให้เนื้อหาดิจิทัลที่ส่งผ่านได้รับการปกป้องและส่งถึงกันเฉพาะระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการนำไปใช้โดยไม่ได้รับอนุญาต</translation>
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_SETTING</source>
@@ -1753,7 +1753,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>ดูข้อมูลเพิ่มเติม</translation>
+        <translation>เรียนรู้เพิ่มเติม</translation>
     </message>
     <message>
         <source>LAB_IMG_QUALITY</source>
@@ -1848,7 +1848,7 @@
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ทและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
+        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ตและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
@@ -1856,7 +1856,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>การตรวจจับ HDCP คือการยืนยันความปลอดภัยระหว่างอุปกรณ์ดิจิทัลสองเครื่องที่เชื่อมต่อกัน ช่วยให้เนื้อหาที่มีการป้องกันส่งผ่านเฉพาะอุปกรณ์ที่ได้รับอนุญาต และป้องกันการคัดลอกหรือการใช้งานในทางที่ผิด</translation>
+        <translation>“การตรวจจับ HDCP (แฮนด์เชค)” คือกระบวนการยืนยันความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) ช่วยให้เนื้อหาดิจิทัลที่ส่งผ่านได้รับการปกป้องและส่งถึงกันเฉพาะระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการนำไปใช้โดยไม่ได้รับอนุญาต</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SETTINGS</source>
@@ -1955,7 +1955,7 @@
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ทและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
+        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ตและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
@@ -1963,7 +1963,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>การตรวจจับ HDCP คือการยืนยันความปลอดภัยระหว่างอุปกรณ์ดิจิทัลสองเครื่องที่เชื่อมต่อกัน ช่วยให้เนื้อหาที่มีการป้องกันส่งผ่านเฉพาะอุปกรณ์ที่ได้รับอนุญาต และป้องกันการคัดลอกหรือการใช้งานในทางที่ผิด</translation>
+        <translation>“การตรวจจับ HDCP (แฮนด์เชค)” คือกระบวนการยืนยันความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) ช่วยให้เนื้อหาดิจิทัลที่ส่งผ่านได้รับการปกป้องและส่งถึงกันเฉพาะระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการนำไปใช้โดยไม่ได้รับอนุญาต</translation>
     </message>
     <message>
         <source>LAB_SCREEN_SETTINGS</source>
@@ -1971,7 +1971,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>ดูข้อมูลเพิ่มเติม</translation>
+        <translation>เรียนรู้เพิ่มเติม</translation>
     </message>
     <message>
         <source>LAB_IMG_QUALITY</source>
@@ -2058,7 +2058,7 @@
     </message>
     <message>
         <source>LAB_XBOX_SWITCH_SUGGESTION</source>
-        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ทและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
+        <translation>แนะนำให้ปิดแอปที่มีลิขสิทธิ์ (เช่น Netflix, Hulu) บน Xbox หรือ Switch แล้วรีสตาร์ตและเปิดการตรวจจับ HDCP อีกครั้ง หากยังมีปัญหาอยู่ โปรดดู %1</translation>
     </message>
     <message>
         <source>LAB_OTHER_DEVICE_SUGGESTION</source>
@@ -2066,7 +2066,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>การตรวจจับ HDCP คือการยืนยันความปลอดภัยระหว่างอุปกรณ์ดิจิทัลสองเครื่องที่เชื่อมต่อกัน ช่วยให้เนื้อหาที่มีการป้องกันส่งผ่านเฉพาะอุปกรณ์ที่ได้รับอนุญาต และป้องกันการคัดลอกหรือการใช้งานในทางที่ผิด</translation>
+        <translation>“การตรวจจับ HDCP (แฮนด์เชค)” คือกระบวนการยืนยันความปลอดภัยที่เกิดขึ้นเมื่อเชื่อมต่ออุปกรณ์ดิจิทัลสองเครื่อง (เช่น เครื่องเล่นและจอแสดงผล) ช่วยให้เนื้อหาดิจิทัลที่ส่งผ่านได้รับการปกป้องและส่งถึงกันเฉพาะระหว่างอุปกรณ์ที่ได้รับอนุญาตเท่านั้น ป้องกันการคัดลอกและการนำไปใช้โดยไม่ได้รับอนุญาต</translation>
     </message>
     <message>
         <source>LAB_SOURCE_MODE</source>

@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+        <translation>“HDCP 检测（握手）”是连接两台数字设备（例如播放器和显示器）时进行的安全认证过程，可确保传输的数字内容受到保护，只在经授权的设备之间传输，防止未经授权的复制和滥用。</translation>
     </message>
 </context>
 <context>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+        <translation>“HDCP 检测（握手）”是连接两台数字设备（例如播放器和显示器）时进行的安全认证过程，可确保传输的数字内容受到保护，只在经授权的设备之间传输，防止未经授权的复制和滥用。</translation>
     </message>
 </context>
 <context>
@@ -1045,7 +1045,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+        <translation>“HDCP 检测（握手）”是连接两台数字设备（例如播放器和显示器）时进行的安全认证过程，可确保传输的数字内容受到保护，只在经授权的设备之间传输，防止未经授权的复制和滥用。</translation>
     </message>
 </context>
 <context>
@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+        <translation>“HDCP 检测（握手）”是连接两台数字设备（例如播放器和显示器）时进行的安全认证过程，可确保传输的数字内容受到保护，只在经授权的设备之间传输，防止未经授权的复制和滥用。</translation>
     </message>
 </context>
 <context>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+        <translation>“HDCP 检测（握手）”是连接两台数字设备（例如播放器和显示器）时进行的安全认证过程，可确保传输的数字内容受到保护，只在经授权的设备之间传输，防止未经授权的复制和滥用。</translation>
     </message>
 </context>
 <context>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+        <translation>“HDCP 检测（握手）”是连接两台数字设备（例如播放器和显示器）时进行的安全认证过程，可确保传输的数字内容受到保护，只在经授权的设备之间传输，防止未经授权的复制和滥用。</translation>
     </message>
 </context>
 <context>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+        <translation>“HDCP 检测（握手）”是连接两台数字设备（例如播放器和显示器）时进行的安全认证过程，可确保传输的数字内容受到保护，只在经授权的设备之间传输，防止未经授权的复制和滥用。</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1480,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+        <translation>“HDCP 检测（握手）”是连接两台数字设备（例如播放器和显示器）时进行的安全认证过程，可确保传输的数字内容受到保护，只在经授权的设备之间传输，防止未经授权的复制和滥用。</translation>
     </message>
 </context>
 <context>
@@ -1567,7 +1567,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+        <translation>“HDCP 检测（握手）”是连接两台数字设备（例如播放器和显示器）时进行的安全认证过程，可确保传输的数字内容受到保护，只在经授权的设备之间传输，防止未经授权的复制和滥用。</translation>
     </message>
     <message>
         <source>LAB_VRR_ADJUSTMENT</source>
@@ -1642,7 +1642,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+        <translation>“HDCP 检测（握手）”是连接两台数字设备（例如播放器和显示器）时进行的安全认证过程，可确保传输的数字内容受到保护，只在经授权的设备之间传输，防止未经授权的复制和滥用。</translation>
     </message>
 </context>
 <context>
@@ -1729,7 +1729,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+        <translation>“HDCP 检测（握手）”是连接两台数字设备（例如播放器和显示器）时进行的安全认证过程，可确保传输的数字内容受到保护，只在经授权的设备之间传输，防止未经授权的复制和滥用。</translation>
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_SETTING</source>
@@ -1856,7 +1856,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+        <translation>“HDCP 检测（握手）”是连接两台数字设备（例如播放器和显示器）时进行的安全认证过程，可确保传输的数字内容受到保护，只在经授权的设备之间传输，防止未经授权的复制和滥用。</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SETTINGS</source>
@@ -1963,7 +1963,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+        <translation>“HDCP 检测（握手）”是连接两台数字设备（例如播放器和显示器）时进行的安全认证过程，可确保传输的数字内容受到保护，只在经授权的设备之间传输，防止未经授权的复制和滥用。</translation>
     </message>
     <message>
         <source>LAB_SCREEN_SETTINGS</source>
@@ -2066,7 +2066,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 检测是两台相连数字设备之间的安全握手，确保受保护的内容只在经授权的设备之间传输，防止被复制或滥用。</translation>
+        <translation>“HDCP 检测（握手）”是连接两台数字设备（例如播放器和显示器）时进行的安全认证过程，可确保传输的数字内容受到保护，只在经授权的设备之间传输，防止未经授权的复制和滥用。</translation>
     </message>
     <message>
         <source>LAB_SOURCE_MODE</source>

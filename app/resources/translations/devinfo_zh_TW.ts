@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全認證程序，可確保傳輸的數位內容受到保護，只在經授權的裝置之間傳輸，防止未經授權的複製與濫用。</translation>
     </message>
 </context>
 <context>
@@ -958,7 +958,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全認證程序，可確保傳輸的數位內容受到保護，只在經授權的裝置之間傳輸，防止未經授權的複製與濫用。</translation>
     </message>
 </context>
 <context>
@@ -1045,7 +1045,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全認證程序，可確保傳輸的數位內容受到保護，只在經授權的裝置之間傳輸，防止未經授權的複製與濫用。</translation>
     </message>
 </context>
 <context>
@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全認證程序，可確保傳輸的數位內容受到保護，只在經授權的裝置之間傳輸，防止未經授權的複製與濫用。</translation>
     </message>
 </context>
 <context>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全認證程序，可確保傳輸的數位內容受到保護，只在經授權的裝置之間傳輸，防止未經授權的複製與濫用。</translation>
     </message>
 </context>
 <context>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全認證程序，可確保傳輸的數位內容受到保護，只在經授權的裝置之間傳輸，防止未經授權的複製與濫用。</translation>
     </message>
 </context>
 <context>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全認證程序，可確保傳輸的數位內容受到保護，只在經授權的裝置之間傳輸，防止未經授權的複製與濫用。</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1480,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全認證程序，可確保傳輸的數位內容受到保護，只在經授權的裝置之間傳輸，防止未經授權的複製與濫用。</translation>
     </message>
 </context>
 <context>
@@ -1567,7 +1567,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全認證程序，可確保傳輸的數位內容受到保護，只在經授權的裝置之間傳輸，防止未經授權的複製與濫用。</translation>
     </message>
     <message>
         <source>LAB_VRR_ADJUSTMENT</source>
@@ -1642,7 +1642,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全認證程序，可確保傳輸的數位內容受到保護，只在經授權的裝置之間傳輸，防止未經授權的複製與濫用。</translation>
     </message>
 </context>
 <context>
@@ -1729,7 +1729,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全認證程序，可確保傳輸的數位內容受到保護，只在經授權的裝置之間傳輸，防止未經授權的複製與濫用。</translation>
     </message>
     <message>
         <source>LAB_DEVICE_AUDIO_SETTING</source>
@@ -1856,7 +1856,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全認證程序，可確保傳輸的數位內容受到保護，只在經授權的裝置之間傳輸，防止未經授權的複製與濫用。</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SETTINGS</source>
@@ -1963,7 +1963,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全認證程序，可確保傳輸的數位內容受到保護，只在經授權的裝置之間傳輸，防止未經授權的複製與濫用。</translation>
     </message>
     <message>
         <source>LAB_SCREEN_SETTINGS</source>
@@ -2066,7 +2066,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 偵測是兩台相連數位裝置之間的安全交握，可確保受保護的內容只在經授權的裝置之間傳輸，防止被複製或濫用。</translation>
+        <translation>「HDCP 偵測（交握）」是連接兩台數位裝置（例如播放器與顯示器）時進行的安全認證程序，可確保傳輸的數位內容受到保護，只在經授權的裝置之間傳輸，防止未經授權的複製與濫用。</translation>
     </message>
     <message>
         <source>LAB_SOURCE_MODE</source>

@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>LAB_HDMI_EDID_APPLY</source>
-        <translation>Zum Übernehmen dieser Einstellung muss das Gerät oder Corvane Tavrin neu gestartet werden.</translation>
+        <translation>Um diese Einstellung anzuwenden, muss das Gerät oder Corvane Tavrin neu gestartet werden.</translation>
     </message>
 </context>
 <context>
@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>LAB_NETWORK_ERROR</source>
-        <translation>Fehler bei der Netzwerkverbindung</translation>
+        <translation>Netzwerkverbindungsfehler</translation>
     </message>
     <message>
         <source>LAB_NETWORK_ERROR_MSG</source>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>LAB_NO_UPDATE_REQUIRED</source>
-        <translation>Keine Aktualisierung erforderlich</translation>
+        <translation>Kein Update erforderlich</translation>
     </message>
     <message>
         <source>LAB_LASTEST_VER_MSG</source>
@@ -82,11 +82,11 @@
     </message>
     <message>
         <source>LAB_UPDATE_CONFIRMATION</source>
-        <translation>Aktualisierung bestätigen</translation>
+        <translation>Update bestätigen</translation>
     </message>
     <message>
         <source>LAB_UPDATE_CONFIRMATION_MSG</source>
-        <translation>Eine neue Version ist verfügbar. Möchten Sie aktualisieren?</translation>
+        <translation>Eine neue Version ist verfügbar. Möchten Sie jetzt aktualisieren?</translation>
     </message>
     <message>
         <source>LAB_VERSION</source>
@@ -204,7 +204,7 @@ Eine neuere Version ist verfügbar. Möchten Sie jetzt aktualisieren?</translati
     </message>
     <message>
         <source>LAB_APPLY</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>LAB_ALREADY_APPLY</source>
@@ -251,7 +251,7 @@ Eine neuere Version ist verfügbar. Möchten Sie jetzt aktualisieren?</translati
     </message>
     <message>
         <source>LAB_DO_AGREE_INFO</source>
-        <translation>Wenn die Smartphone-/Tablet-Auflösung aktiviert ist, wechselt das System automatisch zu „Internal Mode“ und „HDMI 2.0“.</translation>
+        <translation>Wenn die Smartphone-/Tablet-Auflösung aktiviert ist, wechselt das System automatisch zu „Intern“ und „HDMI 2.0“.</translation>
     </message>
     <message>
         <source>LAB_CHECKING</source>
@@ -265,7 +265,7 @@ Findet der Automatikmodus keine passende Auflösung, wechseln Sie in den manuell
     </message>
     <message>
         <source>LAB_CHECKING_INFO_1</source>
-        <translation>Wichtig: Bitte verhindern Sie, dass Smartphone / Tablet in den Ruhemodus wechselt.</translation>
+        <translation>Wichtig: Ruhemodus am Smartphone / Tablet verhindern.</translation>
     </message>
     <message>
         <source>LAB_CHECKING_INFO_2</source>
@@ -353,7 +353,7 @@ Findet der Automatikmodus keine passende Auflösung, wechseln Sie in den manuell
     <name>DlgNoDeviceMessageBox</name>
     <message>
         <source>LAB_DETECT_OR_CLOSE</source>
-        <translation>Stellen Sie sicher, dass das Gerät angeschlossen ist, und klicken Sie auf [Erkennen], oder wählen Sie [Schließen], um das Programm zu beenden.</translation>
+        <translation>Bitte stellen Sie sicher, dass das Gerät angeschlossen ist, und klicken Sie dann auf [Erkennen], oder wählen Sie [Schließen], um das Programm zu beenden.</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -391,7 +391,7 @@ Findet der Automatikmodus keine passende Auflösung, wechseln Sie in den manuell
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>Programm zur Verbesserung der Benutzerfreundlichkeit</translation>
+        <translation>Programm zur Verbesserung der Benutzererfahrung</translation>
     </message>
     <message>
         <source>LAB_OK</source>
@@ -399,7 +399,7 @@ Findet der Automatikmodus keine passende Auflösung, wechseln Sie in den manuell
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
-        <translation>Ich stimme zu, anonyme Nutzungsdaten zu teilen, um Tavrin zu verbessern.</translation>
+        <translation>Anonyme Nutzungsdaten teilen, um Tavrin zu verbessern.</translation>
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>

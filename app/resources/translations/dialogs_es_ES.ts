@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>LAB_HDMI_EDID_APPLY</source>
-        <translation>Para aplicar este ajuste es necesario reiniciar el dispositivo o Corvane Tavrin.</translation>
+        <translation>Para aplicar esta configuración es necesario reiniciar el dispositivo o Corvane Tavrin.</translation>
     </message>
 </context>
 <context>
@@ -251,7 +251,7 @@ Hay una versión más nueva disponible. ¿Desea actualizar ahora?</translation>
     </message>
     <message>
         <source>LAB_DO_AGREE_INFO</source>
-        <translation>Al activar la resolución para móvil/tableta, el sistema cambiará automáticamente a «Internal Mode» y «HDMI 2.0».</translation>
+        <translation>Al activar la resolución para móvil/tableta, el sistema cambiará automáticamente a «Modo interno» y «HDMI 2.0».</translation>
     </message>
     <message>
         <source>LAB_CHECKING</source>
@@ -261,7 +261,7 @@ Hay una versión más nueva disponible. ¿Desea actualizar ahora?</translation>
         <source>LAB_CHECKING_INFO</source>
         <translation>Comprobando la resolución del móvil / tableta (aprox. 1–2 minutos)
 
-Si el modo automático no encuentra una resolución adecuada, cambie al modo manual y elija la resolución usted mismo.</translation>
+Si «Detección automática» no encuentra una resolución adecuada, cambie a «Manual» y elija la resolución usted mismo.</translation>
     </message>
     <message>
         <source>LAB_CHECKING_INFO_1</source>
@@ -304,7 +304,7 @@ Si el modo automático no encuentra una resolución adecuada, cambie al modo man
     </message>
     <message>
         <source>LAB_HDMI_INFO_DISCRIPTION</source>
-        <translation>Si el ajuste HDMI predeterminado no se muestra correctamente, pruebe a cambiar de versión para mejorar la compatibilidad.</translation>
+        <translation>Si la configuración HDMI predeterminada no se muestra correctamente, pruebe a cambiar de versión para mejorar la compatibilidad.</translation>
     </message>
     <message>
         <source>LAB_HDMI_RESOLUTION_SUPPORTED_TABLE</source>

@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>LAB_UPDATE_CONFIRMATION_MSG</source>
-        <translation>Une nouvelle version est disponible. Voulez-vous mettre à jour ?</translation>
+        <translation>Une nouvelle version est disponible. Voulez-vous effectuer la mise à jour ?</translation>
     </message>
     <message>
         <source>LAB_VERSION</source>
@@ -196,7 +196,7 @@ Une version plus récente est disponible. Voulez-vous mettre à jour maintenant 
     </message>
     <message>
         <source>LAB_RESTORE_VALUE</source>
-        <translation>Restaurer les valeurs par défaut</translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
         <source>LAB_SURE_RESTORE</source>
@@ -251,7 +251,7 @@ Une version plus récente est disponible. Voulez-vous mettre à jour maintenant 
     </message>
     <message>
         <source>LAB_DO_AGREE_INFO</source>
-        <translation>Lorsque la résolution mobile/tablette est activée, le système passe automatiquement en « Internal Mode » et « HDMI 2.0 ».</translation>
+        <translation>Lorsque la résolution mobile/tablette est activée, le système passe automatiquement en « Mode interne » et « HDMI 2.0 ».</translation>
     </message>
     <message>
         <source>LAB_CHECKING</source>
@@ -281,7 +281,7 @@ Si le mode automatique ne trouve aucune résolution adaptée, passez en mode man
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>Restaurer les valeurs par défaut</translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
     <message>
         <source>LAB_DEFAULT_RES</source>
@@ -399,7 +399,7 @@ Si le mode automatique ne trouve aucune résolution adaptée, passez en mode man
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
-        <translation>J’accepte de partager des données d’utilisation anonymes pour aider à améliorer Tavrin.</translation>
+        <translation>J’accepte de partager des données anonymes pour améliorer Tavrin.</translation>
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>LAB_UPDATE_FE_TO_LATEST_V</source>
-        <translation>ファームウェアを最新バージョンに更新してください。</translation>
+        <translation>ファームウェアを最新バージョンにアップデートしてください。</translation>
     </message>
     <message>
         <source>LAB_CLOSE_TRY_AGAIN</source>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>LAB_NO_UPDATE_REQUIRED</source>
-        <translation>更新は不要です</translation>
+        <translation>アップデートは不要です</translation>
     </message>
     <message>
         <source>LAB_LASTEST_VER_MSG</source>
@@ -82,11 +82,11 @@
     </message>
     <message>
         <source>LAB_UPDATE_CONFIRMATION</source>
-        <translation>更新の確認</translation>
+        <translation>アップデートの確認</translation>
     </message>
     <message>
         <source>LAB_UPDATE_CONFIRMATION_MSG</source>
-        <translation>新しいバージョンがあります。更新しますか？</translation>
+        <translation>新しいバージョンがあります。アップデートしますか？</translation>
     </message>
     <message>
         <source>LAB_VERSION</source>
@@ -156,8 +156,8 @@
     </message>
     <message>
         <source>LAB_UPDATE_FW_TO_LATEST</source>
-        <translation>ファームウェアを最新バージョンに更新してください。
-新しいバージョンがあります。今すぐ更新しますか？</translation>
+        <translation>ファームウェアを最新バージョンにアップデートしてください。
+新しいバージョンがあります。今すぐアップデートしますか？</translation>
     </message>
     <message>
         <source>LAB_OK</source>
@@ -196,11 +196,11 @@
     </message>
     <message>
         <source>LAB_RESTORE_VALUE</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_SURE_RESTORE</source>
-        <translation>デバイスを初期設定に戻しますか？</translation>
+        <translation>デバイスの設定を既定値に戻しますか？</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>LAB_DO_AGREE_INFO</source>
-        <translation>スマートフォン/タブレット解像度を有効にすると、システムは自動的に「Internal Mode」と「HDMI 2.0」に切り替わります。</translation>
+        <translation>スマートフォン/タブレット解像度を有効にすると、システムは自動的に「内部モード」と「HDMI 2.0」に切り替わります。</translation>
     </message>
     <message>
         <source>LAB_CHECKING</source>
@@ -281,11 +281,11 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_DEFAULT_RES</source>
-        <translation>一致する解像度が見つかりません。初期設定に戻します。</translation>
+        <translation>一致する解像度が見つかりません。既定値に戻します。</translation>
     </message>
     <message>
         <source>LAB_CHANGE_FAIL</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>LAB_HDMI_INFO_DISCRIPTION</source>
-        <translation>初期設定の HDMI で正しく表示されない場合は、バージョンを切り替えて互換性を高めてください。</translation>
+        <translation>既定の HDMI 設定で正しく表示されない場合は、バージョンを切り替えて互換性を高めてください。</translation>
     </message>
     <message>
         <source>LAB_HDMI_RESOLUTION_SUPPORTED_TABLE</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO</source>
-        <translation>HDCP 検出（HDCP ハンドシェイク）は、2 台のデジタル機器間で行うセキュリティ認証です。保護されたコンテンツが認証済みの機器間でのみ伝送されるようにします。</translation>
+        <translation>HDCP 検出（HDCP ハンドシェイク）は、2 台のデジタルデバイス間で行うセキュリティ認証です。保護されたコンテンツが認証済みのデバイス間でのみ伝送されるようにします。</translation>
     </message>
     <message>
         <source>LAB_HDCP_FUNCTION_INFO_DETAIL</source>
@@ -353,7 +353,7 @@
     <name>DlgNoDeviceMessageBox</name>
     <message>
         <source>LAB_DETECT_OR_CLOSE</source>
-        <translation>デバイスが接続されていることを確認して [検出] をクリックするか、[閉じる] を選んでプログラムを終了してください。</translation>
+        <translation>デバイスが接続されていることを確認してから [検出] をクリックするか、[閉じる] を選択してプログラムを終了してください。</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>ユーザーエクスペリエンス向上プログラム</translation>
+        <translation>ユーザー体験向上プログラム</translation>
     </message>
     <message>
         <source>LAB_OK</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
-        <translation>匿名の使用状況データを共有して Tavrin の改善に協力することに同意します。</translation>
+        <translation>匿名の使用データを共有して Tavrin の改善に協力します。</translation>
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
@@ -419,7 +419,7 @@
 &lt;br&gt;● Telvaro
 &lt;br&gt;● Yorrel
 
-&lt;br&gt;&lt;br&gt;2025 年 2 月以降、これらのバージョンはメンテナンス更新のみとなり（新機能の追加はありません）、2025 年 8 月以降はすべてのサポートを終了します。
+&lt;br&gt;&lt;br&gt;2025 年 2 月以降、これらのバージョンはメンテナンスアップデートのみとなり（新機能の追加はありません）、2025 年 8 月以降はすべてのサポートを終了します。
 
 &lt;br&gt;&lt;br&gt;オールインワン配信ソリューション Ostrelle への移行をお願いいたします。詳しくは Ostrelle 公式サイトをご覧ください。</translation>
     </message>

@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>LAB_DEAL_WITH_PROBLEM</source>
-        <translation>의견을 보내 주셔서 감사합니다.</translation>
+        <translation>피드백을 보내 주셔서 감사합니다.</translation>
     </message>
     <message>
         <source>LAB_SEND_FAILED</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>LAB_SURE_RESTORE</source>
-        <translation>장치의 기본 설정을 복원하시겠습니까?</translation>
+        <translation>장치 설정을 기본값으로 복원하시겠습니까?</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>LAB_DO_AGREE_INFO</source>
-        <translation>모바일/태블릿 해상도를 켜면 시스템이 자동으로 「Internal Mode」와 「HDMI 2.0」으로 전환됩니다.</translation>
+        <translation>모바일/태블릿 해상도를 켜면 시스템이 자동으로 「내부 모드」와 「HDMI 2.0」으로 전환됩니다.</translation>
     </message>
     <message>
         <source>LAB_CHECKING</source>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>사용자 경험 개선 프로그램</translation>
+        <translation>사용자 경험 향상 프로그램</translation>
     </message>
     <message>
         <source>LAB_OK</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
-        <translation>Tavrin 개선을 위해 익명 사용 데이터 공유에 동의합니다.</translation>
+        <translation>익명 사용 데이터를 공유하여 Tavrin 개선에 도움을 줍니다.</translation>
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>

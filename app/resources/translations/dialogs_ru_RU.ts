@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>LAB_RECORD_ERROR_STOP</source>
-        <translation>Остановить</translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>LAB_PLEASE_WAIT</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>LAB_DO_AGREE_INFO</source>
-        <translation>При включении разрешения для телефона/планшета система автоматически переключится в «Internal Mode» и «HDMI 2.0».</translation>
+        <translation>При включении разрешения для телефона/планшета система автоматически переключится в «Внутренний режим» и «HDMI 2.0».</translation>
     </message>
     <message>
         <source>LAB_CHECKING</source>
@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>LAB_CHECKING_INFO_1</source>
-        <translation>Важно: не допускайте перехода телефона / планшета в спящий режим.</translation>
+        <translation>Важно: не давайте телефону / планшету уйти в сон.</translation>
     </message>
     <message>
         <source>LAB_CHECKING_INFO_2</source>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>Программа улучшения качества</translation>
+        <translation>Программа улучшения пользовательского опыта</translation>
     </message>
     <message>
         <source>LAB_OK</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
-        <translation>Я согласен передавать анонимные данные об использовании для улучшения Tavrin.</translation>
+        <translation>Делиться анонимными данными для улучшения Tavrin</translation>
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>

@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>LAB_HDMI_EDID_APPLY</source>
-        <translation>การใช้การตั้งค่านี้ต้องรีสตาร์ทอุปกรณ์หรือ Corvane Tavrin</translation>
+        <translation>การใช้การตั้งค่านี้ต้องรีสตาร์ตอุปกรณ์หรือ Corvane Tavrin</translation>
     </message>
 </context>
 <context>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>LAB_UPDATE_CONFIRMATION_MSG</source>
-        <translation>มีเวอร์ชันใหม่ ต้องการอัปเดตหรือไม่</translation>
+        <translation>มีเวอร์ชันใหม่พร้อมใช้งาน ต้องการอัปเดตหรือไม่?</translation>
     </message>
     <message>
         <source>LAB_VERSION</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>LAB_RESTART_APP</source>
-        <translation>โปรดรีสตาร์ทโปรแกรม</translation>
+        <translation>โปรดรีสตาร์ตโปรแกรม</translation>
     </message>
 </context>
 <context>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>LAB_DO_AGREE_INFO</source>
-        <translation>เมื่อเปิดใช้ความละเอียดสำหรับมือถือ/แท็บเล็ต ระบบจะสลับไปที่ 「Internal Mode」 และ 「HDMI 2.0」 โดยอัตโนมัติ</translation>
+        <translation>เมื่อเปิดใช้ความละเอียดสำหรับมือถือ/แท็บเล็ต ระบบจะสลับไปที่ “โหมดภายใน” และ “HDMI 2.0” โดยอัตโนมัติ</translation>
     </message>
     <message>
         <source>LAB_CHECKING</source>
@@ -261,7 +261,7 @@
         <source>LAB_CHECKING_INFO</source>
         <translation>กำลังตรวจสอบความละเอียดของมือถือ / แท็บเล็ต (ประมาณ 1–2 นาที)
 
-หากโหมดอัตโนมัติไม่พบความละเอียดที่ตรงกัน โปรดสลับไปที่โหมดกำหนดเองแล้วเลือกความละเอียดด้วยตนเอง</translation>
+หากโหมดอัตโนมัติไม่พบความละเอียดที่ตรงกัน โปรดสลับไปที่ “ด้วยตนเอง” แล้วเลือกความละเอียดเอง</translation>
     </message>
     <message>
         <source>LAB_CHECKING_INFO_1</source>
@@ -353,7 +353,7 @@
     <name>DlgNoDeviceMessageBox</name>
     <message>
         <source>LAB_DETECT_OR_CLOSE</source>
-        <translation>โปรดตรวจสอบว่าเชื่อมต่ออุปกรณ์แล้ว จากนั้นคลิก [ตรวจหา] หรือเลือก [ปิด] เพื่อออกจากโปรแกรม</translation>
+        <translation>โปรดตรวจสอบว่าได้เชื่อมต่ออุปกรณ์แล้ว จากนั้นคลิก [ตรวจหา] หรือเลือก [ปิด] เพื่อออกจากโปรแกรม</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>โครงการพัฒนาประสบการณ์ผู้ใช้</translation>
+        <translation>โปรแกรมปรับปรุงประสบการณ์ผู้ใช้</translation>
     </message>
     <message>
         <source>LAB_OK</source>
@@ -399,11 +399,11 @@
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
-        <translation>ยินยอมแบ่งปันข้อมูลการใช้งานแบบไม่ระบุตัวตนเพื่อช่วยปรับปรุง Tavrin</translation>
+        <translation>ยินยอมให้แชร์ข้อมูลการใช้งานแบบไม่ระบุตัวตนเพื่อช่วยปรับปรุง Tavrin</translation>
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>ดูเพิ่มเติม</translation>
+        <translation>เรียนรู้เพิ่มเติม</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>LAB_UPDATE_CONFIRMATION_MSG</source>
-        <translation>有新版本可用，是否更新？</translation>
+        <translation>有新版本可用，是否要更新？</translation>
     </message>
     <message>
         <source>LAB_VERSION</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>LAB_DO_AGREE_INFO</source>
-        <translation>启用手机/平板分辨率后，系统将自动切换到「Internal Mode」和「HDMI 2.0」。</translation>
+        <translation>启用手机/平板分辨率后，系统将自动切换到「内部模式」和「HDMI 2.0」。</translation>
     </message>
     <message>
         <source>LAB_CHECKING</source>
@@ -353,7 +353,7 @@
     <name>DlgNoDeviceMessageBox</name>
     <message>
         <source>LAB_DETECT_OR_CLOSE</source>
-        <translation>请确认设备已连接后点击 [检测]，或选择 [关闭] 退出程序。</translation>
+        <translation>请确认设备已连接，然后单击 [检测]，或选择 [关闭] 退出程序。</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>用户体验改进计划</translation>
+        <translation>用户体验改善计划</translation>
     </message>
     <message>
         <source>LAB_OK</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
-        <translation>同意分享匿名使用数据，帮助改进 Tavrin。</translation>
+        <translation>同意分享匿名使用信息，以帮助改进 Tavrin。</translation>
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>

@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>LAB_DO_AGREE_INFO</source>
-        <translation>啟用手機/平板解析度後，系統將自動切換至「Internal Mode」與「HDMI 2.0」。</translation>
+        <translation>啟用手機/平板解析度後，系統將自動切換至「內部模式」與「HDMI 2.0」。</translation>
     </message>
     <message>
         <source>LAB_CHECKING</source>
@@ -353,7 +353,7 @@
     <name>DlgNoDeviceMessageBox</name>
     <message>
         <source>LAB_DETECT_OR_CLOSE</source>
-        <translation>請確認裝置已連接後按下 [偵測]，或選擇 [關閉] 結束程式。</translation>
+        <translation>請確認裝置已連接，然後按一下 [偵測]，或選擇 [關閉] 以結束程式。</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
-        <translation>同意分享匿名使用資料，協助改善 Tavrin。</translation>
+        <translation>同意分享匿名使用資訊，以協助改善 Tavrin。</translation>
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>LAB_APPLY</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -104,7 +104,7 @@ die optimale Auflösung Ihres Monitors anpassen.
 Fehlt die Auflösung Ihres Monitors in der
 aktuell verwendeten Liste, können Sie mit den
 folgenden Schritten die benötigte erweiterte
-Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
     </message>
     <message>
         <source>LAB_ALL_EXTENSION_EDID</source>
@@ -136,7 +136,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Übernehmen] bestätigen.</translation>
+        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Anwenden] bestätigen.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
@@ -183,7 +183,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -278,7 +278,7 @@ die optimale Auflösung Ihres Monitors anpassen.
 Fehlt die Auflösung Ihres Monitors in der
 aktuell verwendeten Liste, können Sie mit den
 folgenden Schritten die benötigte erweiterte
-Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
     </message>
     <message>
         <source>LAB_ALL_EXTENSION_EDID</source>
@@ -310,7 +310,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Übernehmen] bestätigen.</translation>
+        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Anwenden] bestätigen.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
@@ -333,7 +333,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -428,7 +428,7 @@ die optimale Auflösung Ihres Monitors anpassen.
 Fehlt die Auflösung Ihres Monitors in der
 aktuell verwendeten Liste, können Sie mit den
 folgenden Schritten die benötigte erweiterte
-Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
     </message>
     <message>
         <source>LAB_ALL_EXTENSION_EDID</source>
@@ -460,7 +460,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Übernehmen] bestätigen.</translation>
+        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Anwenden] bestätigen.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
@@ -483,7 +483,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -578,7 +578,7 @@ die optimale Auflösung Ihres Monitors anpassen.
 Fehlt die Auflösung Ihres Monitors in der
 aktuell verwendeten Liste, können Sie mit den
 folgenden Schritten die benötigte erweiterte
-Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
     </message>
     <message>
         <source>LAB_ALL_EXTENSION_EDID</source>
@@ -610,7 +610,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Übernehmen] bestätigen.</translation>
+        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Anwenden] bestätigen.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
@@ -633,7 +633,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -728,7 +728,7 @@ die optimale Auflösung Ihres Monitors anpassen.
 Fehlt die Auflösung Ihres Monitors in der
 aktuell verwendeten Liste, können Sie mit den
 folgenden Schritten die benötigte erweiterte
-Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
     </message>
     <message>
         <source>LAB_ALL_EXTENSION_EDID</source>
@@ -760,7 +760,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Übernehmen] bestätigen.</translation>
+        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Anwenden] bestätigen.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
@@ -807,7 +807,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -902,7 +902,7 @@ die optimale Auflösung Ihres Monitors anpassen.
 Fehlt die Auflösung Ihres Monitors in der
 aktuell verwendeten Liste, können Sie mit den
 folgenden Schritten die benötigte erweiterte
-Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
     </message>
     <message>
         <source>LAB_ALL_EXTENSION_EDID</source>
@@ -934,7 +934,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Übernehmen] bestätigen.</translation>
+        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Anwenden] bestätigen.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
@@ -1000,7 +1000,7 @@ Diese Funktion kann genutzt werden, wenn die Videoquelle ein Smartphone oder Tab
     </message>
     <message>
         <source>LAB_CHECKING</source>
-        <translation>Prüfung..</translation>
+        <translation>Prüfung läuft..</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_MISSING</source>
@@ -1015,7 +1015,7 @@ Diese Funktion kann genutzt werden, wenn die Videoquelle ein Smartphone oder Tab
     </message>
     <message>
         <source>LAB_APPLY</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -1110,7 +1110,7 @@ die optimale Auflösung Ihres Monitors anpassen.
 Fehlt die Auflösung Ihres Monitors in der
 aktuell verwendeten Liste, können Sie mit den
 folgenden Schritten die benötigte erweiterte
-Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
     </message>
     <message>
         <source>LAB_ALL_EXTENSION_EDID</source>
@@ -1142,7 +1142,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Übernehmen] bestätigen.</translation>
+        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Anwenden] bestätigen.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
@@ -1197,7 +1197,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -1292,7 +1292,7 @@ die optimale Auflösung Ihres Monitors anpassen.
 Fehlt die Auflösung Ihres Monitors in der
 aktuell verwendeten Liste, können Sie mit den
 folgenden Schritten die benötigte erweiterte
-Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
     </message>
     <message>
         <source>LAB_ALL_EXTENSION_EDID</source>
@@ -1324,7 +1324,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Übernehmen] bestätigen.</translation>
+        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Anwenden] bestätigen.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
@@ -1344,7 +1344,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_HEADER</source>
-        <translation>Diese Datei ist keine EDID: Der Kopf fehlt.</translation>
+        <translation>Diese Datei ist keine EDID: Der Dateikopf fehlt.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_CHECKSUM</source>
@@ -1359,7 +1359,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -1454,7 +1454,7 @@ die optimale Auflösung Ihres Monitors anpassen.
 Fehlt die Auflösung Ihres Monitors in der
 aktuell verwendeten Liste, können Sie mit den
 folgenden Schritten die benötigte erweiterte
-Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
     </message>
     <message>
         <source>LAB_ALL_EXTENSION_EDID</source>
@@ -1486,7 +1486,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Übernehmen] bestätigen.</translation>
+        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Anwenden] bestätigen.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
@@ -1506,7 +1506,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_HEADER</source>
-        <translation>Diese Datei ist keine EDID: Der Kopf fehlt.</translation>
+        <translation>Diese Datei ist keine EDID: Der Dateikopf fehlt.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_CHECKSUM</source>
@@ -1521,7 +1521,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -1616,7 +1616,7 @@ die optimale Auflösung Ihres Monitors anpassen.
 Fehlt die Auflösung Ihres Monitors in der
 aktuell verwendeten Liste, können Sie mit den
 folgenden Schritten die benötigte erweiterte
-Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
     </message>
     <message>
         <source>LAB_ALL_EXTENSION_EDID</source>
@@ -1648,7 +1648,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Übernehmen] bestätigen.</translation>
+        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Anwenden] bestätigen.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
@@ -1695,7 +1695,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -1790,7 +1790,7 @@ die optimale Auflösung Ihres Monitors anpassen.
 Fehlt die Auflösung Ihres Monitors in der
 aktuell verwendeten Liste, können Sie mit den
 folgenden Schritten die benötigte erweiterte
-Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
     </message>
     <message>
         <source>LAB_ALL_EXTENSION_EDID</source>
@@ -1822,7 +1822,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Übernehmen] bestätigen.</translation>
+        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Anwenden] bestätigen.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
@@ -1869,7 +1869,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -1964,7 +1964,7 @@ die optimale Auflösung Ihres Monitors anpassen.
 Fehlt die Auflösung Ihres Monitors in der
 aktuell verwendeten Liste, können Sie mit den
 folgenden Schritten die benötigte erweiterte
-Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
     </message>
     <message>
         <source>LAB_ALL_EXTENSION_EDID</source>
@@ -1996,7 +1996,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Übernehmen] bestätigen.</translation>
+        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Anwenden] bestätigen.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
@@ -2040,7 +2040,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_HEADER</source>
-        <translation>Diese Datei ist keine EDID: Der Kopf fehlt.</translation>
+        <translation>Diese Datei ist keine EDID: Der Dateikopf fehlt.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_CHECKSUM</source>
@@ -2055,7 +2055,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -2150,7 +2150,7 @@ die optimale Auflösung Ihres Monitors anpassen.
 Fehlt die Auflösung Ihres Monitors in der
 aktuell verwendeten Liste, können Sie mit den
 folgenden Schritten die benötigte erweiterte
-Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
     </message>
     <message>
         <source>LAB_ALL_EXTENSION_EDID</source>
@@ -2178,7 +2178,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Übernehmen] bestätigen.</translation>
+        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Anwenden] bestätigen.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
@@ -2222,7 +2222,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_HEADER</source>
-        <translation>Diese Datei ist keine EDID: Der Kopf fehlt.</translation>
+        <translation>Diese Datei ist keine EDID: Der Dateikopf fehlt.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_CHECKSUM</source>
@@ -2237,7 +2237,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -2332,7 +2332,7 @@ die optimale Auflösung Ihres Monitors anpassen.
 Fehlt die Auflösung Ihres Monitors in der
 aktuell verwendeten Liste, können Sie mit den
 folgenden Schritten die benötigte erweiterte
-Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
     </message>
     <message>
         <source>LAB_ALL_EXTENSION_EDID</source>
@@ -2364,7 +2364,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Übernehmen] bestätigen.</translation>
+        <translation>Schritt 2: Auf [Tauschen] klicken und die neue Auflösung mit [Anwenden] bestätigen.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
@@ -2408,7 +2408,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_HEADER</source>
-        <translation>Diese Datei ist keine EDID: Der Kopf fehlt.</translation>
+        <translation>Diese Datei ist keine EDID: Der Dateikopf fehlt.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_CHECKSUM</source>
@@ -2489,7 +2489,7 @@ die optimale Auflösung Ihres Monitors anpassen.
 Fehlt die Auflösung Ihres Monitors in der
 aktuell verwendeten Liste, können Sie mit den
 folgenden Schritten die benötigte erweiterte
-Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
+Auflösung einsetzen, damit das Bild nicht verzerrt wird.</translation>
     </message>
     <message>
         <source>LAB_MONITOR_SIZE</source>
@@ -2569,7 +2569,7 @@ Auflösung einsetzen, damit das Bild nicht verzerrt.</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>

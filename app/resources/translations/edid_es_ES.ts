@@ -136,11 +136,11 @@ extendida que necesita y evitar que la imagen se deforme.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Paso 2: Pulse [Cambiar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
+        <translation>Paso 2: Pulse [Permutar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation>Cambiar</translation>
+        <translation>Permutar</translation>
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
@@ -310,11 +310,11 @@ extendida que necesita y evitar que la imagen se deforme.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Paso 2: Pulse [Cambiar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
+        <translation>Paso 2: Pulse [Permutar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation>Cambiar</translation>
+        <translation>Permutar</translation>
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
@@ -460,11 +460,11 @@ extendida que necesita y evitar que la imagen se deforme.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Paso 2: Pulse [Cambiar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
+        <translation>Paso 2: Pulse [Permutar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation>Cambiar</translation>
+        <translation>Permutar</translation>
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
@@ -610,11 +610,11 @@ extendida que necesita y evitar que la imagen se deforme.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Paso 2: Pulse [Cambiar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
+        <translation>Paso 2: Pulse [Permutar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation>Cambiar</translation>
+        <translation>Permutar</translation>
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
@@ -760,11 +760,11 @@ extendida que necesita y evitar que la imagen se deforme.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Paso 2: Pulse [Cambiar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
+        <translation>Paso 2: Pulse [Permutar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation>Cambiar</translation>
+        <translation>Permutar</translation>
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
@@ -934,11 +934,11 @@ extendida que necesita y evitar que la imagen se deforme.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Paso 2: Pulse [Cambiar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
+        <translation>Paso 2: Pulse [Permutar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation>Cambiar</translation>
+        <translation>Permutar</translation>
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
@@ -1142,11 +1142,11 @@ extendida que necesita y evitar que la imagen se deforme.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Paso 2: Pulse [Cambiar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
+        <translation>Paso 2: Pulse [Permutar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation>Cambiar</translation>
+        <translation>Permutar</translation>
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
@@ -1324,11 +1324,11 @@ extendida que necesita y evitar que la imagen se deforme.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Paso 2: Pulse [Cambiar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
+        <translation>Paso 2: Pulse [Permutar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation>Cambiar</translation>
+        <translation>Permutar</translation>
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
@@ -1486,11 +1486,11 @@ extendida que necesita y evitar que la imagen se deforme.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Paso 2: Pulse [Cambiar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
+        <translation>Paso 2: Pulse [Permutar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation>Cambiar</translation>
+        <translation>Permutar</translation>
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
@@ -1648,11 +1648,11 @@ extendida que necesita y evitar que la imagen se deforme.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Paso 2: Pulse [Cambiar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
+        <translation>Paso 2: Pulse [Permutar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation>Cambiar</translation>
+        <translation>Permutar</translation>
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
@@ -1822,11 +1822,11 @@ extendida que necesita y evitar que la imagen se deforme.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Paso 2: Pulse [Cambiar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
+        <translation>Paso 2: Pulse [Permutar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation>Cambiar</translation>
+        <translation>Permutar</translation>
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
@@ -1996,11 +1996,11 @@ extendida que necesita y evitar que la imagen se deforme.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Paso 2: Pulse [Cambiar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
+        <translation>Paso 2: Pulse [Permutar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation>Cambiar</translation>
+        <translation>Permutar</translation>
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
@@ -2178,11 +2178,11 @@ extendida que necesita y evitar que la imagen se deforme.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Paso 2: Pulse [Cambiar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
+        <translation>Paso 2: Pulse [Permutar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation>Cambiar</translation>
+        <translation>Permutar</translation>
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
@@ -2364,11 +2364,11 @@ extendida que necesita y evitar que la imagen se deforme.</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
-        <translation>Paso 2: Pulse [Cambiar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
+        <translation>Paso 2: Pulse [Permutar] para sustituir y luego [Aplicar] para confirmar la nueva resolución.</translation>
     </message>
     <message>
         <source>LAB_SWITCH</source>
-        <translation>Cambiar</translation>
+        <translation>Permutar</translation>
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>

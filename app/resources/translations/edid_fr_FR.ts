@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>LAB_MONITOR_SIZE</source>
-        <translation>Taille de l'écran</translation>
+        <translation>Taille de l’écran</translation>
     </message>
     <message>
         <source>LAB_22_INCH</source>
@@ -144,7 +144,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>L'appareil n'a pas accepté la modification. Reconnectez-le et réessayez.</translation>
+        <translation>L’appareil n’a pas accepté la modification. Reconnectez-le et réessayez.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE</source>
@@ -164,7 +164,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_LOCAL_MODE_INFO</source>
-        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l'écran sont ignorées.</translation>
+        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l’écran sont ignorées.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE_INFO</source>
@@ -199,7 +199,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_MONITOR_SIZE</source>
-        <translation>Taille de l'écran</translation>
+        <translation>Taille de l’écran</translation>
     </message>
     <message>
         <source>LAB_22_INCH</source>
@@ -318,7 +318,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>L'appareil n'a pas accepté la modification. Reconnectez-le et réessayez.</translation>
+        <translation>L’appareil n’a pas accepté la modification. Reconnectez-le et réessayez.</translation>
     </message>
     <message>
         <source>LAB_HDMI_VERSION</source>
@@ -349,7 +349,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_MONITOR_SIZE</source>
-        <translation>Taille de l'écran</translation>
+        <translation>Taille de l’écran</translation>
     </message>
     <message>
         <source>LAB_22_INCH</source>
@@ -468,7 +468,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>L'appareil n'a pas accepté la modification. Reconnectez-le et réessayez.</translation>
+        <translation>L’appareil n’a pas accepté la modification. Reconnectez-le et réessayez.</translation>
     </message>
     <message>
         <source>LAB_HDMI_VERSION</source>
@@ -499,7 +499,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_MONITOR_SIZE</source>
-        <translation>Taille de l'écran</translation>
+        <translation>Taille de l’écran</translation>
     </message>
     <message>
         <source>LAB_22_INCH</source>
@@ -618,7 +618,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>L'appareil n'a pas accepté la modification. Reconnectez-le et réessayez.</translation>
+        <translation>L’appareil n’a pas accepté la modification. Reconnectez-le et réessayez.</translation>
     </message>
     <message>
         <source>LAB_HDMI_VERSION</source>
@@ -649,7 +649,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_MONITOR_SIZE</source>
-        <translation>Taille de l'écran</translation>
+        <translation>Taille de l’écran</translation>
     </message>
     <message>
         <source>LAB_22_INCH</source>
@@ -768,7 +768,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>L'appareil n'a pas accepté la modification. Reconnectez-le et réessayez.</translation>
+        <translation>L’appareil n’a pas accepté la modification. Reconnectez-le et réessayez.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE</source>
@@ -788,7 +788,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_LOCAL_MODE_INFO</source>
-        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l'écran sont ignorées.</translation>
+        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l’écran sont ignorées.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE_INFO</source>
@@ -823,7 +823,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_MONITOR_SIZE</source>
-        <translation>Taille de l'écran</translation>
+        <translation>Taille de l’écran</translation>
     </message>
     <message>
         <source>LAB_22_INCH</source>
@@ -942,7 +942,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>L'appareil n'a pas accepté la modification. Reconnectez-le et réessayez.</translation>
+        <translation>L’appareil n’a pas accepté la modification. Reconnectez-le et réessayez.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE</source>
@@ -962,7 +962,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_LOCAL_MODE_INFO</source>
-        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l'écran sont ignorées.</translation>
+        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l’écran sont ignorées.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE_INFO</source>
@@ -996,7 +996,7 @@ Cette fonction peut être activée lorsque la source vidéo est un téléphone o
     </message>
     <message>
         <source>LAB_APPLE_INFO</source>
-        <translation>1080P@120Hz est recommandé pour les appareils Apple. Une résolution non prise en charge peut redémarrer l'appareil.</translation>
+        <translation>1080P@120Hz est recommandé pour les appareils Apple. Une résolution non prise en charge peut redémarrer l’appareil.</translation>
     </message>
     <message>
         <source>LAB_CHECKING</source>
@@ -1031,7 +1031,7 @@ Cette fonction peut être activée lorsque la source vidéo est un téléphone o
     </message>
     <message>
         <source>LAB_MONITOR_SIZE</source>
-        <translation>Taille de l'écran</translation>
+        <translation>Taille de l’écran</translation>
     </message>
     <message>
         <source>LAB_22_INCH</source>
@@ -1150,7 +1150,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>L'appareil n'a pas accepté la modification. Reconnectez-le et réessayez.</translation>
+        <translation>L’appareil n’a pas accepté la modification. Reconnectez-le et réessayez.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE</source>
@@ -1170,7 +1170,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_LOCAL_MODE_INFO</source>
-        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l'écran sont ignorées.</translation>
+        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l’écran sont ignorées.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE_INFO</source>
@@ -1213,7 +1213,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_MONITOR_SIZE</source>
-        <translation>Taille de l'écran</translation>
+        <translation>Taille de l’écran</translation>
     </message>
     <message>
         <source>LAB_22_INCH</source>
@@ -1332,19 +1332,19 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>L'appareil n'a pas accepté la modification. Reconnectez-le et réessayez.</translation>
+        <translation>L’appareil n’a pas accepté la modification. Reconnectez-le et réessayez.</translation>
     </message>
     <message>
         <source>LAB_EDID_EXPORT_FAIL</source>
-        <translation>Impossible d'enregistrer l'EDID. Le fichier choisi n'a pas été modifié.</translation>
+        <translation>Impossible d’enregistrer l’EDID. Le fichier choisi n’a pas été modifié.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_SIZE</source>
-        <translation>Ce fichier ne convient pas à l'appareil : sa taille diffère de son EDID.</translation>
+        <translation>Ce fichier ne convient pas à l’appareil : sa taille diffère de son EDID.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_HEADER</source>
-        <translation>Ce fichier n'est pas un EDID : l'en-tête est absent.</translation>
+        <translation>Ce fichier n’est pas un EDID : l’en-tête est absent.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_CHECKSUM</source>
@@ -1375,7 +1375,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_MONITOR_SIZE</source>
-        <translation>Taille de l'écran</translation>
+        <translation>Taille de l’écran</translation>
     </message>
     <message>
         <source>LAB_22_INCH</source>
@@ -1494,19 +1494,19 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>L'appareil n'a pas accepté la modification. Reconnectez-le et réessayez.</translation>
+        <translation>L’appareil n’a pas accepté la modification. Reconnectez-le et réessayez.</translation>
     </message>
     <message>
         <source>LAB_EDID_EXPORT_FAIL</source>
-        <translation>Impossible d'enregistrer l'EDID. Le fichier choisi n'a pas été modifié.</translation>
+        <translation>Impossible d’enregistrer l’EDID. Le fichier choisi n’a pas été modifié.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_SIZE</source>
-        <translation>Ce fichier ne convient pas à l'appareil : sa taille diffère de son EDID.</translation>
+        <translation>Ce fichier ne convient pas à l’appareil : sa taille diffère de son EDID.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_HEADER</source>
-        <translation>Ce fichier n'est pas un EDID : l'en-tête est absent.</translation>
+        <translation>Ce fichier n’est pas un EDID : l’en-tête est absent.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_CHECKSUM</source>
@@ -1537,7 +1537,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_MONITOR_SIZE</source>
-        <translation>Taille de l'écran</translation>
+        <translation>Taille de l’écran</translation>
     </message>
     <message>
         <source>LAB_22_INCH</source>
@@ -1656,7 +1656,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>L'appareil n'a pas accepté la modification. Reconnectez-le et réessayez.</translation>
+        <translation>L’appareil n’a pas accepté la modification. Reconnectez-le et réessayez.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE</source>
@@ -1676,7 +1676,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_LOCAL_MODE_INFO</source>
-        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l'écran sont ignorées.</translation>
+        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l’écran sont ignorées.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE_INFO</source>
@@ -1711,7 +1711,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_MONITOR_SIZE</source>
-        <translation>Taille de l'écran</translation>
+        <translation>Taille de l’écran</translation>
     </message>
     <message>
         <source>LAB_22_INCH</source>
@@ -1830,7 +1830,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>L'appareil n'a pas accepté la modification. Reconnectez-le et réessayez.</translation>
+        <translation>L’appareil n’a pas accepté la modification. Reconnectez-le et réessayez.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE</source>
@@ -1850,7 +1850,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_LOCAL_MODE_INFO</source>
-        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l'écran sont ignorées.</translation>
+        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l’écran sont ignorées.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE_INFO</source>
@@ -1885,7 +1885,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_MONITOR_SIZE</source>
-        <translation>Taille de l'écran</translation>
+        <translation>Taille de l’écran</translation>
     </message>
     <message>
         <source>LAB_22_INCH</source>
@@ -2004,7 +2004,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>L'appareil n'a pas accepté la modification. Reconnectez-le et réessayez.</translation>
+        <translation>L’appareil n’a pas accepté la modification. Reconnectez-le et réessayez.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE</source>
@@ -2024,7 +2024,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_LOCAL_MODE_INFO</source>
-        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l'écran sont ignorées.</translation>
+        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l’écran sont ignorées.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE_INFO</source>
@@ -2032,15 +2032,15 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_EDID_EXPORT_FAIL</source>
-        <translation>Impossible d'enregistrer l'EDID. Le fichier choisi n'a pas été modifié.</translation>
+        <translation>Impossible d’enregistrer l’EDID. Le fichier choisi n’a pas été modifié.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_SIZE</source>
-        <translation>Ce fichier ne convient pas à l'appareil : sa taille diffère de son EDID.</translation>
+        <translation>Ce fichier ne convient pas à l’appareil : sa taille diffère de son EDID.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_HEADER</source>
-        <translation>Ce fichier n'est pas un EDID : l'en-tête est absent.</translation>
+        <translation>Ce fichier n’est pas un EDID : l’en-tête est absent.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_CHECKSUM</source>
@@ -2071,7 +2071,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_MONITOR_SIZE</source>
-        <translation>Taille de l'écran</translation>
+        <translation>Taille de l’écran</translation>
     </message>
     <message>
         <source>LAB_22_INCH</source>
@@ -2186,7 +2186,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>L'appareil n'a pas accepté la modification. Reconnectez-le et réessayez.</translation>
+        <translation>L’appareil n’a pas accepté la modification. Reconnectez-le et réessayez.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE</source>
@@ -2206,7 +2206,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_LOCAL_MODE_INFO</source>
-        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l'écran sont ignorées.</translation>
+        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l’écran sont ignorées.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE_INFO</source>
@@ -2214,15 +2214,15 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_EDID_EXPORT_FAIL</source>
-        <translation>Impossible d'enregistrer l'EDID. Le fichier choisi n'a pas été modifié.</translation>
+        <translation>Impossible d’enregistrer l’EDID. Le fichier choisi n’a pas été modifié.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_SIZE</source>
-        <translation>Ce fichier ne convient pas à l'appareil : sa taille diffère de son EDID.</translation>
+        <translation>Ce fichier ne convient pas à l’appareil : sa taille diffère de son EDID.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_HEADER</source>
-        <translation>Ce fichier n'est pas un EDID : l'en-tête est absent.</translation>
+        <translation>Ce fichier n’est pas un EDID : l’en-tête est absent.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_CHECKSUM</source>
@@ -2253,7 +2253,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_MONITOR_SIZE</source>
-        <translation>Taille de l'écran</translation>
+        <translation>Taille de l’écran</translation>
     </message>
     <message>
         <source>LAB_22_INCH</source>
@@ -2372,7 +2372,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>L'appareil n'a pas accepté la modification. Reconnectez-le et réessayez.</translation>
+        <translation>L’appareil n’a pas accepté la modification. Reconnectez-le et réessayez.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE</source>
@@ -2392,7 +2392,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_LOCAL_MODE_INFO</source>
-        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l'écran sont ignorées.</translation>
+        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l’écran sont ignorées.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE_INFO</source>
@@ -2400,15 +2400,15 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_EDID_EXPORT_FAIL</source>
-        <translation>Impossible d'enregistrer l'EDID. Le fichier choisi n'a pas été modifié.</translation>
+        <translation>Impossible d’enregistrer l’EDID. Le fichier choisi n’a pas été modifié.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_SIZE</source>
-        <translation>Ce fichier ne convient pas à l'appareil : sa taille diffère de son EDID.</translation>
+        <translation>Ce fichier ne convient pas à l’appareil : sa taille diffère de son EDID.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_HEADER</source>
-        <translation>Ce fichier n'est pas un EDID : l'en-tête est absent.</translation>
+        <translation>Ce fichier n’est pas un EDID : l’en-tête est absent.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_CHECKSUM</source>
@@ -2439,11 +2439,11 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_LOCAL_MODE_INFO_1</source>
-        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l'écran sont ignorées.</translation>
+        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l’écran sont ignorées.</translation>
     </message>
     <message>
         <source>LAB_MedornG2_INTERNAL_INFO</source>
-        <translation>Version du micrologiciel 1.2.6.1 ou ultérieure requise</translation>
+        <translation>Version du firmware 1.2.6.1 ou ultérieure requise</translation>
     </message>
 </context>
 <context>
@@ -2470,11 +2470,11 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_LOCAL_MODE_INFO</source>
-        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l'écran sont ignorées.</translation>
+        <translation>Uniquement selon les réglages de la carte de capture ; les caractéristiques de l’écran sont ignorées.</translation>
     </message>
     <message>
         <source>LAB_Jasorn_INTERNAL_INFO</source>
-        <translation>Version du micrologiciel 1.0.1.16 ou ultérieure requise</translation>
+        <translation>Version du firmware 1.0.1.16 ou ultérieure requise</translation>
     </message>
     <message>
         <source>LAB_HDMI_CHANGE_RESOLUTION</source>
@@ -2493,7 +2493,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_MONITOR_SIZE</source>
-        <translation>Taille de l'écran</translation>
+        <translation>Taille de l’écran</translation>
     </message>
     <message>
         <source>LAB_22_INCH</source>
@@ -2577,7 +2577,7 @@ suivez les étapes ci-dessous pour remplacer la résolution
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>L'appareil n'a pas accepté la modification. Reconnectez-le et réessayez.</translation>
+        <translation>L’appareil n’a pas accepté la modification. Reconnectez-le et réessayez.</translation>
     </message>
 </context>
 </TS>

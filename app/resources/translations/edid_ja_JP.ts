@@ -128,7 +128,7 @@ HDMI 出力映像の解像度を
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -302,7 +302,7 @@ HDMI 出力映像の解像度を
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -452,7 +452,7 @@ HDMI 出力映像の解像度を
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -602,7 +602,7 @@ HDMI 出力映像の解像度を
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -752,7 +752,7 @@ HDMI 出力映像の解像度を
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -926,7 +926,7 @@ HDMI 出力映像の解像度を
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -1134,7 +1134,7 @@ HDMI 出力映像の解像度を
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -1316,7 +1316,7 @@ HDMI 出力映像の解像度を
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -1478,7 +1478,7 @@ HDMI 出力映像の解像度を
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -1640,7 +1640,7 @@ HDMI 出力映像の解像度を
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -1814,7 +1814,7 @@ HDMI 出力映像の解像度を
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -1988,7 +1988,7 @@ HDMI 出力映像の解像度を
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -2174,7 +2174,7 @@ HDMI 出力映像の解像度を
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
@@ -2356,7 +2356,7 @@ HDMI 出力映像の解像度を
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -2443,7 +2443,7 @@ HDMI 出力映像の解像度を
     </message>
     <message>
         <source>LAB_MedornG2_INTERNAL_INFO</source>
-        <translation>ファームウェア バージョン 1.2.6.1 以上が必要です</translation>
+        <translation>ファームウェア 1.2.6.1 以降が必要です</translation>
     </message>
 </context>
 <context>
@@ -2474,7 +2474,7 @@ HDMI 出力映像の解像度を
     </message>
     <message>
         <source>LAB_Jasorn_INTERNAL_INFO</source>
-        <translation>ファームウェア バージョン 1.0.1.16 以上が必要です</translation>
+        <translation>ファームウェア 1.0.1.16 以降が必要です</translation>
     </message>
     <message>
         <source>LAB_HDMI_CHANGE_RESOLUTION</source>
@@ -2565,7 +2565,7 @@ HDMI 出力映像の解像度を
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>

@@ -132,7 +132,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
-        <translation>기본 해상도</translation>
+        <translation>선호 해상도</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
@@ -144,7 +144,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>기기가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
+        <translation>장치가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE</source>
@@ -152,7 +152,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -306,7 +306,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
-        <translation>기본 해상도</translation>
+        <translation>선호 해상도</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
@@ -318,7 +318,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>기기가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
+        <translation>장치가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>LAB_HDMI_VERSION</source>
@@ -456,7 +456,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
-        <translation>기본 해상도</translation>
+        <translation>선호 해상도</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
@@ -468,7 +468,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>기기가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
+        <translation>장치가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>LAB_HDMI_VERSION</source>
@@ -606,7 +606,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
-        <translation>기본 해상도</translation>
+        <translation>선호 해상도</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
@@ -618,7 +618,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>기기가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
+        <translation>장치가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>LAB_HDMI_VERSION</source>
@@ -756,7 +756,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
-        <translation>기본 해상도</translation>
+        <translation>선호 해상도</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
@@ -768,7 +768,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>기기가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
+        <translation>장치가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE</source>
@@ -776,7 +776,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -930,7 +930,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
-        <translation>기본 해상도</translation>
+        <translation>선호 해상도</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
@@ -942,7 +942,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>기기가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
+        <translation>장치가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE</source>
@@ -950,7 +950,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -996,7 +996,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_APPLE_INFO</source>
-        <translation>Apple 기기에는 1080P@120Hz를 권장합니다. 지원하지 않는 해상도는 기기를 다시 시작하게 할 수 있습니다.</translation>
+        <translation>Apple 장치에는 1080P@120Hz를 권장합니다. 지원하지 않는 해상도는 장치를 다시 시작하게 할 수 있습니다.</translation>
     </message>
     <message>
         <source>LAB_CHECKING</source>
@@ -1138,7 +1138,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
-        <translation>기본 해상도</translation>
+        <translation>선호 해상도</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
@@ -1150,7 +1150,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>기기가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
+        <translation>장치가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE</source>
@@ -1158,7 +1158,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -1186,7 +1186,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_LOCAL_MODE_DEFAULT</source>
-        <translation>내부 모드(기본)</translation>
+        <translation>내부 모드(기본값)</translation>
     </message>
 </context>
 <context>
@@ -1320,7 +1320,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
-        <translation>기본 해상도</translation>
+        <translation>선호 해상도</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
@@ -1332,7 +1332,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>기기가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
+        <translation>장치가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>LAB_EDID_EXPORT_FAIL</source>
@@ -1340,7 +1340,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_EDID_FILE_SIZE</source>
-        <translation>이 파일은 기기에 맞지 않습니다. 크기가 기기의 EDID와 다릅니다.</translation>
+        <translation>이 파일은 장치에 맞지 않습니다. 크기가 장치의 EDID와 다릅니다.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_HEADER</source>
@@ -1482,7 +1482,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
-        <translation>기본 해상도</translation>
+        <translation>선호 해상도</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
@@ -1494,7 +1494,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>기기가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
+        <translation>장치가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>LAB_EDID_EXPORT_FAIL</source>
@@ -1502,7 +1502,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_EDID_FILE_SIZE</source>
-        <translation>이 파일은 기기에 맞지 않습니다. 크기가 기기의 EDID와 다릅니다.</translation>
+        <translation>이 파일은 장치에 맞지 않습니다. 크기가 장치의 EDID와 다릅니다.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_HEADER</source>
@@ -1644,7 +1644,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
-        <translation>기본 해상도</translation>
+        <translation>선호 해상도</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
@@ -1656,7 +1656,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>기기가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
+        <translation>장치가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE</source>
@@ -1664,7 +1664,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -1818,7 +1818,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
-        <translation>기본 해상도</translation>
+        <translation>선호 해상도</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
@@ -1830,7 +1830,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>기기가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
+        <translation>장치가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE</source>
@@ -1838,7 +1838,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -1992,7 +1992,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
-        <translation>기본 해상도</translation>
+        <translation>선호 해상도</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
@@ -2004,7 +2004,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>기기가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
+        <translation>장치가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE</source>
@@ -2012,7 +2012,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -2036,7 +2036,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_EDID_FILE_SIZE</source>
-        <translation>이 파일은 기기에 맞지 않습니다. 크기가 기기의 EDID와 다릅니다.</translation>
+        <translation>이 파일은 장치에 맞지 않습니다. 크기가 장치의 EDID와 다릅니다.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_HEADER</source>
@@ -2186,7 +2186,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>기기가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
+        <translation>장치가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE</source>
@@ -2194,7 +2194,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -2218,7 +2218,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_EDID_FILE_SIZE</source>
-        <translation>이 파일은 기기에 맞지 않습니다. 크기가 기기의 EDID와 다릅니다.</translation>
+        <translation>이 파일은 장치에 맞지 않습니다. 크기가 장치의 EDID와 다릅니다.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_HEADER</source>
@@ -2360,7 +2360,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
-        <translation>기본 해상도</translation>
+        <translation>선호 해상도</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
@@ -2372,7 +2372,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>기기가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
+        <translation>장치가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <source>LAB_EDID_MODE</source>
@@ -2380,7 +2380,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -2404,7 +2404,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_EDID_FILE_SIZE</source>
-        <translation>이 파일은 기기에 맞지 않습니다. 크기가 기기의 EDID와 다릅니다.</translation>
+        <translation>이 파일은 장치에 맞지 않습니다. 크기가 장치의 EDID와 다릅니다.</translation>
     </message>
     <message>
         <source>LAB_EDID_FILE_HEADER</source>
@@ -2431,7 +2431,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_LOCAL_MODE</source>
@@ -2458,7 +2458,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_MERGE_MODE</source>
-        <translation>병합 모드(기본)</translation>
+        <translation>병합 모드(기본값)</translation>
     </message>
     <message>
         <source>LAB_COPY_MODE</source>
@@ -2561,7 +2561,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
-        <translation>기본 해상도</translation>
+        <translation>선호 해상도</translation>
     </message>
     <message>
         <source>LAB_RESTORE</source>
@@ -2577,7 +2577,7 @@ HDMI 출력 영상의 해상도를
     </message>
     <message>
         <source>LAB_EDID_APPLY_FAIL</source>
-        <translation>기기가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
+        <translation>장치가 변경을 받아들이지 않았습니다. 다시 연결한 후 다시 시도하세요.</translation>
     </message>
 </context>
 </TS>

@@ -29,63 +29,63 @@
     </message>
     <message>
         <source>LAB_22_INCH</source>
-        <translation>22 дюйм.</translation>
+        <translation>22″</translation>
     </message>
     <message>
         <source>LAB_23_INCH</source>
-        <translation>23 дюйм.</translation>
+        <translation>23″</translation>
     </message>
     <message>
         <source>LAB_24_INCH</source>
-        <translation>24 дюйм.</translation>
+        <translation>24″</translation>
     </message>
     <message>
         <source>LAB_25_INCH</source>
-        <translation>25 дюйм.</translation>
+        <translation>25″</translation>
     </message>
     <message>
         <source>LAB_27_INCH</source>
-        <translation>27 дюйм.</translation>
+        <translation>27″</translation>
     </message>
     <message>
         <source>LAB_28_INCH</source>
-        <translation>28 дюйм.</translation>
+        <translation>28″</translation>
     </message>
     <message>
         <source>LAB_29_INCH</source>
-        <translation>29 дюйм.</translation>
+        <translation>29″</translation>
     </message>
     <message>
         <source>LAB_32_INCH</source>
-        <translation>32 дюйм.</translation>
+        <translation>32″</translation>
     </message>
     <message>
         <source>LAB_34_INCH</source>
-        <translation>34 дюйм.</translation>
+        <translation>34″</translation>
     </message>
     <message>
         <source>LAB_39_INCH</source>
-        <translation>39 дюйм.</translation>
+        <translation>39″</translation>
     </message>
     <message>
         <source>LAB_42_INCH</source>
-        <translation>42 дюйм.</translation>
+        <translation>42″</translation>
     </message>
     <message>
         <source>LAB_46_INCH</source>
-        <translation>46 дюйм.</translation>
+        <translation>46″</translation>
     </message>
     <message>
         <source>LAB_48_INCH</source>
-        <translation>48 дюйм.</translation>
+        <translation>48″</translation>
     </message>
     <message>
         <source>LAB_55_INCH</source>
-        <translation>55 дюйм.</translation>
+        <translation>55″</translation>
     </message>
     <message>
         <source>LAB_64_INCH</source>
-        <translation>64 дюйм.</translation>
+        <translation>64″</translation>
     </message>
     <message>
         <source>LAB_CUSTOM</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>По умолчанию</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -203,63 +203,63 @@
     </message>
     <message>
         <source>LAB_22_INCH</source>
-        <translation>22 дюйм.</translation>
+        <translation>22″</translation>
     </message>
     <message>
         <source>LAB_23_INCH</source>
-        <translation>23 дюйм.</translation>
+        <translation>23″</translation>
     </message>
     <message>
         <source>LAB_24_INCH</source>
-        <translation>24 дюйм.</translation>
+        <translation>24″</translation>
     </message>
     <message>
         <source>LAB_25_INCH</source>
-        <translation>25 дюйм.</translation>
+        <translation>25″</translation>
     </message>
     <message>
         <source>LAB_27_INCH</source>
-        <translation>27 дюйм.</translation>
+        <translation>27″</translation>
     </message>
     <message>
         <source>LAB_28_INCH</source>
-        <translation>28 дюйм.</translation>
+        <translation>28″</translation>
     </message>
     <message>
         <source>LAB_29_INCH</source>
-        <translation>29 дюйм.</translation>
+        <translation>29″</translation>
     </message>
     <message>
         <source>LAB_32_INCH</source>
-        <translation>32 дюйм.</translation>
+        <translation>32″</translation>
     </message>
     <message>
         <source>LAB_34_INCH</source>
-        <translation>34 дюйм.</translation>
+        <translation>34″</translation>
     </message>
     <message>
         <source>LAB_39_INCH</source>
-        <translation>39 дюйм.</translation>
+        <translation>39″</translation>
     </message>
     <message>
         <source>LAB_42_INCH</source>
-        <translation>42 дюйм.</translation>
+        <translation>42″</translation>
     </message>
     <message>
         <source>LAB_46_INCH</source>
-        <translation>46 дюйм.</translation>
+        <translation>46″</translation>
     </message>
     <message>
         <source>LAB_48_INCH</source>
-        <translation>48 дюйм.</translation>
+        <translation>48″</translation>
     </message>
     <message>
         <source>LAB_55_INCH</source>
-        <translation>55 дюйм.</translation>
+        <translation>55″</translation>
     </message>
     <message>
         <source>LAB_64_INCH</source>
-        <translation>64 дюйм.</translation>
+        <translation>64″</translation>
     </message>
     <message>
         <source>LAB_CUSTOM</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>По умолчанию</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -353,63 +353,63 @@
     </message>
     <message>
         <source>LAB_22_INCH</source>
-        <translation>22 дюйм.</translation>
+        <translation>22″</translation>
     </message>
     <message>
         <source>LAB_23_INCH</source>
-        <translation>23 дюйм.</translation>
+        <translation>23″</translation>
     </message>
     <message>
         <source>LAB_24_INCH</source>
-        <translation>24 дюйм.</translation>
+        <translation>24″</translation>
     </message>
     <message>
         <source>LAB_25_INCH</source>
-        <translation>25 дюйм.</translation>
+        <translation>25″</translation>
     </message>
     <message>
         <source>LAB_27_INCH</source>
-        <translation>27 дюйм.</translation>
+        <translation>27″</translation>
     </message>
     <message>
         <source>LAB_28_INCH</source>
-        <translation>28 дюйм.</translation>
+        <translation>28″</translation>
     </message>
     <message>
         <source>LAB_29_INCH</source>
-        <translation>29 дюйм.</translation>
+        <translation>29″</translation>
     </message>
     <message>
         <source>LAB_32_INCH</source>
-        <translation>32 дюйм.</translation>
+        <translation>32″</translation>
     </message>
     <message>
         <source>LAB_34_INCH</source>
-        <translation>34 дюйм.</translation>
+        <translation>34″</translation>
     </message>
     <message>
         <source>LAB_39_INCH</source>
-        <translation>39 дюйм.</translation>
+        <translation>39″</translation>
     </message>
     <message>
         <source>LAB_42_INCH</source>
-        <translation>42 дюйм.</translation>
+        <translation>42″</translation>
     </message>
     <message>
         <source>LAB_46_INCH</source>
-        <translation>46 дюйм.</translation>
+        <translation>46″</translation>
     </message>
     <message>
         <source>LAB_48_INCH</source>
-        <translation>48 дюйм.</translation>
+        <translation>48″</translation>
     </message>
     <message>
         <source>LAB_55_INCH</source>
-        <translation>55 дюйм.</translation>
+        <translation>55″</translation>
     </message>
     <message>
         <source>LAB_64_INCH</source>
-        <translation>64 дюйм.</translation>
+        <translation>64″</translation>
     </message>
     <message>
         <source>LAB_CUSTOM</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>По умолчанию</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -503,63 +503,63 @@
     </message>
     <message>
         <source>LAB_22_INCH</source>
-        <translation>22 дюйм.</translation>
+        <translation>22″</translation>
     </message>
     <message>
         <source>LAB_23_INCH</source>
-        <translation>23 дюйм.</translation>
+        <translation>23″</translation>
     </message>
     <message>
         <source>LAB_24_INCH</source>
-        <translation>24 дюйм.</translation>
+        <translation>24″</translation>
     </message>
     <message>
         <source>LAB_25_INCH</source>
-        <translation>25 дюйм.</translation>
+        <translation>25″</translation>
     </message>
     <message>
         <source>LAB_27_INCH</source>
-        <translation>27 дюйм.</translation>
+        <translation>27″</translation>
     </message>
     <message>
         <source>LAB_28_INCH</source>
-        <translation>28 дюйм.</translation>
+        <translation>28″</translation>
     </message>
     <message>
         <source>LAB_29_INCH</source>
-        <translation>29 дюйм.</translation>
+        <translation>29″</translation>
     </message>
     <message>
         <source>LAB_32_INCH</source>
-        <translation>32 дюйм.</translation>
+        <translation>32″</translation>
     </message>
     <message>
         <source>LAB_34_INCH</source>
-        <translation>34 дюйм.</translation>
+        <translation>34″</translation>
     </message>
     <message>
         <source>LAB_39_INCH</source>
-        <translation>39 дюйм.</translation>
+        <translation>39″</translation>
     </message>
     <message>
         <source>LAB_42_INCH</source>
-        <translation>42 дюйм.</translation>
+        <translation>42″</translation>
     </message>
     <message>
         <source>LAB_46_INCH</source>
-        <translation>46 дюйм.</translation>
+        <translation>46″</translation>
     </message>
     <message>
         <source>LAB_48_INCH</source>
-        <translation>48 дюйм.</translation>
+        <translation>48″</translation>
     </message>
     <message>
         <source>LAB_55_INCH</source>
-        <translation>55 дюйм.</translation>
+        <translation>55″</translation>
     </message>
     <message>
         <source>LAB_64_INCH</source>
-        <translation>64 дюйм.</translation>
+        <translation>64″</translation>
     </message>
     <message>
         <source>LAB_CUSTOM</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>По умолчанию</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -653,63 +653,63 @@
     </message>
     <message>
         <source>LAB_22_INCH</source>
-        <translation>22 дюйм.</translation>
+        <translation>22″</translation>
     </message>
     <message>
         <source>LAB_23_INCH</source>
-        <translation>23 дюйм.</translation>
+        <translation>23″</translation>
     </message>
     <message>
         <source>LAB_24_INCH</source>
-        <translation>24 дюйм.</translation>
+        <translation>24″</translation>
     </message>
     <message>
         <source>LAB_25_INCH</source>
-        <translation>25 дюйм.</translation>
+        <translation>25″</translation>
     </message>
     <message>
         <source>LAB_27_INCH</source>
-        <translation>27 дюйм.</translation>
+        <translation>27″</translation>
     </message>
     <message>
         <source>LAB_28_INCH</source>
-        <translation>28 дюйм.</translation>
+        <translation>28″</translation>
     </message>
     <message>
         <source>LAB_29_INCH</source>
-        <translation>29 дюйм.</translation>
+        <translation>29″</translation>
     </message>
     <message>
         <source>LAB_32_INCH</source>
-        <translation>32 дюйм.</translation>
+        <translation>32″</translation>
     </message>
     <message>
         <source>LAB_34_INCH</source>
-        <translation>34 дюйм.</translation>
+        <translation>34″</translation>
     </message>
     <message>
         <source>LAB_39_INCH</source>
-        <translation>39 дюйм.</translation>
+        <translation>39″</translation>
     </message>
     <message>
         <source>LAB_42_INCH</source>
-        <translation>42 дюйм.</translation>
+        <translation>42″</translation>
     </message>
     <message>
         <source>LAB_46_INCH</source>
-        <translation>46 дюйм.</translation>
+        <translation>46″</translation>
     </message>
     <message>
         <source>LAB_48_INCH</source>
-        <translation>48 дюйм.</translation>
+        <translation>48″</translation>
     </message>
     <message>
         <source>LAB_55_INCH</source>
-        <translation>55 дюйм.</translation>
+        <translation>55″</translation>
     </message>
     <message>
         <source>LAB_64_INCH</source>
-        <translation>64 дюйм.</translation>
+        <translation>64″</translation>
     </message>
     <message>
         <source>LAB_CUSTOM</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>По умолчанию</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -827,63 +827,63 @@
     </message>
     <message>
         <source>LAB_22_INCH</source>
-        <translation>22 дюйм.</translation>
+        <translation>22″</translation>
     </message>
     <message>
         <source>LAB_23_INCH</source>
-        <translation>23 дюйм.</translation>
+        <translation>23″</translation>
     </message>
     <message>
         <source>LAB_24_INCH</source>
-        <translation>24 дюйм.</translation>
+        <translation>24″</translation>
     </message>
     <message>
         <source>LAB_25_INCH</source>
-        <translation>25 дюйм.</translation>
+        <translation>25″</translation>
     </message>
     <message>
         <source>LAB_27_INCH</source>
-        <translation>27 дюйм.</translation>
+        <translation>27″</translation>
     </message>
     <message>
         <source>LAB_28_INCH</source>
-        <translation>28 дюйм.</translation>
+        <translation>28″</translation>
     </message>
     <message>
         <source>LAB_29_INCH</source>
-        <translation>29 дюйм.</translation>
+        <translation>29″</translation>
     </message>
     <message>
         <source>LAB_32_INCH</source>
-        <translation>32 дюйм.</translation>
+        <translation>32″</translation>
     </message>
     <message>
         <source>LAB_34_INCH</source>
-        <translation>34 дюйм.</translation>
+        <translation>34″</translation>
     </message>
     <message>
         <source>LAB_39_INCH</source>
-        <translation>39 дюйм.</translation>
+        <translation>39″</translation>
     </message>
     <message>
         <source>LAB_42_INCH</source>
-        <translation>42 дюйм.</translation>
+        <translation>42″</translation>
     </message>
     <message>
         <source>LAB_46_INCH</source>
-        <translation>46 дюйм.</translation>
+        <translation>46″</translation>
     </message>
     <message>
         <source>LAB_48_INCH</source>
-        <translation>48 дюйм.</translation>
+        <translation>48″</translation>
     </message>
     <message>
         <source>LAB_55_INCH</source>
-        <translation>55 дюйм.</translation>
+        <translation>55″</translation>
     </message>
     <message>
         <source>LAB_64_INCH</source>
-        <translation>64 дюйм.</translation>
+        <translation>64″</translation>
     </message>
     <message>
         <source>LAB_CUSTOM</source>
@@ -926,7 +926,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>По умолчанию</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -1035,63 +1035,63 @@
     </message>
     <message>
         <source>LAB_22_INCH</source>
-        <translation>22 дюйм.</translation>
+        <translation>22″</translation>
     </message>
     <message>
         <source>LAB_23_INCH</source>
-        <translation>23 дюйм.</translation>
+        <translation>23″</translation>
     </message>
     <message>
         <source>LAB_24_INCH</source>
-        <translation>24 дюйм.</translation>
+        <translation>24″</translation>
     </message>
     <message>
         <source>LAB_25_INCH</source>
-        <translation>25 дюйм.</translation>
+        <translation>25″</translation>
     </message>
     <message>
         <source>LAB_27_INCH</source>
-        <translation>27 дюйм.</translation>
+        <translation>27″</translation>
     </message>
     <message>
         <source>LAB_28_INCH</source>
-        <translation>28 дюйм.</translation>
+        <translation>28″</translation>
     </message>
     <message>
         <source>LAB_29_INCH</source>
-        <translation>29 дюйм.</translation>
+        <translation>29″</translation>
     </message>
     <message>
         <source>LAB_32_INCH</source>
-        <translation>32 дюйм.</translation>
+        <translation>32″</translation>
     </message>
     <message>
         <source>LAB_34_INCH</source>
-        <translation>34 дюйм.</translation>
+        <translation>34″</translation>
     </message>
     <message>
         <source>LAB_39_INCH</source>
-        <translation>39 дюйм.</translation>
+        <translation>39″</translation>
     </message>
     <message>
         <source>LAB_42_INCH</source>
-        <translation>42 дюйм.</translation>
+        <translation>42″</translation>
     </message>
     <message>
         <source>LAB_46_INCH</source>
-        <translation>46 дюйм.</translation>
+        <translation>46″</translation>
     </message>
     <message>
         <source>LAB_48_INCH</source>
-        <translation>48 дюйм.</translation>
+        <translation>48″</translation>
     </message>
     <message>
         <source>LAB_55_INCH</source>
-        <translation>55 дюйм.</translation>
+        <translation>55″</translation>
     </message>
     <message>
         <source>LAB_64_INCH</source>
-        <translation>64 дюйм.</translation>
+        <translation>64″</translation>
     </message>
     <message>
         <source>LAB_CUSTOM</source>
@@ -1134,7 +1134,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>По умолчанию</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -1217,63 +1217,63 @@
     </message>
     <message>
         <source>LAB_22_INCH</source>
-        <translation>22 дюйм.</translation>
+        <translation>22″</translation>
     </message>
     <message>
         <source>LAB_23_INCH</source>
-        <translation>23 дюйм.</translation>
+        <translation>23″</translation>
     </message>
     <message>
         <source>LAB_24_INCH</source>
-        <translation>24 дюйм.</translation>
+        <translation>24″</translation>
     </message>
     <message>
         <source>LAB_25_INCH</source>
-        <translation>25 дюйм.</translation>
+        <translation>25″</translation>
     </message>
     <message>
         <source>LAB_27_INCH</source>
-        <translation>27 дюйм.</translation>
+        <translation>27″</translation>
     </message>
     <message>
         <source>LAB_28_INCH</source>
-        <translation>28 дюйм.</translation>
+        <translation>28″</translation>
     </message>
     <message>
         <source>LAB_29_INCH</source>
-        <translation>29 дюйм.</translation>
+        <translation>29″</translation>
     </message>
     <message>
         <source>LAB_32_INCH</source>
-        <translation>32 дюйм.</translation>
+        <translation>32″</translation>
     </message>
     <message>
         <source>LAB_34_INCH</source>
-        <translation>34 дюйм.</translation>
+        <translation>34″</translation>
     </message>
     <message>
         <source>LAB_39_INCH</source>
-        <translation>39 дюйм.</translation>
+        <translation>39″</translation>
     </message>
     <message>
         <source>LAB_42_INCH</source>
-        <translation>42 дюйм.</translation>
+        <translation>42″</translation>
     </message>
     <message>
         <source>LAB_46_INCH</source>
-        <translation>46 дюйм.</translation>
+        <translation>46″</translation>
     </message>
     <message>
         <source>LAB_48_INCH</source>
-        <translation>48 дюйм.</translation>
+        <translation>48″</translation>
     </message>
     <message>
         <source>LAB_55_INCH</source>
-        <translation>55 дюйм.</translation>
+        <translation>55″</translation>
     </message>
     <message>
         <source>LAB_64_INCH</source>
-        <translation>64 дюйм.</translation>
+        <translation>64″</translation>
     </message>
     <message>
         <source>LAB_CUSTOM</source>
@@ -1316,7 +1316,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>По умолчанию</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -1379,63 +1379,63 @@
     </message>
     <message>
         <source>LAB_22_INCH</source>
-        <translation>22 дюйм.</translation>
+        <translation>22″</translation>
     </message>
     <message>
         <source>LAB_23_INCH</source>
-        <translation>23 дюйм.</translation>
+        <translation>23″</translation>
     </message>
     <message>
         <source>LAB_24_INCH</source>
-        <translation>24 дюйм.</translation>
+        <translation>24″</translation>
     </message>
     <message>
         <source>LAB_25_INCH</source>
-        <translation>25 дюйм.</translation>
+        <translation>25″</translation>
     </message>
     <message>
         <source>LAB_27_INCH</source>
-        <translation>27 дюйм.</translation>
+        <translation>27″</translation>
     </message>
     <message>
         <source>LAB_28_INCH</source>
-        <translation>28 дюйм.</translation>
+        <translation>28″</translation>
     </message>
     <message>
         <source>LAB_29_INCH</source>
-        <translation>29 дюйм.</translation>
+        <translation>29″</translation>
     </message>
     <message>
         <source>LAB_32_INCH</source>
-        <translation>32 дюйм.</translation>
+        <translation>32″</translation>
     </message>
     <message>
         <source>LAB_34_INCH</source>
-        <translation>34 дюйм.</translation>
+        <translation>34″</translation>
     </message>
     <message>
         <source>LAB_39_INCH</source>
-        <translation>39 дюйм.</translation>
+        <translation>39″</translation>
     </message>
     <message>
         <source>LAB_42_INCH</source>
-        <translation>42 дюйм.</translation>
+        <translation>42″</translation>
     </message>
     <message>
         <source>LAB_46_INCH</source>
-        <translation>46 дюйм.</translation>
+        <translation>46″</translation>
     </message>
     <message>
         <source>LAB_48_INCH</source>
-        <translation>48 дюйм.</translation>
+        <translation>48″</translation>
     </message>
     <message>
         <source>LAB_55_INCH</source>
-        <translation>55 дюйм.</translation>
+        <translation>55″</translation>
     </message>
     <message>
         <source>LAB_64_INCH</source>
-        <translation>64 дюйм.</translation>
+        <translation>64″</translation>
     </message>
     <message>
         <source>LAB_CUSTOM</source>
@@ -1478,7 +1478,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>По умолчанию</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -1541,63 +1541,63 @@
     </message>
     <message>
         <source>LAB_22_INCH</source>
-        <translation>22 дюйм.</translation>
+        <translation>22″</translation>
     </message>
     <message>
         <source>LAB_23_INCH</source>
-        <translation>23 дюйм.</translation>
+        <translation>23″</translation>
     </message>
     <message>
         <source>LAB_24_INCH</source>
-        <translation>24 дюйм.</translation>
+        <translation>24″</translation>
     </message>
     <message>
         <source>LAB_25_INCH</source>
-        <translation>25 дюйм.</translation>
+        <translation>25″</translation>
     </message>
     <message>
         <source>LAB_27_INCH</source>
-        <translation>27 дюйм.</translation>
+        <translation>27″</translation>
     </message>
     <message>
         <source>LAB_28_INCH</source>
-        <translation>28 дюйм.</translation>
+        <translation>28″</translation>
     </message>
     <message>
         <source>LAB_29_INCH</source>
-        <translation>29 дюйм.</translation>
+        <translation>29″</translation>
     </message>
     <message>
         <source>LAB_32_INCH</source>
-        <translation>32 дюйм.</translation>
+        <translation>32″</translation>
     </message>
     <message>
         <source>LAB_34_INCH</source>
-        <translation>34 дюйм.</translation>
+        <translation>34″</translation>
     </message>
     <message>
         <source>LAB_39_INCH</source>
-        <translation>39 дюйм.</translation>
+        <translation>39″</translation>
     </message>
     <message>
         <source>LAB_42_INCH</source>
-        <translation>42 дюйм.</translation>
+        <translation>42″</translation>
     </message>
     <message>
         <source>LAB_46_INCH</source>
-        <translation>46 дюйм.</translation>
+        <translation>46″</translation>
     </message>
     <message>
         <source>LAB_48_INCH</source>
-        <translation>48 дюйм.</translation>
+        <translation>48″</translation>
     </message>
     <message>
         <source>LAB_55_INCH</source>
-        <translation>55 дюйм.</translation>
+        <translation>55″</translation>
     </message>
     <message>
         <source>LAB_64_INCH</source>
-        <translation>64 дюйм.</translation>
+        <translation>64″</translation>
     </message>
     <message>
         <source>LAB_CUSTOM</source>
@@ -1640,7 +1640,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>По умолчанию</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -1715,63 +1715,63 @@
     </message>
     <message>
         <source>LAB_22_INCH</source>
-        <translation>22 дюйм.</translation>
+        <translation>22″</translation>
     </message>
     <message>
         <source>LAB_23_INCH</source>
-        <translation>23 дюйм.</translation>
+        <translation>23″</translation>
     </message>
     <message>
         <source>LAB_24_INCH</source>
-        <translation>24 дюйм.</translation>
+        <translation>24″</translation>
     </message>
     <message>
         <source>LAB_25_INCH</source>
-        <translation>25 дюйм.</translation>
+        <translation>25″</translation>
     </message>
     <message>
         <source>LAB_27_INCH</source>
-        <translation>27 дюйм.</translation>
+        <translation>27″</translation>
     </message>
     <message>
         <source>LAB_28_INCH</source>
-        <translation>28 дюйм.</translation>
+        <translation>28″</translation>
     </message>
     <message>
         <source>LAB_29_INCH</source>
-        <translation>29 дюйм.</translation>
+        <translation>29″</translation>
     </message>
     <message>
         <source>LAB_32_INCH</source>
-        <translation>32 дюйм.</translation>
+        <translation>32″</translation>
     </message>
     <message>
         <source>LAB_34_INCH</source>
-        <translation>34 дюйм.</translation>
+        <translation>34″</translation>
     </message>
     <message>
         <source>LAB_39_INCH</source>
-        <translation>39 дюйм.</translation>
+        <translation>39″</translation>
     </message>
     <message>
         <source>LAB_42_INCH</source>
-        <translation>42 дюйм.</translation>
+        <translation>42″</translation>
     </message>
     <message>
         <source>LAB_46_INCH</source>
-        <translation>46 дюйм.</translation>
+        <translation>46″</translation>
     </message>
     <message>
         <source>LAB_48_INCH</source>
-        <translation>48 дюйм.</translation>
+        <translation>48″</translation>
     </message>
     <message>
         <source>LAB_55_INCH</source>
-        <translation>55 дюйм.</translation>
+        <translation>55″</translation>
     </message>
     <message>
         <source>LAB_64_INCH</source>
-        <translation>64 дюйм.</translation>
+        <translation>64″</translation>
     </message>
     <message>
         <source>LAB_CUSTOM</source>
@@ -1814,7 +1814,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>По умолчанию</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -1889,63 +1889,63 @@
     </message>
     <message>
         <source>LAB_22_INCH</source>
-        <translation>22 дюйм.</translation>
+        <translation>22″</translation>
     </message>
     <message>
         <source>LAB_23_INCH</source>
-        <translation>23 дюйм.</translation>
+        <translation>23″</translation>
     </message>
     <message>
         <source>LAB_24_INCH</source>
-        <translation>24 дюйм.</translation>
+        <translation>24″</translation>
     </message>
     <message>
         <source>LAB_25_INCH</source>
-        <translation>25 дюйм.</translation>
+        <translation>25″</translation>
     </message>
     <message>
         <source>LAB_27_INCH</source>
-        <translation>27 дюйм.</translation>
+        <translation>27″</translation>
     </message>
     <message>
         <source>LAB_28_INCH</source>
-        <translation>28 дюйм.</translation>
+        <translation>28″</translation>
     </message>
     <message>
         <source>LAB_29_INCH</source>
-        <translation>29 дюйм.</translation>
+        <translation>29″</translation>
     </message>
     <message>
         <source>LAB_32_INCH</source>
-        <translation>32 дюйм.</translation>
+        <translation>32″</translation>
     </message>
     <message>
         <source>LAB_34_INCH</source>
-        <translation>34 дюйм.</translation>
+        <translation>34″</translation>
     </message>
     <message>
         <source>LAB_39_INCH</source>
-        <translation>39 дюйм.</translation>
+        <translation>39″</translation>
     </message>
     <message>
         <source>LAB_42_INCH</source>
-        <translation>42 дюйм.</translation>
+        <translation>42″</translation>
     </message>
     <message>
         <source>LAB_46_INCH</source>
-        <translation>46 дюйм.</translation>
+        <translation>46″</translation>
     </message>
     <message>
         <source>LAB_48_INCH</source>
-        <translation>48 дюйм.</translation>
+        <translation>48″</translation>
     </message>
     <message>
         <source>LAB_55_INCH</source>
-        <translation>55 дюйм.</translation>
+        <translation>55″</translation>
     </message>
     <message>
         <source>LAB_64_INCH</source>
-        <translation>64 дюйм.</translation>
+        <translation>64″</translation>
     </message>
     <message>
         <source>LAB_CUSTOM</source>
@@ -1988,7 +1988,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>По умолчанию</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -2075,63 +2075,63 @@
     </message>
     <message>
         <source>LAB_22_INCH</source>
-        <translation>22 дюйм.</translation>
+        <translation>22″</translation>
     </message>
     <message>
         <source>LAB_23_INCH</source>
-        <translation>23 дюйм.</translation>
+        <translation>23″</translation>
     </message>
     <message>
         <source>LAB_24_INCH</source>
-        <translation>24 дюйм.</translation>
+        <translation>24″</translation>
     </message>
     <message>
         <source>LAB_25_INCH</source>
-        <translation>25 дюйм.</translation>
+        <translation>25″</translation>
     </message>
     <message>
         <source>LAB_27_INCH</source>
-        <translation>27 дюйм.</translation>
+        <translation>27″</translation>
     </message>
     <message>
         <source>LAB_28_INCH</source>
-        <translation>28 дюйм.</translation>
+        <translation>28″</translation>
     </message>
     <message>
         <source>LAB_29_INCH</source>
-        <translation>29 дюйм.</translation>
+        <translation>29″</translation>
     </message>
     <message>
         <source>LAB_32_INCH</source>
-        <translation>32 дюйм.</translation>
+        <translation>32″</translation>
     </message>
     <message>
         <source>LAB_34_INCH</source>
-        <translation>34 дюйм.</translation>
+        <translation>34″</translation>
     </message>
     <message>
         <source>LAB_39_INCH</source>
-        <translation>39 дюйм.</translation>
+        <translation>39″</translation>
     </message>
     <message>
         <source>LAB_42_INCH</source>
-        <translation>42 дюйм.</translation>
+        <translation>42″</translation>
     </message>
     <message>
         <source>LAB_46_INCH</source>
-        <translation>46 дюйм.</translation>
+        <translation>46″</translation>
     </message>
     <message>
         <source>LAB_48_INCH</source>
-        <translation>48 дюйм.</translation>
+        <translation>48″</translation>
     </message>
     <message>
         <source>LAB_55_INCH</source>
-        <translation>55 дюйм.</translation>
+        <translation>55″</translation>
     </message>
     <message>
         <source>LAB_64_INCH</source>
-        <translation>64 дюйм.</translation>
+        <translation>64″</translation>
     </message>
     <message>
         <source>LAB_CUSTOM</source>
@@ -2174,7 +2174,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>По умолчанию</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
@@ -2257,63 +2257,63 @@
     </message>
     <message>
         <source>LAB_22_INCH</source>
-        <translation>22 дюйм.</translation>
+        <translation>22″</translation>
     </message>
     <message>
         <source>LAB_23_INCH</source>
-        <translation>23 дюйм.</translation>
+        <translation>23″</translation>
     </message>
     <message>
         <source>LAB_24_INCH</source>
-        <translation>24 дюйм.</translation>
+        <translation>24″</translation>
     </message>
     <message>
         <source>LAB_25_INCH</source>
-        <translation>25 дюйм.</translation>
+        <translation>25″</translation>
     </message>
     <message>
         <source>LAB_27_INCH</source>
-        <translation>27 дюйм.</translation>
+        <translation>27″</translation>
     </message>
     <message>
         <source>LAB_28_INCH</source>
-        <translation>28 дюйм.</translation>
+        <translation>28″</translation>
     </message>
     <message>
         <source>LAB_29_INCH</source>
-        <translation>29 дюйм.</translation>
+        <translation>29″</translation>
     </message>
     <message>
         <source>LAB_32_INCH</source>
-        <translation>32 дюйм.</translation>
+        <translation>32″</translation>
     </message>
     <message>
         <source>LAB_34_INCH</source>
-        <translation>34 дюйм.</translation>
+        <translation>34″</translation>
     </message>
     <message>
         <source>LAB_39_INCH</source>
-        <translation>39 дюйм.</translation>
+        <translation>39″</translation>
     </message>
     <message>
         <source>LAB_42_INCH</source>
-        <translation>42 дюйм.</translation>
+        <translation>42″</translation>
     </message>
     <message>
         <source>LAB_46_INCH</source>
-        <translation>46 дюйм.</translation>
+        <translation>46″</translation>
     </message>
     <message>
         <source>LAB_48_INCH</source>
-        <translation>48 дюйм.</translation>
+        <translation>48″</translation>
     </message>
     <message>
         <source>LAB_55_INCH</source>
-        <translation>55 дюйм.</translation>
+        <translation>55″</translation>
     </message>
     <message>
         <source>LAB_64_INCH</source>
-        <translation>64 дюйм.</translation>
+        <translation>64″</translation>
     </message>
     <message>
         <source>LAB_CUSTOM</source>
@@ -2356,7 +2356,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>По умолчанию</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -2497,63 +2497,63 @@
     </message>
     <message>
         <source>LAB_22_INCH</source>
-        <translation>22 дюйм.</translation>
+        <translation>22″</translation>
     </message>
     <message>
         <source>LAB_23_INCH</source>
-        <translation>23 дюйм.</translation>
+        <translation>23″</translation>
     </message>
     <message>
         <source>LAB_24_INCH</source>
-        <translation>24 дюйм.</translation>
+        <translation>24″</translation>
     </message>
     <message>
         <source>LAB_25_INCH</source>
-        <translation>25 дюйм.</translation>
+        <translation>25″</translation>
     </message>
     <message>
         <source>LAB_27_INCH</source>
-        <translation>27 дюйм.</translation>
+        <translation>27″</translation>
     </message>
     <message>
         <source>LAB_28_INCH</source>
-        <translation>28 дюйм.</translation>
+        <translation>28″</translation>
     </message>
     <message>
         <source>LAB_29_INCH</source>
-        <translation>29 дюйм.</translation>
+        <translation>29″</translation>
     </message>
     <message>
         <source>LAB_32_INCH</source>
-        <translation>32 дюйм.</translation>
+        <translation>32″</translation>
     </message>
     <message>
         <source>LAB_34_INCH</source>
-        <translation>34 дюйм.</translation>
+        <translation>34″</translation>
     </message>
     <message>
         <source>LAB_39_INCH</source>
-        <translation>39 дюйм.</translation>
+        <translation>39″</translation>
     </message>
     <message>
         <source>LAB_42_INCH</source>
-        <translation>42 дюйм.</translation>
+        <translation>42″</translation>
     </message>
     <message>
         <source>LAB_46_INCH</source>
-        <translation>46 дюйм.</translation>
+        <translation>46″</translation>
     </message>
     <message>
         <source>LAB_48_INCH</source>
-        <translation>48 дюйм.</translation>
+        <translation>48″</translation>
     </message>
     <message>
         <source>LAB_55_INCH</source>
-        <translation>55 дюйм.</translation>
+        <translation>55″</translation>
     </message>
     <message>
         <source>LAB_64_INCH</source>
-        <translation>64 дюйм.</translation>
+        <translation>64″</translation>
     </message>
     <message>
         <source>LAB_CUSTOM</source>
@@ -2565,7 +2565,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>По умолчанию</translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>

@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>ค่าเริ่มต้น</translation>
+        <translation>คืนค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>ค่าเริ่มต้น</translation>
+        <translation>คืนค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>ค่าเริ่มต้น</translation>
+        <translation>คืนค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>ค่าเริ่มต้น</translation>
+        <translation>คืนค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>ค่าเริ่มต้น</translation>
+        <translation>คืนค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -926,7 +926,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>ค่าเริ่มต้น</translation>
+        <translation>คืนค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -992,7 +992,7 @@
     </message>
     <message>
         <source>LAB_MANUAL</source>
-        <translation>กำหนดเอง</translation>
+        <translation>ด้วยตนเอง</translation>
     </message>
     <message>
         <source>LAB_APPLE_INFO</source>
@@ -1134,7 +1134,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>ค่าเริ่มต้น</translation>
+        <translation>คืนค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -1316,7 +1316,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>ค่าเริ่มต้น</translation>
+        <translation>คืนค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -1478,7 +1478,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>ค่าเริ่มต้น</translation>
+        <translation>คืนค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -1640,7 +1640,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>ค่าเริ่มต้น</translation>
+        <translation>คืนค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -1814,7 +1814,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>ค่าเริ่มต้น</translation>
+        <translation>คืนค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -1988,7 +1988,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>ค่าเริ่มต้น</translation>
+        <translation>คืนค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -2174,7 +2174,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>ค่าเริ่มต้น</translation>
+        <translation>คืนค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>LAB_EDID_STEP2</source>
@@ -2356,7 +2356,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>ค่าเริ่มต้น</translation>
+        <translation>คืนค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>LAB_PREFER_RESOLUTION</source>
@@ -2565,7 +2565,7 @@
     </message>
     <message>
         <source>LAB_RESTORE</source>
-        <translation>ค่าเริ่มต้น</translation>
+        <translation>คืนค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>LAB_APPLY</source>

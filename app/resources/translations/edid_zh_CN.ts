@@ -996,7 +996,7 @@
     </message>
     <message>
         <source>LAB_APPLE_INFO</source>
-        <translation>Apple 设备建议使用 1080P@120Hz。若分辨率不受支持，可能导致设备重启。</translation>
+        <translation>Apple 设备建议使用 1080P@120Hz。若分辨率不受支持，可能导致设备重新启动。</translation>
     </message>
     <message>
         <source>LAB_CHECKING</source>

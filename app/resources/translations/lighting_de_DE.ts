@@ -50,7 +50,7 @@ Gerät nicht.</translation>
     </message>
     <message>
         <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>LAB_ADJUCT_SPEED</source>
@@ -90,11 +90,11 @@ Gerät nicht.</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_RAINBOW</source>
-        <translation>Regenbogen</translation>
+        <translation>Spektrum</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_RAINBOW_BREATH</source>
-        <translation>Regenbogen
+        <translation>Spektrum
 Atmen</translation>
     </message>
     <message>
@@ -103,7 +103,7 @@ Atmen</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_COMET_RAINBOW</source>
-        <translation>Regenbogen
+        <translation>Spektrum
 Komet</translation>
     </message>
     <message>
@@ -113,7 +113,7 @@ Blitze</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_RAINBOW_FLASH</source>
-        <translation>Regenbogen
+        <translation>Spektrum
 Blitz</translation>
     </message>
     <message>
@@ -136,7 +136,7 @@ himmel</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_RAINBOW_WAVE</source>
-        <translation>Regenbogen-
+        <translation>Spektrum-
 welle</translation>
     </message>
 </context>
@@ -189,7 +189,7 @@ Gerät nicht.</translation>
     </message>
     <message>
         <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>LAB_ADJUCT_SPEED</source>
@@ -229,11 +229,11 @@ Gerät nicht.</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_RAINBOW</source>
-        <translation>Regenbogen</translation>
+        <translation>Spektrum</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_RAINBOW_BREATH</source>
-        <translation>Regenbogen
+        <translation>Spektrum
 Atmen</translation>
     </message>
     <message>
@@ -242,7 +242,7 @@ Atmen</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_COMET_RAINBOW</source>
-        <translation>Regenbogen
+        <translation>Spektrum
 Komet</translation>
     </message>
     <message>
@@ -252,7 +252,7 @@ Blitze</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_RAINBOW_FLASH</source>
-        <translation>Regenbogen
+        <translation>Spektrum
 Blitz</translation>
     </message>
     <message>
@@ -275,7 +275,7 @@ himmel</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_RAINBOW_WAVE</source>
-        <translation>Regenbogen-
+        <translation>Spektrum-
 welle</translation>
     </message>
 </context>
@@ -323,7 +323,7 @@ welle</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_PULSING_RGB</source>
-        <translation>Regenbogen
+        <translation>Spektrum
 Atmen</translation>
     </message>
     <message>
@@ -332,7 +332,7 @@ Atmen</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
-        <translation>Regenbogen
+        <translation>Spektrum
 Blinken</translation>
     </message>
     <message>
@@ -384,7 +384,7 @@ Blinken</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_PULSING_RGB</source>
-        <translation>Regenbogen
+        <translation>Spektrum
 Atmen</translation>
     </message>
     <message>
@@ -393,7 +393,7 @@ Atmen</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
-        <translation>Regenbogen
+        <translation>Spektrum
 Blinken</translation>
     </message>
     <message>
@@ -445,7 +445,7 @@ Blinken</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_PULSING_RGB</source>
-        <translation>Regenbogen
+        <translation>Spektrum
 Atmen</translation>
     </message>
     <message>
@@ -454,7 +454,7 @@ Atmen</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_BLINKING_RGB</source>
-        <translation>Regenbogen
+        <translation>Spektrum
 Blinken</translation>
     </message>
     <message>

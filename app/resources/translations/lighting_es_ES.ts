@@ -69,7 +69,7 @@ desactivado, el dispositivo no se ilumina.</translation>
     </message>
     <message>
         <source>LAB_BTN_GO_TO_SETTING</source>
-        <translation>Ir a ajustes</translation>
+        <translation>Ir a Configuración</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_STATIC</source>
@@ -77,7 +77,8 @@ desactivado, el dispositivo no se ilumina.</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_BREATH</source>
-        <translation>Respirar</translation>
+        <translation>Respira-
+ción</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_STROBING</source>
@@ -207,7 +208,7 @@ desactivado, el dispositivo no se ilumina.</translation>
     </message>
     <message>
         <source>LAB_BTN_GO_TO_SETTING</source>
-        <translation>Ir a ajustes</translation>
+        <translation>Ir a Configuración</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_STATIC</source>
@@ -215,7 +216,8 @@ desactivado, el dispositivo no se ilumina.</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_BREATH</source>
-        <translation>Respirar</translation>
+        <translation>Respira-
+ción</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_STROBING</source>
@@ -317,7 +319,8 @@ arcoíris</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_PULSING</source>
-        <translation>Respirar</translation>
+        <translation>Respira-
+ción</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_PULSING_RGB</source>
@@ -335,7 +338,8 @@ arcoíris</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
-        <translation>Marquesina</translation>
+        <translation>Marque-
+sina</translation>
     </message>
 </context>
 <context>
@@ -378,7 +382,8 @@ arcoíris</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_PULSING</source>
-        <translation>Respirar</translation>
+        <translation>Respira-
+ción</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_PULSING_RGB</source>
@@ -396,7 +401,8 @@ arcoíris</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
-        <translation>Marquesina</translation>
+        <translation>Marque-
+sina</translation>
     </message>
 </context>
 <context>
@@ -439,7 +445,8 @@ arcoíris</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_PULSING</source>
-        <translation>Respirar</translation>
+        <translation>Respira-
+ción</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_PULSING_RGB</source>
@@ -457,7 +464,8 @@ arcoíris</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_SCROLLING_RGB</source>
-        <translation>Marquesina</translation>
+        <translation>Marque-
+sina</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_DREAMY</source>

@@ -5,11 +5,11 @@
     <name>WidgetNevornG2Rgb</name>
     <message>
         <source>LAB_LIGHT_CONTROL</source>
-        <translation>Contrôle de l'éclairage</translation>
+        <translation>Contrôle de l’éclairage</translation>
     </message>
     <message>
         <source>LAB_RADIO_BTN_THIRD</source>
-        <translation>Logiciel d'éclairage tiers</translation>
+        <translation>Logiciel d’éclairage tiers</translation>
     </message>
     <message>
         <source>LAB_RADIO_BTN_AUTO</source>
@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>LAB_THIRD_PARTY_SW_IFO</source>
-        <translation>Avec l'option Logiciel d'éclairage tiers, l'éclairage de cet appareil est
-confié à un logiciel tiers autorisé. Lorsque le contrôle de l'éclairage est
-activé et qu'un tel logiciel est installé sur l'ordinateur, il peut piloter
-l'effet et le modifier. Lorsque le contrôle de l'éclairage est désactivé,
-l'appareil ne s'allume pas.</translation>
+        <translation>Avec l’option Logiciel d’éclairage tiers, l’éclairage de cet appareil est
+confié à un logiciel tiers autorisé. Lorsque le contrôle de l’éclairage est
+activé et qu’un tel logiciel est installé sur l’ordinateur, il peut piloter
+l’effet et le modifier. Lorsque le contrôle de l’éclairage est désactivé,
+l’appareil ne s’allume pas.</translation>
     </message>
     <message>
         <source>LAB_EFFECTS_LIGHT</source>
@@ -49,7 +49,7 @@ l'appareil ne s'allume pas.</translation>
     </message>
     <message>
         <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
-        <translation>Rétablir</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>LAB_ADJUCT_SPEED</source>
@@ -61,11 +61,11 @@ l'appareil ne s'allume pas.</translation>
     </message>
     <message>
         <source>LAB_MAIN_LIGHT_CONTROL</source>
-        <translation>Contrôle de l'éclairage</translation>
+        <translation>Contrôle de l’éclairage</translation>
     </message>
     <message>
         <source>LAB_PLZ_GO_WINDOWS_LIGHT_SETTING</source>
-        <translation>L'éclairage est actuellement contrôlé par Windows. Pour le régler, ouvrez les paramètres d'éclairage dynamique de Windows.</translation>
+        <translation>L’éclairage est actuellement contrôlé par Windows. Pour le régler, ouvrez les paramètres d’éclairage dynamique de Windows.</translation>
     </message>
     <message>
         <source>LAB_BTN_GO_TO_SETTING</source>
@@ -143,11 +143,11 @@ arc-en-ciel</translation>
     <name>WidgetVilornRgb</name>
     <message>
         <source>LAB_LIGHT_CONTROL</source>
-        <translation>Contrôle de l'éclairage</translation>
+        <translation>Contrôle de l’éclairage</translation>
     </message>
     <message>
         <source>LAB_RADIO_BTN_THIRD</source>
-        <translation>Logiciel d'éclairage tiers</translation>
+        <translation>Logiciel d’éclairage tiers</translation>
     </message>
     <message>
         <source>LAB_RADIO_BTN_AUTO</source>
@@ -159,11 +159,11 @@ arc-en-ciel</translation>
     </message>
     <message>
         <source>LAB_THIRD_PARTY_SW_IFO</source>
-        <translation>Avec l'option Logiciel d'éclairage tiers, l'éclairage de cet appareil est
-confié à un logiciel tiers autorisé. Lorsque le contrôle de l'éclairage est
-activé et qu'un tel logiciel est installé sur l'ordinateur, il peut piloter
-l'effet et le modifier. Lorsque le contrôle de l'éclairage est désactivé,
-l'appareil ne s'allume pas.</translation>
+        <translation>Avec l’option Logiciel d’éclairage tiers, l’éclairage de cet appareil est
+confié à un logiciel tiers autorisé. Lorsque le contrôle de l’éclairage est
+activé et qu’un tel logiciel est installé sur l’ordinateur, il peut piloter
+l’effet et le modifier. Lorsque le contrôle de l’éclairage est désactivé,
+l’appareil ne s’allume pas.</translation>
     </message>
     <message>
         <source>LAB_EFFECTS_LIGHT</source>
@@ -187,7 +187,7 @@ l'appareil ne s'allume pas.</translation>
     </message>
     <message>
         <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
-        <translation>Rétablir</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>LAB_ADJUCT_SPEED</source>
@@ -199,11 +199,11 @@ l'appareil ne s'allume pas.</translation>
     </message>
     <message>
         <source>LAB_MAIN_LIGHT_CONTROL</source>
-        <translation>Contrôle de l'éclairage</translation>
+        <translation>Contrôle de l’éclairage</translation>
     </message>
     <message>
         <source>LAB_PLZ_GO_WINDOWS_LIGHT_SETTING</source>
-        <translation>L'éclairage est actuellement contrôlé par Windows. Pour le régler, ouvrez les paramètres d'éclairage dynamique de Windows.</translation>
+        <translation>L’éclairage est actuellement contrôlé par Windows. Pour le régler, ouvrez les paramètres d’éclairage dynamique de Windows.</translation>
     </message>
     <message>
         <source>LAB_BTN_GO_TO_SETTING</source>
@@ -281,7 +281,7 @@ arc-en-ciel</translation>
     <name>WidgetRalornDUO1Rgb</name>
     <message>
         <source>LAB_LIGHT_CONTROL</source>
-        <translation>Contrôle de l'éclairage</translation>
+        <translation>Contrôle de l’éclairage</translation>
     </message>
     <message>
         <source>LAB_COLOR</source>
@@ -342,7 +342,7 @@ arc-en-ciel</translation>
     <name>WidgetRalornDUO2Rgb</name>
     <message>
         <source>LAB_LIGHT_CONTROL</source>
-        <translation>Contrôle de l'éclairage</translation>
+        <translation>Contrôle de l’éclairage</translation>
     </message>
     <message>
         <source>LAB_COLOR</source>
@@ -403,7 +403,7 @@ arc-en-ciel</translation>
     <name>WidgetTevornRgb</name>
     <message>
         <source>LAB_LIGHT_CONTROL</source>
-        <translation>Contrôle de l'éclairage</translation>
+        <translation>Contrôle de l’éclairage</translation>
     </message>
     <message>
         <source>LAB_COLOR</source>

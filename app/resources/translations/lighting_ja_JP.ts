@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
-        <translation>デフォルトに戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_ADJUCT_SPEED</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
-        <translation>デフォルトに戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_ADJUCT_SPEED</source>
@@ -459,7 +459,8 @@
     </message>
     <message>
         <source>LAB_BTN_EFFECT_DREAMY</source>
-        <translation>ソフトドリーム</translation>
+        <translation>ソフト
+ドリーム</translation>
     </message>
 </context>
 </TS>

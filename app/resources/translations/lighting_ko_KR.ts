@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>LAB_RADIO_BTN_AUTO</source>
-        <translation>켜기</translation>
+        <translation>켬</translation>
     </message>
     <message>
         <source>LAB_RADIO_BTN_OFF</source>
-        <translation>끄기</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>LAB_THIRD_PARTY_SW_IFO</source>
@@ -151,11 +151,11 @@
     </message>
     <message>
         <source>LAB_RADIO_BTN_AUTO</source>
-        <translation>켜기</translation>
+        <translation>켬</translation>
     </message>
     <message>
         <source>LAB_RADIO_BTN_OFF</source>
-        <translation>끄기</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>LAB_THIRD_PARTY_SW_IFO</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>LAB_RADIO_BTN_OFF</source>
-        <translation>끄기</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_SOLID</source>
@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>LAB_RADIO_BTN_OFF</source>
-        <translation>끄기</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_SOLID</source>
@@ -431,7 +431,7 @@
     </message>
     <message>
         <source>LAB_RADIO_BTN_OFF</source>
-        <translation>끄기</translation>
+        <translation>끔</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_SOLID</source>

@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>LAB_BTN_EFFECT_STATIC</source>
-        <translation>Статичный</translation>
+        <translation>Статика</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_BREATH</source>
@@ -107,8 +107,8 @@
     </message>
     <message>
         <source>LAB_BTN_EFFECT_DANCE_FLASH</source>
-        <translation>Танцующие
-вспышки</translation>
+        <translation>Танец
+вспышек</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_RAINBOW_FLASH</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>LAB_BTN_EFFECT_STATIC</source>
-        <translation>Статичный</translation>
+        <translation>Статика</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_BREATH</source>
@@ -245,8 +245,8 @@
     </message>
     <message>
         <source>LAB_BTN_EFFECT_DANCE_FLASH</source>
-        <translation>Танцующие
-вспышки</translation>
+        <translation>Танец
+вспышек</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_RAINBOW_FLASH</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>LAB_BTN_EFFECT_SOLID</source>
-        <translation>Статичный</translation>
+        <translation>Статика</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_PULSING</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>LAB_BTN_EFFECT_SOLID</source>
-        <translation>Статичный</translation>
+        <translation>Статика</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_PULSING</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>LAB_BTN_EFFECT_SOLID</source>
-        <translation>Статичный</translation>
+        <translation>Статика</translation>
     </message>
     <message>
         <source>LAB_BTN_EFFECT_PULSING</source>

@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
-        <translation>恢復預設值</translation>
+        <translation>還原預設值</translation>
     </message>
     <message>
         <source>LAB_ADJUCT_SPEED</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>LAB_BTN_FILTER_RESET_TO_DEFAULT</source>
-        <translation>恢復預設值</translation>
+        <translation>還原預設值</translation>
     </message>
     <message>
         <source>LAB_ADJUCT_SPEED</source>

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>LAB_DETECT_OR_CLOSE</source>
-        <translation>Asegúrate de que el dispositivo esté conectado y haz clic en [Detectar], o elige [Cerrar] para salir del programa.</translation>
+        <translation>Asegúrese de que el dispositivo esté conectado y haga clic en [Detectar], o elija [Cerrar] para salir del programa.</translation>
     </message>
     <message>
         <source>LAB_Yadorn_ONLY_PLUGIN_C2</source>
-        <translation>Conecta el USB-C1 del Yadorn al ordenador y vuelve a detectar.</translation>
+        <translation>Conecte el USB-C1 del Yadorn al ordenador y vuelva a detectar.</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>LAB_DETECT_OR_CLOSE</source>
-        <translation>장치가 연결되어 있는지 확인한 후 [감지]를 클릭하거나, [닫기]를 선택하여 프로그램을 종료하세요.</translation>
+        <translation>장치가 연결되어 있는지 확인한 후 [감지]를 클릭하거나 [닫기]를 선택해 프로그램을 종료하세요.</translation>
     </message>
     <message>
         <source>LAB_Yadorn_ONLY_PLUGIN_C2</source>

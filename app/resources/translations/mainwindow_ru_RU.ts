@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>LAB_DETECT_OR_CLOSE</source>
-        <translation>Убедитесь, что устройство подключено, и нажмите [Обнаружить] или выберите [Закрыть], чтобы выйти из программы.</translation>
+        <translation>Убедитесь, что устройство подключено, и нажмите [Найти] или выберите [Закрыть], чтобы выйти из программы.</translation>
     </message>
     <message>
         <source>LAB_Yadorn_ONLY_PLUGIN_C2</source>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -570,7 +570,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -720,7 +720,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -795,7 +795,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -870,7 +870,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -1020,7 +1020,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -1095,7 +1095,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -1170,7 +1170,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -1245,7 +1245,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>

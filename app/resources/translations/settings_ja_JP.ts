@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -542,7 +542,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -732,7 +732,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -842,7 +842,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -917,7 +917,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -992,7 +992,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -1032,7 +1032,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1067,7 +1067,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -1107,7 +1107,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1142,7 +1142,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -1182,7 +1182,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1217,7 +1217,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -1257,7 +1257,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>

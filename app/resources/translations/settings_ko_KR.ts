@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -562,7 +562,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -712,7 +712,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -787,7 +787,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -937,7 +937,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -1012,7 +1012,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -1087,7 +1087,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -1162,7 +1162,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -1237,7 +1237,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -475,7 +475,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -625,7 +625,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -700,7 +700,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -732,7 +732,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -850,7 +850,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -925,7 +925,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1000,7 +1000,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -1032,7 +1032,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1075,7 +1075,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -1107,7 +1107,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1150,7 +1150,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -1182,7 +1182,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1225,7 +1225,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -1257,7 +1257,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>

@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -100,11 +100,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -175,11 +175,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -250,11 +250,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -325,11 +325,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -400,11 +400,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -475,11 +475,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -550,11 +550,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -625,11 +625,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -700,11 +700,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -732,7 +732,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -775,11 +775,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -807,7 +807,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -850,11 +850,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -925,11 +925,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1000,11 +1000,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -1032,7 +1032,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1075,11 +1075,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -1107,7 +1107,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1150,11 +1150,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -1182,7 +1182,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1225,11 +1225,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -1257,7 +1257,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>

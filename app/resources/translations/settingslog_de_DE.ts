@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>LAB_NOW_PCIE_LANE</source>
-        <translation>Aktuelle PCIe-Lanes</translation>
+        <translation>Aktuelle Anzahl der PCIe-Lanes</translation>
     </message>
 </context>
 <context>

@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>LAB_NOW_PCIE_LANE</source>
-        <translation>Carriles PCIe actuales</translation>
+        <translation>Número de carriles PCIe actual</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>LAB_SWITCH_RECORDING_BUG</source>
-        <translation>Enregistrer l'erreur reproduite</translation>
+        <translation>Enregistrer l’erreur reproduite</translation>
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>L'enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l'envoyer.</translation>
+        <translation>L’enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l’envoyer.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT</source>
-        <translation>Rapport d'erreur</translation>
+        <translation>Rapport d’erreur</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>LAB_CLOSE_ZOSK_AND_OBS</source>
-        <translation>Fermez toutes les applications, démarrez l'enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
+        <translation>Fermez toutes les applications, démarrez l’enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
     </message>
     <message>
         <source>LAB_DEBUG_PORT_NOT_FOUND</source>
-        <translation>Le port de débogage de la carte n'est pas apparu ; l'enregistrement n'a donc pas démarré. Rebranchez la carte et réessayez.</translation>
+        <translation>Le port de débogage de la carte n’est pas apparu ; l’enregistrement n’a donc pas démarré. Rebranchez la carte et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -196,11 +196,11 @@
     </message>
     <message>
         <source>LAB_SWITCH_RECORDING_BUG</source>
-        <translation>Enregistrer l'erreur reproduite</translation>
+        <translation>Enregistrer l’erreur reproduite</translation>
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>L'enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l'envoyer.</translation>
+        <translation>L’enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l’envoyer.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT</source>
-        <translation>Rapport d'erreur</translation>
+        <translation>Rapport d’erreur</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
@@ -224,11 +224,11 @@
     </message>
     <message>
         <source>LAB_CLOSE_ZOSK_AND_OBS</source>
-        <translation>Fermez toutes les applications, démarrez l'enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
+        <translation>Fermez toutes les applications, démarrez l’enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
     </message>
     <message>
         <source>LAB_DEBUG_PORT_NOT_FOUND</source>
-        <translation>Le port de débogage de la carte n'est pas apparu ; l'enregistrement n'a donc pas démarré. Rebranchez la carte et réessayez.</translation>
+        <translation>Le port de débogage de la carte n’est pas apparu ; l’enregistrement n’a donc pas démarré. Rebranchez la carte et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -311,11 +311,11 @@
     </message>
     <message>
         <source>LAB_SWITCH_RECORDING_BUG</source>
-        <translation>Enregistrer l'erreur reproduite</translation>
+        <translation>Enregistrer l’erreur reproduite</translation>
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>L'enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l'envoyer.</translation>
+        <translation>L’enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l’envoyer.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT</source>
-        <translation>Rapport d'erreur</translation>
+        <translation>Rapport d’erreur</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
@@ -339,11 +339,11 @@
     </message>
     <message>
         <source>LAB_CLOSE_ZOSK_AND_OBS</source>
-        <translation>Fermez toutes les applications, démarrez l'enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
+        <translation>Fermez toutes les applications, démarrez l’enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
     </message>
     <message>
         <source>LAB_DEBUG_PORT_NOT_FOUND</source>
-        <translation>Le port de débogage de la carte n'est pas apparu ; l'enregistrement n'a donc pas démarré. Rebranchez la carte et réessayez.</translation>
+        <translation>Le port de débogage de la carte n’est pas apparu ; l’enregistrement n’a donc pas démarré. Rebranchez la carte et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -426,11 +426,11 @@
     </message>
     <message>
         <source>LAB_SWITCH_RECORDING_BUG</source>
-        <translation>Enregistrer l'erreur reproduite</translation>
+        <translation>Enregistrer l’erreur reproduite</translation>
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>L'enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l'envoyer.</translation>
+        <translation>L’enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l’envoyer.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -446,7 +446,7 @@
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT</source>
-        <translation>Rapport d'erreur</translation>
+        <translation>Rapport d’erreur</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
@@ -454,11 +454,11 @@
     </message>
     <message>
         <source>LAB_CLOSE_ZOSK_AND_OBS</source>
-        <translation>Fermez toutes les applications, démarrez l'enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
+        <translation>Fermez toutes les applications, démarrez l’enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
     </message>
     <message>
         <source>LAB_DEBUG_PORT_NOT_FOUND</source>
-        <translation>Le port de débogage de la carte n'est pas apparu ; l'enregistrement n'a donc pas démarré. Rebranchez la carte et réessayez.</translation>
+        <translation>Le port de débogage de la carte n’est pas apparu ; l’enregistrement n’a donc pas démarré. Rebranchez la carte et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -541,11 +541,11 @@
     </message>
     <message>
         <source>LAB_SWITCH_RECORDING_BUG</source>
-        <translation>Enregistrer l'erreur reproduite</translation>
+        <translation>Enregistrer l’erreur reproduite</translation>
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>L'enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l'envoyer.</translation>
+        <translation>L’enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l’envoyer.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT</source>
-        <translation>Rapport d'erreur</translation>
+        <translation>Rapport d’erreur</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
@@ -569,11 +569,11 @@
     </message>
     <message>
         <source>LAB_CLOSE_ZOSK_AND_OBS</source>
-        <translation>Fermez toutes les applications, démarrez l'enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
+        <translation>Fermez toutes les applications, démarrez l’enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
     </message>
     <message>
         <source>LAB_DEBUG_PORT_NOT_FOUND</source>
-        <translation>Le port de débogage de la carte n'est pas apparu ; l'enregistrement n'a donc pas démarré. Rebranchez la carte et réessayez.</translation>
+        <translation>Le port de débogage de la carte n’est pas apparu ; l’enregistrement n’a donc pas démarré. Rebranchez la carte et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -656,11 +656,11 @@
     </message>
     <message>
         <source>LAB_SWITCH_RECORDING_BUG</source>
-        <translation>Enregistrer l'erreur reproduite</translation>
+        <translation>Enregistrer l’erreur reproduite</translation>
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>L'enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l'envoyer.</translation>
+        <translation>L’enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l’envoyer.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -676,7 +676,7 @@
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT</source>
-        <translation>Rapport d'erreur</translation>
+        <translation>Rapport d’erreur</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
@@ -684,11 +684,11 @@
     </message>
     <message>
         <source>LAB_CLOSE_ZOSK_AND_OBS</source>
-        <translation>Fermez toutes les applications, démarrez l'enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
+        <translation>Fermez toutes les applications, démarrez l’enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
     </message>
     <message>
         <source>LAB_DEBUG_PORT_NOT_FOUND</source>
-        <translation>Le port de débogage de la carte n'est pas apparu ; l'enregistrement n'a donc pas démarré. Rebranchez la carte et réessayez.</translation>
+        <translation>Le port de débogage de la carte n’est pas apparu ; l’enregistrement n’a donc pas démarré. Rebranchez la carte et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -735,7 +735,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -771,11 +771,11 @@
     </message>
     <message>
         <source>LAB_SWITCH_RECORDING_BUG</source>
-        <translation>Enregistrer l'erreur reproduite</translation>
+        <translation>Enregistrer l’erreur reproduite</translation>
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>L'enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l'envoyer.</translation>
+        <translation>L’enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l’envoyer.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -791,7 +791,7 @@
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT</source>
-        <translation>Rapport d'erreur</translation>
+        <translation>Rapport d’erreur</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
@@ -799,11 +799,11 @@
     </message>
     <message>
         <source>LAB_CLOSE_ZOSK_AND_OBS</source>
-        <translation>Fermez toutes les applications, démarrez l'enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
+        <translation>Fermez toutes les applications, démarrez l’enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
     </message>
     <message>
         <source>LAB_DEBUG_PORT_NOT_FOUND</source>
-        <translation>Le port de débogage de la carte n'est pas apparu ; l'enregistrement n'a donc pas démarré. Rebranchez la carte et réessayez.</translation>
+        <translation>Le port de débogage de la carte n’est pas apparu ; l’enregistrement n’a donc pas démarré. Rebranchez la carte et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -850,7 +850,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -886,11 +886,11 @@
     </message>
     <message>
         <source>LAB_SWITCH_RECORDING_BUG</source>
-        <translation>Enregistrer l'erreur reproduite</translation>
+        <translation>Enregistrer l’erreur reproduite</translation>
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>L'enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l'envoyer.</translation>
+        <translation>L’enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l’envoyer.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -906,7 +906,7 @@
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT</source>
-        <translation>Rapport d'erreur</translation>
+        <translation>Rapport d’erreur</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
@@ -914,11 +914,11 @@
     </message>
     <message>
         <source>LAB_CLOSE_ZOSK_AND_OBS</source>
-        <translation>Fermez toutes les applications, démarrez l'enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
+        <translation>Fermez toutes les applications, démarrez l’enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
     </message>
     <message>
         <source>LAB_DEBUG_PORT_NOT_FOUND</source>
-        <translation>Le port de débogage de la carte n'est pas apparu ; l'enregistrement n'a donc pas démarré. Rebranchez la carte et réessayez.</translation>
+        <translation>Le port de débogage de la carte n’est pas apparu ; l’enregistrement n’a donc pas démarré. Rebranchez la carte et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -965,7 +965,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -1001,11 +1001,11 @@
     </message>
     <message>
         <source>LAB_SWITCH_RECORDING_BUG</source>
-        <translation>Enregistrer l'erreur reproduite</translation>
+        <translation>Enregistrer l’erreur reproduite</translation>
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>L'enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l'envoyer.</translation>
+        <translation>L’enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l’envoyer.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT</source>
-        <translation>Rapport d'erreur</translation>
+        <translation>Rapport d’erreur</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
@@ -1029,11 +1029,11 @@
     </message>
     <message>
         <source>LAB_CLOSE_ZOSK_AND_OBS</source>
-        <translation>Fermez toutes les applications, démarrez l'enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
+        <translation>Fermez toutes les applications, démarrez l’enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
     </message>
     <message>
         <source>LAB_DEBUG_PORT_NOT_FOUND</source>
-        <translation>Le port de débogage de la carte n'est pas apparu ; l'enregistrement n'a donc pas démarré. Rebranchez la carte et réessayez.</translation>
+        <translation>Le port de débogage de la carte n’est pas apparu ; l’enregistrement n’a donc pas démarré. Rebranchez la carte et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -1080,7 +1080,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -1116,11 +1116,11 @@
     </message>
     <message>
         <source>LAB_SWITCH_RECORDING_BUG</source>
-        <translation>Enregistrer l'erreur reproduite</translation>
+        <translation>Enregistrer l’erreur reproduite</translation>
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>L'enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l'envoyer.</translation>
+        <translation>L’enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l’envoyer.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -1136,7 +1136,7 @@
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT</source>
-        <translation>Rapport d'erreur</translation>
+        <translation>Rapport d’erreur</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
@@ -1144,15 +1144,15 @@
     </message>
     <message>
         <source>LAB_CLOSE_ZOSK_AND_OBS</source>
-        <translation>Fermez toutes les applications, démarrez l'enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
+        <translation>Fermez toutes les applications, démarrez l’enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
     </message>
     <message>
         <source>LAB_DEBUG_PORT_NOT_FOUND</source>
-        <translation>Le port de débogage de la carte n'est pas apparu ; l'enregistrement n'a donc pas démarré. Rebranchez la carte et réessayez.</translation>
+        <translation>Le port de débogage de la carte n’est pas apparu ; l’enregistrement n’a donc pas démarré. Rebranchez la carte et réessayez.</translation>
     </message>
     <message>
         <source>LAB_DEVICE_INFO</source>
-        <translation>Informations sur l'appareil</translation>
+        <translation>Informations sur l’appareil</translation>
     </message>
     <message>
         <source>LAB_NOW_PCIE_GEN</source>
@@ -1207,7 +1207,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -1243,11 +1243,11 @@
     </message>
     <message>
         <source>LAB_SWITCH_RECORDING_BUG</source>
-        <translation>Enregistrer l'erreur reproduite</translation>
+        <translation>Enregistrer l’erreur reproduite</translation>
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>L'enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l'envoyer.</translation>
+        <translation>L’enregistrement a commencé... Après avoir reproduit le problème, allez dans Commentaires ci-dessous pour remplir le formulaire et l’envoyer.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -1263,7 +1263,7 @@
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT</source>
-        <translation>Rapport d'erreur</translation>
+        <translation>Rapport d’erreur</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT_REMOVE</source>
@@ -1271,19 +1271,19 @@
     </message>
     <message>
         <source>LAB_CLOSE_ZOSK_AND_OBS</source>
-        <translation>Fermez toutes les applications, démarrez l'enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
+        <translation>Fermez toutes les applications, démarrez l’enregistrement, puis rouvrez les applications pour reproduire le problème.</translation>
     </message>
     <message>
         <source>LAB_DEBUG_PORT_NOT_FOUND</source>
-        <translation>Le port de débogage de la carte n'est pas apparu ; l'enregistrement n'a donc pas démarré. Rebranchez la carte et réessayez.</translation>
+        <translation>Le port de débogage de la carte n’est pas apparu ; l’enregistrement n’a donc pas démarré. Rebranchez la carte et réessayez.</translation>
     </message>
     <message>
         <source>LAB_DEVICE_INFO</source>
-        <translation>Informations sur l'appareil</translation>
+        <translation>Informations sur l’appareil</translation>
     </message>
     <message>
         <source>LAB_ABOUT_CAPTURE_CARD</source>
-        <translation>À propos de la carte d'acquisition</translation>
+        <translation>À propos de la carte de capture</translation>
     </message>
     <message>
         <source>LAB_DEVICE_MORE_DETAILS</source>
@@ -1334,7 +1334,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -1413,7 +1413,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -1492,7 +1492,7 @@
     </message>
     <message>
         <source>LAB_FIRMWARE_VERSION</source>
-        <translation>Version du micrologiciel</translation>
+        <translation>Version du firmware</translation>
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
@@ -1528,11 +1528,11 @@
     </message>
     <message>
         <source>LAB_DEVICE_INFO</source>
-        <translation>Informations sur l'appareil</translation>
+        <translation>Informations sur l’appareil</translation>
     </message>
     <message>
         <source>LAB_ABOUT_CAPTURE_CARD</source>
-        <translation>À propos de la carte d'acquisition</translation>
+        <translation>À propos de la carte de capture</translation>
     </message>
     <message>
         <source>LAB_DEVICE_MORE_DETAILS</source>

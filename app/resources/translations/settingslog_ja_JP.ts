@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -592,7 +592,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -707,7 +707,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -747,7 +747,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -822,7 +822,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -937,7 +937,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1052,7 +1052,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -1092,7 +1092,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1179,7 +1179,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -1346,7 +1346,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1385,7 +1385,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -1425,7 +1425,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1464,7 +1464,7 @@
     </message>
     <message>
         <source>LAB_MSG_FAQ</source>
-        <translation>使用中に問題が発生した場合は、FAQで解決方法をご確認ください。</translation>
+        <translation>使用中に問題が発生した場合は、FAQ で解決方法をご確認ください。</translation>
     </message>
     <message>
         <source>LAB_FAQ</source>
@@ -1504,7 +1504,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI互換性</translation>
+        <translation>HDMI 互換性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>

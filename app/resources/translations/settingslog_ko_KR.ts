@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -612,7 +612,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -842,7 +842,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -1072,7 +1072,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -1199,7 +1199,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -1326,7 +1326,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -1405,7 +1405,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>
@@ -1484,7 +1484,7 @@
     </message>
     <message>
         <source>LAB_LEARN_MORE</source>
-        <translation>더 알아보기</translation>
+        <translation>자세히 알아보기</translation>
     </message>
     <message>
         <source>LAB_HARDWARE_INFO</source>

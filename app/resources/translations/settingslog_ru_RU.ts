@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>Запись началась... Воспроизведите проблему, затем откройте «Отзыв» ниже, заполните форму и отправьте её.</translation>
+        <translation>Запись началась... Воспроизведите проблему, затем откройте «Обратная связь» ниже, заполните форму и отправьте её.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>Запись началась... Воспроизведите проблему, затем откройте «Отзыв» ниже, заполните форму и отправьте её.</translation>
+        <translation>Запись началась... Воспроизведите проблему, затем откройте «Обратная связь» ниже, заполните форму и отправьте её.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>Запись началась... Воспроизведите проблему, затем откройте «Отзыв» ниже, заполните форму и отправьте её.</translation>
+        <translation>Запись началась... Воспроизведите проблему, затем откройте «Обратная связь» ниже, заполните форму и отправьте её.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>Запись началась... Воспроизведите проблему, затем откройте «Отзыв» ниже, заполните форму и отправьте её.</translation>
+        <translation>Запись началась... Воспроизведите проблему, затем откройте «Обратная связь» ниже, заполните форму и отправьте её.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>Запись началась... Воспроизведите проблему, затем откройте «Отзыв» ниже, заполните форму и отправьте её.</translation>
+        <translation>Запись началась... Воспроизведите проблему, затем откройте «Обратная связь» ниже, заполните форму и отправьте её.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -660,7 +660,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>Запись началась... Воспроизведите проблему, затем откройте «Отзыв» ниже, заполните форму и отправьте её.</translation>
+        <translation>Запись началась... Воспроизведите проблему, затем откройте «Обратная связь» ниже, заполните форму и отправьте её.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>Запись началась... Воспроизведите проблему, затем откройте «Отзыв» ниже, заполните форму и отправьте её.</translation>
+        <translation>Запись началась... Воспроизведите проблему, затем откройте «Обратная связь» ниже, заполните форму и отправьте её.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>Запись началась... Воспроизведите проблему, затем откройте «Отзыв» ниже, заполните форму и отправьте её.</translation>
+        <translation>Запись началась... Воспроизведите проблему, затем откройте «Обратная связь» ниже, заполните форму и отправьте её.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -1005,7 +1005,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>Запись началась... Воспроизведите проблему, затем откройте «Отзыв» ниже, заполните форму и отправьте её.</translation>
+        <translation>Запись началась... Воспроизведите проблему, затем откройте «Обратная связь» ниже, заполните форму и отправьте её.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -1120,7 +1120,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>Запись началась... Воспроизведите проблему, затем откройте «Отзыв» ниже, заполните форму и отправьте её.</translation>
+        <translation>Запись началась... Воспроизведите проблему, затем откройте «Обратная связь» ниже, заполните форму и отправьте её.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -1247,7 +1247,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>Запись началась... Воспроизведите проблему, затем откройте «Отзыв» ниже, заполните форму и отправьте её.</translation>
+        <translation>Запись началась... Воспроизведите проблему, затем откройте «Обратная связь» ниже, заполните форму и отправьте её.</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>

@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ข้อเสนอแนะด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
+        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ “ความคิดเห็น” ด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ข้อเสนอแนะด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
+        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ “ความคิดเห็น” ด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ข้อเสนอแนะด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
+        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ “ความคิดเห็น” ด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ข้อเสนอแนะด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
+        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ “ความคิดเห็น” ด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ข้อเสนอแนะด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
+        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ “ความคิดเห็น” ด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -660,7 +660,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ข้อเสนอแนะด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
+        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ “ความคิดเห็น” ด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ข้อเสนอแนะด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
+        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ “ความคิดเห็น” ด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ข้อเสนอแนะด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
+        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ “ความคิดเห็น” ด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -1005,7 +1005,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ข้อเสนอแนะด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
+        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ “ความคิดเห็น” ด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -1120,7 +1120,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ข้อเสนอแนะด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
+        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ “ความคิดเห็น” ด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -1156,7 +1156,7 @@
     </message>
     <message>
         <source>LAB_NOW_PCIE_GEN</source>
-        <translation>PCIe รุ่นปัจจุบัน</translation>
+        <translation>รุ่น PCIe ปัจจุบัน</translation>
     </message>
     <message>
         <source>LAB_NOW_PCIE_LANE</source>
@@ -1247,7 +1247,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ข้อเสนอแนะด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
+        <translation>เริ่มบันทึกแล้ว... หลังจากทำให้ปัญหาเกิดซ้ำแล้ว โปรดไปที่ “ความคิดเห็น” ด้านล่างเพื่อกรอกแบบฟอร์มและส่ง</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -1283,7 +1283,7 @@
     </message>
     <message>
         <source>LAB_ABOUT_CAPTURE_CARD</source>
-        <translation>เกี่ยวกับการ์ดจับภาพ</translation>
+        <translation>เกี่ยวกับการ์ดแคปเจอร์</translation>
     </message>
     <message>
         <source>LAB_DEVICE_MORE_DETAILS</source>
@@ -1532,7 +1532,7 @@
     </message>
     <message>
         <source>LAB_ABOUT_CAPTURE_CARD</source>
-        <translation>เกี่ยวกับการ์ดจับภาพ</translation>
+        <translation>เกี่ยวกับการ์ดแคปเจอร์</translation>
     </message>
     <message>
         <source>LAB_DEVICE_MORE_DETAILS</source>

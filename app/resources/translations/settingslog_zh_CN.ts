@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>已开始记录……重现问题后，请前往下方的“反馈”填写表单并提交。</translation>
+        <translation>已开始记录……重现问题后，请前往下方的“意见反馈”填写表单并提交。</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>已开始记录……重现问题后，请前往下方的“反馈”填写表单并提交。</translation>
+        <translation>已开始记录……重现问题后，请前往下方的“意见反馈”填写表单并提交。</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>已开始记录……重现问题后，请前往下方的“反馈”填写表单并提交。</translation>
+        <translation>已开始记录……重现问题后，请前往下方的“意见反馈”填写表单并提交。</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>已开始记录……重现问题后，请前往下方的“反馈”填写表单并提交。</translation>
+        <translation>已开始记录……重现问题后，请前往下方的“意见反馈”填写表单并提交。</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -485,7 +485,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>已开始记录……重现问题后，请前往下方的“反馈”填写表单并提交。</translation>
+        <translation>已开始记录……重现问题后，请前往下方的“意见反馈”填写表单并提交。</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -600,7 +600,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -660,7 +660,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>已开始记录……重现问题后，请前往下方的“反馈”填写表单并提交。</translation>
+        <translation>已开始记录……重现问题后，请前往下方的“意见反馈”填写表单并提交。</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -715,7 +715,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -747,7 +747,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>已开始记录……重现问题后，请前往下方的“反馈”填写表单并提交。</translation>
+        <translation>已开始记录……重现问题后，请前往下方的“意见反馈”填写表单并提交。</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -830,7 +830,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>已开始记录……重现问题后，请前往下方的“反馈”填写表单并提交。</translation>
+        <translation>已开始记录……重现问题后，请前往下方的“意见反馈”填写表单并提交。</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1005,7 +1005,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>已开始记录……重现问题后，请前往下方的“反馈”填写表单并提交。</translation>
+        <translation>已开始记录……重现问题后，请前往下方的“意见反馈”填写表单并提交。</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -1060,7 +1060,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -1092,7 +1092,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1120,7 +1120,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>已开始记录……重现问题后，请前往下方的“反馈”填写表单并提交。</translation>
+        <translation>已开始记录……重现问题后，请前往下方的“意见反馈”填写表单并提交。</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -1187,7 +1187,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1247,7 +1247,7 @@
     </message>
     <message>
         <source>LAB_SWITCH_ON_RECORDING_BUG_DES</source>
-        <translation>已开始记录……重现问题后，请前往下方的“反馈”填写表单并提交。</translation>
+        <translation>已开始记录……重现问题后，请前往下方的“意见反馈”填写表单并提交。</translation>
     </message>
     <message>
         <source>LAB_RECORD_ERROR_START</source>
@@ -1314,7 +1314,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -1346,7 +1346,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1393,7 +1393,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -1425,7 +1425,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1472,7 +1472,7 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>反馈意见</translation>
+        <translation>意见反馈</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
@@ -1504,7 +1504,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI兼容性</translation>
+        <translation>HDMI 兼容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>

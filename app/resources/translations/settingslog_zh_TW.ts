@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -140,11 +140,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -255,11 +255,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -370,11 +370,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -485,11 +485,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -517,7 +517,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -600,11 +600,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -715,11 +715,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -747,7 +747,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -830,11 +830,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -945,11 +945,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -977,7 +977,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1060,11 +1060,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -1092,7 +1092,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1187,11 +1187,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -1219,7 +1219,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1314,11 +1314,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -1346,7 +1346,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1393,11 +1393,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -1425,7 +1425,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>
@@ -1472,11 +1472,11 @@
     </message>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>回饋意見</translation>
+        <translation>意見回饋</translation>
     </message>
     <message>
         <source>LAB_IMPROVEMENT</source>
-        <translation>使用者體驗改善計劃</translation>
+        <translation>使用者體驗改善計畫</translation>
     </message>
     <message>
         <source>LAB_AGREE_IMPROVEMENT</source>
@@ -1504,7 +1504,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_COMPATIBILITY</source>
-        <translation>HDMI相容性</translation>
+        <translation>HDMI 相容性</translation>
     </message>
     <message>
         <source>LAB_VIDEO_SOURCE_SETTING</source>

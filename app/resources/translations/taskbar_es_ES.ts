@@ -5,14 +5,14 @@
     <name>WidgetNevornTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetTevornTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
@@ -23,7 +23,7 @@
     <name>WidgetRalornDUO1Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
@@ -34,7 +34,7 @@
     <name>WidgetRalornDUO2Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
@@ -45,7 +45,7 @@
     <name>WidgetNevornG2Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
@@ -56,7 +56,7 @@
     <name>WidgetVilornTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>LAB_TAB_RGB_CONTROL</source>
@@ -67,84 +67,84 @@
     <name>WidgetSitornTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetKelornTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetKelornV2Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetLamornTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetDavornPROTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetDavornTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetJasornTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetNevornProTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetBelornTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetBelornG2Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetMedornG2Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetYadornTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>LAB_PERF_POP</source>
@@ -155,91 +155,91 @@
     <name>WidgetLodaskTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetLodaskG2Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetHoleskTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetMirreskTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetFeneskTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetDarreskTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetBoleskTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetDarreskRTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetDarreskLTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetHilornTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetVarondTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetTisondTaskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 <context>
     <name>WidgetVarondG2Taskbar</name>
     <message>
         <source>LAB_SETTINGS</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
 </context>
 </TS>

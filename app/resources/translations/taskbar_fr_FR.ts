@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>LAB_PERF_POP</source>
-        <translation>Test de performances</translation>
+        <translation>Test de performance</translation>
     </message>
 </context>
 <context>

@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>LAB_PERF_POP</source>
-        <translation>ทดสอบประสิทธิภาพ</translation>
+        <translation>การทดสอบประสิทธิภาพ</translation>
     </message>
 </context>
 <context>

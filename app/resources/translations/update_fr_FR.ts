@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
-        <translation>Rechercher des mises à jour</translation>
+        <translation>Mises à jour</translation>
     </message>
 </context>
 </TS>

@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>LAB_RECORD_ERROR_REPORT</source>
-        <translation>Отчёт об ошибках</translation>
+        <translation>Отчёт об ошибке</translation>
     </message>
     <message>
         <source>LAB_CLOSE</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>LAB_CHECK_UPDATE</source>
-        <translation>Проверить обновления</translation>
+        <translation>Обновления</translation>
     </message>
 </context>
 </TS>

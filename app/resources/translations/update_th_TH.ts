@@ -120,7 +120,7 @@
     <name>DlgFeedback</name>
     <message>
         <source>LAB_SET_LAB_FEEDBACK</source>
-        <translation>ข้อเสนอแนะ</translation>
+        <translation>ความคิดเห็น</translation>
     </message>
     <message>
         <source>LAB_SET_FEEDBACK_QUESTION_CATEGORY</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Standardwerte wiederherstellen</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -125,7 +125,7 @@ Belichtung und Verstärkung des Videos von Hand einstellen.</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Video-Rauschunterdrückung</translation>
+        <translation>Video-Rauschfilter</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -203,7 +203,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und die Rauschunterdrückung wird ausgeschaltet</translation>
+        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und der Rauschfilter wird ausgeschaltet</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -215,7 +215,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Audio-Rauschunterdrückung</translation>
+        <translation>Audio-Rauschfilter</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
@@ -234,7 +234,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -242,7 +242,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Standardwerte wiederherstellen</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -346,7 +346,7 @@ Belichtung und Verstärkung des Videos von Hand einstellen.</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Video-Rauschunterdrückung</translation>
+        <translation>Video-Rauschfilter</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -424,7 +424,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und die Rauschunterdrückung wird ausgeschaltet</translation>
+        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und der Rauschfilter wird ausgeschaltet</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -436,7 +436,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Audio-Rauschunterdrückung</translation>
+        <translation>Audio-Rauschfilter</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
@@ -455,7 +455,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -463,7 +463,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Standardwerte wiederherstellen</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -567,7 +567,7 @@ Belichtung und Verstärkung des Videos von Hand einstellen.</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Video-Rauschunterdrückung</translation>
+        <translation>Video-Rauschfilter</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -645,7 +645,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und die Rauschunterdrückung wird ausgeschaltet</translation>
+        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und der Rauschfilter wird ausgeschaltet</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -657,7 +657,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Audio-Rauschunterdrückung</translation>
+        <translation>Audio-Rauschfilter</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
@@ -676,7 +676,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -684,7 +684,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Standardwerte wiederherstellen</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -788,7 +788,7 @@ Belichtung und Verstärkung des Videos von Hand einstellen.</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Video-Rauschunterdrückung</translation>
+        <translation>Video-Rauschfilter</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -866,7 +866,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und die Rauschunterdrückung wird ausgeschaltet</translation>
+        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und der Rauschfilter wird ausgeschaltet</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -878,7 +878,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Audio-Rauschunterdrückung</translation>
+        <translation>Audio-Rauschfilter</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
@@ -897,7 +897,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -905,7 +905,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Standardwerte wiederherstellen</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -1009,7 +1009,7 @@ Belichtung und Verstärkung des Videos von Hand einstellen.</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Video-Rauschunterdrückung</translation>
+        <translation>Video-Rauschfilter</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -1087,7 +1087,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und die Rauschunterdrückung wird ausgeschaltet</translation>
+        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und der Rauschfilter wird ausgeschaltet</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1099,7 +1099,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Audio-Rauschunterdrückung</translation>
+        <translation>Audio-Rauschfilter</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
@@ -1118,7 +1118,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -1126,7 +1126,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Standardwerte wiederherstellen</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -1230,7 +1230,7 @@ Belichtung und Verstärkung des Videos von Hand einstellen.</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Video-Rauschunterdrückung</translation>
+        <translation>Video-Rauschfilter</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -1308,7 +1308,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und die Rauschunterdrückung wird ausgeschaltet</translation>
+        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und der Rauschfilter wird ausgeschaltet</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1320,7 +1320,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Audio-Rauschunterdrückung</translation>
+        <translation>Audio-Rauschfilter</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
@@ -1339,7 +1339,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Video belegt durch Programm</translation>
+        <translation>Video genutzt von</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -1347,7 +1347,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Standardwerte wiederherstellen</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -1451,7 +1451,7 @@ Belichtung und Verstärkung des Videos von Hand einstellen.</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Video-Rauschunterdrückung</translation>
+        <translation>Video-Rauschfilter</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -1529,7 +1529,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und die Rauschunterdrückung wird ausgeschaltet</translation>
+        <translation>Wenn aktiviert, ist das Sichtfeld gesperrt und der Rauschfilter wird ausgeschaltet</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1541,7 +1541,7 @@ Verstärkt den Kontrast automatisch passend zum Umgebungslicht für die beste Bi
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Audio-Rauschunterdrückung</translation>
+        <translation>Audio-Rauschfilter</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>

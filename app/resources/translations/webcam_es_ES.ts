@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -125,7 +125,7 @@ Ajuste manualmente la exposición y la ganancia del vídeo.</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Reducción de ruido de vídeo</translation>
+        <translation>Reducir ruido de vídeo</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -167,7 +167,7 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
     <message>
         <source>LAB_FACE_AUTO_INFO</source>
-        <translation>Al activarlo, se optimizarán los ajustes.</translation>
+        <translation>Al activarlo, se optimizará la configuración.</translation>
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
@@ -215,7 +215,7 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Reducción de ruido de audio</translation>
+        <translation>Reducir ruido de audio</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
@@ -234,7 +234,7 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -346,7 +346,7 @@ Ajuste manualmente la exposición y la ganancia del vídeo.</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Reducción de ruido de vídeo</translation>
+        <translation>Reducir ruido de vídeo</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -388,7 +388,7 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
     <message>
         <source>LAB_FACE_AUTO_INFO</source>
-        <translation>Al activarlo, se optimizarán los ajustes.</translation>
+        <translation>Al activarlo, se optimizará la configuración.</translation>
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
@@ -436,7 +436,7 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Reducción de ruido de audio</translation>
+        <translation>Reducir ruido de audio</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
@@ -455,7 +455,7 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -567,7 +567,7 @@ Ajuste manualmente la exposición y la ganancia del vídeo.</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Reducción de ruido de vídeo</translation>
+        <translation>Reducir ruido de vídeo</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -609,7 +609,7 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
     <message>
         <source>LAB_FACE_AUTO_INFO</source>
-        <translation>Al activarlo, se optimizarán los ajustes.</translation>
+        <translation>Al activarlo, se optimizará la configuración.</translation>
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
@@ -657,7 +657,7 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Reducción de ruido de audio</translation>
+        <translation>Reducir ruido de audio</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
@@ -676,7 +676,7 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -788,7 +788,7 @@ Ajuste manualmente la exposición y la ganancia del vídeo.</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Reducción de ruido de vídeo</translation>
+        <translation>Reducir ruido de vídeo</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -830,7 +830,7 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
     <message>
         <source>LAB_FACE_AUTO_INFO</source>
-        <translation>Al activarlo, se optimizarán los ajustes.</translation>
+        <translation>Al activarlo, se optimizará la configuración.</translation>
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
@@ -878,7 +878,7 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Reducción de ruido de audio</translation>
+        <translation>Reducir ruido de audio</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
@@ -897,7 +897,7 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -1009,7 +1009,7 @@ Ajuste manualmente la exposición y la ganancia del vídeo.</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Reducción de ruido de vídeo</translation>
+        <translation>Reducir ruido de vídeo</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -1051,7 +1051,7 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
     <message>
         <source>LAB_FACE_AUTO_INFO</source>
-        <translation>Al activarlo, se optimizarán los ajustes.</translation>
+        <translation>Al activarlo, se optimizará la configuración.</translation>
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
@@ -1099,7 +1099,7 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Reducción de ruido de audio</translation>
+        <translation>Reducir ruido de audio</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
@@ -1118,7 +1118,7 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -1230,7 +1230,7 @@ Ajuste manualmente la exposición y la ganancia del vídeo.</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Reducción de ruido de vídeo</translation>
+        <translation>Reducir ruido de vídeo</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -1272,7 +1272,7 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
     <message>
         <source>LAB_FACE_AUTO_INFO</source>
-        <translation>Al activarlo, se optimizarán los ajustes.</translation>
+        <translation>Al activarlo, se optimizará la configuración.</translation>
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
@@ -1320,7 +1320,7 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Reducción de ruido de audio</translation>
+        <translation>Reducir ruido de audio</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
@@ -1339,7 +1339,7 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vídeo ocupado por el programa</translation>
+        <translation>Vídeo en uso por</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -1451,7 +1451,7 @@ Ajuste manualmente la exposición y la ganancia del vídeo.</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Reducción de ruido de vídeo</translation>
+        <translation>Reducir ruido de vídeo</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -1493,7 +1493,7 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
     <message>
         <source>LAB_FACE_AUTO_INFO</source>
-        <translation>Al activarlo, se optimizarán los ajustes.</translation>
+        <translation>Al activarlo, se optimizará la configuración.</translation>
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
@@ -1541,7 +1541,7 @@ Realza automáticamente el contraste según la luz ambiental para obtener la mej
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Reducción de ruido de audio</translation>
+        <translation>Reducir ruido de audio</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>

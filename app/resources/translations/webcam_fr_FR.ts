@@ -5,7 +5,7 @@
     <name>WidgetDarreskDevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d&apos;entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
-        <translation>Réglage de l&apos;image (base)</translation>
+        <translation>Réglage de l’image (base)</translation>
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
@@ -45,11 +45,11 @@
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_ADVANCED</source>
-        <translation>Réglage de l&apos;image (avancé)</translation>
+        <translation>Réglage de l’image (avancé)</translation>
     </message>
     <message>
         <source>LAB_EXPOSURE_EFFECT</source>
-        <translation>Effet d&apos;exposition</translation>
+        <translation>Effet d’exposition</translation>
     </message>
     <message>
         <source>LAB_AUTO_EXPOSURE</source>
@@ -62,10 +62,10 @@
     <message>
         <source>LAB_EXPOSURE_INFO</source>
         <translation>Exposition automatique :
-Ajuste automatiquement l&apos;exposition de la vidéo selon la lumière ambiante.
+Ajuste automatiquement l’exposition de la vidéo selon la lumière ambiante.
 
 Exposition manuelle :
-Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
+Réglez manuellement l’exposition et le gain de la vidéo.</translation>
     </message>
     <message>
         <source>LAB_EXPOSURE</source>
@@ -121,11 +121,11 @@ Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
     </message>
     <message>
         <source>LAB_REFOUCS</source>
-        <translation>Refaire la mise au point</translation>
+        <translation>Remise au point</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Réduction du bruit vidéo</translation>
+        <translation>Débruitage vidéo</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -154,24 +154,24 @@ Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
     <message>
         <source>LAB_EXPOSURE_Mirresk_INFO</source>
         <translation>Exposition automatique :
-Ajuste automatiquement l&apos;exposition de la vidéo selon la lumière ambiante.
+Ajuste automatiquement l’exposition de la vidéo selon la lumière ambiante.
 
 Exposition manuelle :
-Réglez manuellement l&apos;exposition et le gain de la vidéo.
+Réglez manuellement l’exposition et le gain de la vidéo.
 
 Exposition du visage :
-Améliore l&apos;exposition du visage.
+Améliore l’exposition du visage.
 
 Grande plage dynamique :
 Renforce automatiquement le contraste selon la lumière ambiante pour une qualité vidéo optimale.</translation>
     </message>
     <message>
         <source>LAB_FACE_AUTO_INFO</source>
-        <translation>Une fois activé, les réglages sont optimisés.</translation>
+        <translation>Une fois cette option activée, les réglages sont optimisés.</translation>
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>Une fois activé, le cadrage IA et le champ de vision sont désactivés.</translation>
+        <translation>Une fois cette option activée, le cadrage IA et le champ de vision sont désactivés.</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -203,7 +203,7 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Une fois activé, le champ de vision est indisponible et la réduction du bruit est désactivée</translation>
+        <translation>Une fois cette option activée, le champ de vision est indisponible et le débruitage est désactivé</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -215,18 +215,18 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Réduction du bruit audio</translation>
+        <translation>Débruitage audio</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>Une fois activé, le cadrage IA est désactivé</translation>
+        <translation>Une fois cette option activée, le cadrage IA est désactivé</translation>
     </message>
 </context>
 <context>
     <name>WidgetFeneskDevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d&apos;entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -234,11 +234,11 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
-        <translation>Réglage de l&apos;image (base)</translation>
+        <translation>Réglage de l’image (base)</translation>
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
@@ -266,11 +266,11 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_ADVANCED</source>
-        <translation>Réglage de l&apos;image (avancé)</translation>
+        <translation>Réglage de l’image (avancé)</translation>
     </message>
     <message>
         <source>LAB_EXPOSURE_EFFECT</source>
-        <translation>Effet d&apos;exposition</translation>
+        <translation>Effet d’exposition</translation>
     </message>
     <message>
         <source>LAB_AUTO_EXPOSURE</source>
@@ -283,10 +283,10 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     <message>
         <source>LAB_EXPOSURE_INFO</source>
         <translation>Exposition automatique :
-Ajuste automatiquement l&apos;exposition de la vidéo selon la lumière ambiante.
+Ajuste automatiquement l’exposition de la vidéo selon la lumière ambiante.
 
 Exposition manuelle :
-Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
+Réglez manuellement l’exposition et le gain de la vidéo.</translation>
     </message>
     <message>
         <source>LAB_EXPOSURE</source>
@@ -342,11 +342,11 @@ Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
     </message>
     <message>
         <source>LAB_REFOUCS</source>
-        <translation>Refaire la mise au point</translation>
+        <translation>Remise au point</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Réduction du bruit vidéo</translation>
+        <translation>Débruitage vidéo</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -375,24 +375,24 @@ Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
     <message>
         <source>LAB_EXPOSURE_Mirresk_INFO</source>
         <translation>Exposition automatique :
-Ajuste automatiquement l&apos;exposition de la vidéo selon la lumière ambiante.
+Ajuste automatiquement l’exposition de la vidéo selon la lumière ambiante.
 
 Exposition manuelle :
-Réglez manuellement l&apos;exposition et le gain de la vidéo.
+Réglez manuellement l’exposition et le gain de la vidéo.
 
 Exposition du visage :
-Améliore l&apos;exposition du visage.
+Améliore l’exposition du visage.
 
 Grande plage dynamique :
 Renforce automatiquement le contraste selon la lumière ambiante pour une qualité vidéo optimale.</translation>
     </message>
     <message>
         <source>LAB_FACE_AUTO_INFO</source>
-        <translation>Une fois activé, les réglages sont optimisés.</translation>
+        <translation>Une fois cette option activée, les réglages sont optimisés.</translation>
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>Une fois activé, le cadrage IA et le champ de vision sont désactivés.</translation>
+        <translation>Une fois cette option activée, le cadrage IA et le champ de vision sont désactivés.</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -424,7 +424,7 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Une fois activé, le champ de vision est indisponible et la réduction du bruit est désactivée</translation>
+        <translation>Une fois cette option activée, le champ de vision est indisponible et le débruitage est désactivé</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -436,18 +436,18 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Réduction du bruit audio</translation>
+        <translation>Débruitage audio</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>Une fois activé, le cadrage IA est désactivé</translation>
+        <translation>Une fois cette option activée, le cadrage IA est désactivé</translation>
     </message>
 </context>
 <context>
     <name>WidgetHoleskDevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d&apos;entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -455,11 +455,11 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
-        <translation>Réglage de l&apos;image (base)</translation>
+        <translation>Réglage de l’image (base)</translation>
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
@@ -487,11 +487,11 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_ADVANCED</source>
-        <translation>Réglage de l&apos;image (avancé)</translation>
+        <translation>Réglage de l’image (avancé)</translation>
     </message>
     <message>
         <source>LAB_EXPOSURE_EFFECT</source>
-        <translation>Effet d&apos;exposition</translation>
+        <translation>Effet d’exposition</translation>
     </message>
     <message>
         <source>LAB_AUTO_EXPOSURE</source>
@@ -504,10 +504,10 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     <message>
         <source>LAB_EXPOSURE_INFO</source>
         <translation>Exposition automatique :
-Ajuste automatiquement l&apos;exposition de la vidéo selon la lumière ambiante.
+Ajuste automatiquement l’exposition de la vidéo selon la lumière ambiante.
 
 Exposition manuelle :
-Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
+Réglez manuellement l’exposition et le gain de la vidéo.</translation>
     </message>
     <message>
         <source>LAB_EXPOSURE</source>
@@ -563,11 +563,11 @@ Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
     </message>
     <message>
         <source>LAB_REFOUCS</source>
-        <translation>Refaire la mise au point</translation>
+        <translation>Remise au point</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Réduction du bruit vidéo</translation>
+        <translation>Débruitage vidéo</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -596,24 +596,24 @@ Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
     <message>
         <source>LAB_EXPOSURE_Mirresk_INFO</source>
         <translation>Exposition automatique :
-Ajuste automatiquement l&apos;exposition de la vidéo selon la lumière ambiante.
+Ajuste automatiquement l’exposition de la vidéo selon la lumière ambiante.
 
 Exposition manuelle :
-Réglez manuellement l&apos;exposition et le gain de la vidéo.
+Réglez manuellement l’exposition et le gain de la vidéo.
 
 Exposition du visage :
-Améliore l&apos;exposition du visage.
+Améliore l’exposition du visage.
 
 Grande plage dynamique :
 Renforce automatiquement le contraste selon la lumière ambiante pour une qualité vidéo optimale.</translation>
     </message>
     <message>
         <source>LAB_FACE_AUTO_INFO</source>
-        <translation>Une fois activé, les réglages sont optimisés.</translation>
+        <translation>Une fois cette option activée, les réglages sont optimisés.</translation>
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>Une fois activé, le cadrage IA et le champ de vision sont désactivés.</translation>
+        <translation>Une fois cette option activée, le cadrage IA et le champ de vision sont désactivés.</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -645,7 +645,7 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Une fois activé, le champ de vision est indisponible et la réduction du bruit est désactivée</translation>
+        <translation>Une fois cette option activée, le champ de vision est indisponible et le débruitage est désactivé</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -657,18 +657,18 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Réduction du bruit audio</translation>
+        <translation>Débruitage audio</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>Une fois activé, le cadrage IA est désactivé</translation>
+        <translation>Une fois cette option activée, le cadrage IA est désactivé</translation>
     </message>
 </context>
 <context>
     <name>WidgetMirreskDevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d&apos;entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -676,11 +676,11 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
-        <translation>Réglage de l&apos;image (base)</translation>
+        <translation>Réglage de l’image (base)</translation>
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
@@ -708,11 +708,11 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_ADVANCED</source>
-        <translation>Réglage de l&apos;image (avancé)</translation>
+        <translation>Réglage de l’image (avancé)</translation>
     </message>
     <message>
         <source>LAB_EXPOSURE_EFFECT</source>
-        <translation>Effet d&apos;exposition</translation>
+        <translation>Effet d’exposition</translation>
     </message>
     <message>
         <source>LAB_AUTO_EXPOSURE</source>
@@ -725,10 +725,10 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     <message>
         <source>LAB_EXPOSURE_INFO</source>
         <translation>Exposition automatique :
-Ajuste automatiquement l&apos;exposition de la vidéo selon la lumière ambiante.
+Ajuste automatiquement l’exposition de la vidéo selon la lumière ambiante.
 
 Exposition manuelle :
-Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
+Réglez manuellement l’exposition et le gain de la vidéo.</translation>
     </message>
     <message>
         <source>LAB_EXPOSURE</source>
@@ -784,11 +784,11 @@ Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
     </message>
     <message>
         <source>LAB_REFOUCS</source>
-        <translation>Refaire la mise au point</translation>
+        <translation>Remise au point</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Réduction du bruit vidéo</translation>
+        <translation>Débruitage vidéo</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -817,24 +817,24 @@ Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
     <message>
         <source>LAB_EXPOSURE_Mirresk_INFO</source>
         <translation>Exposition automatique :
-Ajuste automatiquement l&apos;exposition de la vidéo selon la lumière ambiante.
+Ajuste automatiquement l’exposition de la vidéo selon la lumière ambiante.
 
 Exposition manuelle :
-Réglez manuellement l&apos;exposition et le gain de la vidéo.
+Réglez manuellement l’exposition et le gain de la vidéo.
 
 Exposition du visage :
-Améliore l&apos;exposition du visage.
+Améliore l’exposition du visage.
 
 Grande plage dynamique :
 Renforce automatiquement le contraste selon la lumière ambiante pour une qualité vidéo optimale.</translation>
     </message>
     <message>
         <source>LAB_FACE_AUTO_INFO</source>
-        <translation>Une fois activé, les réglages sont optimisés.</translation>
+        <translation>Une fois cette option activée, les réglages sont optimisés.</translation>
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>Une fois activé, le cadrage IA et le champ de vision sont désactivés.</translation>
+        <translation>Une fois cette option activée, le cadrage IA et le champ de vision sont désactivés.</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -866,7 +866,7 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Une fois activé, le champ de vision est indisponible et la réduction du bruit est désactivée</translation>
+        <translation>Une fois cette option activée, le champ de vision est indisponible et le débruitage est désactivé</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -878,18 +878,18 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Réduction du bruit audio</translation>
+        <translation>Débruitage audio</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>Une fois activé, le cadrage IA est désactivé</translation>
+        <translation>Une fois cette option activée, le cadrage IA est désactivé</translation>
     </message>
 </context>
 <context>
     <name>WidgetBoleskDevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d&apos;entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -897,11 +897,11 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
-        <translation>Réglage de l&apos;image (base)</translation>
+        <translation>Réglage de l’image (base)</translation>
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
@@ -929,11 +929,11 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_ADVANCED</source>
-        <translation>Réglage de l&apos;image (avancé)</translation>
+        <translation>Réglage de l’image (avancé)</translation>
     </message>
     <message>
         <source>LAB_EXPOSURE_EFFECT</source>
-        <translation>Effet d&apos;exposition</translation>
+        <translation>Effet d’exposition</translation>
     </message>
     <message>
         <source>LAB_AUTO_EXPOSURE</source>
@@ -946,10 +946,10 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     <message>
         <source>LAB_EXPOSURE_INFO</source>
         <translation>Exposition automatique :
-Ajuste automatiquement l&apos;exposition de la vidéo selon la lumière ambiante.
+Ajuste automatiquement l’exposition de la vidéo selon la lumière ambiante.
 
 Exposition manuelle :
-Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
+Réglez manuellement l’exposition et le gain de la vidéo.</translation>
     </message>
     <message>
         <source>LAB_EXPOSURE</source>
@@ -1005,11 +1005,11 @@ Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
     </message>
     <message>
         <source>LAB_REFOUCS</source>
-        <translation>Refaire la mise au point</translation>
+        <translation>Remise au point</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Réduction du bruit vidéo</translation>
+        <translation>Débruitage vidéo</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -1038,24 +1038,24 @@ Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
     <message>
         <source>LAB_EXPOSURE_Mirresk_INFO</source>
         <translation>Exposition automatique :
-Ajuste automatiquement l&apos;exposition de la vidéo selon la lumière ambiante.
+Ajuste automatiquement l’exposition de la vidéo selon la lumière ambiante.
 
 Exposition manuelle :
-Réglez manuellement l&apos;exposition et le gain de la vidéo.
+Réglez manuellement l’exposition et le gain de la vidéo.
 
 Exposition du visage :
-Améliore l&apos;exposition du visage.
+Améliore l’exposition du visage.
 
 Grande plage dynamique :
 Renforce automatiquement le contraste selon la lumière ambiante pour une qualité vidéo optimale.</translation>
     </message>
     <message>
         <source>LAB_FACE_AUTO_INFO</source>
-        <translation>Une fois activé, les réglages sont optimisés.</translation>
+        <translation>Une fois cette option activée, les réglages sont optimisés.</translation>
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>Une fois activé, le cadrage IA et le champ de vision sont désactivés.</translation>
+        <translation>Une fois cette option activée, le cadrage IA et le champ de vision sont désactivés.</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -1087,7 +1087,7 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Une fois activé, le champ de vision est indisponible et la réduction du bruit est désactivée</translation>
+        <translation>Une fois cette option activée, le champ de vision est indisponible et le débruitage est désactivé</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1099,18 +1099,18 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Réduction du bruit audio</translation>
+        <translation>Débruitage audio</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>Une fois activé, le cadrage IA est désactivé</translation>
+        <translation>Une fois cette option activée, le cadrage IA est désactivé</translation>
     </message>
 </context>
 <context>
     <name>WidgetDarreskRDevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d&apos;entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1118,11 +1118,11 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
-        <translation>Réglage de l&apos;image (base)</translation>
+        <translation>Réglage de l’image (base)</translation>
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
@@ -1150,11 +1150,11 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_ADVANCED</source>
-        <translation>Réglage de l&apos;image (avancé)</translation>
+        <translation>Réglage de l’image (avancé)</translation>
     </message>
     <message>
         <source>LAB_EXPOSURE_EFFECT</source>
-        <translation>Effet d&apos;exposition</translation>
+        <translation>Effet d’exposition</translation>
     </message>
     <message>
         <source>LAB_AUTO_EXPOSURE</source>
@@ -1167,10 +1167,10 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     <message>
         <source>LAB_EXPOSURE_INFO</source>
         <translation>Exposition automatique :
-Ajuste automatiquement l&apos;exposition de la vidéo selon la lumière ambiante.
+Ajuste automatiquement l’exposition de la vidéo selon la lumière ambiante.
 
 Exposition manuelle :
-Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
+Réglez manuellement l’exposition et le gain de la vidéo.</translation>
     </message>
     <message>
         <source>LAB_EXPOSURE</source>
@@ -1226,11 +1226,11 @@ Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
     </message>
     <message>
         <source>LAB_REFOUCS</source>
-        <translation>Refaire la mise au point</translation>
+        <translation>Remise au point</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Réduction du bruit vidéo</translation>
+        <translation>Débruitage vidéo</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -1259,24 +1259,24 @@ Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
     <message>
         <source>LAB_EXPOSURE_Mirresk_INFO</source>
         <translation>Exposition automatique :
-Ajuste automatiquement l&apos;exposition de la vidéo selon la lumière ambiante.
+Ajuste automatiquement l’exposition de la vidéo selon la lumière ambiante.
 
 Exposition manuelle :
-Réglez manuellement l&apos;exposition et le gain de la vidéo.
+Réglez manuellement l’exposition et le gain de la vidéo.
 
 Exposition du visage :
-Améliore l&apos;exposition du visage.
+Améliore l’exposition du visage.
 
 Grande plage dynamique :
 Renforce automatiquement le contraste selon la lumière ambiante pour une qualité vidéo optimale.</translation>
     </message>
     <message>
         <source>LAB_FACE_AUTO_INFO</source>
-        <translation>Une fois activé, les réglages sont optimisés.</translation>
+        <translation>Une fois cette option activée, les réglages sont optimisés.</translation>
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>Une fois activé, le cadrage IA et le champ de vision sont désactivés.</translation>
+        <translation>Une fois cette option activée, le cadrage IA et le champ de vision sont désactivés.</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -1308,7 +1308,7 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Une fois activé, le champ de vision est indisponible et la réduction du bruit est désactivée</translation>
+        <translation>Une fois cette option activée, le champ de vision est indisponible et le débruitage est désactivé</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1320,18 +1320,18 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Réduction du bruit audio</translation>
+        <translation>Débruitage audio</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>Une fois activé, le cadrage IA est désactivé</translation>
+        <translation>Une fois cette option activée, le cadrage IA est désactivé</translation>
     </message>
 </context>
 <context>
     <name>WidgetDarreskLDevInfo</name>
     <message>
         <source>LAB_CURRENT_INFO</source>
-        <translation>Informations d&apos;entrée</translation>
+        <translation>Informations d’entrée</translation>
     </message>
     <message>
         <source>LAB_NO_VIDEO_OCCUPIED</source>
@@ -1339,11 +1339,11 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Vidéo occupée par le programme</translation>
+        <translation>Vidéo utilisée par</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
-        <translation>Réglage de l&apos;image (base)</translation>
+        <translation>Réglage de l’image (base)</translation>
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
@@ -1371,11 +1371,11 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_ADVANCED</source>
-        <translation>Réglage de l&apos;image (avancé)</translation>
+        <translation>Réglage de l’image (avancé)</translation>
     </message>
     <message>
         <source>LAB_EXPOSURE_EFFECT</source>
-        <translation>Effet d&apos;exposition</translation>
+        <translation>Effet d’exposition</translation>
     </message>
     <message>
         <source>LAB_AUTO_EXPOSURE</source>
@@ -1388,10 +1388,10 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     <message>
         <source>LAB_EXPOSURE_INFO</source>
         <translation>Exposition automatique :
-Ajuste automatiquement l&apos;exposition de la vidéo selon la lumière ambiante.
+Ajuste automatiquement l’exposition de la vidéo selon la lumière ambiante.
 
 Exposition manuelle :
-Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
+Réglez manuellement l’exposition et le gain de la vidéo.</translation>
     </message>
     <message>
         <source>LAB_EXPOSURE</source>
@@ -1447,11 +1447,11 @@ Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
     </message>
     <message>
         <source>LAB_REFOUCS</source>
-        <translation>Refaire la mise au point</translation>
+        <translation>Remise au point</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Réduction du bruit vidéo</translation>
+        <translation>Débruitage vidéo</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -1480,24 +1480,24 @@ Réglez manuellement l&apos;exposition et le gain de la vidéo.</translation>
     <message>
         <source>LAB_EXPOSURE_Mirresk_INFO</source>
         <translation>Exposition automatique :
-Ajuste automatiquement l&apos;exposition de la vidéo selon la lumière ambiante.
+Ajuste automatiquement l’exposition de la vidéo selon la lumière ambiante.
 
 Exposition manuelle :
-Réglez manuellement l&apos;exposition et le gain de la vidéo.
+Réglez manuellement l’exposition et le gain de la vidéo.
 
 Exposition du visage :
-Améliore l&apos;exposition du visage.
+Améliore l’exposition du visage.
 
 Grande plage dynamique :
 Renforce automatiquement le contraste selon la lumière ambiante pour une qualité vidéo optimale.</translation>
     </message>
     <message>
         <source>LAB_FACE_AUTO_INFO</source>
-        <translation>Une fois activé, les réglages sont optimisés.</translation>
+        <translation>Une fois cette option activée, les réglages sont optimisés.</translation>
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>Une fois activé, le cadrage IA et le champ de vision sont désactivés.</translation>
+        <translation>Une fois cette option activée, le cadrage IA et le champ de vision sont désactivés.</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -1529,7 +1529,7 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>Une fois activé, le champ de vision est indisponible et la réduction du bruit est désactivée</translation>
+        <translation>Une fois cette option activée, le champ de vision est indisponible et le débruitage est désactivé</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1541,11 +1541,11 @@ Renforce automatiquement le contraste selon la lumière ambiante pour une qualit
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Réduction du bruit audio</translation>
+        <translation>Débruitage audio</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>Une fois activé, le cadrage IA est désactivé</translation>
+        <translation>Une fois cette option activée, le cadrage IA est désactivé</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>有効にすると、AIフレーミングと視野角はオフになります。</translation>
+        <translation>有効にすると、AI フレーミングと視野角はオフになります。</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -179,11 +179,11 @@
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW_NOTICE</source>
-        <translation>AIフレーミングが有効な間は使用できません</translation>
+        <translation>AI フレーミングが有効な間は使用できません</translation>
     </message>
     <message>
         <source>LAB_AI_FRAMING</source>
-        <translation>AIフレーミング</translation>
+        <translation>AI フレーミング</translation>
     </message>
     <message>
         <source>LAB_SENSITIVITY</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
-        <translation>AI通知アイコン</translation>
+        <translation>AI 通知アイコン</translation>
     </message>
     <message>
         <source>LAB_MIC</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>有効にすると、AIフレーミングはオフになります</translation>
+        <translation>有効にすると、AI フレーミングはオフになります</translation>
     </message>
 </context>
 <context>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>有効にすると、AIフレーミングと視野角はオフになります。</translation>
+        <translation>有効にすると、AI フレーミングと視野角はオフになります。</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -400,11 +400,11 @@
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW_NOTICE</source>
-        <translation>AIフレーミングが有効な間は使用できません</translation>
+        <translation>AI フレーミングが有効な間は使用できません</translation>
     </message>
     <message>
         <source>LAB_AI_FRAMING</source>
-        <translation>AIフレーミング</translation>
+        <translation>AI フレーミング</translation>
     </message>
     <message>
         <source>LAB_SENSITIVITY</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
-        <translation>AI通知アイコン</translation>
+        <translation>AI 通知アイコン</translation>
     </message>
     <message>
         <source>LAB_MIC</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>有効にすると、AIフレーミングはオフになります</translation>
+        <translation>有効にすると、AI フレーミングはオフになります</translation>
     </message>
 </context>
 <context>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>有効にすると、AIフレーミングと視野角はオフになります。</translation>
+        <translation>有効にすると、AI フレーミングと視野角はオフになります。</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -621,11 +621,11 @@
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW_NOTICE</source>
-        <translation>AIフレーミングが有効な間は使用できません</translation>
+        <translation>AI フレーミングが有効な間は使用できません</translation>
     </message>
     <message>
         <source>LAB_AI_FRAMING</source>
-        <translation>AIフレーミング</translation>
+        <translation>AI フレーミング</translation>
     </message>
     <message>
         <source>LAB_SENSITIVITY</source>
@@ -649,7 +649,7 @@
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
-        <translation>AI通知アイコン</translation>
+        <translation>AI 通知アイコン</translation>
     </message>
     <message>
         <source>LAB_MIC</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>有効にすると、AIフレーミングはオフになります</translation>
+        <translation>有効にすると、AI フレーミングはオフになります</translation>
     </message>
 </context>
 <context>
@@ -684,7 +684,7 @@
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -834,7 +834,7 @@
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>有効にすると、AIフレーミングと視野角はオフになります。</translation>
+        <translation>有効にすると、AI フレーミングと視野角はオフになります。</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -842,11 +842,11 @@
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW_NOTICE</source>
-        <translation>AIフレーミングが有効な間は使用できません</translation>
+        <translation>AI フレーミングが有効な間は使用できません</translation>
     </message>
     <message>
         <source>LAB_AI_FRAMING</source>
-        <translation>AIフレーミング</translation>
+        <translation>AI フレーミング</translation>
     </message>
     <message>
         <source>LAB_SENSITIVITY</source>
@@ -870,7 +870,7 @@
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
-        <translation>AI通知アイコン</translation>
+        <translation>AI 通知アイコン</translation>
     </message>
     <message>
         <source>LAB_MIC</source>
@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>有効にすると、AIフレーミングはオフになります</translation>
+        <translation>有効にすると、AI フレーミングはオフになります</translation>
     </message>
 </context>
 <context>
@@ -905,7 +905,7 @@
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -1055,7 +1055,7 @@
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>有効にすると、AIフレーミングと視野角はオフになります。</translation>
+        <translation>有効にすると、AI フレーミングと視野角はオフになります。</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -1063,11 +1063,11 @@
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW_NOTICE</source>
-        <translation>AIフレーミングが有効な間は使用できません</translation>
+        <translation>AI フレーミングが有効な間は使用できません</translation>
     </message>
     <message>
         <source>LAB_AI_FRAMING</source>
-        <translation>AIフレーミング</translation>
+        <translation>AI フレーミング</translation>
     </message>
     <message>
         <source>LAB_SENSITIVITY</source>
@@ -1091,7 +1091,7 @@
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
-        <translation>AI通知アイコン</translation>
+        <translation>AI 通知アイコン</translation>
     </message>
     <message>
         <source>LAB_MIC</source>
@@ -1103,7 +1103,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>有効にすると、AIフレーミングはオフになります</translation>
+        <translation>有効にすると、AI フレーミングはオフになります</translation>
     </message>
 </context>
 <context>
@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -1276,7 +1276,7 @@
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>有効にすると、AIフレーミングと視野角はオフになります。</translation>
+        <translation>有効にすると、AI フレーミングと視野角はオフになります。</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -1284,11 +1284,11 @@
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW_NOTICE</source>
-        <translation>AIフレーミングが有効な間は使用できません</translation>
+        <translation>AI フレーミングが有効な間は使用できません</translation>
     </message>
     <message>
         <source>LAB_AI_FRAMING</source>
-        <translation>AIフレーミング</translation>
+        <translation>AI フレーミング</translation>
     </message>
     <message>
         <source>LAB_SENSITIVITY</source>
@@ -1312,7 +1312,7 @@
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
-        <translation>AI通知アイコン</translation>
+        <translation>AI 通知アイコン</translation>
     </message>
     <message>
         <source>LAB_MIC</source>
@@ -1324,7 +1324,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>有効にすると、AIフレーミングはオフになります</translation>
+        <translation>有効にすると、AI フレーミングはオフになります</translation>
     </message>
 </context>
 <context>
@@ -1347,7 +1347,7 @@
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>初期設定に戻す</translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -1497,7 +1497,7 @@
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>有効にすると、AIフレーミングと視野角はオフになります。</translation>
+        <translation>有効にすると、AI フレーミングと視野角はオフになります。</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -1505,11 +1505,11 @@
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW_NOTICE</source>
-        <translation>AIフレーミングが有効な間は使用できません</translation>
+        <translation>AI フレーミングが有効な間は使用できません</translation>
     </message>
     <message>
         <source>LAB_AI_FRAMING</source>
-        <translation>AIフレーミング</translation>
+        <translation>AI フレーミング</translation>
     </message>
     <message>
         <source>LAB_SENSITIVITY</source>
@@ -1533,7 +1533,7 @@
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
-        <translation>AI通知アイコン</translation>
+        <translation>AI 通知アイコン</translation>
     </message>
     <message>
         <source>LAB_MIC</source>
@@ -1545,7 +1545,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>有効にすると、AIフレーミングはオフになります</translation>
+        <translation>有効にすると、AI フレーミングはオフになります</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>Восстановить по умолчанию</translation>
+        <translation>Восстановить значения по умолчанию</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>LAB_REFOUCS</source>
-        <translation>Перефокусировать</translation>
+        <translation>Фокусировать</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Шумоподавление видео</translation>
+        <translation>Снижение шума видео</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>При включении угол обзора недоступен, а шумоподавление отключается</translation>
+        <translation>При включении угол обзора недоступен, а снижение шума отключается</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Шумоподавление звука</translation>
+        <translation>Снижение шума звука</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>Восстановить по умолчанию</translation>
+        <translation>Восстановить значения по умолчанию</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -342,11 +342,11 @@
     </message>
     <message>
         <source>LAB_REFOUCS</source>
-        <translation>Перефокусировать</translation>
+        <translation>Фокусировать</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Шумоподавление видео</translation>
+        <translation>Снижение шума видео</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>При включении угол обзора недоступен, а шумоподавление отключается</translation>
+        <translation>При включении угол обзора недоступен, а снижение шума отключается</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -436,7 +436,7 @@
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Шумоподавление звука</translation>
+        <translation>Снижение шума звука</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>Восстановить по умолчанию</translation>
+        <translation>Восстановить значения по умолчанию</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -563,11 +563,11 @@
     </message>
     <message>
         <source>LAB_REFOUCS</source>
-        <translation>Перефокусировать</translation>
+        <translation>Фокусировать</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Шумоподавление видео</translation>
+        <translation>Снижение шума видео</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>При включении угол обзора недоступен, а шумоподавление отключается</translation>
+        <translation>При включении угол обзора недоступен, а снижение шума отключается</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Шумоподавление звука</translation>
+        <translation>Снижение шума звука</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
@@ -676,7 +676,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -684,7 +684,7 @@
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>Восстановить по умолчанию</translation>
+        <translation>Восстановить значения по умолчанию</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -784,11 +784,11 @@
     </message>
     <message>
         <source>LAB_REFOUCS</source>
-        <translation>Перефокусировать</translation>
+        <translation>Фокусировать</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Шумоподавление видео</translation>
+        <translation>Снижение шума видео</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -866,7 +866,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>При включении угол обзора недоступен, а шумоподавление отключается</translation>
+        <translation>При включении угол обзора недоступен, а снижение шума отключается</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -878,7 +878,7 @@
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Шумоподавление звука</translation>
+        <translation>Снижение шума звука</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
@@ -897,7 +897,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -905,7 +905,7 @@
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>Восстановить по умолчанию</translation>
+        <translation>Восстановить значения по умолчанию</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -1005,11 +1005,11 @@
     </message>
     <message>
         <source>LAB_REFOUCS</source>
-        <translation>Перефокусировать</translation>
+        <translation>Фокусировать</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Шумоподавление видео</translation>
+        <translation>Снижение шума видео</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -1087,7 +1087,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>При включении угол обзора недоступен, а шумоподавление отключается</translation>
+        <translation>При включении угол обзора недоступен, а снижение шума отключается</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1099,7 +1099,7 @@
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Шумоподавление звука</translation>
+        <translation>Снижение шума звука</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
@@ -1118,7 +1118,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -1126,7 +1126,7 @@
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>Восстановить по умолчанию</translation>
+        <translation>Восстановить значения по умолчанию</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -1226,11 +1226,11 @@
     </message>
     <message>
         <source>LAB_REFOUCS</source>
-        <translation>Перефокусировать</translation>
+        <translation>Фокусировать</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Шумоподавление видео</translation>
+        <translation>Снижение шума видео</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -1308,7 +1308,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>При включении угол обзора недоступен, а шумоподавление отключается</translation>
+        <translation>При включении угол обзора недоступен, а снижение шума отключается</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1320,7 +1320,7 @@
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Шумоподавление звука</translation>
+        <translation>Снижение шума звука</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
@@ -1339,7 +1339,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>Видео занято программой</translation>
+        <translation>Кем занято видео</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -1347,7 +1347,7 @@
     </message>
     <message>
         <source>LAB_RESTORE_DEFAULT</source>
-        <translation>Восстановить по умолчанию</translation>
+        <translation>Восстановить значения по умолчанию</translation>
     </message>
     <message>
         <source>LAB_ADJUST_BRIGHTNESS</source>
@@ -1447,11 +1447,11 @@
     </message>
     <message>
         <source>LAB_REFOUCS</source>
-        <translation>Перефокусировать</translation>
+        <translation>Фокусировать</translation>
     </message>
     <message>
         <source>LAB_VIDEO_NR</source>
-        <translation>Шумоподавление видео</translation>
+        <translation>Снижение шума видео</translation>
     </message>
     <message>
         <source>LAB_NOISE_REDUCTION_LEVEL</source>
@@ -1529,7 +1529,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>При включении угол обзора недоступен, а шумоподавление отключается</translation>
+        <translation>При включении угол обзора недоступен, а снижение шума отключается</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1541,7 +1541,7 @@
     </message>
     <message>
         <source>LAB_AUDIO_NR</source>
-        <translation>Шумоподавление звука</translation>
+        <translation>Снижение шума звука</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>

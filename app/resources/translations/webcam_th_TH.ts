@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>เมื่อเปิดใช้ AI Framing และมุมมองภาพจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ AI Framing และมุมมองภาพจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ มุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>เมื่อเปิดใช้ AI Framing จะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ AI Framing จะถูกปิด</translation>
     </message>
 </context>
 <context>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>เมื่อเปิดใช้ AI Framing และมุมมองภาพจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ AI Framing และมุมมองภาพจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ มุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>เมื่อเปิดใช้ AI Framing จะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ AI Framing จะถูกปิด</translation>
     </message>
 </context>
 <context>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>เมื่อเปิดใช้ AI Framing และมุมมองภาพจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ AI Framing และมุมมองภาพจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -645,7 +645,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ มุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -661,7 +661,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>เมื่อเปิดใช้ AI Framing จะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ AI Framing จะถูกปิด</translation>
     </message>
 </context>
 <context>
@@ -834,7 +834,7 @@
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>เมื่อเปิดใช้ AI Framing และมุมมองภาพจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ AI Framing และมุมมองภาพจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -866,7 +866,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ มุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>เมื่อเปิดใช้ AI Framing จะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ AI Framing จะถูกปิด</translation>
     </message>
 </context>
 <context>
@@ -1055,7 +1055,7 @@
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>เมื่อเปิดใช้ AI Framing และมุมมองภาพจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ AI Framing และมุมมองภาพจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -1087,7 +1087,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ มุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1103,7 +1103,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>เมื่อเปิดใช้ AI Framing จะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ AI Framing จะถูกปิด</translation>
     </message>
 </context>
 <context>
@@ -1276,7 +1276,7 @@
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>เมื่อเปิดใช้ AI Framing และมุมมองภาพจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ AI Framing และมุมมองภาพจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -1308,7 +1308,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ มุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1324,7 +1324,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>เมื่อเปิดใช้ AI Framing จะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ AI Framing จะถูกปิด</translation>
     </message>
 </context>
 <context>
@@ -1497,7 +1497,7 @@
     </message>
     <message>
         <source>LAB_HDR_NOTICE</source>
-        <translation>เมื่อเปิดใช้ AI Framing และมุมมองภาพจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ AI Framing และมุมมองภาพจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_FIELD_OF_VIEW</source>
@@ -1529,7 +1529,7 @@
     </message>
     <message>
         <source>LAB_AI_FRAMING_NOTICE</source>
-        <translation>เมื่อเปิดใช้ ฟังก์ชันมุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ มุมมองภาพจะใช้ไม่ได้และการลดเสียงรบกวนจะถูกปิด</translation>
     </message>
     <message>
         <source>LAB_AI_REMINDER_ICON</source>
@@ -1545,7 +1545,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_NR_NOTICE</source>
-        <translation>เมื่อเปิดใช้ AI Framing จะปิด</translation>
+        <translation>เมื่อเปิดใช้ฟังก์ชันนี้ AI Framing จะถูกปิด</translation>
     </message>
 </context>
 </TS>

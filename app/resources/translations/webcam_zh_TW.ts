@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>影像被程式占用</translation>
+        <translation>佔用視訊的程式</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>影像被程式占用</translation>
+        <translation>佔用視訊的程式</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>影像被程式占用</translation>
+        <translation>佔用視訊的程式</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -676,7 +676,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>影像被程式占用</translation>
+        <translation>佔用視訊的程式</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -897,7 +897,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>影像被程式占用</translation>
+        <translation>佔用視訊的程式</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -1118,7 +1118,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>影像被程式占用</translation>
+        <translation>佔用視訊的程式</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>
@@ -1339,7 +1339,7 @@
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_AP_IFO</source>
-        <translation>影像被程式占用</translation>
+        <translation>佔用視訊的程式</translation>
     </message>
     <message>
         <source>LAB_TAB_VIDEO_ADJUST_BASIC</source>

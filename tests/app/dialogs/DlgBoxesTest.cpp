@@ -65,10 +65,10 @@ std::vector<TextCase> textCases()
             "Bitte warten" },
         { "apply notice", built<DlgWaitingMessageBox>(), "labelMessage",
             "Applying this setting requires restarting the device or Corvane Tavrin.",
-            "Zum Übernehmen dieser Einstellung muss das Gerät oder Corvane Tavrin neu gestartet "
+            "Um diese Einstellung anzuwenden, muss das Gerät oder Corvane Tavrin neu gestartet "
             "werden." },
         { "no network", built<DlgNetworkMessageBox>([](auto &b) { b.showNoNetworkMessage(); }),
-            "labelTitle", "Network connection error", "Fehler bei der Netzwerkverbindung" },
+            "labelTitle", "Network connection error", "Netzwerkverbindungsfehler" },
         { "feedback failed",
             built<DlgFeedbackMessageBox>([](auto &b) { b.setType(MESSAGE_SEND_FAILED); }),
             "labelMessage", "The data submission failed due to an unknown error.",
@@ -79,7 +79,7 @@ std::vector<TextCase> textCases()
             "Das Laden ist wegen eines unbekannten Fehlers leider fehlgeschlagen." },
         { "custom EDID tip", built<DlgCustomEDIDMessageBox>(), "lblTip",
             "Important:Please keep your mobile / tablet from entering sleep mode.",
-            "Wichtig: Bitte verhindern Sie, dass Smartphone / Tablet in den Ruhemodus wechselt." },
+            "Wichtig: Ruhemodus am Smartphone / Tablet verhindern." },
         { "no device title", built<DlgNoDeviceMessageBox>(), "labelTitle", "No Device Detected",
             "Kein Gerät erkannt" },
         { "multi device", built<DlgMultiDeviceMessageBox>(), "labelMessage",

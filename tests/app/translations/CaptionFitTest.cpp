@@ -1,0 +1,387 @@
+// Every form in every language: the captions of fixed-width buttons (push, check and radio) and
+// labels, drawn with the font the form gives them, fit inside their widgets.
+#include "SimSdk.h"
+
+#include "core/PageFactory.h"
+#include "core/devicelist/DlgDeviceRename.h"
+#include "dialogs/DlgCustomEDIDMessageBox.h"
+#include "dialogs/DlgDebugMessageBox.h"
+#include "dialogs/DlgDeviceDeleteTutorial.h"
+#include "dialogs/DlgDeviceRenameTutorial.h"
+#include "dialogs/DlgEDIDMessageBox.h"
+#include "dialogs/DlgFeedbackMessageBox.h"
+#include "dialogs/DlgHdcpInfo.h"
+#include "dialogs/DlgHdmiInfo.h"
+#include "dialogs/DlgMultiDeviceMessageBox.h"
+#include "dialogs/DlgNetworkMessageBox.h"
+#include "dialogs/DlgNoDeviceMessageBox.h"
+#include "dialogs/DlgPCIeDetails.h"
+#include "dialogs/DlgSoftwareServiceNotice.h"
+#include "dialogs/DlgTipMessageBox.h"
+#include "dialogs/DlgTipOldVersionMessageBox.h"
+#include "dialogs/DlgUEImproveMessageBox.h"
+#include "dialogs/DlgWaitingMessageBox.h"
+#include "pages/edid/EdidDialogs.h"
+#include "update/DlgNewVersionMessageBox.h"
+#include "update/WidgetSoftwareUpgrade.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using apptest::SimSdkEnvironment;
+
+[[maybe_unused]] auto *const gEnvironment
+    = ::testing::AddGlobalTestEnvironment(new SimSdkEnvironment);
+
+namespace {
+
+const char *const kLocales[]
+    = { "en_US", "zh_TW", "ja_JP", "zh_CN", "de_DE", "es_ES", "ru_RU", "fr_FR", "ko_KR", "th_TH" };
+
+// A caption that reaches its widget's edge reads as cut off even when no pixel is lost.
+constexpr int kClearance = 1;
+
+// A language on top of English, as the application installs them.
+class Language
+{
+public:
+    explicit Language(const QString &locale)
+    {
+        m_loaded = m_english.load(QStringLiteral(":/languages/language_en_US.qm"))
+            && m_chosen.load(QStringLiteral(":/languages/language_%1.qm").arg(locale));
+        QCoreApplication::installTranslator(&m_english);
+        QCoreApplication::installTranslator(&m_chosen);
+    }
+    ~Language()
+    {
+        QCoreApplication::removeTranslator(&m_chosen);
+        QCoreApplication::removeTranslator(&m_english);
+    }
+    bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_english;
+    QTranslator m_chosen;
+    bool m_loaded = false;
+};
+
+// The widest the form lets the widget be: its fixed width, the geometry set by hand when no
+// layout places it, or a layout's bound; 0 when a layout may widen it without bound.
+int widthBound(const QWidget *widget)
+{
+    if (widget->minimumWidth() == widget->maximumWidth())
+        return widget->width();
+    const QWidget *parent = widget->parentWidget();
+    const bool placedByLayout = parent && parent->layout()
+        && parent->layout()->indexOf(const_cast<QWidget *>(widget)) >= 0;
+    if (!placedByLayout)
+        return widget->width();
+    return widget->maximumWidth() < QWIDGETSIZE_MAX ? widget->maximumWidth() : 0;
+}
+
+QString plainCaption(QString text)
+{
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+int widestLine(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// Room for the caption inside a button `width` wide: the style's contents rectangle, which takes
+// the style sheet's border and padding off, and a check box's or radio button's indicator.
+QSize captionRoom(QAbstractButton *button, int width)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect.setWidth(width);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QStyle::SubElement element = qobject_cast<QCheckBox *>(button)
+        ? QStyle::SE_CheckBoxContents
+        : qobject_cast<QRadioButton *>(button) ? QStyle::SE_RadioButtonContents
+                                               : QStyle::SE_PushButtonContents;
+    QRect contents = button->style()->subElementRect(element, &option, button);
+    if (!contents.isValid())
+        contents = option.rect;
+    if (!button->icon().isNull())
+        contents.setWidth(contents.width() - button->iconSize().width() - 4);
+    return contents.size();
+}
+
+// What the English texts need in the forms' own geometry, by form class, object name and rank
+// among namesakes. The forms were drawn for English: where even the English text runs past a
+// widget, a translation may run as far, no farther.
+struct EnglishNeeds
+{
+    QHash<QString, int> widths;
+    QHash<QString, int> heights;
+    QHash<QString, int> lines;
+};
+
+// The captions of `form` that do not fit, one line each. With `record`, the English texts are
+// measured into it and their overflows left to the form; with `english`, a translation fails
+// only beyond what its English text needs.
+QStringList overflowsOf(
+    QWidget *form, const EnglishNeeds *english = nullptr, EnglishNeeds *record = nullptr)
+{
+    QStringList found;
+    const QString where = QString::fromLatin1(form->metaObject()->className());
+    QHash<QString, int> ranks;
+    auto keyOf = [&](const QWidget *widget) {
+        return where + QLatin1Char('/') + widget->objectName() + QLatin1Char('#')
+            + QString::number(ranks[widget->objectName()]++);
+    };
+    auto overruns = [&](QHash<QString, int> EnglishNeeds::*needs, const QString &key, int need,
+                        int room, int clearance) {
+        if (record) {
+            (record->*needs).insert(key, need);
+            return false;
+        }
+        if (need + clearance <= room)
+            return false;
+        return !(
+            english && (english->*needs).contains(key) && need <= (english->*needs).value(key));
+    };
+    auto tooWide = [&](const QString &key, int need, int room) {
+        return overruns(&EnglishNeeds::widths, key, need, room, kClearance);
+    };
+    auto report
+        = [&](const QWidget *widget, const QString &text, int need, int room, const char *unit) {
+              found << QStringLiteral("%1 %2 \"%3\": %4 px%5 in %6 px")
+                           .arg(where, widget->objectName(), text)
+                           .arg(need)
+                           .arg(QLatin1String(unit))
+                           .arg(room);
+          };
+
+    for (QAbstractButton *button : form->findChildren<QAbstractButton *>()) {
+        if (!qobject_cast<QPushButton *>(button) && !qobject_cast<QCheckBox *>(button)
+            && !qobject_cast<QRadioButton *>(button))
+            continue;
+        const int bound = widthBound(button);
+        if (button->text().isEmpty() || bound <= 0 || button->height() <= 0)
+            continue;
+        button->ensurePolished();
+        const QString caption = plainCaption(button->text());
+        const QFontMetrics metrics = button->fontMetrics();
+        const QSize room = captionRoom(button, bound);
+        const QString key = keyOf(button);
+        const int need = widestLine(metrics, caption);
+        const int high = metrics.height() * int(caption.count(QLatin1Char('\n')) + 1);
+        if (tooWide(key, need, room.width()))
+            report(button, button->text(), need, room.width(), "");
+        else if (overruns(&EnglishNeeds::heights, key, high, room.height(), 0))
+            report(button, button->text(), high, room.height(), " high");
+    }
+    for (QLabel *label : form->findChildren<QLabel *>()) {
+        const QString text = label->text();
+        const int bound = widthBound(label);
+        if (text.isEmpty() || bound <= 0 || label->height() <= 0)
+            continue;
+        if (label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+            continue;
+        label->ensurePolished();
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect contents = label->contentsRect();
+        const int roomWidth = bound - (label->width() - contents.width())
+            - (label->indent() > 0 ? label->indent() : 0);
+        const QString key = keyOf(label);
+        if (!label->wordWrap()) {
+            const int need = widestLine(metrics, text);
+            if (tooWide(key, need, roomWidth))
+                report(label, text, need, roomWidth, "");
+            continue;
+        }
+        const QRect used = metrics.boundingRect(
+            QRect(0, 0, roomWidth, 100000), Qt::TextWordWrap | label->alignment(), text);
+        const int lines = qMax(1, used.height() / qMax(1, metrics.lineSpacing()));
+        if (record) {
+            record->lines.insert(key, lines);
+            continue;
+        }
+        const int englishLines = english ? english->lines.value(key, 0) : 0;
+        if (used.height() > contents.height() && lines > englishLines)
+            report(label, text, used.height(), contents.height(), " high");
+    }
+    return found;
+}
+
+using FormMaker = std::function<QWidget *()>;
+
+// Every form the window can show: each model's pages and EDID dialog, and the boxes.
+QList<QPair<QString, FormMaker>> everyForm()
+{
+    QList<QPair<QString, FormMaker>> forms;
+    auto *sdk = UtilityToolSdkManager::getInstance();
+    const PageRole roles[] = { PageRole::Bar, PageRole::DevInfo, PageRole::Settings,
+        PageRole::Lighting, PageRole::Performance };
+    for (int type = 0; type < CORV_DEVICE_COUNT; ++type) {
+        const QString key = sdk->getDeviceList().key(static_cast<CORV_DEVICE_TYPE>(type));
+        for (PageRole role : roles) {
+            if (!PageFactory::instance().has(type, role))
+                continue;
+            forms.append({ PageFactory::instance().className(type, role), [type, role, key] {
+                              return PageFactory::instance().create(
+                                  type, role, nullptr, PageArgs { key, {} });
+                          } });
+        }
+        auto edid = [type, key] {
+            return static_cast<QWidget *>(
+                createEdidDialog(static_cast<CORV_DEVICE_TYPE>(type), nullptr, key));
+        };
+        if (std::unique_ptr<QWidget>(edid()))
+            forms.append({ QStringLiteral("EDID dialog of model %1").arg(type), edid });
+    }
+    auto add = [&forms](const char *name, FormMaker maker) {
+        forms.append({ QString::fromLatin1(name), std::move(maker) });
+    };
+    add("DlgCustomEDIDMessageBox", [] { return new DlgCustomEDIDMessageBox; });
+    add("DlgDebugMessageBox", [] { return new DlgDebugMessageBox; });
+    add("DlgDeviceDeleteTutorial",
+        [] { return new DlgDeviceDeleteTutorial(nullptr, QStringLiteral("3513")); });
+    add("DlgDeviceRenameTutorial",
+        [] { return new DlgDeviceRenameTutorial(nullptr, QStringLiteral("3513")); });
+    add("DlgDeviceRename", [] { return new DlgDeviceRename; });
+    add("DlgEDIDMessageBox", [] { return new DlgEDIDMessageBox; });
+    add("DlgFeedbackMessageBox", [] { return new DlgFeedbackMessageBox; });
+    add("DlgHdcpInfo", [] { return new DlgHdcpInfo; });
+    add("DlgHdmiInfo", [] { return new DlgHdmiInfo; });
+    add("DlgMultiDeviceMessageBox", [] { return new DlgMultiDeviceMessageBox; });
+    add("DlgNetworkMessageBox", [] { return new DlgNetworkMessageBox; });
+    add("DlgNoDeviceMessageBox", [] { return new DlgNoDeviceMessageBox; });
+    add("DlgPCIeDetails", [] { return new DlgPCIeDetails; });
+    add("DlgSoftwareServiceNotice", [] { return new DlgSoftwareServiceNotice; });
+    add("DlgTipMessageBox", [] { return new DlgTipMessageBox; });
+    add("DlgTipOldVersionMessageBox", [] { return new DlgTipOldVersionMessageBox; });
+    add("DlgUEImproveMessageBox", [] { return new DlgUEImproveMessageBox; });
+    add("DlgWaitingMessageBox", [] { return new DlgWaitingMessageBox; });
+    add("DlgNewVersionMessageBox", [] { return new DlgNewVersionMessageBox; });
+    add("WidgetSoftwareUpgrade", [] { return new WidgetSoftwareUpgrade; });
+    return forms;
+}
+
+} // namespace
+
+TEST(CaptionFitTest, EveryCaptionFitsItsFixedWidgetInEveryLanguage)
+{
+    const auto forms = everyForm();
+    ASSERT_FALSE(forms.isEmpty());
+    EnglishNeeds english;
+    // English first: it measures what the forms' own texts need.
+    for (const char *locale : kLocales) {
+        const bool isEnglish = qstrcmp(locale, "en_US") == 0;
+        SCOPED_TRACE(locale);
+        Language language { QString::fromLatin1(locale) };
+        ASSERT_TRUE(language.loaded());
+        for (const auto &[name, make] : forms) {
+            SCOPED_TRACE(name.toStdString());
+            std::unique_ptr<QWidget> form(make());
+            ASSERT_TRUE(form);
+            form->show();
+            QCoreApplication::processEvents();
+            const QStringList overflows = isEnglish ? overflowsOf(form.get(), nullptr, &english)
+                                                    : overflowsOf(form.get(), &english);
+            for (const QString &overflow : overflows)
+                ADD_FAILURE() << qPrintable(overflow);
+            form->hide();
+        }
+    }
+}
+
+// The checker itself: it finds a caption too wide for its button, its radio button (beside the
+// indicator), its label, a wrapped label's height and a layout's width bound, and leaves a wrapping
+// label with room, a label a layout may widen and a wide-enough button alone.
+TEST(CaptionFitTest, CheckerTellsOverflowFromFit)
+{
+    QWidget form;
+    form.resize(400, 200);
+    QFont font = form.font();
+    font.setPixelSize(13);
+    form.setFont(font);
+    const QString longText = QStringLiteral("A caption much longer than its widget");
+    auto *narrow = new QPushButton(longText, &form);
+    narrow->setObjectName(QStringLiteral("narrow"));
+    narrow->setGeometry(0, 0, 60, 24);
+    auto *wide = new QPushButton(QStringLiteral("OK"), &form);
+    wide->setObjectName(QStringLiteral("wide"));
+    wide->setGeometry(0, 30, 200, 24);
+    auto *label = new QLabel(longText, &form);
+    label->setObjectName(QStringLiteral("label"));
+    label->setGeometry(0, 60, 60, 20);
+    auto *wrapped = new QLabel(QStringLiteral("Short words wrap"), &form);
+    wrapped->setObjectName(QStringLiteral("wrapped"));
+    wrapped->setWordWrap(true);
+    wrapped->setGeometry(0, 90, 60, 80);
+    auto *tall = new QLabel(longText + QLatin1Char(' ') + longText, &form);
+    tall->setObjectName(QStringLiteral("tall"));
+    tall->setWordWrap(true);
+    tall->setGeometry(200, 90, 60, 20);
+    auto *option = new QRadioButton(longText, &form);
+    option->setObjectName(QStringLiteral("option"));
+    option->setGeometry(200, 0, 150, 24);
+    auto *row = new QWidget(&form);
+    row->setGeometry(0, 180, 400, 20);
+    auto *rowLayout = new QHBoxLayout(row);
+    auto *free = new QLabel(longText, row);
+    free->setObjectName(QStringLiteral("free"));
+    rowLayout->addWidget(free);
+    auto *capped = new QPushButton(longText, row);
+    capped->setObjectName(QStringLiteral("capped"));
+    capped->setMaximumWidth(60);
+    rowLayout->addWidget(capped);
+    form.show();
+    const QStringList found = overflowsOf(&form);
+    const QString all = found.join(QLatin1Char('\n'));
+    for (const char *name : { " narrow ", " label ", " tall ", " capped ", " option " })
+        EXPECT_TRUE(all.contains(QLatin1String(name))) << name << qPrintable(all);
+    for (const char *name : { " wide ", " wrapped ", " free " })
+        EXPECT_FALSE(all.contains(QLatin1String(name))) << name << qPrintable(all);
+    EXPECT_EQ(found.size(), 5) << qPrintable(all);
+}
+
+// Where the form is too narrow for its own English text, a translation may run as far as the
+// English does, no farther.
+TEST(CaptionFitTest, ATranslationMayRunAsFarAsTheEnglishTextAndNoFarther)
+{
+    QWidget form;
+    form.resize(200, 100);
+    const QString englishText = QStringLiteral("An English caption too long for the form");
+    auto *shorter = new QLabel(englishText, &form);
+    shorter->setObjectName(QStringLiteral("shorter"));
+    shorter->setGeometry(0, 0, 60, 20);
+    auto *longer = new QLabel(englishText, &form);
+    longer->setObjectName(QStringLiteral("longer"));
+    longer->setGeometry(0, 30, 60, 20);
+    form.show();
+    EnglishNeeds english;
+    EXPECT_TRUE(overflowsOf(&form, nullptr, &english).isEmpty());
+    shorter->setText(englishText.chopped(6));
+    longer->setText(englishText + QStringLiteral(" and then some"));
+    const QString all = overflowsOf(&form, &english).join(QLatin1Char('\n'));
+    EXPECT_FALSE(all.contains(QLatin1String(" shorter "))) << qPrintable(all);
+    EXPECT_TRUE(all.contains(QLatin1String(" longer "))) << qPrintable(all);
+}
