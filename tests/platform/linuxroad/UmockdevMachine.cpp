@@ -5,6 +5,7 @@
 #include "sim/SimUsbDevice.h"
 #include "wybplatform/UsbHost.h"
 
+#include <gst/gst.h>
 #include <umockdev.h>
 
 #include <linux/usb/video.h>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <unistd.h>
@@ -91,6 +93,31 @@ __attribute__((constructor)) void reexecUnderUmockdev()
     execv("/proc/self/exe", argv.data());
     gReexecFailure = std::string("cannot re-execute under umockdev: ") + std::strerror(errno);
     unsetenv(kActive);
+}
+
+// The media framework's device provider that reads the emulated video nodes.
+constexpr const char *kVideoProvider = "v4l2deviceprovider";
+
+// Only the video nodes are emulated, so every other device provider would probe the host past
+// the testbed: ALSA's card scan (Debian's alsa plug-in) opens /dev/snd/controlC0..31 and
+// /dev/aloadC0..31, none of which exist here, and umockdev 0.17's preload keeps a table entry and
+// a connected socket for each failed open under /dev and never releases them; one scan fills its
+// table of 50 and it aborts the program. A sound server's provider would list the host's own
+// devices beside the machine's. Device monitors use only providers ranked above none, so the
+// others are ranked none, once per process, before any monitor starts.
+void leaveOnlyTheVideoProvider()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        gst_init(nullptr, nullptr);
+        GList *factories = gst_device_provider_factory_list_get_device_providers(GST_RANK_NONE);
+        for (GList *link = factories; link; link = link->next) {
+            auto *feature = GST_PLUGIN_FEATURE(link->data);
+            if (std::strcmp(gst_plugin_feature_get_name(feature), kVideoProvider) != 0)
+                gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
+        }
+        gst_plugin_feature_list_free(factories);
+    });
 }
 
 // --- the video node handler --------------------------------------------------------------
@@ -575,6 +602,7 @@ std::string UmockdevMachine::why()
 UmockdevMachine::UmockdevMachine()
     : d(std::make_unique<Impl>())
 {
+    leaveOnlyTheVideoProvider();
     d->testbed = umockdev_testbed_new();
     gchar *root = umockdev_testbed_get_root_dir(d->testbed);
     d->root = root;

@@ -6,7 +6,8 @@
 // /dev/video1, a USB audio function with its /proc/asound stream file, a HID interface), the
 // same model without a serial number, a serial control card on cdc_acm, and an on-board PCI
 // sound card. The video nodes answer as uvcvideo does; the card's firmware is the simulator's,
-// reached through those nodes only.
+// reached through those nodes only. Only the video nodes are emulated: the media framework's
+// other device providers (sound cards, sound servers) are switched off for the whole program.
 //
 // The test program must run with umockdev's preload library; linking this fixture makes the
 // program re-execute itself that way at start (the sanitizer runtime, when there is one,

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <tuple>
@@ -170,6 +172,41 @@ TEST_F(SdkLinuxRoad, ControllerReadsVersionsStateAndWritesVolumeThroughTheExtens
     ASSERT_EQ(controller.setMicVolume(3), 0);
     controller.closeDevice(); // the last change still reaches the card
     EXPECT_EQ(firmware()->block(SimMakerFirmware::kVolume).at(3), 3);
+}
+
+std::size_t openDescriptors()
+{
+    const std::filesystem::directory_iterator entries("/proc/self/fd");
+    return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
+}
+
+TEST_F(SdkLinuxRoad, RepeatedScansLeaveNoDescriptorBehind)
+{
+    // Each round builds the registry afresh (the media framework's providers, the serial scan
+    // and the hot-plug detector) and asks what the application asks of every card. A descriptor
+    // left behind per round, ours or one that the emulation keeps for a failed open under /dev,
+    // shows as growth; enough rounds would also overflow the emulation's table.
+    const auto round = [] {
+        Manager::DeviceManager::destroy();
+        WYBSDK::WybList<WybVideoSourceDevice> list;
+        WybDeviceManager::getVideoSourceDeviceList(list);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            bool available = false;
+            EXPECT_EQ(WybDeviceManager::isDeviceAvailable(
+                          list.at(i).id.getString(), WybDeviceType::VideoSource, available),
+                0);
+            WybUSBDeviceInfo info {};
+            EXPECT_EQ(WybDeviceManager::getUSBDeviceInfo(
+                          list.at(i).id.getString(), WybDeviceType::VideoSource, info),
+                0);
+        }
+        return list.size();
+    };
+    ASSERT_EQ(round(), 2u) << "a first round opens what the libraries keep for the program";
+    const std::size_t before = openDescriptors();
+    for (int i = 0; i < 20; ++i)
+        ASSERT_EQ(round(), 2u);
+    EXPECT_EQ(openDescriptors(), before);
 }
 
 struct Seen
