@@ -229,7 +229,7 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
     QWidget *top = dialog;
     int buttonsY = height - 56;
     int stackHeight = compact ? 621 : 725;
-    if (row.nevornPro) {
+    if (row.phoneTabletEdid) {
         scrollArea = make<QScrollArea>(dialog, "scrollArea", QRect(2, 30, 654, height - 34),
             QLatin1String("QScrollArea{border:none;}"));
         scrollArea->setWidgetResizable(true);
@@ -247,7 +247,7 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
     } else if (compact) {
         buttonsY = height - 53;
     }
-    const int topShift = row.nevornPro ? -28 : 0;
+    const int topShift = row.phoneTabletEdid ? -28 : 0;
 
     btnEDIDApply = make<QPushButton>(
         top, "btnEDIDApply", QRect(425, buttonsY, 80, 24), QLatin1String(kApplyButton));
@@ -353,9 +353,9 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
     sizeLayout->addWidget(edScreenH);
 
     // HDMI version group, or on the compact forms the heading of the change-resolution group.
-    const int hdmiHeight = compact ? 29 : (row.nevornPro ? 164 : 79);
+    const int hdmiHeight = compact ? 29 : (row.phoneTabletEdid ? 164 : 79);
     widgetHDMI = make<QWidget>(groups, "widgetHDMI",
-        QRect(hdmiAt, QSize(row.nevornPro ? 592 : 566, hdmiHeight)), QLatin1String(kGroup));
+        QRect(hdmiAt, QSize(row.phoneTabletEdid ? 592 : 566, hdmiHeight)), QLatin1String(kGroup));
     make<QLabel>(widgetHDMI, "label_4", QRect(0, 0, 24, 24), QLatin1String(kTopic));
     label_5 = textLabel(widgetHDMI, "label_5", QRect(24, 0, 511, 24), kHeading);
     rule(widgetHDMI, "line_2", QRect(0, 24, 566, 1));
@@ -372,7 +372,7 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
         lblHdmiInfo = make<QLabel>(widgetHDMI, "lblHdmiInfo", QRect(542, 0, 24, 24), QString());
         lblHdmiInfo->setPixmap(QPixmap(QStringLiteral(":/images/ic_info_n.svg")));
     }
-    if (row.nevornPro) {
+    if (row.phoneTabletEdid) {
         widgetMobileMode = make<QWidget>(
             widgetHDMI, "widgetMobileMode", QRect(20, 82, 568, 40), QLatin1String(kModeRow));
         auto *mobile = new QHBoxLayout(widgetMobileMode);
@@ -405,7 +405,7 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
 
     // Change-resolution group: the timing editor and the preferred resolution.
     const int shift = compact ? -40 : 0;
-    const QPoint editPos = row.nevornPro ? QPoint(0, 314) : editAt;
+    const QPoint editPos = row.phoneTabletEdid ? QPoint(0, 314) : editAt;
     widgetEDID = make<QWidget>(groups, "widgetEDID",
         QRect(editPos, QSize(600, compact ? 450 : 511)), QLatin1String(kGroup));
     if (!compact) {
