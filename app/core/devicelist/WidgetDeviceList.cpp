@@ -8,6 +8,7 @@
 #include "core/sdk/UtilityToolSdkManager.h"
 #include "core/settings/CommonSettingManager.h"
 #include "dialogs/DlgNetworkMessageBox.h"
+#include "ui/Palette.h"
 
 #include "wybplatform/Delays.h"
 #include "wybsdk/WybDeviceManager.h"
@@ -233,9 +234,9 @@ const char *const kStripStyle
       "QListWidget::item:hover{background:transparent;color:rgb(255,255,255);"
       "border:1px solid #DC2226;border-radius:2px;}"
       "QScrollBar:horizontal{height:0px;}"
-      "QScrollBar::handle:horizontal{width:5px;background:rgb(220,34,38);}"
+      "QScrollBar::handle:horizontal{width:5px;background:" TAVRIN_ACCENT ";}"
       "QScrollBar:vertical{width:5px;background:white;}"
-      "QScrollBar::handle:vertical{height:5px;background:rgb(220,34,38);}";
+      "QScrollBar::handle:vertical{height:5px;background:" TAVRIN_ACCENT ";}";
 
 // The strip shows whole entries only: its viewport ends after the last entry that fits, so no
 // entry is cut off beside the scroll button, and it scrolls by whole entries.

@@ -2,6 +2,7 @@
 #include "pages/devinfo/WidgetYadornPerformanceTest.h"
 
 #include "core/PageFactory.h"
+#include "ui/Palette.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -60,7 +61,7 @@ void title(QWidget *page, const char *icon, const char *titleName, const char *l
     label(page, QLatin1String(icon), QRect(0, 0, 24, 24), kIcon);
     label(page, QLatin1String(titleName), QRect(24, 0, 542, 24),
         "color:#ffffff;font-size:14px;padding-left:2px;", text);
-    line(page, QLatin1String(lineName), QRect(0, 24, 566, 1), "rgb(220,34,38)");
+    line(page, QLatin1String(lineName), QRect(0, 24, 566, 1), TAVRIN_ACCENT);
 }
 
 } // namespace
