@@ -100,21 +100,7 @@ void DevInfoCore::finishPage()
         return;
     }
     if (m_multiPort) {
-        m_multiPort->lookUp();
-        if (m_ctx.controller) {
-            initSections();
-            m_multiPort->initOccupancy(m_layout, m_occupySpacer);
-            m_hdcp->init();
-            m_multiPort->initSourceMode();
-        }
-        m_ctx.worker = new DeviceStateWorker(this);
-        m_ctx.worker->supportSourceModeDevice(true);
-        m_ctx.worker->setupController(m_ctx.controller);
-        m_ctx.worker->start(QThread::InheritPriority);
-        m_multiPort->startSecondWorker();
-        monitorTimer = new QTimer(this);
-        connect(monitorTimer, &QTimer::timeout, this, &DevInfoCore::onNotifyDeviceState);
-        startPoll();
+        finishMultiPortPage();
         return;
     }
 
@@ -145,10 +131,32 @@ void DevInfoCore::finishPage()
         m_ctx.worker->start(QThread::InheritPriority);
     }
 
-    monitorTimer = new QTimer(this);
-    connect(monitorTimer, &QTimer::timeout, this, &DevInfoCore::onNotifyDeviceState);
-    startPoll();
-    switch (row.wheel) {
+    createPoll();
+    keepRowWheel(worker);
+}
+
+// The multi-port card: both functions' controllers and workers, the source mode.
+void DevInfoCore::finishMultiPortPage()
+{
+    m_multiPort->lookUp();
+    if (m_ctx.controller) {
+        initSections();
+        m_multiPort->initOccupancy(m_layout, m_occupySpacer);
+        m_hdcp->init();
+        m_multiPort->initSourceMode();
+    }
+    m_ctx.worker = new DeviceStateWorker(this);
+    m_ctx.worker->supportSourceModeDevice(true);
+    m_ctx.worker->setupController(m_ctx.controller);
+    m_ctx.worker->start(QThread::InheritPriority);
+    m_multiPort->startSecondWorker();
+    createPoll();
+}
+
+// Where the row keeps the mouse wheel from changing a control.
+void DevInfoCore::keepRowWheel(bool worker)
+{
+    switch (m_ctx.row.wheel) {
     case DevInfoRow::Wheel::Default:
         if (worker && !m_audio)
             keepWheel(m_hdcp->sourceCombo());
@@ -201,6 +209,13 @@ void DevInfoCore::initControllerSections()
         m_multiChannel->init();
     if (m_usb)
         m_usb->init();
+}
+
+void DevInfoCore::createPoll()
+{
+    monitorTimer = new QTimer(this);
+    connect(monitorTimer, &QTimer::timeout, this, &DevInfoCore::onNotifyDeviceState);
+    startPoll();
 }
 
 void DevInfoCore::startPoll()

@@ -117,10 +117,13 @@ private:
 
     // Core.
     void updateDeviceController();
+    void finishMultiPortPage();
+    void keepRowWheel(bool worker);
     void initSections();
     void initControllerSections();
     void setContentMinimum();
     void showState(const StateInfo &state);
+    void createPoll();
     void startPoll();
     void keepWheel(QWidget *widget);
     // The serial-class card: the HDCP block after a delayed, single lookup.
