@@ -499,7 +499,7 @@ DevInfoCore::Section &DevInfoCore::addSection(const char *name, const char *icon
     return m_sections.back();
 }
 
-QWidget *DevInfoCore::titleLabel(const Section &section, const char *name, const char *key)
+QLabel *DevInfoCore::titleLabel(const Section &section, const char *name, const char *key)
 {
     auto *title = section.title->findChild<QLabel *>(QLatin1String(name));
     if (key)
@@ -650,7 +650,7 @@ void DevInfoCore::buildSectionsForm()
     }
 
     Section &hdcp = addSection("Hdcp", "label_16", "lineCurrentUsedInfo_3", "label_18", 161, 137);
-    static_cast<QLabel *>(titleLabel(hdcp, "label_18", nullptr))->setText(QStringLiteral("HDCP"));
+    titleLabel(hdcp, "label_18", nullptr)->setText(QStringLiteral("HDCP"));
     m_hdcp->addInfoButton(hdcp.title);
     m_hdcp->build(hdcp.body, 14, "label_37", "horizontalLayout_3");
     hdcp.collapse->raise();

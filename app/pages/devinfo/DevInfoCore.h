@@ -28,6 +28,7 @@ class JasornTaskThread;
 class MultiChannelSection;
 class MultiPortSection;
 class QCheckBox;
+class QLabel;
 class QSpacerItem;
 class QTimer;
 class QVBoxLayout;
@@ -111,7 +112,8 @@ private:
     void buildSectionsForm();
     Section &addSection(const char *name, const char *iconName, const char *lineName,
         const char *titleName, int bodyHeight, int delta, bool fixedBody = false);
-    QWidget *titleLabel(const Section &section, const char *name, const char *key);
+    // The title label of `section`, registered for the retranslation when `key` is given.
+    QLabel *titleLabel(const Section &section, const char *name, const char *key);
     void applyStaticTexts();
     void retranslateForm();
 
