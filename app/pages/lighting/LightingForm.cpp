@@ -1,6 +1,7 @@
 #include "LightingForm.h"
 
 #include "LightingGeneration.h"
+#include "ui/FormKit.h"
 #include "ui/Palette.h"
 
 #include <QFrame>
@@ -109,17 +110,12 @@ const char *const kPresetDimmed[10] = { "133, 31, 31", "133, 92, 31", "31, 133, 
 
 template <class W> W *make(QWidget *parent, const char *name, int x, int y, int w, int h)
 {
-    auto *widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
+    return FormKit::make<W>(parent, name, QRect(x, y, w, h));
 }
 
 QLabel *label(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &style)
 {
-    auto *l = make<QLabel>(parent, name, x, y, w, h);
-    l->setStyleSheet(style);
-    return l;
+    return FormKit::make<QLabel>(parent, name, QRect(x, y, w, h), style);
 }
 
 QString numbered(const char *stem, int n)

@@ -13,6 +13,7 @@
 #include "dialogs/DlgTipMessageBox.h"
 #include "pages/edid/EdidDialogs.h"
 #include "support/DlgFeedback.h"
+#include "ui/FormKit.h"
 #include "ui/Palette.h"
 #include "update/UpdateCheckFlow.h"
 #include "update/WidgetSoftwareUpgrade.h"
@@ -121,34 +122,22 @@ QString textOf(const WybString &value)
 
 template <class T> T *make(QWidget *parent, const char *name, int x, int y, int w, int h)
 {
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
+    return FormKit::make<T>(parent, name, QRect(x, y, w, h));
 }
 
 QLabel *label(QWidget *parent, const char *name, int x, int y, int w, int h, const char *style)
 {
-    auto *l = make<QLabel>(parent, name, x, y, w, h);
-    l->setStyleSheet(QLatin1String(style));
-    return l;
+    return FormKit::make<QLabel>(parent, name, QRect(x, y, w, h), style);
 }
 
 QPushButton *redButton(QWidget *parent, const char *name, int x, int y)
 {
-    auto *b = make<QPushButton>(parent, name, x, y, 142, 34);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setStyleSheet(QLatin1String(kButtonStyle));
-    return b;
+    return FormKit::control<QPushButton>(parent, name, QRect(x, y, 142, 34), kButtonStyle);
 }
 
 QFrame *rule(QWidget *parent, const char *name)
 {
-    auto *line = make<QFrame>(parent, name, 0, 24, 566, 1);
-    line->setStyleSheet(QLatin1String(Palette::kAccentRule));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
+    return FormKit::rule(parent, name, QRect(0, 24, 566, 1), QFrame::HLine, QFrame::Sunken);
 }
 
 QLabel *warningMarker(QWidget *parent, const char *name, int x, int y)
