@@ -6,8 +6,9 @@
 // The accent of every form: the rule under a section title, scroll handles, warnings.
 #define TAVRIN_ACCENT_RGB "220,34,38"
 #define TAVRIN_ACCENT "rgb(" TAVRIN_ACCENT_RGB ")"
-// The same colour as the debug-log buttons write it.
+// The same colour as the debug-log buttons and the device strip's hover frame write it.
 #define TAVRIN_ACCENT_SPELLED_OUT "rgba(220, 34, 38, 1)"
+#define TAVRIN_ACCENT_HEX "#DC2226"
 
 // Thread-agnostic constants; never instantiated.
 class Palette

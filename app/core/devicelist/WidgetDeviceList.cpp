@@ -232,7 +232,7 @@ const char *const kStripStyle
     = "QListWidget{border:none;background:transparent;color:rgb(90,90,90);font-size:12px;}"
       "QListWidget::item:selected{background:transparent;color:rgb(255,255,255);}"
       "QListWidget::item:hover{background:transparent;color:rgb(255,255,255);"
-      "border:1px solid #DC2226;border-radius:2px;}"
+      "border:1px solid " TAVRIN_ACCENT_HEX ";border-radius:2px;}"
       "QScrollBar:horizontal{height:0px;}"
       "QScrollBar::handle:horizontal{width:5px;background:" TAVRIN_ACCENT ";}"
       "QScrollBar:vertical{width:5px;background:white;}"
