@@ -2,13 +2,14 @@
 #include "dialogs/DlgCustomEDIDMessageBox.h"
 
 #include "dialogs/BoxRows.h"
+#include "ui/Palette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
-constexpr char kRedTip[] = "color:rgb(220,34,38);font-size:12px;background:#00000000;";
+constexpr char kRedTip[] = "color:" TAVRIN_ACCENT ";font-size:12px;background:#00000000;";
 constexpr const char *kTimings[3] = { "1920x1080P@120", "1920x1080P@144", "2560x1440P@120" };
 } // namespace
 

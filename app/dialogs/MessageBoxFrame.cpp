@@ -1,6 +1,8 @@
 // The message-box frame shared by the application's small boxes.
 #include "dialogs/MessageBoxFrame.h"
 
+#include "ui/FormKit.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -150,10 +152,9 @@ void MessageBoxFrame::setPicture(QLabel *label, const QString &path)
 QLabel *MessageBoxFrame::addLabel(QWidget *parent, const char *name, const QRect &geometry,
     const char *style, Qt::Alignment alignment, bool wordWrap)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
+    auto *label = FormKit::make<QLabel>(parent, name, {}, QLatin1String(style));
+    // A null geometry is set too: the boxes place such labels in a layout.
     label->setGeometry(geometry);
-    label->setStyleSheet(QString::fromLatin1(style));
     if (alignment) {
         label->setAlignment(alignment);
     }
@@ -163,22 +164,15 @@ QLabel *MessageBoxFrame::addLabel(QWidget *parent, const char *name, const QRect
 
 QFrame *MessageBoxFrame::addRule(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *rule = new QFrame(parent);
-    rule->setObjectName(QString::fromLatin1(name));
+    QFrame *rule = FormKit::rule(parent, name, {}, QFrame::HLine, QFrame::Sunken);
     rule->setGeometry(geometry);
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Sunken);
-    rule->setStyleSheet(QString::fromLatin1(FrameStyle::kRule));
     return rule;
 }
 
 QPushButton *MessageBoxFrame::addButton(
     QWidget *parent, const char *name, const QRect &geometry, const char *style)
 {
-    auto *b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto *b = FormKit::control<QPushButton>(parent, name, {}, QLatin1String(style));
     b->setGeometry(geometry);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setStyleSheet(QString::fromLatin1(style));
     return b;
 }

@@ -3,6 +3,8 @@
 // row of buttons, all laid out from one row of geometry per box.
 #pragma once
 
+#include "ui/Palette.h"
+
 #include <QDialog>
 #include <QRect>
 #include <QSize>
@@ -15,11 +17,11 @@ class QPushButton;
 class QWidget;
 
 namespace FrameStyle {
-inline constexpr char kPanel[] = "background-color:rgb(53,54,54);";
+inline constexpr const auto &kPanel = Palette::kPanel;
 // Scoped to the dialog: an unscoped rule would paint every child label black as well.
 inline constexpr char kBlackWindow[] = "QDialog{background-color:rgb(0,0,0);}";
-inline constexpr char kTransparent[] = "background:#00000000;";
-inline constexpr char kRule[] = "background-color:rgb(220,34,38);";
+inline constexpr const auto &kTransparent = Palette::kTransparent;
+inline constexpr const auto &kRule = Palette::kAccentRule;
 inline constexpr char kTitle14[] = "color:rgba(255,255,255,180);\nfont-size:14px;";
 inline constexpr char kTitle13[] = "color:rgba(255,255,255,180);\nfont-size:13px;";
 inline constexpr char kMessage[]

@@ -3,6 +3,7 @@
 
 #include "core/analytics/DelegateGoogleAnalyticsV4.h"
 #include "core/mainwindow/SystemCountryCode.h"
+#include "ui/Palette.h"
 #include "update/DialogFrame.h"
 #include "update/DownloadManager.h"
 #include "update/UpdateStyle.h"
@@ -97,9 +98,9 @@ void DlgDownloadMessageBox::buildForm()
     m_progress->setGeometry(61, 120, 404, 10);
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
-    m_progress->setStyleSheet(
-        QStringLiteral("QProgressBar{background-color:rgb(45,45,45);border:none;border-radius:4px;}"
-                       "QProgressBar::chunk{background-color:rgb(220,34,38);border-radius:4px;}"));
+    m_progress->setStyleSheet(QStringLiteral(
+        "QProgressBar{background-color:rgb(45,45,45);border:none;border-radius:4px;}"
+        "QProgressBar::chunk{background-color:" TAVRIN_ACCENT ";border-radius:4px;}"));
     m_refresh = new QPushButton(content);
     m_refresh->setObjectName(QStringLiteral("btnRefresh"));
     m_refresh->setGeometry(475, 114, 22, 22);

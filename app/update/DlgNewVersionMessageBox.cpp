@@ -1,6 +1,7 @@
 // The update confirmation: version, release notes, OK and Cancel.
 #include "update/DlgNewVersionMessageBox.h"
 
+#include "ui/Palette.h"
 #include "update/UpdateStyle.h"
 
 #include <QFrame>
@@ -61,7 +62,7 @@ DlgNewVersionMessageBox::DlgNewVersionMessageBox(QWidget *parent)
     m_description->setFocusPolicy(Qt::NoFocus);
     m_description->setContextMenuPolicy(Qt::NoContextMenu);
     m_description->setStyleSheet(
-        QStringLiteral("QPlainTextEdit{padding:6px;border:1px solid rgb(220,34,38);"
+        QStringLiteral("QPlainTextEdit{padding:6px;border:1px solid " TAVRIN_ACCENT ";"
                        "color:rgba(255,255,255,180);font-size:13px;background:transparent;}"
                        "QScrollBar:vertical{width:5px;background:transparent;}"
                        "QScrollBar::handle:vertical{background:rgb(120,120,120);border-radius:2px;}"

@@ -2,10 +2,12 @@
 // button and the small black buttons.
 #pragma once
 
+#include "ui/Palette.h"
+
 namespace UpdateStyle {
 
-inline constexpr char kPanel[] = "background-color:rgb(53,54,54);";
-inline constexpr char kRedRule[] = "background-color:rgb(220,34,38);border:none;";
+inline constexpr const auto &kPanel = Palette::kPanel;
+inline constexpr char kRedRule[] = "background-color:" TAVRIN_ACCENT ";border:none;";
 inline constexpr char kTitle[]
     = "color:rgba(255,255,255,180);font-size:14px;background:transparent;";
 inline constexpr char kText[]

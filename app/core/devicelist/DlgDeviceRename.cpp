@@ -1,6 +1,8 @@
 // Rename dialog of a device list entry: a frameless box with a four-character suffix field.
 #include "core/devicelist/DlgDeviceRename.h"
 
+#include "ui/Palette.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -103,7 +105,7 @@ void DlgDeviceRename::setupUi()
     line->setGeometry(0, 27, 356, 1);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    line->setStyleSheet(QStringLiteral("background-color:rgb(220,34,38);"));
+    line->setStyleSheet(QLatin1String(Palette::kAccentRule));
 
     auto *renameRow = new QWidget(content);
     renameRow->setObjectName(QStringLiteral("widgetRename"));

@@ -11,6 +11,7 @@
 #include "core/sdk/UtilityToolSdkManager.h"
 #include "core/settings/CommonSettingManager.h"
 #include "dialogs/DlgNetworkMessageBox.h"
+#include "ui/Palette.h"
 
 #include "wybplatform/Delays.h"
 #include "wybsdk/WybDeviceManager.h"
@@ -100,11 +101,11 @@ const char *const kStripStyle
     = "QListWidget{border:none;background:transparent;color:rgb(90,90,90);font-size:12px;}"
       "QListWidget::item:selected{background:transparent;color:rgb(255,255,255);}"
       "QListWidget::item:hover{background:transparent;color:rgb(255,255,255);"
-      "border:1px solid #DC2226;border-radius:2px;}"
+      "border:1px solid " TAVRIN_ACCENT_HEX ";border-radius:2px;}"
       "QScrollBar:horizontal{height:0px;}"
-      "QScrollBar::handle:horizontal{width:5px;background:rgb(220,34,38);}"
+      "QScrollBar::handle:horizontal{width:5px;background:" TAVRIN_ACCENT ";}"
       "QScrollBar:vertical{width:5px;background:white;}"
-      "QScrollBar::handle:vertical{height:5px;background:rgb(220,34,38);}";
+      "QScrollBar::handle:vertical{height:5px;background:" TAVRIN_ACCENT ";}";
 
 // The strip shows whole entries only: its viewport ends after the last entry that fits, so no
 // entry is cut off beside the scroll button, and it scrolls by whole entries.

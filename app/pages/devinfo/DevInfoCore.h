@@ -1,40 +1,47 @@
-// The information page core of the USB capture cards: the input signal lines, the poll, the
-// debug-channel pause and the sections (HDCP, VRR, audio channels, multi-channel, USB speed)
-// as a model's row selects them. Each model's page is a thin subclass naming its row.
+// The information page core of the USB capture cards: the form with its collapsible sections,
+// the input poll and the debug-channel pause. The sections a model's row names (input, HDCP,
+// VRR, audio channels, headphone, multi-channel, encoder, USB speed, multi-port) own their
+// widgets, slots and device calls. Each model's page is a thin subclass naming its row.
 #pragma once
 
 #include "core/CommonDefine.h"
 #include "core/DevicePage.h"
 #include "pages/devinfo/DevInfoRow.h"
+#include "pages/devinfo/sections/DevInfoContext.h"
+#include "pages/devinfo/sections/DevInfoHost.h"
 
 #include "wybsdk/WybDeviceStateInfo.h"
 #include "wybsdk/WybWYBDeviceController.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <vector>
 
+class AudioChannelsSection;
+class DevInfoSection;
 class DeviceStateWorker;
-class DlgMultiDeviceMessageBox;
+class HdcpSection;
+class HeadphoneSection;
+class InputSection;
 class JasornTaskThread;
-class LamornTaskThread;
+class MultiChannelSection;
+class MultiPortSection;
 class QCheckBox;
-class QComboBox;
 class QLabel;
-class QPushButton;
-class QRadioButton;
-class QScrollArea;
-class QSlider;
+class QSpacerItem;
 class QTimer;
+class QVBoxLayout;
+class QualitySection;
+class UsbSpeedSection;
+class VrrSection;
 
 // Thread-bound (GUI thread). The controller is borrowed from the SDK bridge, which keeps every
 // controller it handed out alive (a closed one answers -12), so the worker and the task threads
 // may hold it across a re-fetch. The device list reaches the page through `DevicePage`. Delayed
-// steps are single shots bound to the page; code after a modal box checks that the page still
-// exists.
-class DevInfoCore : public DevicePage
+// steps are single shots bound to the page's sections; code after a modal box checks that its
+// section still exists.
+class DevInfoCore : public DevicePage, private DevInfoHost
 {
     Q_OBJECT
 
@@ -57,9 +64,9 @@ public:
     static const std::array<int, 21> lineinVolumeTable;
     static const std::array<int, 11> micVolumeTable;
 
-    const DevInfoRow &row() const { return m_row; }
+    const DevInfoRow &row() const { return m_ctx.row; }
     int runningMinimumHeight() const { return m_minimumHeight; }
-    JasornTaskThread *headphoneThread() const { return m_headphoneThread; }
+    JasornTaskThread *headphoneThread() const;
 
 public slots:
     void updateTranslate() override;
@@ -80,7 +87,8 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-private:
+    // The collapsible frame of a section: its title bar, the bar that opens it again, its body
+    // with the box that closes it, and the height it takes while open.
     struct Section
     {
         QWidget *title = nullptr;
@@ -89,114 +97,58 @@ private:
         QCheckBox *collapse = nullptr;
         int delta = 0;
     };
-    struct Form;
-
-    QString tr2(const char *key) const;
 
     // Form.
     void setupForm();
+    void composeSections();
     void buildBlocksForm();
     void buildSectionsForm();
     Section &addSection(const char *name, const char *iconName, const char *lineName,
         const char *titleName, int bodyHeight, int delta, bool fixedBody = false);
-    void buildInputBody(QWidget *body, int top);
-    void buildHdcpBody(QWidget *body, int top, const char *captionName, const char *rowLayout);
-    void buildVrrBody(QWidget *body);
-    void buildAudioBody(QWidget *body);
-    void buildMultiBody(QWidget *body);
-    void buildUsbBody(QWidget *body);
+    // The title label of `section`, registered for the retranslation when `key` is given.
+    QLabel *titleLabel(const Section &section, const char *name, const char *key);
+    void applyStaticTexts();
     void retranslateForm();
 
     // Core.
     void updateDeviceController();
-    void initUi();
-    void initOccupancy();
+    void finishMultiPortPage();
+    void keepRowWheel(bool worker);
+    void initSections();
+    void initControllerSections();
     void setContentMinimum();
     void showState(const StateInfo &state);
-
-    // HDCP and VRR.
-    void initHdcpData();
-    void updateHdcpData(int index);
-    void initVRRData();
-    void updateVRRData();
-
-    // Audio channels.
-    void initData();
-    void updateConnectedState();
-    void updateAudioMuteStatus();
-    void updateAudioVolumeStatus();
-    void sendGaV4AudioVolume(const QString &event, int value);
-    void onSliderMoved(QSlider *slider, int position);
-    void onHdmiMuteToggled(bool mute);
-    void handControllerToThreads();
-    bool anySliderDown() const;
-
-    // Multi-channel, USB speed, old firmware.
-    void initMultiAudioData();
-    void updateMultiAudioData();
-    void onMultiChannelToggled(bool checked);
-    void initUsbData();
-    void changeUsbSpeed(int speed);
-    void checkOldVersion(const QString &version);
-    void showOldFirmwareReminder();
+    void createPoll();
     void startPoll();
-
+    void keepWheel(QWidget *widget);
     // The serial-class card: the HDCP block after a delayed, single lookup.
     void delayedLookup();
 
-    // Headphone section (the Jasorn card).
-    void buildHeadphoneBody(QWidget *body);
-    void initHeadphone();
-    void onHeadphoneVolume(int value);
-    void onHeadphoneMute(bool mute);
+    // DevInfoHost
+    void pausePoll() override;
+    void resumePoll() override { startPoll(); }
+    void refetchController() override { updateDeviceController(); }
+    void handControllerToThreads() override;
 
-    // Encoder quality and recording codec.
-    void buildQualityBody(QWidget *body);
-    void initQuality();
-    void showQuality(int quality);
-    void onCodecChosen(int index);
-    void onQualityChosen(int index);
-    void setLearnMore();
-
-    // The multi-port card: four function rows, the source mode, the multi-device notice.
-    void buildMultiPortInput(QWidget *body);
-    void buildSourceModeBody(QWidget *body);
-    void buildOccupyBody(QWidget *body);
-    void initMultiPortData();
-    void initSorceMode();
-    void pollMultiPort();
-    void setupSourceMode(int mode);
-    void updateMultiPortControllers();
-
-    const DevInfoRow &m_row;
-    Form *ui = nullptr;
+    DevInfoContext m_ctx;
+    QString m_modelId;
+    QString m_secondKey; // the multi-port card's second function
+    QWidget *m_contents = nullptr;
+    QVBoxLayout *m_layout = nullptr;
+    QSpacerItem *m_occupySpacer = nullptr;
     std::vector<Section> m_sections;
-    std::array<LamornTaskThread *, 4> m_threads {}; // HDMI, line-in, headphone, microphone
-    DeviceStateWorker *m_worker = nullptr;
-    Controller *deviceController = nullptr;
-    QString deviceKey;
-    QString modelId;
+    std::vector<DevInfoSection *> m_parts; // in the form's order, for the texts
+    std::vector<QWidget *> m_wheelKept;
     int m_minimumHeight = 0;
     QTimer *monitorTimer = nullptr;
-    const char *m_multiNoteKey = nullptr; // the region's firmware note (region gate)
-    JasornTaskThread *m_headphoneThread = nullptr;
 
-    // The multi-port card's function B, its notice and the pending source-mode choice.
-    Controller *controllerB = nullptr;
-    DeviceStateWorker *m_workerB = nullptr;
-    QString deviceKeyB;
-    QString modelIdB;
-    QPointer<DlgMultiDeviceMessageBox> m_notice;
-    bool m_sourceModeChanged = false;
-
-    bool sliderBusy = false;
-    bool videoPresent = false;
-    bool controllerConnected = false;
-    bool headsetConnected = false;
-    bool hdmiMute = false;
-    bool lineinMute = false;
-    int hdmiVolumeIndex = 20;
-    int lineinVolumeIndex = 20;
-    bool closeLinein = false;
-    bool multiChannelSource = false;
+    InputSection *m_input = nullptr;
+    MultiPortSection *m_multiPort = nullptr;
+    HeadphoneSection *m_headphone = nullptr;
+    AudioChannelsSection *m_audio = nullptr;
+    MultiChannelSection *m_multiChannel = nullptr;
+    HdcpSection *m_hdcp = nullptr;
+    QualitySection *m_quality = nullptr;
+    VrrSection *m_vrr = nullptr;
+    UsbSpeedSection *m_usb = nullptr;
 };

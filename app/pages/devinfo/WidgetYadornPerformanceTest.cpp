@@ -2,6 +2,8 @@
 #include "pages/devinfo/WidgetYadornPerformanceTest.h"
 
 #include "core/PageFactory.h"
+#include "ui/FormKit.h"
+#include "ui/Palette.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -16,7 +18,6 @@ namespace {
 
 const char *const kGrey = "color:rgba(153,153,153,1);font-size:12px;";
 const char *const kAccent = "color:rgb(224,45,49);font-size:12px;";
-const char *const kIcon = "background-image:url(:/images/component_icon_topic.png);";
 const char *const kCombo
     = "QComboBox{background-color:rgb(29,29,29);color:rgb(161,161,161);font-size:13px;"
       "border:1px solid #777777;border-radius:3px;padding-left:9px;}"
@@ -28,11 +29,7 @@ const char *const kCombo
 
 template <class W> W *make(QWidget *parent, const QString &name, const QRect &geometry = {})
 {
-    auto *widget = new W(parent);
-    widget->setObjectName(name);
-    if (geometry.isValid())
-        widget->setGeometry(geometry);
-    return widget;
+    return FormKit::make<W>(parent, name.toLatin1().constData(), geometry);
 }
 
 QLabel *label(QWidget *parent, const QString &name, const QRect &geometry, const char *style,
@@ -57,10 +54,10 @@ QFrame *line(QWidget *parent, const QString &name, const QRect &geometry, const 
 void title(QWidget *page, const char *icon, const char *titleName, const char *lineName,
     const QString &text)
 {
-    label(page, QLatin1String(icon), QRect(0, 0, 24, 24), kIcon);
+    label(page, QLatin1String(icon), QRect(0, 0, 24, 24), Palette::kTopicIcon);
     label(page, QLatin1String(titleName), QRect(24, 0, 542, 24),
         "color:#ffffff;font-size:14px;padding-left:2px;", text);
-    line(page, QLatin1String(lineName), QRect(0, 24, 566, 1), "rgb(220,34,38)");
+    line(page, QLatin1String(lineName), QRect(0, 24, 566, 1), TAVRIN_ACCENT);
 }
 
 } // namespace

@@ -125,7 +125,7 @@ void EdidDialogCore::runInitSteps()
         initMonitorSize();
         if (m_row.prefer != Prefer::None)
             initPreferResolution();
-        if (m_row.nevornPro)
+        if (m_row.phoneTabletEdid)
             initCustomFps();
     };
     if (m_row.initDelayMs > 0)
@@ -253,7 +253,7 @@ void EdidDialogCore::initEdidData()
         readSupported();
         readActive();
     }
-    if (m_row.nevornPro)
+    if (m_row.phoneTabletEdid)
         narrowCustomTimings();
 
     wybList2QList();
@@ -572,7 +572,7 @@ void EdidDialogCore::onApply()
     runAction(
         [this]() -> int {
             writeTimings();
-            if (m_row.nevornPro && m_ui.ckbMobileMode->isChecked()) {
+            if (m_row.phoneTabletEdid && m_ui.ckbMobileMode->isChecked()) {
                 if (m_currentEdid.size() == 0)
                     return -1;
                 Timing first = m_currentEdid.at(0);
@@ -663,7 +663,7 @@ void EdidDialogCore::onHdmiVersionChanged(int row)
     QPointer<DlgWaitingMessageBox> guard(box);
     later(this, m_row.hdmiCloseMs, [this, guard, failed] {
         QPointer<EdidDialogCore> self(this);
-        if (m_row.nevornPro) {
+        if (m_row.phoneTabletEdid) {
             fetchCard();
             if (m_card) {
                 initEdidData();

@@ -1,5 +1,8 @@
 #include "pages/edid/EdidForm.h"
 
+#include "ui/FormKit.h"
+#include "ui/Palette.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -22,11 +25,7 @@ namespace edid {
 
 namespace {
 
-const char *const kPageBackground = "background-color:rgb(53,54,54);";
-const char *const kTransparent = "background:#00000000;";
 const char *const kGroup = "background:#00000000;\nmargin:0px;\npadding:0px; \nborder:0px;";
-const char *const kTitle = "color:rgb(255,255,255);\nfont-size:14px;\npadding-left:7px;";
-const char *const kRule = "background-color:rgb(220,34,38);";
 const char *const kWindowClose
     = "QPushButton{border:none;background-image:url(:/images/component_btn_window_close_n.png);}"
       "QPushButton:hover{background-image:url(:/images/component_btn_window_close_m.png);}"
@@ -58,8 +57,6 @@ const char *const kRedButton
       "QPushButton:hover{background-image:url(:/images/component_btn_red_small_m.png);}"
       "QPushButton:disabled{background-image:url(:/images/component_btn_red_small_d.png);}"
       "QPushButton:pressed{background-image:url(:/images/component_btn_red_small_c.png);}";
-const char *const kHeading = "color:rgb(255,255,255);font-size:14px;";
-const char *const kBody = "color:rgba(255,255,255,180);font-size:13px;";
 
 // The file and restore buttons are 80 px wide; "Restore Defaults" and the longer translations
 // do not fit at the form's 13 px. The caption steps down a pixel at a time until it fits.
@@ -82,7 +79,6 @@ void fitCaption(QPushButton *button)
     }
     button->setStyleSheet(base + QStringLiteral("QPushButton{font-size:%1px;}").arg(px));
 }
-const char *const kTopic = "background-image:url(:/images/component_icon_topic.png);";
 const char *const kArrow = "background-image:url(:/images/component_icon_topic.png);"
                            "background-color:rgba(0,0,0,0);border:none;"
                            "color:rgba(255,255,255,180);";
@@ -103,7 +99,7 @@ const char *const kList
       "QListWidget::item:selected{background-image:url(:/images/component_list_c.png);"
       "color:rgb(255,255,255);}"
       "QScrollBar:vertical{width:5px;background:rgba(255,255,255,180);}"
-      "QScrollBar::handle:vertical{background:rgb(220,34,38);}";
+      "QScrollBar::handle:vertical{background:" TAVRIN_ACCENT ";}";
 QString comboStyle(const char *background, int paddingLeft, int arrowTop, const char *selected)
 {
     return QStringLiteral(
@@ -123,7 +119,7 @@ QString comboStyle(const char *background, int paddingLeft, int arrowTop, const 
         "QListView::item:selected{color:rgb(255,255,255);border:1px solid #656565;"
         "background:%4;}"
         "QScrollBar:vertical{width:5px;background:white;}"
-        "QScrollBar::handle:vertical{background:rgb(220,34,38);}")
+        "QScrollBar::handle:vertical{background:" TAVRIN_ACCENT ";}")
         .arg(QLatin1String(background))
         .arg(paddingLeft)
         .arg(arrowTop)
@@ -164,32 +160,15 @@ const char *const kRefresh
       "QPushButton:pressed{background-image:url(:/images/component_btn_refresh_c.svg);}"
       "QPushButton:disabled{background-image:url(:/images/component_btn_refresh_d.svg);}";
 
-template <typename W>
-W *make(QWidget *parent, const char *name, const QRect &geometry, const QString &style)
+// The title rules of the dialog are sunken lines.
+QFrame *hRule(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *widget = new W(parent);
-    widget->setObjectName(QLatin1String(name));
-    if (!geometry.isNull())
-        widget->setGeometry(geometry);
-    widget->setStyleSheet(style);
-    if constexpr (
-        std::is_base_of_v<QPushButton,
-            W> || std::is_base_of_v<QComboBox, W> || std::is_base_of_v<QRadioButton, W> || std::is_base_of_v<QListWidget, W> || std::is_base_of_v<QCheckBox, W>)
-        widget->setFocusPolicy(Qt::NoFocus);
-    return widget;
-}
-
-QFrame *rule(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *line = make<QFrame>(parent, name, geometry, QLatin1String(kRule));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
+    return FormKit::rule(parent, name, geometry, QFrame::HLine, QFrame::Sunken);
 }
 
 QLabel *infoIcon(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *label = make<QLabel>(parent, name, geometry, QLatin1String(kInfoTip));
+    auto *label = FormKit::child<QLabel>(parent, name, geometry, QLatin1String(kInfoTip));
     label->setPixmap(QPixmap(QStringLiteral(":/images/ic_info_n.svg")));
     return label;
 }
@@ -197,7 +176,7 @@ QLabel *infoIcon(QWidget *parent, const char *name, const QRect &geometry)
 QLabel *textLabel(
     QWidget *parent, const char *name, const QRect &geometry, const char *style, bool wrap = false)
 {
-    auto *label = make<QLabel>(parent, name, geometry, QLatin1String(style));
+    auto *label = FormKit::child<QLabel>(parent, name, geometry, QLatin1String(style));
     label->setAlignment(Qt::AlignLeft | (wrap ? Qt::AlignTop : Qt::AlignVCenter));
     label->setWordWrap(wrap);
     return label;
@@ -216,28 +195,29 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
     const bool compact = row.form == Form::Small || row.form == Form::PcieFiles;
     const bool files = compact;
 
-    background = make<QLabel>(
-        dialog, "background", QRect(2, 2, 654, height - 4), QLatin1String(kPageBackground));
-    widgetTitleBar = make<QWidget>(
-        dialog, "widgetTitleBar", QRect(2, 2, 654, 28), QLatin1String(kTransparent));
-    labelTitle = textLabel(widgetTitleBar, "labelTitle", QRect(0, 0, 281, 28), kTitle);
-    rule(widgetTitleBar, "line_10", QRect(0, 27, 654, 1));
-    btnCloseDialog = make<QPushButton>(
+    background = FormKit::child<QLabel>(
+        dialog, "background", QRect(2, 2, 654, height - 4), QLatin1String(Palette::kPanel));
+    widgetTitleBar = FormKit::child<QWidget>(
+        dialog, "widgetTitleBar", QRect(2, 2, 654, 28), QLatin1String(Palette::kTransparent));
+    labelTitle
+        = textLabel(widgetTitleBar, "labelTitle", QRect(0, 0, 281, 28), Palette::kDialogTitle);
+    hRule(widgetTitleBar, "line_10", QRect(0, 27, 654, 1));
+    btnCloseDialog = FormKit::child<QPushButton>(
         widgetTitleBar, "btnCloseDialog", QRect(620, 1, 24, 24), QLatin1String(kWindowClose));
 
     // The NevornPro's longer form scrolls below the title bar.
     QWidget *top = dialog;
     int buttonsY = height - 56;
     int stackHeight = compact ? 621 : 725;
-    if (row.nevornPro) {
-        scrollArea = make<QScrollArea>(dialog, "scrollArea", QRect(2, 30, 654, height - 34),
-            QLatin1String("QScrollArea{border:none;}"));
+    if (row.phoneTabletEdid) {
+        scrollArea = FormKit::child<QScrollArea>(dialog, "scrollArea",
+            QRect(2, 30, 654, height - 34), QLatin1String("QScrollArea{border:none;}"));
         scrollArea->setWidgetResizable(true);
         auto *contents = new QWidget;
         contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
         contents->setMinimumHeight(1010);
-        make<QLabel>(
-            contents, "background_2", QRect(0, 0, 654, 1010), QLatin1String(kPageBackground));
+        FormKit::child<QLabel>(
+            contents, "background_2", QRect(0, 0, 654, 1010), QLatin1String(Palette::kPanel));
         scrollArea->setWidget(contents);
         top = contents;
         stackHeight = 810;
@@ -247,20 +227,20 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
     } else if (compact) {
         buttonsY = height - 53;
     }
-    const int topShift = row.nevornPro ? -28 : 0;
+    const int topShift = row.phoneTabletEdid ? -28 : 0;
 
-    btnEDIDApply = make<QPushButton>(
+    btnEDIDApply = FormKit::child<QPushButton>(
         top, "btnEDIDApply", QRect(425, buttonsY, 80, 24), QLatin1String(kApplyButton));
     btnEDIDApply->setEnabled(false);
-    btnClose = make<QPushButton>(top, "btnClose", QRect(530, buttonsY, 80, 24),
+    btnClose = FormKit::child<QPushButton>(top, "btnClose", QRect(530, buttonsY, 80, 24),
         blackButton(14, "component_btn_black_small_c.png"));
 
     QWidget *groups = top;
     QPoint sizeAt(44, 55), hdmiAt(44, 180), editAt(44, compact ? 220 : 285);
     if (full) {
-        stackedWidget = make<QStackedWidget>(top, "stackedWidget",
+        stackedWidget = FormKit::child<QStackedWidget>(top, "stackedWidget",
             QRect(44, 125 + topShift, compact ? 577 : 600, stackHeight),
-            QLatin1String(kPageBackground));
+            QLatin1String(Palette::kPanel));
         pageCopy = new QWidget;
         pageCopy->setObjectName(QStringLiteral("pageCopy"));
         labelCopyInfo = textLabel(pageCopy, compact ? "label_8" : "label_15",
@@ -272,20 +252,23 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
                 50),
             "color:rgba(255,255,255,180);font-size:13px;");
         labelCopyInfo->setWordWrap(true);
-        auto *copyPanel = make<QWidget>(
+        auto *copyPanel = FormKit::child<QWidget>(
             pageCopy, "widgetCopyEdid", QRect(140, 80, 276, 220), QLatin1String(kPanel));
-        make<QLabel>(copyPanel, "label_19", QRect(12, 50, 252, 24), QLatin1String(kColumn))
+        FormKit::child<QLabel>(
+            copyPanel, "label_19", QRect(12, 50, 252, 24), QLatin1String(kColumn))
             ->setText(QStringLiteral("LAB_EXTENSION_EDID"));
-        make<QLabel>(copyPanel, "label_20", QRect(24, 8, 250, 24), QLatin1String(kCaption))
+        FormKit::child<QLabel>(
+            copyPanel, "label_20", QRect(24, 8, 250, 24), QLatin1String(kCaption))
             ->setObjectName(QStringLiteral("label_20"));
         for (int i = 0; i < 5; ++i) {
-            btnCopyEDID[i] = make<QPushButton>(copyPanel,
+            btnCopyEDID[i] = FormKit::child<QPushButton>(copyPanel,
                 QStringLiteral("btnCopyEDID_%1").arg(i).toLatin1().constData(),
                 QRect(12, 75 + 25 * i, 252, 24), QLatin1String(kSlot));
             btnCopyEDID[i]->setCheckable(true);
             btnCopyEDID[i]->setEnabled(false);
         }
-        make<QPushButton>(copyPanel, "btnCopyArrow", QRect(0, 4, 24, 24), QLatin1String(kArrow));
+        FormKit::child<QPushButton>(
+            copyPanel, "btnCopyArrow", QRect(0, 4, 24, 24), QLatin1String(kArrow));
         pageMerge = new QWidget;
         pageMerge->setObjectName(QStringLiteral("pageMerge"));
         stackedWidget->addWidget(pageCopy);
@@ -295,25 +278,26 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
         hdmiAt = QPoint(0, 125);
         editAt = QPoint(0, compact ? 165 : 229);
 
-        line_6 = rule(top, "line_6", QRect(44, 85 + topShift, 566, 1));
-        widgetMergeCopy = make<QWidget>(
+        line_6 = hRule(top, "line_6", QRect(44, 85 + topShift, 566, 1));
+        widgetMergeCopy = FormKit::child<QWidget>(
             top, "widgetMergeCopy", QRect(68, 55 + topShift, 567, 24), QLatin1String(kModeRow));
         auto *modeLayout = new QHBoxLayout(widgetMergeCopy);
         modeLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
         modeLayout->setSpacing(0);
         modeLayout->setContentsMargins(0, 0, 0, 0);
-        label_21 = make<QLabel>(widgetMergeCopy, "label_21", QRect(), QLatin1String(kModeCaption));
+        label_21 = FormKit::child<QLabel>(
+            widgetMergeCopy, "label_21", QRect(), QLatin1String(kModeCaption));
         label_21->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         modeLayout->addWidget(label_21);
         modeLayout->addItem(new QSpacerItem(40, 8, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        rbMerge = make<QRadioButton>(widgetMergeCopy, "rbMerge", QRect(), QString());
+        rbMerge = FormKit::child<QRadioButton>(widgetMergeCopy, "rbMerge", QRect(), QString());
         rbMerge->setChecked(true);
         modeLayout->addWidget(rbMerge);
         modeLayout->addItem(new QSpacerItem(15, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-        rbCopy = make<QRadioButton>(widgetMergeCopy, "rbCopy", QRect(), QString());
+        rbCopy = FormKit::child<QRadioButton>(widgetMergeCopy, "rbCopy", QRect(), QString());
         modeLayout->addWidget(rbCopy);
         modeLayout->addItem(new QSpacerItem(15, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-        rbLocal = make<QRadioButton>(widgetMergeCopy, "rbLocal", QRect(), QString());
+        rbLocal = FormKit::child<QRadioButton>(widgetMergeCopy, "rbLocal", QRect(), QString());
         modeLayout->addWidget(rbLocal);
         lblLocalInfo = infoIcon(widgetMergeCopy, "lblLocalInfo", QRect());
         modeLayout->addWidget(lblLocalInfo);
@@ -321,122 +305,133 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
     }
 
     // Screen size group.
-    widgeEDID
-        = make<QWidget>(groups, "widgeEDID", QRect(sizeAt, QSize(571, 100)), QLatin1String(kGroup));
-    label_9 = textLabel(widgeEDID, "label_9", QRect(24, 0, 541, 24), kHeading);
-    rule(widgeEDID, "line_5", QRect(0, 24, 566, 1));
-    make<QLabel>(widgeEDID, "label_14", QRect(0, 0, 24, 24), QLatin1String(kTopic));
-    widgetMonitorSize
-        = make<QWidget>(widgeEDID, "widgetMonitorSize", QRect(24, 51, 530, 30), QString());
+    widgeEDID = FormKit::child<QWidget>(
+        groups, "widgeEDID", QRect(sizeAt, QSize(571, 100)), QLatin1String(kGroup));
+    label_9 = textLabel(widgeEDID, "label_9", QRect(24, 0, 541, 24), Palette::kTitle);
+    hRule(widgeEDID, "line_5", QRect(0, 24, 566, 1));
+    FormKit::child<QLabel>(
+        widgeEDID, "label_14", QRect(0, 0, 24, 24), QLatin1String(Palette::kTopicIcon));
+    widgetMonitorSize = FormKit::child<QWidget>(
+        widgeEDID, "widgetMonitorSize", QRect(24, 51, 530, 30), QString());
     auto *sizeLayout = new QHBoxLayout(widgetMonitorSize);
     sizeLayout->setObjectName(QStringLiteral("horizontalLayout"));
     sizeLayout->setSpacing(10);
     sizeLayout->setContentsMargins(0, 0, 0, 0);
-    cbMonitorSize = make<QComboBox>(widgetMonitorSize, "cbMonitorSize", QRect(),
+    cbMonitorSize = FormKit::child<QComboBox>(widgetMonitorSize, "cbMonitorSize", QRect(),
         comboStyle("rgb(70,71,71)", 12, 11, "rgb(45,45,45)"));
     cbMonitorSize->setMinimumSize(150, 30);
     for (int i = 0; i < 16; ++i)
         cbMonitorSize->addItem(QString());
     sizeLayout->addWidget(cbMonitorSize);
-    auto *w = make<QLabel>(widgetMonitorSize, "label_17", QRect(), QLatin1String(kFieldCaption));
+    auto *w = FormKit::child<QLabel>(
+        widgetMonitorSize, "label_17", QRect(), QLatin1String(kFieldCaption));
     sizeLayout->addWidget(w);
-    edScreenW = make<QLineEdit>(widgetMonitorSize, "edScreenW", QRect(), QLatin1String(kSizeField));
+    edScreenW = FormKit::child<QLineEdit>(
+        widgetMonitorSize, "edScreenW", QRect(), QLatin1String(kSizeField));
     edScreenW->setMinimumSize(0, 30);
     edScreenW->setMaxLength(6);
     edScreenW->setAlignment(Qt::AlignCenter);
     sizeLayout->addWidget(edScreenW);
-    auto *h = make<QLabel>(widgetMonitorSize, "label_18", QRect(), QLatin1String(kFieldCaption));
+    auto *h = FormKit::child<QLabel>(
+        widgetMonitorSize, "label_18", QRect(), QLatin1String(kFieldCaption));
     sizeLayout->addWidget(h);
-    edScreenH = make<QLineEdit>(widgetMonitorSize, "edScreenH", QRect(), QLatin1String(kSizeField));
+    edScreenH = FormKit::child<QLineEdit>(
+        widgetMonitorSize, "edScreenH", QRect(), QLatin1String(kSizeField));
     edScreenH->setMinimumSize(0, 30);
     edScreenH->setAlignment(Qt::AlignCenter);
     sizeLayout->addWidget(edScreenH);
 
     // HDMI version group, or on the compact forms the heading of the change-resolution group.
-    const int hdmiHeight = compact ? 29 : (row.nevornPro ? 164 : 79);
-    widgetHDMI = make<QWidget>(groups, "widgetHDMI",
-        QRect(hdmiAt, QSize(row.nevornPro ? 592 : 566, hdmiHeight)), QLatin1String(kGroup));
-    make<QLabel>(widgetHDMI, "label_4", QRect(0, 0, 24, 24), QLatin1String(kTopic));
-    label_5 = textLabel(widgetHDMI, "label_5", QRect(24, 0, 511, 24), kHeading);
-    rule(widgetHDMI, "line_2", QRect(0, 24, 566, 1));
+    const int hdmiHeight = compact ? 29 : (row.phoneTabletEdid ? 164 : 79);
+    widgetHDMI = FormKit::child<QWidget>(groups, "widgetHDMI",
+        QRect(hdmiAt, QSize(row.phoneTabletEdid ? 592 : 566, hdmiHeight)), QLatin1String(kGroup));
+    FormKit::child<QLabel>(
+        widgetHDMI, "label_4", QRect(0, 0, 24, 24), QLatin1String(Palette::kTopicIcon));
+    label_5 = textLabel(widgetHDMI, "label_5", QRect(24, 0, 511, 24), Palette::kTitle);
+    hRule(widgetHDMI, "line_2", QRect(0, 24, 566, 1));
     if (compact) {
         label_10 = infoIcon(widgetHDMI, "label_10", QRect(542, 0, 24, 24));
     } else {
-        label_6 = textLabel(widgetHDMI, "label_6", QRect(24, 51, 130, 24), kBody);
-        cbHdmiVersion = make<QComboBox>(
+        label_6 = textLabel(widgetHDMI, "label_6", QRect(24, 51, 130, 24), Palette::kText);
+        cbHdmiVersion = FormKit::child<QComboBox>(
             widgetHDMI, "cbHdmiVersion", QRect(167, 49, 141, 30), QLatin1String(kVersionCombo));
         cbHdmiVersion->setFrame(false);
         const int versions = row.hdmi == Hdmi::Four ? 4 : 2;
         for (int i = 0; i < versions; ++i)
             cbHdmiVersion->addItem(QString());
-        lblHdmiInfo = make<QLabel>(widgetHDMI, "lblHdmiInfo", QRect(542, 0, 24, 24), QString());
+        lblHdmiInfo
+            = FormKit::child<QLabel>(widgetHDMI, "lblHdmiInfo", QRect(542, 0, 24, 24), QString());
         lblHdmiInfo->setPixmap(QPixmap(QStringLiteral(":/images/ic_info_n.svg")));
     }
-    if (row.nevornPro) {
-        widgetMobileMode = make<QWidget>(
+    if (row.phoneTabletEdid) {
+        widgetMobileMode = FormKit::child<QWidget>(
             widgetHDMI, "widgetMobileMode", QRect(20, 82, 568, 40), QLatin1String(kModeRow));
         auto *mobile = new QHBoxLayout(widgetMobileMode);
         mobile->setContentsMargins(0, 0, 0, 0);
         mobile->setSpacing(0);
-        ckbMobileMode = make<QCheckBox>(widgetMobileMode, "ckbMobileMode", QRect(), QString());
+        ckbMobileMode
+            = FormKit::child<QCheckBox>(widgetMobileMode, "ckbMobileMode", QRect(), QString());
         mobile->addWidget(ckbMobileMode);
         mobile->addItem(new QSpacerItem(5, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-        tipMobileMode = make<QPushButton>(widgetMobileMode, "tipMobileMode", QRect(),
+        tipMobileMode = FormKit::child<QPushButton>(widgetMobileMode, "tipMobileMode", QRect(),
             QLatin1String("QPushButton{border:none;}") + QLatin1String(kInfoTip));
         tipMobileMode->setFixedSize(24, 24);
         tipMobileMode->setIcon(QIcon(QStringLiteral(":/images/ic_info_n.svg")));
         mobile->addWidget(tipMobileMode);
         mobile->addItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-        rbAuto = make<QRadioButton>(widgetMobileMode, "rbAuto", QRect(), QString());
+        rbAuto = FormKit::child<QRadioButton>(widgetMobileMode, "rbAuto", QRect(), QString());
         mobile->addWidget(rbAuto);
         mobile->addItem(new QSpacerItem(5, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-        btnReChecking = make<QPushButton>(
+        btnReChecking = FormKit::child<QPushButton>(
             widgetMobileMode, "btnReChecking", QRect(), QLatin1String(kRefresh));
         btnReChecking->setFixedSize(20, 20);
         btnReChecking->setProperty("cssClass", QStringLiteral("restorebtn00"));
         mobile->addWidget(btnReChecking);
         mobile->addItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-        rbManual = make<QRadioButton>(widgetMobileMode, "rbManual", QRect(), QString());
+        rbManual = FormKit::child<QRadioButton>(widgetMobileMode, "rbManual", QRect(), QString());
         rbManual->setChecked(true);
         mobile->addWidget(rbManual);
         mobile->addItem(new QSpacerItem(220, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        lblMessage = textLabel(widgetHDMI, "lblMessage", QRect(24, 122, 566, 36), kBody, true);
+        lblMessage
+            = textLabel(widgetHDMI, "lblMessage", QRect(24, 122, 566, 36), Palette::kText, true);
     }
 
     // Change-resolution group: the timing editor and the preferred resolution.
     const int shift = compact ? -40 : 0;
-    const QPoint editPos = row.nevornPro ? QPoint(0, 314) : editAt;
-    widgetEDID = make<QWidget>(groups, "widgetEDID",
+    const QPoint editPos = row.phoneTabletEdid ? QPoint(0, 314) : editAt;
+    widgetEDID = FormKit::child<QWidget>(groups, "widgetEDID",
         QRect(editPos, QSize(600, compact ? 450 : 511)), QLatin1String(kGroup));
     if (!compact) {
-        label_8 = textLabel(widgetEDID, "label_8", QRect(24, 0, 501, 24), kHeading);
-        rule(widgetEDID, "line_3", QRect(24, 24, 544, 1));
+        label_8 = textLabel(widgetEDID, "label_8", QRect(24, 0, 501, 24), Palette::kTitle);
+        hRule(widgetEDID, "line_3", QRect(24, 24, 544, 1));
         label_10 = infoIcon(widgetEDID, "label_10", QRect(542, 0, 24, 24));
-        rule(widgetEDID, "line_4", QRect(24, 27, 544, 1));
+        hRule(widgetEDID, "line_4", QRect(24, 27, 544, 1));
     }
-    widgetDeviceEdid_2 = make<QWidget>(
+    widgetDeviceEdid_2 = FormKit::child<QWidget>(
         widgetEDID, "widgetDeviceEdid_2", QRect(383, 165 + shift, 194, 320), QLatin1String(kPanel));
     labelExtensionEDID = textLabel(
         widgetDeviceEdid_2, "labelExtensionEDID", QRect(24, 8, 170, 37), kCaption, true);
-    make<QLabel>(widgetDeviceEdid_2, "label_11", QRect(0, 4, 24, 24),
-        QLatin1String(kTopic) + QLatin1String("background-color:rgba(0,0,0,0);"));
-    listWidgetAllExtEDID = make<QListWidget>(
+    FormKit::child<QLabel>(widgetDeviceEdid_2, "label_11", QRect(0, 4, 24, 24),
+        QLatin1String(Palette::kTopicIcon) + QLatin1String("background-color:rgba(0,0,0,0);"));
+    listWidgetAllExtEDID = FormKit::child<QListWidget>(
         widgetDeviceEdid_2, "listWidgetAllExtEDID", QRect(12, 50, 170, 257), QLatin1String(kList));
-    lblAddRes = textLabel(widgetEDID, "lblAddRes", QRect(24, 48 + shift, 500, 36), kBody, true);
-    label_2 = textLabel(widgetEDID, "label_2", QRect(24, 84 + shift, 500, 36), kBody, true);
-    widgetDeviceEdid = make<QWidget>(
+    lblAddRes
+        = textLabel(widgetEDID, "lblAddRes", QRect(24, 48 + shift, 500, 36), Palette::kText, true);
+    label_2
+        = textLabel(widgetEDID, "label_2", QRect(24, 84 + shift, 500, 36), Palette::kText, true);
+    widgetDeviceEdid = FormKit::child<QWidget>(
         widgetEDID, "widgetDeviceEdid", QRect(11, 165 + shift, 276, 320), QLatin1String(kPanel));
     const QString small = blackButton(13, "component_btn_black_small_n.png");
-    btnEDIDImport = make<QPushButton>(
+    btnEDIDImport = FormKit::child<QPushButton>(
         widgetDeviceEdid, "btnEDIDImport", QRect(12, files ? 290 : 248, 80, files ? 24 : 0), small);
-    btnEDIDExport = make<QPushButton>(
+    btnEDIDExport = FormKit::child<QPushButton>(
         widgetDeviceEdid, "btnEDIDExport", QRect(98, files ? 290 : 248, 80, files ? 24 : 0), small);
     const bool prefer = row.prefer != Prefer::None;
     const int slotTop = prefer ? 150 : 74;
-    label_7 = make<QLabel>(
+    label_7 = FormKit::child<QLabel>(
         widgetDeviceEdid, "label_7", QRect(12, slotTop - 25, 252, 24), QLatin1String(kColumn));
     for (int i = 0; i < 5; ++i) {
-        btnExtEDID[i] = make<QPushButton>(widgetDeviceEdid,
+        btnExtEDID[i] = FormKit::child<QPushButton>(widgetDeviceEdid,
             QStringLiteral("btnExtEDID_%1").arg(i).toLatin1().constData(),
             QRect(12, slotTop + 25 * i, 252, 24), QLatin1String(kSlot));
         btnExtEDID[i]->setCheckable(true);
@@ -445,7 +440,7 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
         + QLatin1String("QPushButton:disabled{background-color:rgb(63,63,63);}"));
     btnExtEDID[4]->setEnabled(false);
     label_12 = textLabel(widgetDeviceEdid, "label_12", QRect(24, 8, 250, 37), kCaption);
-    btnEDIDDefault = make<QPushButton>(widgetDeviceEdid, "btnEDIDDefault",
+    btnEDIDDefault = FormKit::child<QPushButton>(widgetDeviceEdid, "btnEDIDDefault",
         row.controllerKind == Controller::Yadorn
             ? QRect(165, 290, 100, 24)
             : QRect(files ? 184 : 164, 290, files ? 80 : 100, 24),
@@ -455,16 +450,18 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
             : files
             ? small
             : QString(small).replace(QLatin1String("background-"), QLatin1String("border-")));
-    make<QPushButton>(widgetDeviceEdid, "btnEDIDArrow", QRect(0, 4, 24, 24), QLatin1String(kArrow));
+    FormKit::child<QPushButton>(
+        widgetDeviceEdid, "btnEDIDArrow", QRect(0, 4, 24, 24), QLatin1String(kArrow));
     if (prefer) {
-        cbPerferResolution = make<QComboBox>(widgetDeviceEdid, "cbPerferResolution",
+        cbPerferResolution = FormKit::child<QComboBox>(widgetDeviceEdid, "cbPerferResolution",
             QRect(12, 74, 252, 28), comboStyle("rgba(255,255,255,90)", 23, 10, "rgb(124,2,5)"));
         cbPerferResolution->setMinimumSize(230, 28);
-        label_13 = make<QLabel>(
+        label_13 = FormKit::child<QLabel>(
             widgetDeviceEdid, "label_13", QRect(12, 49, 252, 24), QLatin1String(kColumn));
     }
-    label_16 = textLabel(widgetEDID, "label_16", QRect(24, 120 + shift, 500, 36), kBody, true);
-    btnEDIDSwitch = make<QPushButton>(
+    label_16
+        = textLabel(widgetEDID, "label_16", QRect(24, 120 + shift, 500, 36), Palette::kText, true);
+    btnEDIDSwitch = FormKit::child<QPushButton>(
         widgetEDID, "btnEDIDSwitch", QRect(301, 320 + shift, 72, 34), QLatin1String(kRedButton));
     btnEDIDSwitch->setEnabled(false);
 

@@ -4,6 +4,8 @@
 #include "core/sdk/VersionNumber.h"
 #include "dialogs/DlgDebugMessageBox.h"
 #include "dialogs/DlgTipMessageBox.h"
+#include "ui/FormKit.h"
+#include "ui/Palette.h"
 #include "wybplatform/Delays.h"
 
 #include <QComboBox>
@@ -23,9 +25,6 @@ using wyb::platform::Delays;
 
 namespace {
 
-const char *const kPage = "background-color:rgb(53,54,54);";
-const char *const kTitle = "color:rgb(255,255,255);\nfont-size:14px;\npadding-left:7px;";
-const char *const kRule = "background-color:rgb(220,34,38);";
 const char *const kWindowClose
     = "QPushButton{border:none;background-image:url(:/images/component_btn_window_close_n.png);}"
       "QPushButton:hover{background-image:url(:/images/component_btn_window_close_m.png);}"
@@ -55,18 +54,6 @@ const char *const kField = "QLineEdit{color:rgba(255,255,255,180);"
                            "background-color:rgba(70,71,71,150);border:none;font-size:13px;}";
 const char *const kText = "background-color:rgba(0,0,0,0);color:rgb(255,255,255);font-size:13px;";
 
-template <typename W> W *named(QWidget *parent, const char *name, const QString &style = {})
-{
-    auto *widget = new W(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setStyleSheet(style);
-    if constexpr (
-        !std::is_same_v<W,
-            QLabel> && !std::is_same_v<W, QWidget> && !std::is_same_v<W, QFrame> && !std::is_same_v<W, QLineEdit>)
-        widget->setFocusPolicy(Qt::NoFocus);
-    return widget;
-}
-
 std::unique_ptr<EdidCard> cardFor(const char *productKey, const QString &deviceKey)
 {
     QString key = QLatin1String(productKey);
@@ -78,16 +65,18 @@ std::unique_ptr<EdidCard> cardFor(const char *productKey, const QString &deviceK
 // The title bar both dialogs share; returns the window-close button.
 QPushButton *titleBar(QDialog *dialog, const char *context, int height)
 {
-    named<QLabel>(dialog, "background", QLatin1String(kPage))->setGeometry(2, 2, 654, height - 4);
-    auto *bar = named<QWidget>(dialog, "widgetTitleBar", QStringLiteral("background:#00000000;"));
+    FormKit::child<QLabel>(dialog, "background", {}, QLatin1String(Palette::kPanel))
+        ->setGeometry(2, 2, 654, height - 4);
+    auto *bar = FormKit::child<QWidget>(
+        dialog, "widgetTitleBar", {}, QLatin1String(Palette::kTransparent));
     bar->setGeometry(2, 2, 654, 28);
-    auto *title = named<QLabel>(bar, "labelTitle", QLatin1String(kTitle));
+    auto *title
+        = FormKit::child<QLabel>(bar, "labelTitle", {}, QLatin1String(Palette::kDialogTitle));
     title->setGeometry(0, 0, 281, 28);
     title->setText(QCoreApplication::translate(context, "LAB_VIDEO_SOURCE_COMPATIBILITY"));
-    auto *line = named<QFrame>(bar, "line_10", QLatin1String(kRule));
-    line->setFrameShape(QFrame::HLine);
-    line->setGeometry(0, 27, 654, 1);
-    auto *close = named<QPushButton>(bar, "btnCloseDialog", QLatin1String(kWindowClose));
+    FormKit::rule(bar, "line_10", QRect(0, 27, 654, 1), QFrame::HLine);
+    auto *close
+        = FormKit::child<QPushButton>(bar, "btnCloseDialog", {}, QLatin1String(kWindowClose));
     close->setGeometry(620, 1, 24, 24);
     return close;
 }
@@ -95,32 +84,32 @@ QPushButton *titleBar(QDialog *dialog, const char *context, int height)
 QWidget *modeRow(QWidget *parent, const char *context, QRadioButton **merge, QRadioButton **copy,
     QRadioButton **local, const char *infoKey)
 {
-    auto *row = named<QWidget>(parent, "widgetMergeCopy", QLatin1String(kModeRow));
+    auto *row = FormKit::child<QWidget>(parent, "widgetMergeCopy", {}, QLatin1String(kModeRow));
     auto *layout = new QHBoxLayout(row);
     layout->setObjectName(QStringLiteral("horizontalLayout_3"));
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     auto text = [context](const char *key) { return QCoreApplication::translate(context, key); };
-    auto *caption = named<QLabel>(row, "label_21");
+    auto *caption = FormKit::child<QLabel>(row, "label_21");
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption->setText(text("LAB_EDID_MODE"));
     layout->addWidget(caption);
     layout->addItem(new QSpacerItem(40, 8, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    *merge = named<QRadioButton>(row, "rbMerge");
+    *merge = FormKit::child<QRadioButton>(row, "rbMerge");
     (*merge)->setText(text("LAB_MERGE_MODE"));
     (*merge)->setChecked(true);
     layout->addWidget(*merge);
     if (copy) {
         layout->addItem(new QSpacerItem(15, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-        *copy = named<QRadioButton>(row, "rbCopy");
+        *copy = FormKit::child<QRadioButton>(row, "rbCopy");
         (*copy)->setText(text("LAB_COPY_MODE"));
         layout->addWidget(*copy);
     }
     layout->addItem(new QSpacerItem(15, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-    *local = named<QRadioButton>(row, "rbLocal");
+    *local = FormKit::child<QRadioButton>(row, "rbLocal");
     (*local)->setText(text("LAB_LOCAL_MODE"));
     layout->addWidget(*local);
-    auto *info = named<QLabel>(row, "lblLocalInfo");
+    auto *info = FormKit::child<QLabel>(row, "lblLocalInfo");
     info->setPixmap(QPixmap(QStringLiteral(":/images/ic_info_n.svg")));
     info->setToolTip(text(infoKey));
     layout->addWidget(info);
@@ -167,16 +156,14 @@ void DlgMedornG2Hdmi::build()
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     resize(658, 260);
     btnCloseDialog = titleBar(this, context, 260);
-    btnClose = named<QPushButton>(this, "btnClose", QLatin1String(kBlack));
+    btnClose = FormKit::child<QPushButton>(this, "btnClose", {}, QLatin1String(kBlack));
     btnClose->setGeometry(530, 204, 80, 24);
     btnClose->setText(QCoreApplication::translate(context, "LAB_CLOSE"));
-    line_6 = named<QFrame>(this, "line_6", QLatin1String(kRule));
-    line_6->setFrameShape(QFrame::HLine);
-    line_6->setGeometry(44, 124, 566, 1);
+    line_6 = FormKit::rule(this, "line_6", QRect(44, 124, 566, 1), QFrame::HLine);
     widgetMergeCopy = modeRow(this, context, &rbMerge, nullptr, &rbLocal, "LAB_LOCAL_MODE_INFO_1");
     widgetMergeCopy->setGeometry(68, 60, 542, 24);
     labMedornG2InternalInfo
-        = named<QLabel>(this, "labMedornG2InternalInfo", QLatin1String(kNotice));
+        = FormKit::child<QLabel>(this, "labMedornG2InternalInfo", {}, QLatin1String(kNotice));
     labMedornG2InternalInfo->setGeometry(68, 90, 541, 24);
     labMedornG2InternalInfo->setText(
         QCoreApplication::translate(context, "LAB_MedornG2_INTERNAL_INFO"));
@@ -241,41 +228,38 @@ void DlgJasornHdmi::build()
     btnCloseDialog = titleBar(this, context, 450);
     widgetMergeCopy = modeRow(this, context, &rbMerge, &rbCopy, &rbLocal, "LAB_LOCAL_MODE_INFO");
     widgetMergeCopy->setGeometry(48, 74, 582, 24);
-    labJasornInternalInfo = named<QLabel>(this, "labJasornInternalInfo", QLatin1String(kNotice));
+    labJasornInternalInfo
+        = FormKit::child<QLabel>(this, "labJasornInternalInfo", {}, QLatin1String(kNotice));
     labJasornInternalInfo->setGeometry(48, 104, 541, 24);
     labJasornInternalInfo->setWordWrap(true);
     labJasornInternalInfo->setText(text("LAB_Jasorn_INTERNAL_INFO"));
-    line_6 = named<QFrame>(this, "line_6", QLatin1String(kRule));
-    line_6->setFrameShape(QFrame::HLine);
-    line_6->setGeometry(24, 138, 606, 1);
+    line_6 = FormKit::rule(this, "line_6", QRect(24, 138, 606, 1), QFrame::HLine);
 
-    widgeHdmiResolution
-        = named<QWidget>(this, "widgeHdmiResolution", QStringLiteral("background:#00000000;"));
+    widgeHdmiResolution = FormKit::child<QWidget>(
+        this, "widgeHdmiResolution", {}, QLatin1String(Palette::kTransparent));
     widgeHdmiResolution->setGeometry(24, 180, 610, 180);
-    auto *heading = named<QLabel>(
-        widgeHdmiResolution, "label_8", QStringLiteral("color:rgb(255,255,255);font-size:14px;"));
+    auto *heading = FormKit::child<QLabel>(
+        widgeHdmiResolution, "label_8", {}, QLatin1String(Palette::kTitle));
     heading->setGeometry(24, 0, 541, 24);
     heading->setText(text("LAB_HDMI_CHANGE_RESOLUTION"));
-    auto *topic = named<QLabel>(widgeHdmiResolution, "label_9",
-        QStringLiteral("background-image:url(:/images/component_icon_topic.png);"));
+    auto *topic = FormKit::child<QLabel>(
+        widgeHdmiResolution, "label_9", {}, QLatin1String(Palette::kTopicIcon));
     topic->setGeometry(0, 0, 24, 24);
-    auto *info = named<QLabel>(widgeHdmiResolution, "label_10");
+    auto *info = FormKit::child<QLabel>(widgeHdmiResolution, "label_10");
     info->setGeometry(582, 0, 24, 24);
     info->setPixmap(QPixmap(QStringLiteral(":/images/ic_info_n.svg")));
     info->setToolTip(text("LAB_HDMI_CHANGE_RESOLUTION_INFO"));
-    auto *line = named<QFrame>(widgeHdmiResolution, "line_3", QLatin1String(kRule));
-    line->setFrameShape(QFrame::HLine);
-    line->setGeometry(0, 24, 606, 1);
+    FormKit::rule(widgeHdmiResolution, "line_3", QRect(0, 24, 606, 1), QFrame::HLine);
 
-    auto *sizeRow = named<QWidget>(widgeHdmiResolution, "widgetMonitorSize");
+    auto *sizeRow = FormKit::child<QWidget>(widgeHdmiResolution, "widgetMonitorSize");
     sizeRow->setGeometry(11, 50, 591, 60);
     auto *sizeLayout = new QHBoxLayout(sizeRow);
     sizeLayout->setSpacing(10);
     sizeLayout->setContentsMargins(0, 0, 0, 0);
-    auto *sizeLabel = named<QLabel>(sizeRow, "label_13", QLatin1String(kText));
+    auto *sizeLabel = FormKit::child<QLabel>(sizeRow, "label_13", {}, QLatin1String(kText));
     sizeLabel->setText(text("LAB_MONITOR_SIZE"));
     sizeLayout->addWidget(sizeLabel);
-    cbMonitorSize = named<QComboBox>(sizeRow, "cbMonitorSize", QLatin1String(kCombo));
+    cbMonitorSize = FormKit::child<QComboBox>(sizeRow, "cbMonitorSize", {}, QLatin1String(kCombo));
     cbMonitorSize->setMinimumSize(180, 32);
     static const char *const sizeKeys[16] = { "LAB_22_INCH", "LAB_23_INCH", "LAB_24_INCH",
         "LAB_25_INCH", "LAB_27_INCH", "LAB_28_INCH", "LAB_29_INCH", "LAB_32_INCH", "LAB_34_INCH",
@@ -284,48 +268,49 @@ void DlgJasornHdmi::build()
     for (const char *key : sizeKeys)
         cbMonitorSize->addItem(text(key));
     sizeLayout->addWidget(cbMonitorSize);
-    auto *w = named<QLabel>(sizeRow, "label_15", QLatin1String(kText));
+    auto *w = FormKit::child<QLabel>(sizeRow, "label_15", {}, QLatin1String(kText));
     w->setText(text("W"));
     sizeLayout->addWidget(w);
-    edScreenW = named<QLineEdit>(sizeRow, "edScreenW", QLatin1String(kField));
+    edScreenW = FormKit::child<QLineEdit>(sizeRow, "edScreenW", {}, QLatin1String(kField));
     edScreenW->setMinimumHeight(32);
     edScreenW->setMaxLength(6);
     edScreenW->setAlignment(Qt::AlignCenter);
     edScreenW->setInputMask(text("999 cm"));
     edScreenW->setText(text(" cm"));
     sizeLayout->addWidget(edScreenW);
-    auto *h = named<QLabel>(sizeRow, "label_14", QLatin1String(kText));
+    auto *h = FormKit::child<QLabel>(sizeRow, "label_14", {}, QLatin1String(kText));
     h->setText(text("H"));
     sizeLayout->addWidget(h);
-    edScreenH = named<QLineEdit>(sizeRow, "edScreenH", QLatin1String(kField));
+    edScreenH = FormKit::child<QLineEdit>(sizeRow, "edScreenH", {}, QLatin1String(kField));
     edScreenH->setMinimumHeight(32);
     edScreenH->setAlignment(Qt::AlignCenter);
     edScreenH->setInputMask(text("999 cm"));
     edScreenH->setText(text(" cm"));
     sizeLayout->addWidget(edScreenH);
 
-    auto *preferRow = named<QWidget>(widgeHdmiResolution, "widgetPreferRes");
+    auto *preferRow = FormKit::child<QWidget>(widgeHdmiResolution, "widgetPreferRes");
     preferRow->setGeometry(11, 120, 591, 60);
     auto *preferLayout = new QHBoxLayout(preferRow);
     preferLayout->setSpacing(10);
     preferLayout->setContentsMargins(0, 0, 0, 0);
-    auto *preferLabel = named<QLabel>(preferRow, "label_16", QLatin1String(kText));
+    auto *preferLabel = FormKit::child<QLabel>(preferRow, "label_16", {}, QLatin1String(kText));
     preferLabel->setText(text("LAB_PREFER_RESOLUTION"));
     preferLayout->addWidget(preferLabel);
-    cbResolution = named<QComboBox>(preferRow, "cbResolution", QLatin1String(kCombo));
+    cbResolution = FormKit::child<QComboBox>(preferRow, "cbResolution", {}, QLatin1String(kCombo));
     cbResolution->setMinimumSize(230, 32);
     preferLayout->addWidget(cbResolution);
-    btnPreferDefault = named<QPushButton>(preferRow, "btnPreferDefault", QLatin1String(kBlack));
+    btnPreferDefault
+        = FormKit::child<QPushButton>(preferRow, "btnPreferDefault", {}, QLatin1String(kBlack));
     btnPreferDefault->setMinimumSize(120, 32);
     btnPreferDefault->setText(text("LAB_RESTORE"));
     preferLayout->addWidget(btnPreferDefault);
     preferLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Expanding, QSizePolicy::Minimum));
 
-    btnEDIDApply = named<QPushButton>(this, "btnEDIDApply", QLatin1String(kBlack));
+    btnEDIDApply = FormKit::child<QPushButton>(this, "btnEDIDApply", {}, QLatin1String(kBlack));
     btnEDIDApply->setGeometry(435, 395, 80, 24);
     btnEDIDApply->setEnabled(false);
     btnEDIDApply->setText(text("LAB_APPLY"));
-    btnClose = named<QPushButton>(this, "btnClose", QLatin1String(kBlack));
+    btnClose = FormKit::child<QPushButton>(this, "btnClose", {}, QLatin1String(kBlack));
     btnClose->setGeometry(540, 395, 80, 24);
     btnClose->setText(text("LAB_CLOSE"));
     // The close buttons work with or without a card.

@@ -21,8 +21,8 @@ struct ModelRow
 {
     const char *className;
     const char *productKey;
-    const char *nameFilter;
-    Controller controllerKind;
+    const char *nameFilter = "";
+    Controller controllerKind = Controller::Standard;
     const char *modelName; // replaces %1 in the add-resolution text
     QSize windowSize;
     Form form;
@@ -32,19 +32,19 @@ struct ModelRow
     Hdmi hdmi;
     bool burnDescriptors;
     int hdmiCloseMs;
-    int applyCloseMs;
-    bool applyAccepts;
-    int restoreCloseMs;
-    bool emitsDebugState;
-    bool disableAtAction; // Apply and Swap disabled at the click (Yadorn)
+    int applyCloseMs = 10000;
+    bool applyAccepts = true;
+    int restoreCloseMs = 10000;
+    bool emitsDebugState = true;
+    bool disableAtAction = false; // Apply and Swap disabled at the click (Yadorn)
     bool deleteBox; // the close step deletes the waiting box
     bool closeWithDone0; // close buttons: done(0) (else close(); both give Rejected)
-    bool importExport;
-    bool repeatedReads; // active read first, each read repeated once when short
-    bool hideFhd60; // 1920x1080@60 not shown in slots 3 to 5
+    bool importExport = false;
+    bool repeatedReads = false; // active read first, each read repeated once when short
+    bool hideFhd60 = false; // 1920x1080@60 not shown in slots 3 to 5
     bool helpPopup;
-    int initDelayMs; // the init steps run this long after construction
-    bool nevornPro; // phone / tablet custom EDID and its detection run
+    int initDelayMs = 0; // the init steps run this long after construction
+    bool phoneTabletEdid = false; // phone / tablet custom EDID and its detection run
     bool twoHdmiVersions() const { return hdmi == Hdmi::Two; }
 };
 

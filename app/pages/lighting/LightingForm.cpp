@@ -1,6 +1,8 @@
 #include "LightingForm.h"
 
 #include "LightingGeneration.h"
+#include "ui/FormKit.h"
+#include "ui/Palette.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -87,8 +89,8 @@ QString trackStyle(const char *disabledSub, const char *disabledAdd)
         "background-color:rgba(0,0,0,0%);\n}\n\nQSlider::groove:horizontal {\n    height: 3px;\n"
         "    border-radius: 1.5px;\n}\n\nQSlider::handle:horizontal {\n\theight:22px;\n\t"
         "width:22px;\n\tmargin: -9px 0px -9px 0px;\n}\n\nQSlider::sub-page:horizontal {\n\t"
-        "background:rgb(220,34,38);\n\theight: 5px;\n}\n\nQSlider::add-page:horizontal {\n\t"
-        "background:rgba(220,34,38,20%);\n\theight: 5px;\n}\n\n"
+        "background:" TAVRIN_ACCENT ";\n\theight: 5px;\n}\n\nQSlider::add-page:horizontal {\n\t"
+        "background:rgba(" TAVRIN_ACCENT_RGB ",20%);\n\theight: 5px;\n}\n\n"
         "QSlider::add-page:horizontal:disabled{\n\tbackground:%2;\n\tborder-radius: 2px;\n}\n\n"
         "QSlider::sub-page:horizontal:disabled {\n\tbackground:%1;\n\tborder-radius: 2px;\n}")
         .arg(QLatin1String(disabledSub), QLatin1String(disabledAdd));
@@ -108,17 +110,12 @@ const char *const kPresetDimmed[10] = { "133, 31, 31", "133, 92, 31", "31, 133, 
 
 template <class W> W *make(QWidget *parent, const char *name, int x, int y, int w, int h)
 {
-    auto *widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
+    return FormKit::make<W>(parent, name, QRect(x, y, w, h));
 }
 
 QLabel *label(QWidget *parent, const char *name, int x, int y, int w, int h, const QString &style)
 {
-    auto *l = make<QLabel>(parent, name, x, y, w, h);
-    l->setStyleSheet(style);
-    return l;
+    return FormKit::make<QLabel>(parent, name, QRect(x, y, w, h), style);
 }
 
 QString numbered(const char *stem, int n)
@@ -188,7 +185,7 @@ void LightingForm::build(QWidget *page, const Generation &g)
         QStringLiteral("color:rgb(255,255,255);font-size:14px;"));
     auto *rule = make<QFrame>(widgetLightContral, "line", 0, 24, 566, 1);
     rule->setFrameShape(QFrame::HLine);
-    rule->setStyleSheet(QStringLiteral("background-color:rgb(220,34,38);"));
+    rule->setStyleSheet(QLatin1String(Palette::kAccentRule));
 
     if (first) {
         widgetRgbContral = make<QWidget>(widgetLightContral, "widgetRgbContral", 24, 50, 542, 24);
@@ -391,7 +388,7 @@ void LightingForm::build(QWidget *page, const Generation &g)
     lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     auto *titleRule = make<QFrame>(titleBar, "line_10", 0, 37, 522, 1);
     titleRule->setFrameShape(QFrame::HLine);
-    titleRule->setStyleSheet(QStringLiteral("background-color:rgb(220,34,38);"));
+    titleRule->setStyleSheet(QLatin1String(Palette::kAccentRule));
     auto *body = make<QWidget>(box, "widgetCotent", 2, 40, 471, 226);
     body->setStyleSheet(QStringLiteral("background-color:rgb(53,54,54);"));
     labelDownloadFileName = label(body, "labelDownloadFileName", 20, 27, 431, 131,

@@ -13,6 +13,8 @@
 #include "pages/edid/EdidDialogCore.h"
 #include "pages/edid/EdidDialogs.h"
 #include "support/DlgFeedback.h"
+#include "ui/FormKit.h"
+#include "ui/Palette.h"
 #include "update/UpdateCheckFlow.h"
 #include "update/WidgetSoftwareUpgrade.h"
 
@@ -100,10 +102,6 @@ const char *const kCheckStyle
       "QCheckBox::indicator:checked::hover{image:url(:/images/"
       "component_checkbox_selected_n.png);}";
 
-const char *const kTopicStyle = "background-image: url(:/images/component_icon_topic.png);";
-const char *const kTitleStyle = "color:rgb(255,255,255);font-size:14px;";
-const char *const kRuleStyle = "background-color:rgb(220,34,38);";
-const char *const kCaptionStyle = "color:rgba(255,255,255,180);font-size:13px;";
 const char *const kWrapStyle = "color:rgba(255,255,255,180);\nfont-size:13px;";
 const char *const kSectionStyle = "background:#00000000;\nmargin:0px;\npadding:0px; \nborder:0px;";
 const char *const kVersionStyle
@@ -124,34 +122,22 @@ QString textOf(const WybString &value)
 
 template <class T> T *make(QWidget *parent, const char *name, int x, int y, int w, int h)
 {
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
+    return FormKit::make<T>(parent, name, QRect(x, y, w, h));
 }
 
 QLabel *label(QWidget *parent, const char *name, int x, int y, int w, int h, const char *style)
 {
-    auto *l = make<QLabel>(parent, name, x, y, w, h);
-    l->setStyleSheet(QLatin1String(style));
-    return l;
+    return FormKit::make<QLabel>(parent, name, QRect(x, y, w, h), style);
 }
 
 QPushButton *redButton(QWidget *parent, const char *name, int x, int y)
 {
-    auto *b = make<QPushButton>(parent, name, x, y, 142, 34);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setStyleSheet(QLatin1String(kButtonStyle));
-    return b;
+    return FormKit::control<QPushButton>(parent, name, QRect(x, y, 142, 34), kButtonStyle);
 }
 
 QFrame *rule(QWidget *parent, const char *name)
 {
-    auto *line = make<QFrame>(parent, name, 0, 24, 566, 1);
-    line->setStyleSheet(QLatin1String(kRuleStyle));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
+    return FormKit::rule(parent, name, QRect(0, 24, 566, 1), QFrame::HLine, QFrame::Sunken);
 }
 
 QLabel *warningMarker(QWidget *parent, const char *name, int x, int y)
@@ -391,7 +377,7 @@ void SettingsPageCore::setupForm()
     buildHelpSection();
     buildUecSection();
     ui->labelCopyRight
-        = label(ui->contents, "labelCopyRight", 0, g.copyrightY, 566, 31, kCaptionStyle);
+        = label(ui->contents, "labelCopyRight", 0, g.copyrightY, 566, 31, Palette::kText);
     ui->labelCopyRight->setAlignment(Qt::AlignCenter);
     buildHardwareSection();
     if (g.troubleHeight > 0)
@@ -410,10 +396,10 @@ void SettingsPageCore::buildSoftwareSection()
     w->setFocusPolicy(Qt::StrongFocus);
     w->setStyleSheet(QLatin1String(kSectionStyle));
     ui->widgetSoftware = w;
-    label(w, "label_6", 0, 0, 24, 24, kTopicStyle);
-    ui->title20 = label(w, "label_20", 24, 0, 542, 24, kTitleStyle);
+    label(w, "label_6", 0, 0, 24, 24, Palette::kTopicIconSpaced);
+    ui->title20 = label(w, "label_20", 24, 0, 542, 24, Palette::kTitle);
     rule(w, "line_3");
-    ui->language21 = label(w, "label_21", 0, 38, 188, 24, kCaptionStyle);
+    ui->language21 = label(w, "label_21", 0, 38, 188, 24, Palette::kText);
     ui->language21->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (m_row.ownAppCheck) {
         ui->labelSoftwareVersion
@@ -448,8 +434,8 @@ void SettingsPageCore::buildHelpSection()
     auto *w = make<QWidget>(ui->contents, "widgetHelp", 0, g.helpY, 566, g.helpHeight);
     w->setStyleSheet(QStringLiteral("background:#00000000;"));
     ui->widgetHelp = w;
-    label(w, "label_26", 0, 0, 24, 24, kTopicStyle);
-    ui->title27 = label(w, "label_27", 24, 0, 542, 24, kTitleStyle);
+    label(w, "label_26", 0, 0, 24, 24, Palette::kTopicIconSpaced);
+    ui->title27 = label(w, "label_27", 24, 0, 542, 24, Palette::kTitle);
     rule(w, "line_5");
     ui->faq28 = label(w, "label_28", 24, 28, 542, 51, kWrapStyle);
     ui->faq28->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -463,8 +449,8 @@ void SettingsPageCore::buildUecSection()
     auto *w = make<QWidget>(ui->contents, "widgetUEC", 0, m_row.geometry.uecY, 566, 90);
     w->setStyleSheet(QStringLiteral("background:#00000000;"));
     ui->widgetUEC = w;
-    label(w, "label_34", 0, 0, 24, 24, kTopicStyle);
-    ui->title35 = label(w, "label_35", 24, 0, 491, 24, kTitleStyle);
+    label(w, "label_34", 0, 0, 24, 24, Palette::kTopicIconSpaced);
+    ui->title35 = label(w, "label_35", 24, 0, 491, 24, Palette::kTitle);
     rule(w, "line_7");
     auto *holder = make<QWidget>(w, "widget_3", 0, 30, 566, 66);
     auto *column = new QVBoxLayout(holder);
@@ -513,12 +499,12 @@ void SettingsPageCore::buildHardwareSection()
     w->setStyleSheet(QLatin1String(kSectionStyle));
     ui->widgetHardwareInfo = w;
     QList<QWidget *> order;
-    order << label(w, "label_7", 0, 0, 24, 24, kTopicStyle);
-    order << (ui->title24 = label(w, "label_24", 24, 0, 542, 24, kTitleStyle));
+    order << label(w, "label_7", 0, 0, 24, 24, Palette::kTopicIconSpaced);
+    order << (ui->title24 = label(w, "label_24", 24, 0, 542, 24, Palette::kTitle));
     order << rule(w, "line_4");
-    order << (ui->firmware25 = label(w, "label_25", 0, 38, 188, 24, kCaptionStyle));
+    order << (ui->firmware25 = label(w, "label_25", 0, 38, 188, 24, Palette::kText));
     ui->firmware25->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    order << (ui->lblFwVersion = label(w, "lblFwVersion", 212, 38, 354, 24, kCaptionStyle));
+    order << (ui->lblFwVersion = label(w, "lblFwVersion", 212, 38, 354, 24, Palette::kText));
     if (m_row.fwButton) {
         ui->imgUpdateFWTip = warningMarker(w, "imgUpdateFWTip", 342, 69);
         ui->btnFwUpdate = redButton(w, m_row.fwButton, 212, 81);
@@ -535,8 +521,8 @@ void SettingsPageCore::buildTroubleSection()
     auto *w = make<QWidget>(ui->contents, "widgetTrouble", 0, g.troubleY, 566, g.troubleHeight);
     w->setStyleSheet(QStringLiteral("background:#00000000;"));
     ui->widgetTrouble = w;
-    label(w, "label_30", 0, 0, 24, 24, kTopicStyle);
-    ui->title31 = label(w, "label_31", 24, 0, 542, 24, kTitleStyle);
+    label(w, "label_30", 0, 0, 24, 24, Palette::kTopicIconSpaced);
+    ui->title31 = label(w, "label_31", 24, 0, 542, 24, Palette::kTitle);
     rule(w, "line_6");
     ui->compat32 = label(w, "label_32", 0, 41, 191, 30, kWrapStyle);
     ui->compat32->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

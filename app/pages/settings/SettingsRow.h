@@ -14,8 +14,8 @@ struct SettingsGeometry
     int softwareHeight; // 370 with the update panel, 148 with the own application row
     int hardwareY;
     int hardwareHeight; // 115 with a firmware check button, 81 without
-    int troubleY; // the troubleshooting (HDMI compatibility) section; troubleHeight 0: none
-    int troubleHeight;
+    int troubleY = 0; // the troubleshooting (HDMI compatibility) section; troubleHeight 0: none
+    int troubleHeight = 0;
     int helpY;
     int helpHeight;
     int feedbackY; // btnFeedback inside widgetHelp
@@ -95,22 +95,23 @@ struct SettingsRow
     ReRead reRead;
     FwGate fwGate;
     // The firmware query; null for pages without a firmware check.
-    void (SoftwareInfoApi::*fwRequest)(QString);
-    const char *fwButton; // object name of the firmware check button; null: none
-    bool ownAppCheck; // the application-version row and check instead of the update panel
-    bool naAfterTranslate; // own-check pages: a retranslation shows "N/A" for no version
+    void (SoftwareInfoApi::*fwRequest)(QString) = nullptr;
+    const char *fwButton = nullptr; // object name of the firmware check button; null: none
+    bool ownAppCheck = false; // the application-version row and check instead of the update panel
+    bool naAfterTranslate = false; // own-check pages: a retranslation shows "N/A" for no version
     SettingsGeometry geometry;
     // The HDMI compatibility button (troubleshooting section) opens the model's EDID dialog.
-    ProcessCheck processCheck;
-    EdidGate edidGate;
-    const char *edidBound; // "1.0.6.7"; null without a gate
-    bool edidRelay; // the dialog's notifyDebugState is relayed, and an accepted dialog
-                    // re-fetches the controller and reports notifyCdcState(type, 3)
+    ProcessCheck processCheck = ProcessCheck::None;
+    EdidGate edidGate = EdidGate::None;
+    const char *edidBound = nullptr; // "1.0.6.7"; null without a gate
+    bool edidRelay = false; // the dialog's notifyDebugState is relayed, and an accepted dialog
+                            // re-fetches the controller and reports notifyCdcState(type, 3)
     const char *feedbackModel; // model text of the feedback form
-    bool feedbackFromLabel; // the form gets lblFwVersion's text instead of the version member
+    // The form gets lblFwVersion's text instead of the version member.
+    bool feedbackFromLabel = false;
     // The controller look-up: a listed device matches when its path holds productId, its
     // identifier is the device key and, with a filter, its display name holds nameFilter (the
     // two inputs of the dual-input card share one PCI id and differ only by name).
-    const char *nameFilter; // null: any display name
-    Fetch fetch;
+    const char *nameFilter = nullptr; // null: any display name
+    Fetch fetch = Fetch::Video;
 };

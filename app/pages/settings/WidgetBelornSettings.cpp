@@ -7,13 +7,28 @@ namespace {
 
 using R = SettingsRow;
 
-constexpr SettingsRow kBelornRow = { "Belorn", CORV_DEVICE_BELORN, "311", R::Form::V1,
-    R::Lookup::Tested, R::Version::ApMain, R::ReRead::None, R::FwGate::None,
-    &SoftwareInfoApi::requestLatestBelornFW, "btnBelornFWUpdate", /*ownAppCheck*/ false,
-    /*naAfterTranslate*/ false, { 870, 760, 110, 370, 380, 115, 0, 0, 535, 170, 136, 735, 830 },
-    R::ProcessCheck::None, R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ false, "Belorn", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kBelornRow = { .model = "Belorn",
+    .type = CORV_DEVICE_BELORN,
+    .productId = "311",
+    .form = R::Form::V1,
+    .lookup = R::Lookup::Tested,
+    .version = R::Version::ApMain,
+    .reRead = R::ReRead::None,
+    .fwGate = R::FwGate::None,
+    .fwRequest = &SoftwareInfoApi::requestLatestBelornFW,
+    .fwButton = "btnBelornFWUpdate",
+    .geometry = { .contentHeight = 870,
+        .minimumHeight = 760,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 115,
+        .helpY = 535,
+        .helpHeight = 170,
+        .feedbackY = 136,
+        .uecY = 735,
+        .copyrightY = 830 },
+    .feedbackModel = "Belorn" };
 
 } // namespace
 

@@ -7,13 +7,26 @@ namespace {
 
 using R = SettingsRow;
 
-constexpr SettingsRow kBoleskRow = { "Bolesk", CORV_DEVICE_BOLESK, "07ca310b", R::Form::V2,
-    R::Lookup::Dropped, R::Version::UsbVideoZeroDotted, R::ReRead::None, R::FwGate::None, nullptr,
-    nullptr, /*ownAppCheck*/ false, /*naAfterTranslate*/ false,
-    { 816, 700, 110, 370, 380, 81, 0, 0, 479, 170, 136, 676, 766 }, R::ProcessCheck::None,
-    R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ false, "Bolesk", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kBoleskRow = { .model = "Bolesk",
+    .type = CORV_DEVICE_BOLESK,
+    .productId = "07ca310b",
+    .form = R::Form::V2,
+    .lookup = R::Lookup::Dropped,
+    .version = R::Version::UsbVideoZeroDotted,
+    .reRead = R::ReRead::None,
+    .fwGate = R::FwGate::None,
+    .geometry = { .contentHeight = 816,
+        .minimumHeight = 700,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 81,
+        .helpY = 479,
+        .helpHeight = 170,
+        .feedbackY = 136,
+        .uecY = 676,
+        .copyrightY = 766 },
+    .feedbackModel = "Bolesk" };
 
 } // namespace
 

@@ -7,13 +7,26 @@ namespace {
 
 using R = SettingsRow;
 
-constexpr SettingsRow kDarreskLRow = { "DarreskL", CORV_DEVICE_DARRESKL, "07ca313e", R::Form::V2,
-    R::Lookup::Dropped, R::Version::UsbVideoDotted, R::ReRead::None, R::FwGate::None, nullptr,
-    nullptr, /*ownAppCheck*/ false, /*naAfterTranslate*/ false,
-    { 816, 700, 110, 370, 380, 81, 0, 0, 479, 170, 136, 676, 766 }, R::ProcessCheck::None,
-    R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ false, "DarreskD (L)", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kDarreskLRow = { .model = "DarreskL",
+    .type = CORV_DEVICE_DARRESKL,
+    .productId = "07ca313e",
+    .form = R::Form::V2,
+    .lookup = R::Lookup::Dropped,
+    .version = R::Version::UsbVideoDotted,
+    .reRead = R::ReRead::None,
+    .fwGate = R::FwGate::None,
+    .geometry = { .contentHeight = 816,
+        .minimumHeight = 700,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 81,
+        .helpY = 479,
+        .helpHeight = 170,
+        .feedbackY = 136,
+        .uecY = 676,
+        .copyrightY = 766 },
+    .feedbackModel = "DarreskD (L)" };
 
 } // namespace
 

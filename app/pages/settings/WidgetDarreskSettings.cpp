@@ -7,13 +7,26 @@ namespace {
 
 using R = SettingsRow;
 
-constexpr SettingsRow kDarreskRow = { "Darresk", CORV_DEVICE_DARRESK, "07ca313a", R::Form::V2,
-    R::Lookup::Dropped, R::Version::UsbVideoZeroDotted, R::ReRead::None, R::FwGate::None, nullptr,
-    nullptr, /*ownAppCheck*/ false, /*naAfterTranslate*/ false,
-    { 816, 700, 110, 370, 380, 81, 0, 0, 479, 170, 136, 676, 766 }, R::ProcessCheck::None,
-    R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ false, "Darresk", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kDarreskRow = { .model = "Darresk",
+    .type = CORV_DEVICE_DARRESK,
+    .productId = "07ca313a",
+    .form = R::Form::V2,
+    .lookup = R::Lookup::Dropped,
+    .version = R::Version::UsbVideoZeroDotted,
+    .reRead = R::ReRead::None,
+    .fwGate = R::FwGate::None,
+    .geometry = { .contentHeight = 816,
+        .minimumHeight = 700,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 81,
+        .helpY = 479,
+        .helpHeight = 170,
+        .feedbackY = 136,
+        .uecY = 676,
+        .copyrightY = 766 },
+    .feedbackModel = "Darresk" };
 
 } // namespace
 

@@ -7,13 +7,29 @@ namespace {
 
 using R = SettingsRow;
 
-constexpr SettingsRow kDavornPRORow = { "DavornPRO", CORV_DEVICE_DAVORNPRO, "07ca3132", R::Form::V4,
-    R::Lookup::Tested, R::Version::ApBlankFree, R::ReRead::UntilUsable, R::FwGate::ContainsZeros,
-    &SoftwareInfoApi::requestLatestDavornPROFW, "btnDavornPROFWUpdate", /*ownAppCheck*/ true,
-    /*naAfterTranslate*/ false, { 630, 0, 0, 148, 173, 115, 0, 0, 313, 164, 130, 502, 593 },
-    R::ProcessCheck::None, R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ false, "DavornPRO", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kDavornPRORow = { .model = "DavornPRO",
+    .type = CORV_DEVICE_DAVORNPRO,
+    .productId = "07ca3132",
+    .form = R::Form::V4,
+    .lookup = R::Lookup::Tested,
+    .version = R::Version::ApBlankFree,
+    .reRead = R::ReRead::UntilUsable,
+    .fwGate = R::FwGate::ContainsZeros,
+    .fwRequest = &SoftwareInfoApi::requestLatestDavornPROFW,
+    .fwButton = "btnDavornPROFWUpdate",
+    .ownAppCheck = true,
+    .geometry = { .contentHeight = 630,
+        .minimumHeight = 0,
+        .shiftUp = 0,
+        .softwareHeight = 148,
+        .hardwareY = 173,
+        .hardwareHeight = 115,
+        .helpY = 313,
+        .helpHeight = 164,
+        .feedbackY = 130,
+        .uecY = 502,
+        .copyrightY = 593 },
+    .feedbackModel = "DavornPRO" };
 
 } // namespace
 

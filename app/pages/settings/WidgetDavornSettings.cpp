@@ -7,13 +7,30 @@ namespace {
 
 using R = SettingsRow;
 
-constexpr SettingsRow kDavornRow = { "Davorn", CORV_DEVICE_DAVORN, "07ca3131", R::Form::V4,
-    R::Lookup::Tested, R::Version::ApBlankFree, R::ReRead::UntilUsable, R::FwGate::EqualsZeros,
-    &SoftwareInfoApi::requestLatestDavornFW, "btnDavornFWUpdate", /*ownAppCheck*/ true,
-    /*naAfterTranslate*/ true, { 630, 0, 0, 148, 173, 115, 0, 0, 313, 164, 130, 502, 593 },
-    R::ProcessCheck::None, R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ false, "Davorn", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kDavornRow = { .model = "Davorn",
+    .type = CORV_DEVICE_DAVORN,
+    .productId = "07ca3131",
+    .form = R::Form::V4,
+    .lookup = R::Lookup::Tested,
+    .version = R::Version::ApBlankFree,
+    .reRead = R::ReRead::UntilUsable,
+    .fwGate = R::FwGate::EqualsZeros,
+    .fwRequest = &SoftwareInfoApi::requestLatestDavornFW,
+    .fwButton = "btnDavornFWUpdate",
+    .ownAppCheck = true,
+    .naAfterTranslate = true,
+    .geometry = { .contentHeight = 630,
+        .minimumHeight = 0,
+        .shiftUp = 0,
+        .softwareHeight = 148,
+        .hardwareY = 173,
+        .hardwareHeight = 115,
+        .helpY = 313,
+        .helpHeight = 164,
+        .feedbackY = 130,
+        .uecY = 502,
+        .copyrightY = 593 },
+    .feedbackModel = "Davorn" };
 
 } // namespace
 

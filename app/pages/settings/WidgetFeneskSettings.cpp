@@ -7,13 +7,29 @@ namespace {
 
 using R = SettingsRow;
 
-constexpr SettingsRow kFeneskRow = { "Fenesk", CORV_DEVICE_FENESK, "07ca315a", R::Form::V1,
-    R::Lookup::Tested, R::Version::UsbVideoDottedLabel, R::ReRead::None, R::FwGate::None,
-    &SoftwareInfoApi::requestLatestFeneskFW, "btnFeneskFWUpdate", /*ownAppCheck*/ false,
-    /*naAfterTranslate*/ false, { 860, 740, 110, 370, 380, 115, 0, 0, 525, 170, 136, 720, 810 },
-    R::ProcessCheck::None, R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ false, "Fenesk", /*feedbackFromLabel*/ true, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kFeneskRow = { .model = "Fenesk",
+    .type = CORV_DEVICE_FENESK,
+    .productId = "07ca315a",
+    .form = R::Form::V1,
+    .lookup = R::Lookup::Tested,
+    .version = R::Version::UsbVideoDottedLabel,
+    .reRead = R::ReRead::None,
+    .fwGate = R::FwGate::None,
+    .fwRequest = &SoftwareInfoApi::requestLatestFeneskFW,
+    .fwButton = "btnFeneskFWUpdate",
+    .geometry = { .contentHeight = 860,
+        .minimumHeight = 740,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 115,
+        .helpY = 525,
+        .helpHeight = 170,
+        .feedbackY = 136,
+        .uecY = 720,
+        .copyrightY = 810 },
+    .feedbackModel = "Fenesk",
+    .feedbackFromLabel = true };
 
 } // namespace
 

@@ -7,13 +7,28 @@ namespace {
 
 using R = SettingsRow;
 
-constexpr SettingsRow kHilornRow = { "Hilorn", CORV_DEVICE_HILORN, "07ca3513", R::Form::V1,
-    R::Lookup::Tested, R::Version::ApMain, R::ReRead::OnceOnZeros, R::FwGate::None,
-    &SoftwareInfoApi::requestLatestHilornFW, "btnHilornFWUpdate", /*ownAppCheck*/ false,
-    /*naAfterTranslate*/ false, { 860, 740, 110, 370, 380, 115, 0, 0, 525, 170, 136, 720, 810 },
-    R::ProcessCheck::None, R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ false, "Hilorn", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kHilornRow = { .model = "Hilorn",
+    .type = CORV_DEVICE_HILORN,
+    .productId = "07ca3513",
+    .form = R::Form::V1,
+    .lookup = R::Lookup::Tested,
+    .version = R::Version::ApMain,
+    .reRead = R::ReRead::OnceOnZeros,
+    .fwGate = R::FwGate::None,
+    .fwRequest = &SoftwareInfoApi::requestLatestHilornFW,
+    .fwButton = "btnHilornFWUpdate",
+    .geometry = { .contentHeight = 860,
+        .minimumHeight = 740,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 115,
+        .helpY = 525,
+        .helpHeight = 170,
+        .feedbackY = 136,
+        .uecY = 720,
+        .copyrightY = 810 },
+    .feedbackModel = "Hilorn" };
 
 } // namespace
 

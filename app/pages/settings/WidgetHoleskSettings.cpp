@@ -7,13 +7,28 @@ namespace {
 
 using R = SettingsRow;
 
-constexpr SettingsRow kHoleskRow = { "Holesk", CORV_DEVICE_HOLESK, "07ca513a", R::Form::V1,
-    R::Lookup::Tested, R::Version::Ap, R::ReRead::OnceOnZeros, R::FwGate::None,
-    &SoftwareInfoApi::requestLatestHoleskFW, "btnHoleskFWUpdate", /*ownAppCheck*/ false,
-    /*naAfterTranslate*/ false, { 860, 740, 110, 370, 380, 115, 0, 0, 525, 170, 136, 720, 810 },
-    R::ProcessCheck::None, R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ false, "Holesk", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kHoleskRow = { .model = "Holesk",
+    .type = CORV_DEVICE_HOLESK,
+    .productId = "07ca513a",
+    .form = R::Form::V1,
+    .lookup = R::Lookup::Tested,
+    .version = R::Version::Ap,
+    .reRead = R::ReRead::OnceOnZeros,
+    .fwGate = R::FwGate::None,
+    .fwRequest = &SoftwareInfoApi::requestLatestHoleskFW,
+    .fwButton = "btnHoleskFWUpdate",
+    .geometry = { .contentHeight = 860,
+        .minimumHeight = 740,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 115,
+        .helpY = 525,
+        .helpHeight = 170,
+        .feedbackY = 136,
+        .uecY = 720,
+        .copyrightY = 810 },
+    .feedbackModel = "Holesk" };
 
 } // namespace
 

@@ -7,13 +7,28 @@ namespace {
 
 using R = SettingsRow;
 
-constexpr SettingsRow kLodaskRow = { "Lodask", CORV_DEVICE_LODASK, "07ca1113", R::Form::V1,
-    R::Lookup::Tested, R::Version::Ap, R::ReRead::None, R::FwGate::None,
-    &SoftwareInfoApi::requestLatestLodaskFW, "btnLodaskFWUpdate", /*ownAppCheck*/ false,
-    /*naAfterTranslate*/ false, { 870, 760, 110, 370, 380, 115, 0, 0, 535, 170, 136, 735, 830 },
-    R::ProcessCheck::None, R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ false, "Lodask", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kLodaskRow = { .model = "Lodask",
+    .type = CORV_DEVICE_LODASK,
+    .productId = "07ca1113",
+    .form = R::Form::V1,
+    .lookup = R::Lookup::Tested,
+    .version = R::Version::Ap,
+    .reRead = R::ReRead::None,
+    .fwGate = R::FwGate::None,
+    .fwRequest = &SoftwareInfoApi::requestLatestLodaskFW,
+    .fwButton = "btnLodaskFWUpdate",
+    .geometry = { .contentHeight = 870,
+        .minimumHeight = 760,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 115,
+        .helpY = 535,
+        .helpHeight = 170,
+        .feedbackY = 136,
+        .uecY = 735,
+        .copyrightY = 830 },
+    .feedbackModel = "Lodask" };
 
 } // namespace
 

@@ -7,13 +7,31 @@ namespace {
 
 using R = SettingsRow;
 
-constexpr SettingsRow kMedornG2Row = { "MedornG2", CORV_DEVICE_MEDORNG2, "07ca3551", R::Form::V3,
-    R::Lookup::Tested, R::Version::ApSub, R::ReRead::None, R::FwGate::None,
-    &SoftwareInfoApi::requestLatestMedornG2FW, "btnMedornG2FWUpdate", /*ownAppCheck*/ false,
-    /*naAfterTranslate*/ false, { 970, 870, 110, 370, 380, 115, 525, 73, 635, 170, 136, 835, 930 },
-    R::ProcessCheck::Telvaro4OrOstrelle, R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ false, "MedornG2", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kMedornG2Row = { .model = "MedornG2",
+    .type = CORV_DEVICE_MEDORNG2,
+    .productId = "07ca3551",
+    .form = R::Form::V3,
+    .lookup = R::Lookup::Tested,
+    .version = R::Version::ApSub,
+    .reRead = R::ReRead::None,
+    .fwGate = R::FwGate::None,
+    .fwRequest = &SoftwareInfoApi::requestLatestMedornG2FW,
+    .fwButton = "btnMedornG2FWUpdate",
+    .geometry = { .contentHeight = 970,
+        .minimumHeight = 870,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 115,
+        .troubleY = 525,
+        .troubleHeight = 73,
+        .helpY = 635,
+        .helpHeight = 170,
+        .feedbackY = 136,
+        .uecY = 835,
+        .copyrightY = 930 },
+    .processCheck = R::ProcessCheck::Telvaro4OrOstrelle,
+    .feedbackModel = "MedornG2" };
 
 } // namespace
 

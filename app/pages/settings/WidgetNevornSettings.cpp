@@ -7,13 +7,32 @@ namespace {
 
 using R = SettingsRow;
 
-constexpr SettingsRow kNevornRow = { "Nevorn", CORV_DEVICE_NEVORN, "07ca0553", R::Form::V3,
-    R::Lookup::Tested, R::Version::ApMainSubThird, R::ReRead::None, R::FwGate::None,
-    &SoftwareInfoApi::requestLatestNevornFW, "btnNevornFWUpdate", /*ownAppCheck*/ false,
-    /*naAfterTranslate*/ false, { 970, 850, 110, 370, 380, 115, 525, 73, 630, 170, 136, 830, 930 },
-    R::ProcessCheck::TelvaroExpress, R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ true, "Nevorn", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kNevornRow = { .model = "Nevorn",
+    .type = CORV_DEVICE_NEVORN,
+    .productId = "07ca0553",
+    .form = R::Form::V3,
+    .lookup = R::Lookup::Tested,
+    .version = R::Version::ApMainSubThird,
+    .reRead = R::ReRead::None,
+    .fwGate = R::FwGate::None,
+    .fwRequest = &SoftwareInfoApi::requestLatestNevornFW,
+    .fwButton = "btnNevornFWUpdate",
+    .geometry = { .contentHeight = 970,
+        .minimumHeight = 850,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 115,
+        .troubleY = 525,
+        .troubleHeight = 73,
+        .helpY = 630,
+        .helpHeight = 170,
+        .feedbackY = 136,
+        .uecY = 830,
+        .copyrightY = 930 },
+    .processCheck = R::ProcessCheck::TelvaroExpress,
+    .edidRelay = true,
+    .feedbackModel = "Nevorn" };
 
 } // namespace
 

@@ -7,13 +7,28 @@ namespace {
 
 using R = SettingsRow;
 
-constexpr SettingsRow kVarondG2Row = { "VarondG2", CORV_DEVICE_VARONDG2, "VarondG2", R::Form::V1,
-    R::Lookup::Dropped, R::Version::UsbAudioTwoPart, R::ReRead::None, R::FwGate::None,
-    &SoftwareInfoApi::requestLatestVarondG2, "btnVarondG2FWUpdate", /*ownAppCheck*/ false,
-    /*naAfterTranslate*/ false, { 860, 740, 110, 370, 380, 115, 0, 0, 525, 170, 136, 720, 810 },
-    R::ProcessCheck::None, R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ false, "VarondG2", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kVarondG2Row = { .model = "VarondG2",
+    .type = CORV_DEVICE_VARONDG2,
+    .productId = "VarondG2",
+    .form = R::Form::V1,
+    .lookup = R::Lookup::Dropped,
+    .version = R::Version::UsbAudioTwoPart,
+    .reRead = R::ReRead::None,
+    .fwGate = R::FwGate::None,
+    .fwRequest = &SoftwareInfoApi::requestLatestVarondG2,
+    .fwButton = "btnVarondG2FWUpdate",
+    .geometry = { .contentHeight = 860,
+        .minimumHeight = 740,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 115,
+        .helpY = 525,
+        .helpHeight = 170,
+        .feedbackY = 136,
+        .uecY = 720,
+        .copyrightY = 810 },
+    .feedbackModel = "VarondG2" };
 
 } // namespace
 

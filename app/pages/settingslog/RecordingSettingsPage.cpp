@@ -3,6 +3,8 @@
 
 #include "core/sdk/UtilityToolSdkManager.h"
 #include "dialogs/DlgPCIeDetails.h"
+#include "ui/FormKit.h"
+#include "ui/Palette.h"
 
 #include "wybplatform/DeviceFacts.h"
 #include "wybplatform/Platform.h"
@@ -24,20 +26,17 @@ using WYBSDK::Device::WybPCIDeviceInfo;
 using namespace WYBSDK::Device::Controller;
 
 const char *const kCaption = "color:rgba(255,255,255,180);\nfont-size:13px;";
-const char *const kTitle = "color:rgb(255,255,255);font-size:14px;";
-const char *const kTopic = "background-image: url(:/images/component_icon_topic.png);";
-const char *const kRule = "background-color:rgb(220,34,38);";
 const char *const kSmallDark
     = "QPushButton{background-image:url(:/images/component_btn_2_black_small_n.svg);"
       "color:rgba(255,255,255,180);border:0px;font-size:13px;}"
       "QPushButton:hover{background-image:url(:/images/component_btn_2_black_small_h.svg);"
-      "color:rgba(220, 34, 38, 1);}"
+      "color:" TAVRIN_ACCENT_SPELLED_OUT ";}"
       "QPushButton:disabled{background-image:url(:/images/component_btn_2_black_small_d.svg);%1}"
       "QPushButton:pressed{background-image:url(:/images/component_btn_2_black_small_p.svg);"
-      "color:rgba(220, 34, 38, 1);}";
+      "color:" TAVRIN_ACCENT_SPELLED_OUT ";}";
 const char *const kStop
     = "QPushButton{background-image:url(:/images/component_btn_2_black_small_toggle_on_n.svg);"
-      "color:rgba(220, 34, 38, 1);border:0px;font-size:13px;}"
+      "color:" TAVRIN_ACCENT_SPELLED_OUT ";border:0px;font-size:13px;}"
       "QPushButton:hover{background-image:url(:/images/"
       "component_btn_2_black_small_toggle_on_h.svg);}"
       "QPushButton:disabled{background-image:url(:/images/"
@@ -61,17 +60,9 @@ const char *const kRed
       "QPushButton:disabled{background-image:url(:/images/component_btn_red_medium_d.png);}"
       "QPushButton:pressed{background-image:url(:/images/component_btn_red_medium_c.png);}";
 
-template <typename T> T *make(QWidget *parent, const char *name, int x, int y, int w, int h)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
 QLabel *caption(QWidget *parent, const char *name, int x, int y, int w, int h, bool left)
 {
-    auto *label = make<QLabel>(parent, name, x, y, w, h);
+    auto *label = FormKit::make<QLabel>(parent, name, QRect(x, y, w, h));
     label->setStyleSheet(QLatin1String(kCaption));
     label->setAlignment((left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     label->setWordWrap(true);
@@ -81,10 +72,7 @@ QLabel *caption(QWidget *parent, const char *name, int x, int y, int w, int h, b
 QPushButton *button(
     QWidget *parent, const char *name, int x, int y, int w, int h, const QString &style)
 {
-    auto *b = make<QPushButton>(parent, name, x, y, w, h);
-    b->setStyleSheet(style);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
+    return FormKit::control<QPushButton>(parent, name, QRect(x, y, w, h), style);
 }
 
 PcieDriverVersion::Reader &reader()
@@ -175,18 +163,18 @@ void RecordingSettingsPage::buildRecordingPanel(QWidget *help)
 {
     caption(help, "label_29", 20, 142, 540, 60, true);
     caption(help, "label_36", 49, 221, 301, 18, true);
-    auto *message = make<QLabel>(help, "lblDebguMsg", 40, 254, 505, 51);
+    auto *message = FormKit::make<QLabel>(help, "lblDebguMsg", QRect(40, 254, 505, 51));
     message->setStyleSheet(QStringLiteral("color:rgba(227, 57, 61, 1);\nfont-size:13px;"));
     message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     message->setWordWrap(true);
-    auto *panel = make<QLabel>(help, "bg", 0, 137, 566, 180);
+    auto *panel = FormKit::make<QLabel>(help, "bg", QRect(0, 137, 566, 180));
     panel->setStyleSheet(QStringLiteral("background-color:rgba(38, 38, 38, 1);"));
     panel->lower(); // the panel lies under the texts it was created after
-    auto *icon = make<QLabel>(help, "imgRecording", 20, 218, 24, 24);
+    auto *icon = FormKit::make<QLabel>(help, "imgRecording", QRect(20, 218, 24, 24));
     icon->setStyleSheet(
         QStringLiteral("background-image: url(:/images/ic_recording_error_n.svg);"));
 
-    auto *recording = make<QWidget>(help, "widgetRecording", 366, 218, 179, 24);
+    auto *recording = FormKit::make<QWidget>(help, "widgetRecording", QRect(366, 218, 179, 24));
     button(recording, "btnStop", 0, 0, 80, 24, QLatin1String(kStop));
     auto *cancel = button(recording, "btnCancel", 99, 0, 80, 24,
         QString::fromLatin1(kSmallDark).arg(QLatin1String("color:rgb(58,58,58);")));
@@ -197,7 +185,7 @@ void RecordingSettingsPage::buildRecordingPanel(QWidget *help)
     start->raise();
     recording->findChild<QPushButton *>(QStringLiteral("btnStop"))->raise();
 
-    auto *report = make<QWidget>(help, "widgetReport", 260, 218, 270, 24);
+    auto *report = FormKit::make<QWidget>(help, "widgetReport", QRect(260, 218, 270, 24));
     auto *row = new QHBoxLayout(report);
     row->setObjectName(QStringLiteral("horizontalLayout"));
     row->setContentsMargins(0, 0, 0, 0);
@@ -237,19 +225,17 @@ void RecordingSettingsPage::buildLinkSection(QWidget *contents)
     // The section sits between the hardware information and the troubleshooting section.
     QWidget *hardware = section("widgetHardwareInfo");
     const int y = hardware ? hardware->geometry().bottom() + 1 + 25 : 520;
-    auto *w = make<QWidget>(contents, "widgetDeviceInfo", 0, y, 566, rows ? 97 : 73);
-    w->setStyleSheet(QStringLiteral("background:#00000000;"));
-    make<QLabel>(w, "label_37", 0, 0, 24, 24)->setStyleSheet(QLatin1String(kTopic));
-    make<QLabel>(w, "label_38", 24, 0, 542, 24)->setStyleSheet(QLatin1String(kTitle));
-    auto *line = make<QFrame>(w, "line_8", 0, 24, 566, 1);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setStyleSheet(QLatin1String(kRule));
+    auto *w
+        = FormKit::make<QWidget>(contents, "widgetDeviceInfo", QRect(0, y, 566, rows ? 97 : 73));
+    w->setStyleSheet(QLatin1String(Palette::kTransparent));
+    FormKit::make<QLabel>(w, "label_37", QRect(0, 0, 24, 24), Palette::kTopicIconSpaced);
+    FormKit::make<QLabel>(w, "label_38", QRect(24, 0, 542, 24), Palette::kTitle);
+    FormKit::rule(w, "line_8", QRect(0, 24, 566, 1), QFrame::HLine, QFrame::Sunken);
     if (rows) {
         caption(w, "label_39", 0, 41, 191, 24, false);
         auto *gen = caption(w, "lblCurrentGen", 212, 41, 142, 24, false);
         gen->setAlignment(Qt::AlignCenter);
-        auto *band = make<QLabel>(w, "label_41", 191, 71, 374, 24);
+        auto *band = FormKit::make<QLabel>(w, "label_41", QRect(191, 71, 374, 24));
         band->setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,80);"));
         auto *laneCaption = caption(w, "label_42", 0, 71, 191, 24, false);
         laneCaption->setStyleSheet(

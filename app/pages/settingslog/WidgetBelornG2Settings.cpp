@@ -8,14 +8,33 @@ namespace {
 using R = SettingsRow;
 using P = RecordingPageRow;
 
-constexpr SettingsRow kBelornG2Row = { "BelornG2", CORV_DEVICE_BELORNG2, "07ca3112", R::Form::Log,
-    R::Lookup::Tested, R::Version::Custom, R::ReRead::None, R::FwGate::None,
-    &SoftwareInfoApi::requestLatestBelornG2FW, "btnBelornG2FWUpdate", /*ownAppCheck*/ false,
-    /*naAfterTranslate*/ false,
-    { 1183, 1083, 110, 370, 380, 115, 525, 73, 630, 396, 343, 1040, 1140 },
-    R::ProcessCheck::TelvaroExpress, R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ true, "BelornG2", /*feedbackFromLabel*/ true, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kBelornG2Row = { .model = "BelornG2",
+    .type = CORV_DEVICE_BELORNG2,
+    .productId = "07ca3112",
+    .form = R::Form::Log,
+    .lookup = R::Lookup::Tested,
+    .version = R::Version::Custom,
+    .reRead = R::ReRead::None,
+    .fwGate = R::FwGate::None,
+    .fwRequest = &SoftwareInfoApi::requestLatestBelornG2FW,
+    .fwButton = "btnBelornG2FWUpdate",
+    .geometry = { .contentHeight = 1183,
+        .minimumHeight = 1083,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 115,
+        .troubleY = 525,
+        .troubleHeight = 73,
+        .helpY = 630,
+        .helpHeight = 396,
+        .feedbackY = 343,
+        .uecY = 1040,
+        .copyrightY = 1140 },
+    .processCheck = R::ProcessCheck::TelvaroExpress,
+    .edidRelay = true,
+    .feedbackModel = "BelornG2",
+    .feedbackFromLabel = true };
 
 using Rec = debuglog::RecordingRow;
 

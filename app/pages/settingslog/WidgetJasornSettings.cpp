@@ -8,14 +8,34 @@ namespace {
 using R = SettingsRow;
 using P = RecordingPageRow;
 
-constexpr SettingsRow kJasornRow = { "Jasorn", CORV_DEVICE_JASORN, "07ca1515", R::Form::Log,
-    R::Lookup::Tested, R::Version::ApMainSubThird, R::ReRead::None, R::FwGate::None,
-    &SoftwareInfoApi::requestLatestJasornFW, "btnJasornFWUpdate", /*ownAppCheck*/ false,
-    /*naAfterTranslate*/ false,
-    { 1170, 1050, 110, 370, 380, 115, 525, 75, 630, 380, 343, 1040, 1130 },
-    R::ProcessCheck::TelvaroExpress, R::EdidGate::Always, /*edidBound*/ "1.0.0.10",
-    /*edidRelay*/ false, "Jasorn", /*feedbackFromLabel*/ true, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kJasornRow = { .model = "Jasorn",
+    .type = CORV_DEVICE_JASORN,
+    .productId = "07ca1515",
+    .form = R::Form::Log,
+    .lookup = R::Lookup::Tested,
+    .version = R::Version::ApMainSubThird,
+    .reRead = R::ReRead::None,
+    .fwGate = R::FwGate::None,
+    .fwRequest = &SoftwareInfoApi::requestLatestJasornFW,
+    .fwButton = "btnJasornFWUpdate",
+    .geometry = { .contentHeight = 1170,
+        .minimumHeight = 1050,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 115,
+        .troubleY = 525,
+        .troubleHeight = 75,
+        .helpY = 630,
+        .helpHeight = 380,
+        .feedbackY = 343,
+        .uecY = 1040,
+        .copyrightY = 1130 },
+    .processCheck = R::ProcessCheck::TelvaroExpress,
+    .edidGate = R::EdidGate::Always,
+    .edidBound = "1.0.0.10",
+    .feedbackModel = "Jasorn",
+    .feedbackFromLabel = true };
 
 using Rec = debuglog::RecordingRow;
 

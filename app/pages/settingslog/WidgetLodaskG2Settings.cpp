@@ -8,14 +8,32 @@ namespace {
 using R = SettingsRow;
 using P = RecordingPageRow;
 
-constexpr SettingsRow kLodaskG2Row = { "LodaskG2", CORV_DEVICE_LODASKG2, "07ca2113", R::Form::Log,
-    R::Lookup::Tested, R::Version::ApMain, R::ReRead::None, R::FwGate::None,
-    &SoftwareInfoApi::requestLatestLodaskG2FW, "btnLodaskG2FWUpdate", /*ownAppCheck*/ false,
-    /*naAfterTranslate*/ false,
-    { 1183, 1083, 110, 370, 380, 115, 525, 73, 630, 396, 343, 1040, 1140 },
-    R::ProcessCheck::TelvaroExpress, R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ true, "LodaskG2", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kLodaskG2Row = { .model = "LodaskG2",
+    .type = CORV_DEVICE_LODASKG2,
+    .productId = "07ca2113",
+    .form = R::Form::Log,
+    .lookup = R::Lookup::Tested,
+    .version = R::Version::ApMain,
+    .reRead = R::ReRead::None,
+    .fwGate = R::FwGate::None,
+    .fwRequest = &SoftwareInfoApi::requestLatestLodaskG2FW,
+    .fwButton = "btnLodaskG2FWUpdate",
+    .geometry = { .contentHeight = 1183,
+        .minimumHeight = 1083,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 115,
+        .troubleY = 525,
+        .troubleHeight = 73,
+        .helpY = 630,
+        .helpHeight = 396,
+        .feedbackY = 343,
+        .uecY = 1040,
+        .copyrightY = 1140 },
+    .processCheck = R::ProcessCheck::TelvaroExpress,
+    .edidRelay = true,
+    .feedbackModel = "LodaskG2" };
 
 using Rec = debuglog::RecordingRow;
 

@@ -8,14 +8,34 @@ namespace {
 using R = SettingsRow;
 using P = RecordingPageRow;
 
-constexpr SettingsRow kNevornG2Row = { "NevornG2", CORV_DEVICE_NEVORNG2, "07ca2553", R::Form::Log,
-    R::Lookup::Tested, R::Version::Custom, R::ReRead::None, R::FwGate::None,
-    &SoftwareInfoApi::requestLatestNevornG2FW, "btnNevornG2FWUpdate", /*ownAppCheck*/ false,
-    /*naAfterTranslate*/ false,
-    { 1183, 1083, 110, 370, 380, 115, 525, 73, 630, 396, 343, 1040, 1140 },
-    R::ProcessCheck::TelvaroExpress, R::EdidGate::WithBracket, /*edidBound*/ "1.0.6.7",
-    /*edidRelay*/ true, "NevornG2", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kNevornG2Row = { .model = "NevornG2",
+    .type = CORV_DEVICE_NEVORNG2,
+    .productId = "07ca2553",
+    .form = R::Form::Log,
+    .lookup = R::Lookup::Tested,
+    .version = R::Version::Custom,
+    .reRead = R::ReRead::None,
+    .fwGate = R::FwGate::None,
+    .fwRequest = &SoftwareInfoApi::requestLatestNevornG2FW,
+    .fwButton = "btnNevornG2FWUpdate",
+    .geometry = { .contentHeight = 1183,
+        .minimumHeight = 1083,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 115,
+        .troubleY = 525,
+        .troubleHeight = 73,
+        .helpY = 630,
+        .helpHeight = 396,
+        .feedbackY = 343,
+        .uecY = 1040,
+        .copyrightY = 1140 },
+    .processCheck = R::ProcessCheck::TelvaroExpress,
+    .edidGate = R::EdidGate::WithBracket,
+    .edidBound = "1.0.6.7",
+    .edidRelay = true,
+    .feedbackModel = "NevornG2" };
 
 using Rec = debuglog::RecordingRow;
 

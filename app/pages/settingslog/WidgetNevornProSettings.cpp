@@ -8,14 +8,33 @@ namespace {
 using R = SettingsRow;
 using P = RecordingPageRow;
 
-constexpr SettingsRow kNevornProRow = { "NevornPro", CORV_DEVICE_NEVORNPRO, "07ca1553",
-    R::Form::Log, R::Lookup::Tested, R::Version::Custom, R::ReRead::None, R::FwGate::None,
-    &SoftwareInfoApi::requestLatestNevornProFW, "btnNevornProFWUpdate", /*ownAppCheck*/ false,
-    /*naAfterTranslate*/ false,
-    { 1183, 1083, 110, 370, 380, 115, 525, 73, 630, 396, 343, 1040, 1140 },
-    R::ProcessCheck::TelvaroExpress, R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ true, "NevornPro", /*feedbackFromLabel*/ true, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kNevornProRow = { .model = "NevornPro",
+    .type = CORV_DEVICE_NEVORNPRO,
+    .productId = "07ca1553",
+    .form = R::Form::Log,
+    .lookup = R::Lookup::Tested,
+    .version = R::Version::Custom,
+    .reRead = R::ReRead::None,
+    .fwGate = R::FwGate::None,
+    .fwRequest = &SoftwareInfoApi::requestLatestNevornProFW,
+    .fwButton = "btnNevornProFWUpdate",
+    .geometry = { .contentHeight = 1183,
+        .minimumHeight = 1083,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 115,
+        .troubleY = 525,
+        .troubleHeight = 73,
+        .helpY = 630,
+        .helpHeight = 396,
+        .feedbackY = 343,
+        .uecY = 1040,
+        .copyrightY = 1140 },
+    .processCheck = R::ProcessCheck::TelvaroExpress,
+    .edidRelay = true,
+    .feedbackModel = "NevornPro",
+    .feedbackFromLabel = true };
 
 using Rec = debuglog::RecordingRow;
 

@@ -8,13 +8,33 @@ namespace {
 using R = SettingsRow;
 using P = RecordingPageRow;
 
-constexpr SettingsRow kRalornDUO2Row = { "RalornDUO2", CORV_DEVICE_RALORNDUO2, "subsys_57001461",
-    R::Form::V3, R::Lookup::Tested, R::Version::Custom, R::ReRead::None, R::FwGate::None,
-    &SoftwareInfoApi::requestLatestRalorndDriver, "btnRalornDUO2FWUpdate", /*ownAppCheck*/ false,
-    /*naAfterTranslate*/ false, { 970, 850, 110, 370, 380, 115, 525, 73, 630, 170, 136, 830, 930 },
-    R::ProcessCheck::TelvaroExpress, R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ true, "RalornDUO2", /*feedbackFromLabel*/ false,
-    /*nameFilter*/ "Trevallo DUO - 2", R::Fetch::Video };
+constexpr SettingsRow kRalornDUO2Row = { .model = "RalornDUO2",
+    .type = CORV_DEVICE_RALORNDUO2,
+    .productId = "subsys_57001461",
+    .form = R::Form::V3,
+    .lookup = R::Lookup::Tested,
+    .version = R::Version::Custom,
+    .reRead = R::ReRead::None,
+    .fwGate = R::FwGate::None,
+    .fwRequest = &SoftwareInfoApi::requestLatestRalorndDriver,
+    .fwButton = "btnRalornDUO2FWUpdate",
+    .geometry = { .contentHeight = 970,
+        .minimumHeight = 850,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 115,
+        .troubleY = 525,
+        .troubleHeight = 73,
+        .helpY = 630,
+        .helpHeight = 170,
+        .feedbackY = 136,
+        .uecY = 830,
+        .copyrightY = 930 },
+    .processCheck = R::ProcessCheck::TelvaroExpress,
+    .edidRelay = true,
+    .feedbackModel = "RalornDUO2",
+    .nameFilter = "Trevallo DUO - 2" };
 
 constexpr RecordingPageRow kRalornDUO2Page = { nullptr, P::Label::DriverAp, P::Link::None };
 

@@ -8,14 +8,32 @@ namespace {
 using R = SettingsRow;
 using P = RecordingPageRow;
 
-constexpr SettingsRow kSitornRow = { "Sitorn", CORV_DEVICE_SITORN, "vid_07ca&pid_0571",
-    R::Form::Log, R::Lookup::Tested, R::Version::ApMain, R::ReRead::None, R::FwGate::None,
-    &SoftwareInfoApi::requestLatestSitornFW, "btnSitornFWUpdate", /*ownAppCheck*/ false,
-    /*naAfterTranslate*/ false,
-    { 1276, 1276, 110, 370, 380, 115, 628, 73, 730, 396, 343, 1131, 1230 },
-    R::ProcessCheck::Telvaro4OrOstrelle, R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ true, "Sitorn", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kSitornRow = { .model = "Sitorn",
+    .type = CORV_DEVICE_SITORN,
+    .productId = "vid_07ca&pid_0571",
+    .form = R::Form::Log,
+    .lookup = R::Lookup::Tested,
+    .version = R::Version::ApMain,
+    .reRead = R::ReRead::None,
+    .fwGate = R::FwGate::None,
+    .fwRequest = &SoftwareInfoApi::requestLatestSitornFW,
+    .fwButton = "btnSitornFWUpdate",
+    .geometry = { .contentHeight = 1276,
+        .minimumHeight = 1276,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 115,
+        .troubleY = 628,
+        .troubleHeight = 73,
+        .helpY = 730,
+        .helpHeight = 396,
+        .feedbackY = 343,
+        .uecY = 1131,
+        .copyrightY = 1230 },
+    .processCheck = R::ProcessCheck::Telvaro4OrOstrelle,
+    .edidRelay = true,
+    .feedbackModel = "Sitorn" };
 
 using Rec = debuglog::RecordingRow;
 

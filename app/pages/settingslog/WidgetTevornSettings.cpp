@@ -8,14 +8,32 @@ namespace {
 using R = SettingsRow;
 using P = RecordingPageRow;
 
-constexpr SettingsRow kTevornRow = { "Tevorn", CORV_DEVICE_TEVORN, "ven_1461&dev_0054", R::Form::V3,
-    R::Lookup::Tested, R::Version::Custom, R::ReRead::None, R::FwGate::None,
-    &SoftwareInfoApi::requestLatestTevornDriver, "btnTevornFWUpdate", /*ownAppCheck*/ false,
-    /*naAfterTranslate*/ false,
-    { 1068, 958, 110, 370, 380, 115, 623, 73, 728, 170, 136, 928, 1028 },
-    R::ProcessCheck::TelvaroExpress, R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ true, "Tevorn", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kTevornRow = { .model = "Tevorn",
+    .type = CORV_DEVICE_TEVORN,
+    .productId = "ven_1461&dev_0054",
+    .form = R::Form::V3,
+    .lookup = R::Lookup::Tested,
+    .version = R::Version::Custom,
+    .reRead = R::ReRead::None,
+    .fwGate = R::FwGate::None,
+    .fwRequest = &SoftwareInfoApi::requestLatestTevornDriver,
+    .fwButton = "btnTevornFWUpdate",
+    .geometry = { .contentHeight = 1068,
+        .minimumHeight = 958,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 115,
+        .troubleY = 623,
+        .troubleHeight = 73,
+        .helpY = 728,
+        .helpHeight = 170,
+        .feedbackY = 136,
+        .uecY = 928,
+        .copyrightY = 1028 },
+    .processCheck = R::ProcessCheck::TelvaroExpress,
+    .edidRelay = true,
+    .feedbackModel = "Tevorn" };
 
 constexpr RecordingPageRow kTevornPage = { nullptr, P::Label::Driver, P::Link::Details };
 

@@ -8,14 +8,32 @@ namespace {
 using R = SettingsRow;
 using P = RecordingPageRow;
 
-constexpr SettingsRow kVilornRow = { "Vilorn", CORV_DEVICE_VILORN, "vid_07ca&pid_0575",
-    R::Form::Log, R::Lookup::Tested, R::Version::ApMainSubThird, R::ReRead::None, R::FwGate::None,
-    &SoftwareInfoApi::requestLatestVilornFW, "btnVilornFWUpdate", /*ownAppCheck*/ false,
-    /*naAfterTranslate*/ false,
-    { 1300, 1190, 110, 370, 380, 115, 650, 73, 755, 396, 343, 1155, 1260 },
-    R::ProcessCheck::Telvaro4OrOstrelle, R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ true, "Vilorn", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
-    R::Fetch::Video };
+constexpr SettingsRow kVilornRow = { .model = "Vilorn",
+    .type = CORV_DEVICE_VILORN,
+    .productId = "vid_07ca&pid_0575",
+    .form = R::Form::Log,
+    .lookup = R::Lookup::Tested,
+    .version = R::Version::ApMainSubThird,
+    .reRead = R::ReRead::None,
+    .fwGate = R::FwGate::None,
+    .fwRequest = &SoftwareInfoApi::requestLatestVilornFW,
+    .fwButton = "btnVilornFWUpdate",
+    .geometry = { .contentHeight = 1300,
+        .minimumHeight = 1190,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 115,
+        .troubleY = 650,
+        .troubleHeight = 73,
+        .helpY = 755,
+        .helpHeight = 396,
+        .feedbackY = 343,
+        .uecY = 1155,
+        .copyrightY = 1260 },
+    .processCheck = R::ProcessCheck::Telvaro4OrOstrelle,
+    .edidRelay = true,
+    .feedbackModel = "Vilorn" };
 
 using Rec = debuglog::RecordingRow;
 

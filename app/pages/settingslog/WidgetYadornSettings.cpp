@@ -8,14 +8,32 @@ namespace {
 using R = SettingsRow;
 using P = RecordingPageRow;
 
-constexpr SettingsRow kYadornRow = { "Yadorn", CORV_DEVICE_YADORN, "31de6946", R::Form::Log,
-    R::Lookup::Tested, R::Version::Custom, R::ReRead::None, R::FwGate::None,
-    &SoftwareInfoApi::requestLatestYadornFW, "btnYadornFWUpdate", /*ownAppCheck*/ false,
-    /*naAfterTranslate*/ false,
-    { 1183, 1083, 110, 370, 380, 115, 525, 73, 630, 396, 343, 1040, 1140 },
-    R::ProcessCheck::TelvaroExpress, R::EdidGate::None, /*edidBound*/ nullptr,
-    /*edidRelay*/ false, "Yadorn", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
-    R::Fetch::MultiPort };
+constexpr SettingsRow kYadornRow = { .model = "Yadorn",
+    .type = CORV_DEVICE_YADORN,
+    .productId = "31de6946",
+    .form = R::Form::Log,
+    .lookup = R::Lookup::Tested,
+    .version = R::Version::Custom,
+    .reRead = R::ReRead::None,
+    .fwGate = R::FwGate::None,
+    .fwRequest = &SoftwareInfoApi::requestLatestYadornFW,
+    .fwButton = "btnYadornFWUpdate",
+    .geometry = { .contentHeight = 1183,
+        .minimumHeight = 1083,
+        .shiftUp = 110,
+        .softwareHeight = 370,
+        .hardwareY = 380,
+        .hardwareHeight = 115,
+        .troubleY = 525,
+        .troubleHeight = 73,
+        .helpY = 630,
+        .helpHeight = 396,
+        .feedbackY = 343,
+        .uecY = 1040,
+        .copyrightY = 1140 },
+    .processCheck = R::ProcessCheck::TelvaroExpress,
+    .feedbackModel = "Yadorn",
+    .fetch = R::Fetch::MultiPort };
 
 using Rec = debuglog::RecordingRow;
 

@@ -3,6 +3,8 @@
 // so their backgrounds are centred once instead of tiled.
 #pragma once
 
+#include "ui/Palette.h"
+
 // The four handle pictures every slider of the page shares.
 #define TAVRIN_WEBCAM_SLIDER_HANDLES                                                               \
     "QSlider::handle:horizontal {\n"                                                               \
@@ -48,10 +50,9 @@ inline constexpr const char *kPageScrollStyle
       "rgb(41,41,41);\n}\n\nQScrollBar QMenu::item:disabled{\n    "
       "color:rgb(161,161,161);\n}\n\nQScrollBar QMenu::item:!disabled{\n    color:#FFFFFF;\n}";
 inline constexpr const char *kScrollAreaStyle = "margin:0px; \npadding:0px; \nborder:0px;";
-inline constexpr const char *kTitleIconStyle
-    = "background-image: url(:/images/component_icon_topic.png);";
-inline constexpr const char *kTitleLineStyle = "background-color:rgb(220,34,38);";
-inline constexpr const char *kTitleTextStyle = "color:rgb(255,255,255);font-size:14px;";
+inline constexpr const char *kTitleIconStyle = Palette::kTopicIconSpaced;
+inline constexpr const char *kTitleLineStyle = Palette::kAccentRule;
+inline constexpr const char *kTitleTextStyle = Palette::kTitle;
 inline constexpr const char *kExpandDownStyle
     = "QCheckBox{\ncolor:rgba(255,255,255,180);\nborder:0px;\nbackground-color:#00000000;\npadding-"
       "left:542px;\n}\n\nQCheckBox::indicator:checked{\n    image: "
@@ -59,7 +60,7 @@ inline constexpr const char *kExpandDownStyle
       "image: url(:/images/component_btn_dropdown_c.png);\n}\n\nQToolTip {\n    "
       "background-color:#232222;\n    color:rgb(161,161,161);\n    font-size:13px;\n    border:1px "
       "solid #000000;\n}";
-inline constexpr const char *kContentStyle = "background:#00000000;";
+inline constexpr const char *kContentStyle = Palette::kTransparent;
 inline constexpr const char *kCollapseStyle
     = "QCheckBox{\ncolor:rgba(255,255,255,180);\nborder:0px;\nbackground-color:#00000000;\n}"
       "\n\nQCheckBox::indicator:checked{\n    image: "
@@ -67,7 +68,7 @@ inline constexpr const char *kCollapseStyle
       "image: url(:/images/component_btn_dropdown_back_c.png);\n}\n\nQToolTip {\n    "
       "background-color:#232222;\n    color:rgb(161,161,161);\n    font-size:13px;\n    border:1px "
       "solid #000000;\n}";
-inline constexpr const char *kTextStyle = "color:rgba(255,255,255,180);font-size:13px;";
+inline constexpr const char *kTextStyle = Palette::kText;
 inline constexpr const char *kDimmableLabelStyle
     = "QLabel{\n\tcolor:rgba(255,255,255,180);\n\tfont-size:13px;\n}\n\nQLabel:disabled{\n\tcolor:"
       "rgba(255,255,255,80);\n}";

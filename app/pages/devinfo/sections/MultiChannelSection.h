@@ -1,0 +1,40 @@
+// The multi-channel section: the switch for the card's multi-channel (Dolby) audio and the
+// firmware and HDMI requirements it is gated on.
+#pragma once
+
+#include "pages/devinfo/sections/DevInfoSection.h"
+
+class QCheckBox;
+class QLabel;
+
+class MultiChannelSection : public DevInfoSection
+{
+    Q_OBJECT
+
+public:
+    using DevInfoSection::DevInfoSection;
+
+    void build(QWidget *body);
+    // Applies the gate and wires the switch.
+    void init();
+    // The worker gate, from the worker's last poll.
+    void update();
+
+    void retranslate() override;
+    // The worker gate follows every poll.
+    void showState(const StateInfo &state) override;
+
+signals:
+    void changed();
+
+private:
+    void onToggled(bool checked);
+
+    QWidget *m_method = nullptr;
+    QCheckBox *m_switch = nullptr;
+    QLabel *m_firmwareIcon = nullptr;
+    QLabel *m_firmwareNote = nullptr;
+    QLabel *m_hdmiIcon = nullptr;
+    QLabel *m_hdmiNote = nullptr;
+    const char *m_noteKey = nullptr; // the region's firmware note (region gate)
+};

@@ -1,0 +1,76 @@
+// The helpers every form built in code uses: named children placed in their parent, the title
+// rule, caption labels, flush row layouts, quiet checks and rich-text links.
+#pragma once
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAnyStringView>
+#include <QComboBox>
+#include <QFrame>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <type_traits>
+
+class QHBoxLayout;
+class QLabel;
+
+// Reentrant; the widgets belong to their parents.
+class FormKit
+{
+public:
+    FormKit() = delete;
+
+    // A child named `name`, placed at `geometry` unless that is null, with `style` when given.
+    template <class W>
+    static W *make(
+        QWidget *parent, const char *name, const QRect &geometry = {}, QAnyStringView style = {})
+    {
+        auto *widget = new W(parent);
+        widget->setObjectName(QLatin1String(name));
+        if (!geometry.isNull())
+            widget->setGeometry(geometry);
+        if (!style.isEmpty())
+            widget->setStyleSheet(style.toString());
+        return widget;
+    }
+
+    // The same for a control that stays out of the keyboard focus chain, as the fixed forms'
+    // buttons, switches and combos do.
+    template <class W>
+    static W *control(
+        QWidget *parent, const char *name, const QRect &geometry = {}, QAnyStringView style = {})
+    {
+        W *widget = make<W>(parent, name, geometry, style);
+        widget->setFocusPolicy(Qt::NoFocus);
+        return widget;
+    }
+
+    // `control` for buttons, boxes, combos and lists, `make` for everything else: the dialogs
+    // build every child this way.
+    template <class W>
+    static W *child(
+        QWidget *parent, const char *name, const QRect &geometry = {}, QAnyStringView style = {})
+    {
+        if constexpr (
+            std::is_base_of_v<QAbstractButton,
+                W> || std::is_base_of_v<QComboBox, W> || std::is_base_of_v<QAbstractItemView, W>)
+            return control<W>(parent, name, geometry, style);
+        else
+            return make<W>(parent, name, geometry, style);
+    }
+
+    static QLabel *label(QWidget *parent, const char *name, const QRect &geometry,
+        QAnyStringView style, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+    // The accent rule under a title.
+    static QFrame *rule(QWidget *parent, const char *name, const QRect &geometry,
+        QFrame::Shape shape = QFrame::NoFrame, QFrame::Shadow shadow = QFrame::Plain);
+    // A horizontal layout without margins or spacing.
+    static QHBoxLayout *rowLayout(QWidget *parent, const char *name);
+    // Checks or clears `button` without emitting its signals.
+    static void setCheckedQuietly(QAbstractButton *button, bool checked);
+    // A word-wrapped rich-text label whose links go to the desktop seam, not to
+    // QDesktopServices directly.
+    static void openLinksOutside(QLabel *label);
+};
