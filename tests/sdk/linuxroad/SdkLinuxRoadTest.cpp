@@ -204,9 +204,13 @@ TEST_F(SdkLinuxRoad, RepeatedScansLeaveNoDescriptorBehind)
     };
     ASSERT_EQ(round(), 2u) << "a first round opens what the libraries keep for the program";
     const std::size_t before = openDescriptors();
-    for (int i = 0; i < 20; ++i)
+    constexpr int kRounds = 20;
+    for (int i = 0; i < kRounds; ++i)
         ASSERT_EQ(round(), 2u);
-    EXPECT_EQ(openDescriptors(), before);
+    // A leak grows with the rounds (one a round at least). The media framework's own threads may
+    // hold a pipe or an event descriptor for a moment at either count, so a step of one or two
+    // either way is not a leak.
+    EXPECT_LE(openDescriptors(), before + 2);
 }
 
 struct Seen
