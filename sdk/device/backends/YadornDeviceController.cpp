@@ -1,6 +1,8 @@
 // HID controller of the multi-port card's control microcontroller.
 #include "YadornDeviceController.h"
 
+#include "core/SdkStatus.h"
+
 #include "device/controller/WYBDeviceControllerImpl.h"
 
 #include <wybplatform/Delays.h>
@@ -15,13 +17,11 @@
 
 namespace WYBSDK::Device::Controller {
 
+using namespace ::WYBSDK::Status;
+
 namespace {
 
 const char *const MODULE_NAME = "YadornDeviceController";
-
-constexpr int kReportFailed = -1;
-constexpr int kBadArgument = -10;
-constexpr int kCannotOpen = -11;
 
 // Commands: the read code, or the code with bit 7 set to write.
 constexpr std::uint8_t kVersion = 0x02;
@@ -131,7 +131,7 @@ int YadornDeviceController::openDevice(const WybDevice &device)
     if (!path || !std::strstr(path, "31de6946"))
         return 0;
     m_device = wyb::platform::Platform::hidTransport().open(m_vendorId, m_productId, nullptr);
-    return m_device ? 0 : kCannotOpen;
+    return m_device ? 0 : kDeviceNotFound;
 }
 
 void YadornDeviceController::closeDevice()
@@ -147,7 +147,7 @@ int YadornDeviceController::ensureOpen(const char *caller)
     m_device = wyb::platform::Platform::hidTransport().open(m_vendorId, m_productId, nullptr);
     if (!m_device) {
         WYB_LOG_AS_FUNCTION(caller, WYBSDK::Log::WybLogLevel::WARNING, "Failed to open hid device");
-        return kCannotOpen;
+        return kDeviceNotFound;
     }
     return 0;
 }
@@ -159,7 +159,7 @@ int YadornDeviceController::sendHidCommand(Report &report)
         return rc;
     if (m_device->sendFeatureReport(report.data(), report.size()) <= 0) {
         WYB_LOG_WARNING("Failed to send feature report");
-        return kReportFailed;
+        return kFailed;
     }
     return 0;
 }
@@ -174,11 +174,11 @@ int YadornDeviceController::getHidCommand(Report &report)
     wyb::platform::Delays::sleep(std::chrono::milliseconds(250));
     if (sent < 0) {
         WYB_LOG_WARNING("Failed to send feature report");
-        return kReportFailed;
+        return kFailed;
     }
     if (m_device->getFeatureReport(report.data(), report.size()) < 0) {
         WYB_LOG_WARNING("Failed to get feature report");
-        return kReportFailed;
+        return kFailed;
     }
     return 0;
 }
@@ -190,7 +190,7 @@ int YadornDeviceController::getHidCommandOnly(Report &report)
         return rc;
     if (m_device->getFeatureReport(report.data(), report.size()) < 0) {
         WYB_LOG_WARNING("Failed to get feature report");
-        return kReportFailed;
+        return kFailed;
     }
     return 0;
 }
@@ -285,14 +285,14 @@ int YadornDeviceController::parseEDIDDetailedTimingDescriptor(const std::uint8_t
                                                                int &width, int &height, int &rate)
 {
     if (!descriptor || (descriptor[0] == 0 && descriptor[1] == 0))
-        return kBadArgument;
+        return kInvalidArgument;
     const int w = ((descriptor[4] << 4) & 0xF00) | descriptor[2];
     const int h = ((descriptor[7] << 4) & 0xF00) | descriptor[5];
     const int hBlank = ((descriptor[4] & 0x0F) << 8) | descriptor[3];
     const int vBlank = ((descriptor[7] & 0x0F) << 8) | descriptor[6];
     const int total = (w + hBlank) * (h + vBlank);
     if (total == 0)
-        return kBadArgument;
+        return kInvalidArgument;
     const float clock = static_cast<float>((descriptor[1] << 8) | descriptor[0]) * 10.0f * 1000.0f;
     const float refresh = clock / static_cast<float>(total);
     bool is59 = false;
@@ -369,7 +369,7 @@ int YadornDeviceController::getSupportedEDIDDetailedTimings(WybList<WybEDIDDetai
 {
     WybHDMIVersion version = WybHDMIVersion14;
     if (getHDMIVersion(version) != 0)
-        return kReportFailed;
+        return kFailed;
     timings.clear();
     extra.clear();
     for (const WybEDIDDetailedTiming &entry : offered(version == WybHDMIVersion20))
@@ -395,12 +395,12 @@ int YadornDeviceController::setEDIDDetailedTimings(const WybList<WybEDIDDetailed
 {
     WybHDMIVersion version = WybHDMIVersion14;
     if (getHDMIVersion(version) != 0)
-        return kReportFailed;
+        return kFailed;
     const std::uint8_t table = version == WybHDMIVersion20 ? 0 : 1;
 
     // The card has four descriptor slots, and only the table's descriptors are known to work.
     if (timings.size() > 4)
-        return kBadArgument;
+        return kInvalidArgument;
     std::uint8_t descriptors[4][18] = {};
     for (unsigned long i = 0; i < timings.size(); ++i) {
         const WybEDIDDetailedTiming wanted = timings.at(i);
@@ -413,7 +413,7 @@ int YadornDeviceController::setEDIDDetailedTimings(const WybList<WybEDIDDetailed
         }
         if (!found) {
             WYB_LOG_WARNING("Unspported detailed timing");
-            return kBadArgument;
+            return kInvalidArgument;
         }
         std::memcpy(descriptors[i], found->descriptor, 18);
     }
@@ -452,7 +452,7 @@ int YadornDeviceController::setEDIDDetailedTimings(const WybList<WybEDIDDetailed
         }
         if (!acknowledged) {
             WYB_LOG_WARNING("EDID chunk not acknowledged. [Offset: %d]", chunk.offset);
-            return kReportFailed;
+            return kFailed;
         }
     }
     return 0;

@@ -2,6 +2,8 @@
 // of the maker's extension-unit blocks.
 #include "WYBDeviceControllerImpl.h"
 
+#include "core/SdkStatus.h"
+
 #include "ExtensionLayout.h"
 #include "WYBDeviceControllerBase.h"
 #include "device/backends/DavornDeviceController.h"
@@ -25,18 +27,12 @@
 
 namespace WYBSDK::Device::Controller {
 
+using namespace ::WYBSDK::Status;
+
 namespace {
 
 const char *const MODULE_NAME = "WYBDeviceControllerImpl";
 
-constexpr int kOk = 0;
-constexpr int kNotSupported = -2;
-constexpr int kInvalidArgument = -10;
-constexpr int kNotOpened = -12;
-constexpr int kRequestFailed = -13;
-constexpr int kDecodeFailed = -16;
-constexpr int kAlreadyOpened = -23;
-constexpr int kNoVideo = -27;
 // Answer of an EDID bridge call that the bridge does not serve, so routing goes on.
 constexpr int kNoBridgePath = -100000;
 

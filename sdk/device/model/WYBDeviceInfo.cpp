@@ -2,10 +2,14 @@
 // which identity is which model and what each model offers.
 #include "wybsdk/WYBDeviceInfo.h"
 
+#include "core/SdkStatus.h"
+
 #include <initializer_list>
 #include <utility>
 
 namespace WYBSDK {
+
+using namespace ::WYBSDK::Status;
 namespace Device {
 
 std::vector<WYBDeviceInfo> gWYBDevices;
@@ -591,7 +595,7 @@ int WYBDeviceInfo::getWYBDevice(
             return 0;
         }
     }
-    return -2;
+    return kNotSupported;
 }
 
 int WYBDeviceInfo::getWYBDevice(
@@ -604,7 +608,7 @@ int WYBDeviceInfo::getWYBDevice(
             return 0;
         }
     }
-    return -2;
+    return kNotSupported;
 }
 
 } // namespace Device
