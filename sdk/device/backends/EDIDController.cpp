@@ -542,14 +542,8 @@ int EDIDController::getEDIDSize(unsigned long &size)
 
 int EDIDController::importEDID(unsigned char *buffer, unsigned long size)
 {
-    if (!buffer) {
-        WYB_LOG_WARNING("Buffer is nullptr");
-        return kInvalidArgument;
-    }
-    if (size != kEdidSize) {
-        WYB_LOG_WARNING("Buffer size is not enough");
-        return kInvalidArgument;
-    }
+    if (const int rc = checkEdidBuffer(buffer, size, kEdidSize, MODULE_NAME, __func__); rc != kOk)
+        return rc;
     if (setEdidBinary(buffer) != 0) {
         WYB_LOG_WARNING("Failed to set EDID binary");
         return kRequestFailed;
@@ -559,14 +553,8 @@ int EDIDController::importEDID(unsigned char *buffer, unsigned long size)
 
 int EDIDController::exportEDID(unsigned char *buffer, unsigned long size)
 {
-    if (!buffer) {
-        WYB_LOG_WARNING("Buffer is nullptr");
-        return kInvalidArgument;
-    }
-    if (size != kEdidSize) {
-        WYB_LOG_WARNING("Buffer size is not enough");
-        return kInvalidArgument;
-    }
+    if (const int rc = checkEdidBuffer(buffer, size, kEdidSize, MODULE_NAME, __func__); rc != kOk)
+        return rc;
     if (getEdidBinary(buffer) != 0) {
         WYB_LOG_WARNING("Failed to get EDID binary");
         return kRequestFailed;

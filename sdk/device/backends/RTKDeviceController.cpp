@@ -5,9 +5,9 @@
 #include "core/SdkStatus.h"
 
 #include "EdidTimingSlots.h"
+#include "EdidTimingTable.h"
 #include "ScalerChipApi.h"
 #include "core/MacNamedMutex.h"
-#include "device/controller/WYBDeviceControllerImpl.h"
 
 #include <chipio/chipio.h>
 #include <wybplatform/Delays.h>
@@ -63,31 +63,18 @@ constexpr int kSourceMic = 1;
 constexpr int kSourceLineIn = 2;
 constexpr int kSourceHdmi = 4;
 
-struct DescriptorRow
-{
-    WybEDIDDetailedTiming timing;
-    std::uint8_t bytes[20];
-};
+using Dtd = EDIDDetailedTimingDescriptor;
+using Type1 = DisplayIdTimingDescriptor;
 
 WybEDIDDetailedTiming timing(int width, int height, unsigned rate)
 {
-    return WybEDIDDetailedTiming(WybResolution(width, height), WybFrameRate(rate, 1u));
-}
-
-DescriptorRow row(int width, int height, unsigned rate, std::initializer_list<std::uint8_t> bytes)
-{
-    DescriptorRow entry{};
-    entry.timing = timing(width, height, rate);
-    std::size_t i = 0;
-    for (const std::uint8_t b : bytes)
-        entry.bytes[i++] = b;
-    return entry;
+    return edidTiming(width, height, rate);
 }
 
 // Ready-made 18-byte descriptors that the EDID editor copies into the chip's image.
-const std::vector<DescriptorRow> &supportedDTDs()
+const std::vector<Dtd> &supportedDTDs()
 {
-    static const std::vector<DescriptorRow> table = {
+    static const std::vector<Dtd> table = {
         row(1920, 1080, 60, {0x02, 0x3A, 0x80, 0x18, 0x71, 0x38, 0x2D, 0x40, 0x58, 0x2C, 0x45, 0x00, 0x40, 0x84, 0x63, 0x00, 0x00, 0x1E}),
         row(1920, 1080, 120, {0x04, 0x74, 0x80, 0x18, 0x71, 0x38, 0x2D, 0x40, 0x58, 0x2C, 0x45, 0x00, 0x20, 0x2F, 0x21, 0x00, 0x00, 0x1E}),
         row(1920, 1080, 144, {0xFC, 0x7E, 0x80, 0x88, 0x70, 0x38, 0x12, 0x40, 0x18, 0x20, 0x35, 0x00, 0x20, 0x2F, 0x21, 0x00, 0x00, 0x1E}),
@@ -108,30 +95,21 @@ const std::vector<DescriptorRow> &supportedDTDs()
 }
 
 // Ready-made 20-byte DisplayID type I timings; row 1 carries the preferred bit.
-const std::vector<DescriptorRow> &supportedType1TDs()
+const std::vector<Type1> &supportedType1TDs()
 {
-    static const std::vector<DescriptorRow> table = {
-        row(3840, 2160, 144, {0xA5, 0x08, 0x02, 0x04, 0xFF, 0x0E, 0x9F, 0x00, 0x2F, 0x00, 0x1F, 0x00, 0x6F, 0x08, 0x99, 0x00, 0x02, 0x80, 0x04, 0x00}),
-        row(2560, 1440, 144, {0x9D, 0xE8, 0x00, 0x84, 0xFF, 0x09, 0x77, 0x00, 0x07, 0x00, 0x1F, 0x00, 0x9F, 0x05, 0x66, 0x00, 0x18, 0x80, 0x07, 0x00}),
-        row(2560, 1440, 240, {0xCA, 0x9C, 0x01, 0x04, 0xFF, 0x09, 0x9F, 0x00, 0x2F, 0x80, 0x1F, 0x00, 0x9F, 0x05, 0xB2, 0x00, 0x02, 0x00, 0x04, 0x00}),
-        row(1920, 1080, 360, {0xB5, 0x7A, 0x01, 0x04, 0x7F, 0x07, 0x9F, 0x00, 0x2F, 0x80, 0x1F, 0x00, 0x37, 0x04, 0xD6, 0x00, 0x02, 0x00, 0x04, 0x00}),
-        row(1920, 1080, 144, {0xFB, 0x7E, 0x00, 0x04, 0x7F, 0x07, 0x87, 0x00, 0x17, 0x00, 0x1F, 0x00, 0x37, 0x04, 0x11, 0x00, 0x02, 0x80, 0x04, 0x00}),
-        row(3440, 1440, 120, {0x52, 0x01, 0x01, 0x06, 0x6F, 0x0D, 0x9F, 0x00, 0x2F, 0x80, 0x1F, 0x00, 0x9F, 0x05, 0x54, 0x00, 0x02, 0x00, 0x09, 0x00}),
-        row(2560, 1440, 120, {0x6E, 0xC2, 0x00, 0x04, 0xFF, 0x09, 0x9F, 0x00, 0x2F, 0x80, 0x1F, 0x00, 0x9F, 0x05, 0x54, 0x00, 0x02, 0x00, 0x04, 0x00}),
-        row(1920, 1080, 240, {0xA2, 0xD3, 0x00, 0x04, 0x7F, 0x07, 0x87, 0x00, 0x17, 0x00, 0x1F, 0x00, 0x37, 0x04, 0x11, 0x00, 0x02, 0x80, 0x04, 0x00}),
-        row(1920, 1080, 60, {0x01, 0x3A, 0x00, 0x04, 0x7F, 0x07, 0x17, 0x01, 0x57, 0x80, 0x2B, 0x00, 0x37, 0x04, 0x2C, 0x00, 0x03, 0x80, 0x04, 0x00}),
-        row(3440, 1440, 175, {0x8B, 0x81, 0x01, 0x06, 0x6F, 0x0D, 0x9F, 0x00, 0x2F, 0x80, 0x1F, 0x00, 0x9F, 0x05, 0x7E, 0x00, 0x02, 0x00, 0x09, 0x00}),
+    static const std::vector<Type1> table = {
+        row<20>(3840, 2160, 144, {0xA5, 0x08, 0x02, 0x04, 0xFF, 0x0E, 0x9F, 0x00, 0x2F, 0x00, 0x1F, 0x00, 0x6F, 0x08, 0x99, 0x00, 0x02, 0x80, 0x04, 0x00}),
+        row<20>(2560, 1440, 144, {0x9D, 0xE8, 0x00, 0x84, 0xFF, 0x09, 0x77, 0x00, 0x07, 0x00, 0x1F, 0x00, 0x9F, 0x05, 0x66, 0x00, 0x18, 0x80, 0x07, 0x00}),
+        row<20>(2560, 1440, 240, {0xCA, 0x9C, 0x01, 0x04, 0xFF, 0x09, 0x9F, 0x00, 0x2F, 0x80, 0x1F, 0x00, 0x9F, 0x05, 0xB2, 0x00, 0x02, 0x00, 0x04, 0x00}),
+        row<20>(1920, 1080, 360, {0xB5, 0x7A, 0x01, 0x04, 0x7F, 0x07, 0x9F, 0x00, 0x2F, 0x80, 0x1F, 0x00, 0x37, 0x04, 0xD6, 0x00, 0x02, 0x00, 0x04, 0x00}),
+        row<20>(1920, 1080, 144, {0xFB, 0x7E, 0x00, 0x04, 0x7F, 0x07, 0x87, 0x00, 0x17, 0x00, 0x1F, 0x00, 0x37, 0x04, 0x11, 0x00, 0x02, 0x80, 0x04, 0x00}),
+        row<20>(3440, 1440, 120, {0x52, 0x01, 0x01, 0x06, 0x6F, 0x0D, 0x9F, 0x00, 0x2F, 0x80, 0x1F, 0x00, 0x9F, 0x05, 0x54, 0x00, 0x02, 0x00, 0x09, 0x00}),
+        row<20>(2560, 1440, 120, {0x6E, 0xC2, 0x00, 0x04, 0xFF, 0x09, 0x9F, 0x00, 0x2F, 0x80, 0x1F, 0x00, 0x9F, 0x05, 0x54, 0x00, 0x02, 0x00, 0x04, 0x00}),
+        row<20>(1920, 1080, 240, {0xA2, 0xD3, 0x00, 0x04, 0x7F, 0x07, 0x87, 0x00, 0x17, 0x00, 0x1F, 0x00, 0x37, 0x04, 0x11, 0x00, 0x02, 0x80, 0x04, 0x00}),
+        row<20>(1920, 1080, 60, {0x01, 0x3A, 0x00, 0x04, 0x7F, 0x07, 0x17, 0x01, 0x57, 0x80, 0x2B, 0x00, 0x37, 0x04, 0x2C, 0x00, 0x03, 0x80, 0x04, 0x00}),
+        row<20>(3440, 1440, 175, {0x8B, 0x81, 0x01, 0x06, 0x6F, 0x0D, 0x9F, 0x00, 0x2F, 0x80, 0x1F, 0x00, 0x9F, 0x05, 0x7E, 0x00, 0x02, 0x00, 0x09, 0x00}),
     };
     return table;
-}
-
-const DescriptorRow *findRow(const std::vector<DescriptorRow> &table, const WybEDIDDetailedTiming &t)
-{
-    for (const DescriptorRow &entry : table) {
-        if (entry.timing == t)
-            return &entry;
-    }
-    return nullptr;
 }
 
 // Capabilities of LED patterns 14 to 29: colour, speed, brightness, direction.
@@ -623,18 +601,13 @@ int RTKDeviceController::setEDID(unsigned char *buffer, int length)
 
 int RTKDeviceController::importEDID(unsigned char *buffer, unsigned long size)
 {
-    if (!buffer) {
-        WYB_LOG_WARNING("Buffer is nullptr");
-        return kInvalidArgument;
-    }
+    if (!buffer)
+        return checkEdidBuffer(buffer, size, 0, MODULE_NAME, __func__);
     unsigned long expected = 0;
-    const int rc = getEDIDSize(expected);
-    if (rc != 0)
+    if (const int rc = getEDIDSize(expected); rc != kOk)
         return rc;
-    if (size != expected) {
-        WYB_LOG_WARNING("Buffer size is not enough");
-        return kInvalidArgument;
-    }
+    if (const int rc = checkEdidBuffer(buffer, size, expected, MODULE_NAME, __func__); rc != kOk)
+        return rc;
     if (setEDID(buffer, static_cast<int>(size)) != 0) {
         WYB_LOG_WARNING("Failed to set EDID");
         return kRequestFailed;
@@ -644,18 +617,13 @@ int RTKDeviceController::importEDID(unsigned char *buffer, unsigned long size)
 
 int RTKDeviceController::exportEDID(unsigned char *buffer, unsigned long size)
 {
-    if (!buffer) {
-        WYB_LOG_WARNING("Buffer is nullptr");
-        return kInvalidArgument;
-    }
+    if (!buffer)
+        return checkEdidBuffer(buffer, size, 0, MODULE_NAME, __func__);
     unsigned long expected = 0;
-    const int rc = getEDIDSize(expected);
-    if (rc != 0)
+    if (const int rc = getEDIDSize(expected); rc != kOk)
         return rc;
-    if (size != expected) {
-        WYB_LOG_WARNING("Buffer size is not enough");
-        return kInvalidArgument;
-    }
+    if (const int rc = checkEdidBuffer(buffer, size, expected, MODULE_NAME, __func__); rc != kOk)
+        return rc;
     if (getEDID(buffer, static_cast<int>(size)) != 0) {
         WYB_LOG_WARNING("Failed to get EDID");
         return kRequestFailed;
@@ -735,16 +703,16 @@ int RTKDeviceController::setEDIDDetailedTimings(const WybList<WybEDIDDetailedTim
 {
     if (extra.size() > 1)
         return kInvalidArgument;
-    std::vector<const DescriptorRow *> rows;
+    std::vector<const Dtd *> rows;
     for (unsigned long i = 0; i < timings.size(); ++i) {
-        const DescriptorRow *found = findRow(supportedDTDs(), timings.at(i));
+        const Dtd *found = findRow(supportedDTDs(), timings.at(i));
         if (!found) {
             WYB_LOG_WARNING("Unspported detailed timing");
             return kInvalidArgument;
         }
         rows.push_back(found);
     }
-    const DescriptorRow *preferredRow = nullptr;
+    const Type1 *preferredRow = nullptr;
     if (extra.size() == 1) {
         preferredRow = findRow(supportedType1TDs(), extra.at(0));
         if (!preferredRow) {
@@ -768,7 +736,7 @@ int RTKDeviceController::setEDIDDetailedTimings(const WybList<WybEDIDDetailedTim
         return kInvalidArgument;
     }
     for (std::size_t k = 0; k < rows.size(); ++k)
-        std::memcpy(&edid[std::size_t(timingSlots[k].offset)], rows[k]->bytes, 18);
+        std::memcpy(&edid[std::size_t(timingSlots[k].offset)], rows[k]->descriptor, 18);
     if (width >= 0)
         edid[21] = static_cast<std::uint8_t>(width);
     if (height >= 0)
@@ -804,7 +772,7 @@ int RTKDeviceController::setEDIDDetailedTimings(const WybList<WybEDIDDetailedTim
                 WYB_LOG_WARNING("Failed to get type 1 timing detailed offset");
                 return kInvalidArgument;
             }
-            std::memcpy(&edid[std::size_t(offset)], preferredRow->bytes, 20);
+            std::memcpy(&edid[std::size_t(offset)], preferredRow->descriptor, 20);
             Utility::setDIDType1TimingDetailedPreferred(&edid[std::size_t(offset)]);
         }
         // Fails only when the card's own section claims more bytes than its block holds; no
@@ -857,7 +825,7 @@ int RTKDeviceController::getEDIDDetailedTimings(WybList<WybEDIDDetailedTiming> &
 
 int RTKDeviceController::setEDIDDetailedTimingForce(const WybEDIDDetailedTiming &wanted)
 {
-    const DescriptorRow *found = findRow(supportedDTDs(), wanted);
+    const Dtd *found = findRow(supportedDTDs(), wanted);
     if (!found) {
         WYB_LOG_WARNING("Unspported detailed timing");
         return kInvalidArgument;
@@ -880,7 +848,7 @@ int RTKDeviceController::setEDIDDetailedTimingForce(const WybEDIDDetailedTiming 
         rc = Utility::getDetailedTimingOffset(edid.data(), 256, slot, offset);
         if (rc != 0)
             return rc;
-        std::memcpy(&edid[std::size_t(offset)], found->bytes, 18);
+        std::memcpy(&edid[std::size_t(offset)], found->descriptor, 18);
     }
     Utility::EDIDBlockChecksum(edid.data(), static_cast<int>(size));
     if (setEDID(edid.data(), static_cast<int>(size)) != 0) {

@@ -3,7 +3,7 @@
 
 #include "core/SdkStatus.h"
 
-#include "device/controller/WYBDeviceControllerImpl.h"
+#include "EdidTimingTable.h"
 
 #include <wybplatform/Delays.h>
 #include <wybplatform/HidTransport.h>
@@ -48,16 +48,6 @@ constexpr int kAckPolls = 50;
 
 using Row = EDIDDetailedTimingDescriptor;
 
-Row row(int width, int height, unsigned rate, std::initializer_list<std::uint8_t> bytes)
-{
-    Row entry{};
-    entry.timing = WybEDIDDetailedTiming(WybResolution(width, height), WybFrameRate(rate, 1u));
-    std::size_t i = 0;
-    for (const std::uint8_t b : bytes)
-        entry.descriptor[i++] = b;
-    return entry;
-}
-
 const std::vector<Row> &supportedDTDs()
 {
     static const std::vector<Row> table = {
@@ -84,7 +74,7 @@ const std::vector<Row> &supportedDTDs()
 
 WybEDIDDetailedTiming timing(int width, int height, unsigned rate)
 {
-    return WybEDIDDetailedTiming(WybResolution(width, height), WybFrameRate(rate, 1u));
+    return edidTiming(width, height, rate);
 }
 
 // HDMI 2.0 (version 1) and HDMI 1.4 (version 0) offers and defaults, in the card's order.
@@ -404,13 +394,7 @@ int YadornDeviceController::setEDIDDetailedTimings(const WybList<WybEDIDDetailed
     std::uint8_t descriptors[4][18] = {};
     for (unsigned long i = 0; i < timings.size(); ++i) {
         const WybEDIDDetailedTiming wanted = timings.at(i);
-        const Row *found = nullptr;
-        for (const Row &entry : supportedDTDs()) {
-            if (entry.timing == wanted) {
-                found = &entry;
-                break;
-            }
-        }
+        const Row *found = findRow(supportedDTDs(), wanted);
         if (!found) {
             WYB_LOG_WARNING("Unspported detailed timing");
             return kInvalidArgument;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ControllerDeps.h"
+#include "device/backends/EdidTimingTable.h"
 
 #include <condition_variable>
 #include <cstddef>
@@ -18,13 +19,6 @@ namespace WYBSDK::Device::Controller {
 class WYBDeviceControllerBase;
 class YadornDeviceController;
 class EDIDController;
-
-// One 18-byte EDID detailed timing descriptor together with the timing it programs.
-struct EDIDDetailedTimingDescriptor
-{
-    WybEDIDDetailedTiming timing;
-    unsigned char descriptor[18];
-};
 
 // The four timings a Jasorn card accepts, in the order it offers them.
 extern const std::vector<EDIDDetailedTimingDescriptor> g_jasornSupportedDTDs;
