@@ -5,7 +5,6 @@
 
 #include <chipio/chipio.h>
 #include <wybplatform/Platform.h>
-#include <wybplatform/ScalerChipCommands.h>
 
 #include <cstring>
 
@@ -16,18 +15,6 @@ using namespace ::WYBSDK::Status;
 namespace {
 
 constexpr int kFrameType = 2;
-
-// Codes the chip's firmware itself knows; anything else is our layer's and only the
-// simulated chip answers it. A real chip may read an unknown code as something else, so it
-// is never sent one.
-bool reachable(std::uint32_t command)
-{
-    using namespace wyb::platform::scaler;
-    if (command == kSetLedByte || command == kGetLedByte || command == kSetDolbyDevice
-        || command == kGetDolbyDevice)
-        return true;
-    return wyb::platform::Platform::simulated();
-}
 
 } // namespace
 
@@ -57,7 +44,8 @@ int ScalerChipApi::closePort()
 int ScalerChipApi::sendAT(std::uint32_t command, const std::uint8_t *data, std::uint16_t length,
                           std::uint8_t *reply)
 {
-    if (!reachable(command))
+    // A real chip may read a code of our own layer as something else, so it is never sent one.
+    if (!wyb::platform::Platform::scalerChipAnswers(command))
         return kRequestFailed;
     return rtk_sendATCommand(command, const_cast<std::uint8_t *>(data), reply, length, kFrameType);
 }
