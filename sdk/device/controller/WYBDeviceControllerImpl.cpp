@@ -9,6 +9,10 @@
 #include "device/backends/DavornDeviceController.h"
 #include "device/backends/DavornProDeviceController.h"
 #include "device/backends/EDIDController.h"
+#include "device/backends/EdidBridgeCardBackend.h"
+#include "device/backends/ExtensionBlock.h"
+#include "device/backends/ExtensionUnitBackend.h"
+#include "device/backends/JasornBackend.h"
 #include "device/backends/RTKDeviceController.h"
 #include "device/backends/YadornDeviceController.h"
 
@@ -33,9 +37,6 @@ namespace {
 
 const char *const MODULE_NAME = "WYBDeviceControllerImpl";
 
-// Answer of an EDID bridge call that the bridge does not serve, so routing goes on.
-constexpr int kNoBridgePath = -100000;
-
 // Like WYB_LOG, but with the operation's name given explicitly, so shared helpers log under
 // the name of the feature that called them.
 #define IMPL_LOG(level, function, ...)                                                           \
@@ -56,22 +57,6 @@ std::unique_ptr<UVC::XUControl> createXUControl()
     return std::make_unique<UVC::LinuxXUControl>();
 }
 
-std::vector<EDIDDetailedTimingDescriptor> buildJasornTimings()
-{
-    // clang-format off
-    return {
-        row(1920, 1080, 120, {0x86, 0x6F, 0x80, 0xA0, 0x70, 0x38, 0x40, 0x40, 0x30, 0x20, 0x35,
-                              0x00, 0x2E, 0x64, 0x63, 0x00, 0x00, 0x1E}),
-        row(3840, 2160, 60, {0x40, 0xD1, 0x00, 0x80, 0xF0, 0x70, 0x5A, 0x80, 0x20, 0x18, 0x8A,
-                             0x00, 0x40, 0x84, 0x63, 0x00, 0x00, 0x1E}),
-        row(2560, 1440, 60, {0x56, 0x5E, 0x00, 0xA0, 0xA0, 0xA0, 0x29, 0x50, 0x30, 0x20, 0x35,
-                             0x00, 0x0E, 0x52, 0x63, 0x00, 0x00, 0x1E}),
-        row(1280, 800, 60, {0xB7, 0x20, 0x00, 0x90, 0x51, 0x20, 0x1F, 0x30, 0x40, 0x20, 0x36,
-                            0x00, 0x22, 0x12, 0x00, 0x00, 0x00, 0x1C}),
-    };
-    // clang-format on
-}
-
 // Device codes of the encoder quality nibble: 0 best, 1 good, anything else normal.
 WybEncodeQuality qualityFromCode(unsigned code)
 {
@@ -87,30 +72,6 @@ unsigned char codeFromQuality(WybEncodeQuality quality)
     if (quality == WybEncodeQualityNormal)
         return 2;
     if (quality == WybEncodeQualityGood)
-        return 1;
-    return 0;
-}
-
-// Splitter codes on the device: 0 merge, 1 internal, 2 copy.
-WybEDIDSplitterMode splitterFromCode(unsigned code)
-{
-    switch (code) {
-    case 0:
-        return WybEDIDSplitterModeMerge;
-    case 1:
-        return WybEDIDSplitterModeInternal;
-    case 2:
-        return WybEDIDSplitterModeCopy;
-    default:
-        return WybEDIDSplitterModeUnknown;
-    }
-}
-
-unsigned char codeFromSplitter(WybEDIDSplitterMode mode)
-{
-    if (mode == WybEDIDSplitterModeCopy)
-        return 2;
-    if (mode == WybEDIDSplitterModeInternal)
         return 1;
     return 0;
 }
@@ -164,28 +125,6 @@ void packRect(const WybRect &rect, unsigned char *p)
 }
 
 } // namespace
-
-const std::vector<EDIDDetailedTimingDescriptor> g_jasornSupportedDTDs = buildJasornTimings();
-
-// One extension-unit block owned for the length of one call. Callers ask readBlock for the
-// bytes they touch, so every index below `size()` is inside the device-supplied block.
-class WYBDeviceControllerImpl::Block
-{
-public:
-    unsigned char &operator[](std::size_t index) { return m_data[index]; }
-    unsigned char *data() { return m_data.get(); }
-    int size() const { return m_size; }
-
-    void adopt(unsigned char *buffer, int size)
-    {
-        m_data.reset(buffer);
-        m_size = size;
-    }
-
-private:
-    std::unique_ptr<unsigned char[]> m_data;
-    int m_size = 0;
-};
 
 WYBDeviceControllerImpl::WYBDeviceControllerImpl(const WybDevice &device) : device(device)
 {
@@ -335,6 +274,8 @@ int WYBDeviceControllerImpl::openPaths(int vendorId, int productId)
         }
     }
 
+    chooseBackend();
+
     if (info.supportVolumeControl) {
         if (!xuControl)
             return kNotSupported;
@@ -370,6 +311,27 @@ int WYBDeviceControllerImpl::openPaths(int vendorId, int productId)
     return kOk;
 }
 
+// The one object every routed feature call goes to: the multi-port card's HID controller, a
+// chip or serial-class backend, or the extension-unit road of the card's family.
+void WYBDeviceControllerImpl::chooseBackend()
+{
+    const WYBDeviceInfo &info = *deviceInfo;
+    if (xuControl) {
+        if (edidController)
+            xuBackend = std::make_unique<EdidBridgeCardBackend>(info, *xuControl, *edidController);
+        else if (info.product == WYBProduct::Jasorn)
+            xuBackend = std::make_unique<JasornBackend>(info, *xuControl);
+        else
+            xuBackend = std::make_unique<ExtensionUnitBackend>(info, *xuControl);
+    }
+    if (yadornController)
+        route = yadornController.get();
+    else if (backend)
+        route = backend.get();
+    else
+        route = xuBackend.get();
+}
+
 void WYBDeviceControllerImpl::closeDevice()
 {
     auto lock = lockCall();
@@ -385,6 +347,8 @@ void WYBDeviceControllerImpl::releaseAll()
     volumeCondition.notify_all();
     if (volumeThread.joinable())
         volumeThread.join();
+    route = nullptr;
+    xuBackend.reset();
     {
         std::lock_guard<std::mutex> guard(volumeMutex);
         volumeData.clear();
@@ -539,41 +503,15 @@ int WYBDeviceControllerImpl::writeBlock(int selector, Block &block)
 int WYBDeviceControllerImpl::writeChecked(int selector, Block &block, const char *failText,
                                           const char *function)
 {
-    const int rc = writeBlock(selector, block);
-    if (rc != kOk)
-        LOG_WARN(function, "%s", failText);
-    return rc;
+    return writeExtensionBlock(*xuControl, selector, block, failText, function);
 }
 
 int WYBDeviceControllerImpl::readBlockDirect(int selector, std::size_t needed, Block &block,
                                              const char *sizeText, const char *readText,
                                              const char *function)
 {
-    if (!xuControl) {
-        LOG_WARN(function, "Device is not opened.");
-        return kNotOpened;
-    }
-    int size = 0;
-    int rc = xuControl->getXUSize(selector, size);
-    if (rc == kOk && (size <= 0 || size > kMaxBlockLength))
-        rc = kRequestFailed;
-    if (rc != kOk) {
-        LOG_WARN(function, "%s", sizeText);
-        return rc;
-    }
-    auto data = std::make_unique<unsigned char[]>(static_cast<std::size_t>(size));
-    rc = xuControl->getXU(selector, data.get(), size);
-    if (rc != kOk) {
-        LOG_WARN(function, "%s", readText);
-        return rc;
-    }
-    block.adopt(data.release(), size);
-    if (static_cast<std::size_t>(size) < needed) {
-        LOG_WARN(function, "Extension block too short. [Selector: %d Size: %d Needed: %zu]",
-                 selector, size, needed);
-        return kRequestFailed;
-    }
-    return kOk;
+    return readExtensionBlock(
+        xuControl.get(), selector, needed, block, sizeText, readText, function);
 }
 
 int WYBDeviceControllerImpl::readFeatureBit(bool supported, int selector, int byte, int bit,
@@ -649,24 +587,35 @@ int WYBDeviceControllerImpl::sendRequest(unsigned char command, unsigned char su
     return rc;
 }
 
-// Routing of the features that only a backend serves.
-template<typename Call>
-int WYBDeviceControllerImpl::backendOnly(Flag flag, const char *function, Call &&call,
-                                         const char *failText)
+// Routing of the features that one backend object serves: the chip or serial-class backend
+// alone (Target::Backend), or the object chosen at open, whichever road it takes
+// (Target::Chosen).
+template <typename Call>
+int WYBDeviceControllerImpl::dispatch(Target target, Flag flag, const char *function, Call &&call)
 {
     auto lock = lockCall();
     if (!checkOpened(function))
         return kNotOpened;
     if (!checkSupported(deviceInfo.get()->*flag, function))
         return kNotSupported;
-    if (!backend) {
+    WYBDeviceControllerBase *object = target == Target::Backend ? backend.get() : route;
+    if (!object) {
         LOG_WARN(function, "Device is not opened.");
         return kNotOpened;
     }
-    const int rc = call(*backend);
-    if (rc != kOk && failText)
-        LOG_WARN(function, "%s", failText);
-    return rc;
+    return call(*object);
+}
+
+template <typename Call>
+int WYBDeviceControllerImpl::backendOnly(
+    Flag flag, const char *function, Call &&call, const char *failText)
+{
+    return dispatch(Target::Backend, flag, function, [&](WYBDeviceControllerBase &b) {
+        const int rc = call(b);
+        if (rc != kOk && failText)
+            LOG_WARN(function, "%s", failText);
+        return rc;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1304,193 +1253,39 @@ int WYBDeviceControllerImpl::getHDMIVersion(WybHDMIVersion &version)
 // ---------------------------------------------------------------------------------------------
 // EDID
 
-// Shared start of the EDID methods: open and flag checks, then the Yadorn HID controller,
-// the backend and the EDID bridge in that order. Answers true when one of them answered.
-template<typename ViaBase, typename ViaBridge>
-bool WYBDeviceControllerImpl::routeEdid(Flag flag, bool useYadorn, int &rc,
-                                        const char *function, ViaBase &&viaBase,
-                                        ViaBridge &&viaBridge)
-{
-    if (!checkOpened(function)) {
-        rc = kNotOpened;
-        return true;
-    }
-    if (!checkSupported(deviceInfo.get()->*flag, function)) {
-        rc = kNotSupported;
-        return true;
-    }
-    if (useYadorn && isYadorn()) {
-        rc = yadornController ? viaBase(static_cast<WYBDeviceControllerBase &>(*yadornController))
-                              : kOk;
-        return true;
-    }
-    if (backend) {
-        rc = viaBase(*backend);
-        return true;
-    }
-    if (edidController) {
-        if (const int bridged = viaBridge(*edidController); bridged != kNoBridgePath) {
-            rc = bridged;
-            return true;
-        }
-    }
-    return false;
-}
-
-// Where the extension unit offers no path for a product: -12 without an extension unit,
-// else "not supported".
-int WYBDeviceControllerImpl::noEdidPath(bool jasornPath, const char *function)
-{
-    if (!xuControl) {
-        LOG_WARN(function, "Device is not opened.");
-        return kNotOpened;
-    }
-    if (!jasornPath) {
-        LOG_DEBUG(function, "Not supported.");
-        return kNotSupported;
-    }
-    return kOk;
-}
-
 int WYBDeviceControllerImpl::getSupportedEDIDDetailedTimings(
     WybList<WybEDIDDetailedTiming> &timings, WybList<WybEDIDDetailedTiming> &extra)
 {
-    auto lock = lockCall();
-    int rc = kOk;
-    if (routeEdid(
-            &WYBDeviceInfo::supportEDIDDetailedTimings, true, rc, __func__,
-            [&](WYBDeviceControllerBase &b) { return b.getSupportedEDIDDetailedTimings(timings, extra); },
-            [&](EDIDController &e) { return e.getSupportedEDIDDetailedTimings(timings); }))
-        return rc;
-    if ((rc = noEdidPath(isJasorn(), __func__)) != kOk)
-        return rc;
-    timings.clear();
-    for (const EDIDDetailedTimingDescriptor &entry : g_jasornSupportedDTDs)
-        timings.pushBack(entry.timing);
-    return kOk;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportEDIDDetailedTimings, __func__,
+        [&](WYBDeviceControllerBase &b) {
+            return b.getSupportedEDIDDetailedTimings(timings, extra);
+        });
 }
 
 int WYBDeviceControllerImpl::restoreEDIDDetailedTimings()
 {
-    auto lock = lockCall();
-    int rc = kOk;
-    if (routeEdid(
-            &WYBDeviceInfo::supportEDIDDetailedTimings, true, rc, __func__,
-            [&](WYBDeviceControllerBase &b) { return b.restoreEDIDDetailedTimings(); },
-            [&](EDIDController &e) { return e.restoreEDIDDetailedTimings(); }))
-        return rc;
-    if ((rc = noEdidPath(isJasorn(), __func__)) != kOk)
-        return rc;
-    Block block;
-    rc = readBlockDirect(kSelectorEdid, kJasornEdidBlockLength, block,
-                         "Failed to get extension size", "Failed to extension data", __func__);
-    if (rc != kOk)
-        return rc;
-    block[kEdidCommand] |= kEdidApplyTiming;
-    block[kEdidWidthCm] = 0xFF;
-    block[kEdidHeightCm] = 0xFF;
-    std::fill(&block[kEdidTiming], &block[kEdidTiming] + kDescriptorLength, 0);
-    return writeChecked(kSelectorEdid, block, "Failed to set extension data", __func__);
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportEDIDDetailedTimings, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.restoreEDIDDetailedTimings(); });
 }
 
 int WYBDeviceControllerImpl::setEDIDDetailedTimings(const WybList<WybEDIDDetailedTiming> &timings,
                                                     int width, int height,
                                                     WybList<WybEDIDDetailedTiming> extra)
 {
-    auto lock = lockCall();
-    int rc = kOk;
-    if (routeEdid(
-            &WYBDeviceInfo::supportEDIDDetailedTimings, true, rc, __func__,
-            [&](WYBDeviceControllerBase &b) {
-                return b.setEDIDDetailedTimings(timings, width, height, extra);
-            },
-            [&](EDIDController &e) {
-                return e.setEDIDDetailedTimings(timings, width, height);
-            }))
-        return rc;
-    if ((rc = noEdidPath(isJasorn(), __func__)) != kOk)
-        return rc;
-    // The block holds one timing; without one there is nothing to apply (and the list access
-    // would throw through the SDK boundary).
-    if (timings.size() == 0) {
-        LOG_WARN(__func__, "No timing given.");
-        return kInvalidArgument;
-    }
-    Block block;
-    rc = readBlockDirect(kSelectorEdid, kJasornEdidBlockLength, block,
-                         "Failed to get extension size", "Failed to extension data", __func__);
-    if (rc != kOk)
-        return rc;
-    block[kEdidCommand] |= kEdidApplyTiming;
-    if (width >= 0)
-        block[kEdidWidthCm] = static_cast<unsigned char>(width & 0xFF);
-    if (height >= 0)
-        block[kEdidHeightCm] = static_cast<unsigned char>(height & 0xFF);
-    const WybEDIDDetailedTiming first = timings.at(0);
-    for (const EDIDDetailedTimingDescriptor &entry : g_jasornSupportedDTDs) {
-        if (entry.timing == first) {
-            std::copy(entry.descriptor, entry.descriptor + kDescriptorLength, &block[kEdidTiming]);
-            break;
-        }
-    }
-    return writeChecked(kSelectorEdid, block, "Failed to set extension data", __func__);
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportEDIDDetailedTimings, __func__,
+        [&](WYBDeviceControllerBase &b) {
+            return b.setEDIDDetailedTimings(timings, width, height, extra);
+        });
 }
 
 int WYBDeviceControllerImpl::getEDIDDetailedTimings(WybList<WybEDIDDetailedTiming> &timings,
                                                     int &width, int &height, bool &vrr,
                                                     WybList<WybEDIDDetailedTiming> &extra)
 {
-    auto lock = lockCall();
-    int rc = kOk;
-    if (routeEdid(
-            &WYBDeviceInfo::supportEDIDDetailedTimings, true, rc, __func__,
-            [&](WYBDeviceControllerBase &b) {
-                return b.getEDIDDetailedTimings(timings, width, height, vrr, extra);
-            },
-            [&](EDIDController &e) {
-                return e.getEDIDDetailedTimings(timings, width, height, vrr);
-            }))
-        return rc;
-    if ((rc = noEdidPath(isJasorn(), __func__)) != kOk)
-        return rc;
-    Block block;
-    rc = readBlockDirect(kSelectorEdid, kJasornEdidBlockLength, block,
-                         "Failed to get extension size", "Failed to extension data", __func__);
-    if (rc != kOk)
-        return rc;
-    block[kEdidCommand] |= kEdidRefreshCopy;
-    block[kEdidSplitter] &= 0xF0;
-    rc = writeChecked(kSelectorEdid, block, "Failed to set extension data", __func__);
-    if (rc != kOk)
-        return rc;
-    // The card needs this long to rebuild its copy of the presented EDID.
-    wyb::platform::Delays::sleep(std::chrono::milliseconds(kEdidRefreshWaitMs));
-    rc = readBlockDirect(kSelectorEdid, kJasornEdidBlockLength, block,
-                         "Failed to get extension size", "Failed to get extension data", __func__);
-    if (rc != kOk)
-        return rc;
-    const unsigned char *edid = &block[kEdidCopy];
-    vrr = Utility::isExistVRR(edid, kEdidCopyLength);
-    timings.clear();
-    int offset = 0;
-    rc = Utility::getDetailedTimingOffset(edid, kEdidCopyLength, 0, offset);
-    if (rc != kOk || offset < 0 || offset + kDescriptorLength > kEdidCopyLength) {
-        LOG_WARN(__func__, "Failed to get detailed timing offset");
-        return rc != kOk ? rc : kRequestFailed;
-    }
-    int timingWidth = 0;
-    int timingHeight = 0;
-    int rate = 0;
-    rc = Utility::parseEDIDDetailedTimingDescriptor(edid + offset, timingWidth, timingHeight, rate);
-    if (rc != kOk) {
-        LOG_WARN(__func__, "Failed to parse detailed timing");
-        return rc;
-    }
-    timings.pushBack(WybEDIDDetailedTiming(WybResolution(timingWidth, timingHeight),
-                                           WybFrameRate(static_cast<unsigned>(rate), 1u)));
-    width = edid[kEdidScreenWidth];
-    height = edid[kEdidScreenHeight];
-    return kOk;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportEDIDDetailedTimings, __func__,
+        [&](WYBDeviceControllerBase &b) {
+            return b.getEDIDDetailedTimings(timings, width, height, vrr, extra);
+        });
 }
 
 int WYBDeviceControllerImpl::setEDIDDetailedTimingForce(const WybEDIDDetailedTiming &timing)
@@ -1509,105 +1304,32 @@ int WYBDeviceControllerImpl::getEDIDDetailedTimingForce(WybEDIDDetailedTiming &t
 
 int WYBDeviceControllerImpl::getEDIDSplitterMode(WybEDIDSplitterMode &mode)
 {
-    auto lock = lockCall();
-    int rc = kOk;
-    if (routeEdid(
-            &WYBDeviceInfo::supportEDIDSplitterMode, true, rc, __func__,
-            [&](WYBDeviceControllerBase &b) { return b.getEDIDSplitterMode(mode); },
-            [&](EDIDController &) { return kNoBridgePath; }))
-        return rc;
-    if (!xuControl) {
-        LOG_WARN(__func__, "Device is not opened.");
-        return kNotOpened;
-    }
-    Block block;
-    if (isJasorn()) {
-        rc = readBlockDirect(kSelectorEdid, kEdidSplitter + 1, block,
-                             "Failed to get extension size", "Failed to extension data", __func__);
-        if (rc != kOk)
-            return rc;
-        const unsigned char value = block[kEdidSplitter];
-        mode = value < 0x10 ? WybEDIDSplitterModeMerge : splitterFromCode(value >> 4);
-        return kOk;
-    }
-    rc = readBlockDirect(kSelectorSettings, kSettingsSplitter + 1, block,
-                         "Failed to get extension size", "Failed to extension data", __func__);
-    if (rc != kOk)
-        return rc;
-    mode = splitterFromCode(block[kSettingsSplitter]);
-    return kOk;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportEDIDSplitterMode, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getEDIDSplitterMode(mode); });
 }
 
 int WYBDeviceControllerImpl::setEDIDSplitterMode(const WybEDIDSplitterMode &mode)
 {
-    auto lock = lockCall();
-    int rc = kOk;
-    if (routeEdid(
-            &WYBDeviceInfo::supportEDIDSplitterMode, true, rc, __func__,
-            [&](WYBDeviceControllerBase &b) { return b.setEDIDSplitterMode(mode); },
-            [&](EDIDController &) { return kNoBridgePath; }))
-        return rc;
-    if (!xuControl) {
-        LOG_WARN(__func__, "Device is not opened.");
-        return kNotOpened;
-    }
-    Block block;
-    const unsigned char code = codeFromSplitter(mode);
-    if (isJasorn()) {
-        rc = readBlockDirect(kSelectorEdid, kEdidSplitter + 1, block,
-                             "Failed to get extension size", "Failed to extension data", __func__);
-        if (rc != kOk)
-            return rc;
-        block[kEdidCommand] |= kEdidRefreshCopy;
-        block[kEdidSplitter] = static_cast<unsigned char>((code << 4) | (block[kEdidSplitter] & 0x0F));
-        return writeChecked(kSelectorEdid, block, "Failed to set extension data", __func__);
-    }
-    rc = readBlockDirect(kSelectorSettings, kSettingsSplitter + 1, block,
-                         "Failed to get extension size", "Failed to extension data", __func__);
-    if (rc != kOk)
-        return rc;
-    block[kSettingsCommand3] = kCommand3Splitter;
-    block[kSettingsSplitter] = code;
-    return writeChecked(kSelectorSettings, block, "Failed to set extension data", __func__);
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportEDIDSplitterMode, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setEDIDSplitterMode(mode); });
 }
 
 int WYBDeviceControllerImpl::getEDIDSize(unsigned long &size)
 {
-    auto lock = lockCall();
-    int rc = kOk;
-    if (routeEdid(
-            &WYBDeviceInfo::supportEDIDExport, false, rc, __func__,
-            [&](WYBDeviceControllerBase &b) { return b.getEDIDSize(size); },
-            [&](EDIDController &e) { return e.getEDIDSize(size); }))
-        return rc;
-    LOG_WARN(__func__, "Device is not opened.");
-    return kNotOpened;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportEDIDExport, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getEDIDSize(size); });
 }
 
 int WYBDeviceControllerImpl::importEDID(unsigned char *buffer, unsigned long size)
 {
-    auto lock = lockCall();
-    int rc = kOk;
-    if (routeEdid(
-            &WYBDeviceInfo::supportEDIDImport, false, rc, __func__,
-            [&](WYBDeviceControllerBase &b) { return b.importEDID(buffer, size); },
-            [&](EDIDController &e) { return e.importEDID(buffer, size); }))
-        return rc;
-    LOG_WARN(__func__, "Device is not opened.");
-    return kNotOpened;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportEDIDImport, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.importEDID(buffer, size); });
 }
 
 int WYBDeviceControllerImpl::exportEDID(unsigned char *buffer, unsigned long size)
 {
-    auto lock = lockCall();
-    int rc = kOk;
-    if (routeEdid(
-            &WYBDeviceInfo::supportEDIDExport, false, rc, __func__,
-            [&](WYBDeviceControllerBase &b) { return b.exportEDID(buffer, size); },
-            [&](EDIDController &e) { return e.exportEDID(buffer, size); }))
-        return rc;
-    LOG_WARN(__func__, "Device is not opened.");
-    return kNotOpened;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportEDIDExport, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.exportEDID(buffer, size); });
 }
 
 // ---------------------------------------------------------------------------------------------

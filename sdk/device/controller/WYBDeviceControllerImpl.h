@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ControllerDeps.h"
-#include "device/backends/EdidTimingTable.h"
+#include "device/backends/ExtensionBlock.h"
 
 #include <condition_variable>
 #include <cstddef>
@@ -19,9 +19,6 @@ namespace WYBSDK::Device::Controller {
 class WYBDeviceControllerBase;
 class YadornDeviceController;
 class EDIDController;
-
-// The four timings a Jasorn card accepts, in the order it offers them.
-extern const std::vector<EDIDDetailedTimingDescriptor> g_jasornSupportedDTDs;
 
 // Thread-safe: one recursive mutex serialises every feature call with the others and with
 // openDevice/closeDevice, because pages, worker threads and the volume and lighting threads
@@ -233,7 +230,7 @@ public:
     int setYadornSourceMode(const WybYadornSourceMode &mode);
 
 private:
-    class Block;
+    using Block = ExtensionBlock;
     using CallLock = std::unique_lock<std::recursive_mutex>;
     using Flag = bool WYBDeviceInfo::*;
     using Requirement = std::function<bool(const WYBDeviceInfo &)>;
@@ -246,6 +243,7 @@ private:
     bool isYadorn() const;
 
     int openPaths(int vendorId, int productId);
+    void chooseBackend();
     void releaseAll();
     void volumeThreadBody();
 
@@ -267,16 +265,15 @@ private:
     int sendRequest(unsigned char command, unsigned char subCommand, std::size_t needed,
                     const char *failText, const char *function);
 
+    enum class Target { Backend, Chosen };
+    template <typename Call>
+    int dispatch(Target target, Flag flag, const char *function, Call &&call);
     template<typename Call>
     int backendOnly(Flag flag, const char *function, Call &&call, const char *failText = nullptr);
     int readQuality(Flag flag, int byte, bool highNibble, WybEncodeQuality &quality,
                     const char *function);
     int writeQuality(Flag flag, int byte, bool highNibble, WybEncodeQuality quality,
-                     const char *failText, const char *function);
-    template<typename ViaBase, typename ViaBridge>
-    bool routeEdid(Flag flag, bool useYadorn, int &rc, const char *function, ViaBase &&viaBase,
-                   ViaBridge &&viaBridge);
-    int noEdidPath(bool jasornPath, const char *function);
+        const char *failText, const char *function);
     int readVersionText(std::string Version::*cache, Requirement requirement, std::string &out,
                         const char *failText, const char *function,
                         const std::function<int(std::string &)> &viaBackend);
@@ -298,6 +295,12 @@ private:
     std::unique_ptr<WYBDeviceControllerBase> backend;
     std::unique_ptr<YadornDeviceController> yadornController;
     std::unique_ptr<EDIDController> edidController;
+    // The extension-unit road of a card with an extension unit (built over xuControl and, for
+    // the bridge cards, edidController, so it is released before them).
+    std::unique_ptr<WYBDeviceControllerBase> xuBackend;
+    // The object the routed feature calls go to, chosen at open; null while closed and for a
+    // device with none.
+    WYBDeviceControllerBase *route = nullptr;
     std::unique_ptr<WYBDeviceInfo> deviceInfo;
     std::vector<unsigned char> volumeData;
     std::thread volumeThread;

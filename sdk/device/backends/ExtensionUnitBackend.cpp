@@ -1,0 +1,133 @@
+// Backend of the cards driven through the maker's UVC extension unit alone.
+#include "ExtensionUnitBackend.h"
+
+#include "ExtensionBlock.h"
+#include "core/SdkStatus.h"
+#include "device/controller/ExtensionLayout.h"
+
+#include <wybsdk/WybLogger.h>
+
+namespace WYBSDK::Device::Controller {
+
+using namespace ::WYBSDK::Status;
+using namespace Layout;
+
+namespace {
+
+// The extension-unit road is the controller implementation's own; its log readers know this
+// module name.
+const char *const MODULE_NAME = "WYBDeviceControllerImpl";
+
+} // namespace
+
+ExtensionUnitBackend::ExtensionUnitBackend(const WYBDeviceInfo &info, UVC::XUControl &xu)
+    : WYBDeviceControllerBase(info)
+    , m_xu(xu)
+{
+}
+
+WybEDIDSplitterMode ExtensionUnitBackend::splitterFromCode(unsigned code)
+{
+    switch (code) {
+    case 0:
+        return WybEDIDSplitterModeMerge;
+    case 1:
+        return WybEDIDSplitterModeInternal;
+    case 2:
+        return WybEDIDSplitterModeCopy;
+    default:
+        return WybEDIDSplitterModeUnknown;
+    }
+}
+
+unsigned char ExtensionUnitBackend::codeFromSplitter(WybEDIDSplitterMode mode)
+{
+    if (mode == WybEDIDSplitterModeCopy)
+        return 2;
+    if (mode == WybEDIDSplitterModeInternal)
+        return 1;
+    return 0;
+}
+
+int ExtensionUnitBackend::readEdidBlock(int selector, std::size_t needed, ExtensionBlock &block,
+    const char *function, const char *readText)
+{
+    return readExtensionBlock(
+        &m_xu, selector, needed, block, "Failed to get extension size", readText, function);
+}
+
+int ExtensionUnitBackend::writeEdidBlock(int selector, ExtensionBlock &block, const char *function)
+{
+    return writeExtensionBlock(m_xu, selector, block, "Failed to set extension data", function);
+}
+
+// The extension unit of these cards holds no EDID timings.
+int ExtensionUnitBackend::getSupportedEDIDDetailedTimings(
+    WybList<WybEDIDDetailedTiming> &, WybList<WybEDIDDetailedTiming> &)
+{
+    WYB_LOG_DEBUG("Not supported.");
+    return kNotSupported;
+}
+
+int ExtensionUnitBackend::restoreEDIDDetailedTimings()
+{
+    WYB_LOG_DEBUG("Not supported.");
+    return kNotSupported;
+}
+
+int ExtensionUnitBackend::setEDIDDetailedTimings(
+    const WybList<WybEDIDDetailedTiming> &, int, int, WybList<WybEDIDDetailedTiming>)
+{
+    WYB_LOG_DEBUG("Not supported.");
+    return kNotSupported;
+}
+
+int ExtensionUnitBackend::getEDIDDetailedTimings(
+    WybList<WybEDIDDetailedTiming> &, int &, int &, bool &, WybList<WybEDIDDetailedTiming> &)
+{
+    WYB_LOG_DEBUG("Not supported.");
+    return kNotSupported;
+}
+
+int ExtensionUnitBackend::getEDIDSplitterMode(WybEDIDSplitterMode &mode)
+{
+    ExtensionBlock block;
+    const int rc = readEdidBlock(kSelectorSettings, kSettingsSplitter + 1, block, __func__);
+    if (rc != kOk)
+        return rc;
+    mode = splitterFromCode(block[kSettingsSplitter]);
+    return kOk;
+}
+
+int ExtensionUnitBackend::setEDIDSplitterMode(const WybEDIDSplitterMode &mode)
+{
+    ExtensionBlock block;
+    const int rc = readEdidBlock(kSelectorSettings, kSettingsSplitter + 1, block, __func__);
+    if (rc != kOk)
+        return rc;
+    block[kSettingsCommand3] = kCommand3Splitter;
+    block[kSettingsSplitter] = codeFromSplitter(mode);
+    return writeEdidBlock(kSelectorSettings, block, __func__);
+}
+
+// The EDID image itself is reachable only through a HID bridge or a chip backend; a card with
+// neither answers as if nothing were open, as the controller always has.
+int ExtensionUnitBackend::getEDIDSize(unsigned long &)
+{
+    WYB_LOG_WARNING("Device is not opened.");
+    return kNotOpened;
+}
+
+int ExtensionUnitBackend::importEDID(unsigned char *, unsigned long)
+{
+    WYB_LOG_WARNING("Device is not opened.");
+    return kNotOpened;
+}
+
+int ExtensionUnitBackend::exportEDID(unsigned char *, unsigned long)
+{
+    WYB_LOG_WARNING("Device is not opened.");
+    return kNotOpened;
+}
+
+} // namespace WYBSDK::Device::Controller

@@ -1,0 +1,50 @@
+// Backend of the cards driven through the maker's UVC extension unit alone.
+#pragma once
+
+#include "device/controller/WYBDeviceControllerBase.h"
+
+namespace WYBSDK::Device::Controller {
+
+class ExtensionBlock;
+
+// The extension-unit road of a card: its EDID splitter in the general-settings block; it has
+// no EDID timings, size, import or export of its own. Families with more on the extension
+// unit (JasornBackend) or beside it (EdidBridgeCardBackend) derive from it.
+//
+// Thread-safety: not locked; the owning controller serialises every call. The extension unit
+// is borrowed from the controller, which keeps it open while the backend lives.
+class ExtensionUnitBackend : public WYBDeviceControllerBase
+{
+public:
+    ExtensionUnitBackend(const WYBDeviceInfo &info, UVC::XUControl &xu);
+
+    int getSupportedEDIDDetailedTimings(
+        WybList<WybEDIDDetailedTiming> &timings, WybList<WybEDIDDetailedTiming> &extra) override;
+    int restoreEDIDDetailedTimings() override;
+    int setEDIDDetailedTimings(const WybList<WybEDIDDetailedTiming> &timings, int width, int height,
+        WybList<WybEDIDDetailedTiming> extra) override;
+    int getEDIDDetailedTimings(WybList<WybEDIDDetailedTiming> &timings, int &width, int &height,
+        bool &vrr, WybList<WybEDIDDetailedTiming> &extra) override;
+    int getEDIDSplitterMode(WybEDIDSplitterMode &mode) override;
+    int setEDIDSplitterMode(const WybEDIDSplitterMode &mode) override;
+    int getEDIDSize(unsigned long &size) override;
+    int importEDID(unsigned char *buffer, unsigned long size) override;
+    int exportEDID(unsigned char *buffer, unsigned long size) override;
+
+protected:
+    // The splitter codes on the device: 0 merge, 1 internal, 2 copy.
+    static WybEDIDSplitterMode splitterFromCode(unsigned code);
+    static unsigned char codeFromSplitter(WybEDIDSplitterMode mode);
+
+    // Reads a whole block, logging the texts the EDID features use.
+    int readEdidBlock(int selector, std::size_t needed, ExtensionBlock &block, const char *function,
+        const char *readText = "Failed to extension data");
+    int writeEdidBlock(int selector, ExtensionBlock &block, const char *function);
+
+    UVC::XUControl &xu() { return m_xu; }
+
+private:
+    UVC::XUControl &m_xu;
+};
+
+} // namespace WYBSDK::Device::Controller
