@@ -19,28 +19,39 @@ constexpr auto kWarning = ::WYBSDK::Log::WybLogLevel::WARNING;
 
 } // namespace
 
-int readExtensionBlock(UVC::XUControl *xu, int selector, std::size_t needed, ExtensionBlock &block,
-    const char *sizeText, const char *readText, const char *function)
+namespace {
+
+int fetch(UVC::XUControl *xu, int selector, int &size, unsigned char *&buffer, const char *function,
+    const char *sizeText, const char *readText)
 {
     if (!xu) {
         WYB_LOG_AS_FUNCTION(function, kWarning, "Device is not opened.");
         return kNotOpened;
     }
-    int size = 0;
-    int rc = xu->getXUSize(selector, size);
-    if (rc == kOk && (size <= 0 || size > Layout::kMaxBlockLength))
+    int length = 0;
+    int rc = xu->getXUSize(selector, length);
+    if (rc == kOk && (length <= 0 || length > Layout::kMaxBlockLength))
         rc = kRequestFailed;
     if (rc != kOk) {
         WYB_LOG_AS_FUNCTION(function, kWarning, "%s", sizeText);
         return rc;
     }
-    auto data = std::make_unique<unsigned char[]>(static_cast<std::size_t>(size));
-    rc = xu->getXU(selector, data.get(), size);
+    auto data = std::make_unique<unsigned char[]>(static_cast<std::size_t>(length));
+    rc = xu->getXU(selector, data.get(), length);
     if (rc != kOk) {
         WYB_LOG_AS_FUNCTION(function, kWarning, "%s", readText);
         return rc;
     }
-    block.adopt(data.release(), size);
+    size = length;
+    buffer = data.release();
+    return kOk;
+}
+
+// Takes the buffer into the block; a block shorter than the bytes the feature touches fails.
+int adopt(ExtensionBlock &block, unsigned char *buffer, int size, std::size_t needed, int selector,
+    const char *function)
+{
+    block.adopt(buffer, size);
     if (static_cast<std::size_t>(size) < needed) {
         WYB_LOG_AS_FUNCTION(function, kWarning,
             "Extension block too short. [Selector: %d Size: %d Needed: %zu]", selector, size,
@@ -48,6 +59,38 @@ int readExtensionBlock(UVC::XUControl *xu, int selector, std::size_t needed, Ext
         return kRequestFailed;
     }
     return kOk;
+}
+
+} // namespace
+
+int readExtensionBlock(UVC::XUControl *xu, int selector, std::size_t needed, ExtensionBlock &block,
+    const char *sizeText, const char *readText, const char *function)
+{
+    int size = 0;
+    unsigned char *buffer = nullptr;
+    const int rc = fetch(xu, selector, size, buffer, function, sizeText, readText);
+    if (rc != kOk)
+        return rc;
+    return adopt(block, buffer, size, needed, selector, function);
+}
+
+int fetchExtension(UVC::XUControl *xu, int selector, int &size, unsigned char *&buffer)
+{
+    return fetch(xu, selector, size, buffer, "getExtension", "Failed to get extension size",
+        "Failed to get extension value.");
+}
+
+int readSettingsBlock(UVC::XUControl *xu, int selector, std::size_t needed, ExtensionBlock &block,
+    const char *function)
+{
+    int size = 0;
+    unsigned char *buffer = nullptr;
+    int rc = fetchExtension(xu, selector, size, buffer);
+    if (rc == kOk)
+        rc = adopt(block, buffer, size, needed, selector, function);
+    if (rc != kOk)
+        WYB_LOG_AS_FUNCTION(function, kWarning, "Failed to get extension.");
+    return rc;
 }
 
 int writeExtensionBlock(UVC::XUControl &xu, int selector, ExtensionBlock &block,

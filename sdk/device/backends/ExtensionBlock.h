@@ -35,6 +35,16 @@ private:
 int readExtensionBlock(UVC::XUControl *xu, int selector, std::size_t needed, ExtensionBlock &block,
     const char *sizeText, const char *readText, const char *function);
 
+// GET_LEN, then GET_CUR of the block of `selector` into a new buffer that the caller releases
+// with delete[]; nothing is handed out on failure. Logged as the controller's getExtension
+// step.
+int fetchExtension(UVC::XUControl *xu, int selector, int &size, unsigned char *&buffer);
+
+// The read of a feature's settings block: fetchExtension, then the length check against
+// `needed`; a failure logs "Failed to get extension." under `function`.
+int readSettingsBlock(UVC::XUControl *xu, int selector, std::size_t needed, ExtensionBlock &block,
+    const char *function);
+
 // Writes the whole block back to `selector` (SET_CUR); a failure logs `failText`.
 int writeExtensionBlock(UVC::XUControl &xu, int selector, ExtensionBlock &block,
     const char *failText, const char *function);

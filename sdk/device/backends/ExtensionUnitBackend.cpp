@@ -110,24 +110,71 @@ int ExtensionUnitBackend::setEDIDSplitterMode(const WybEDIDSplitterMode &mode)
     return writeEdidBlock(kSelectorSettings, block, __func__);
 }
 
-// The EDID image itself is reachable only through a HID bridge or a chip backend; a card with
-// neither answers as if nothing were open, as the controller always has.
+int ExtensionUnitBackend::noRoad(const char *function)
+{
+    WYB_LOG_AS_FUNCTION(function, ::WYBSDK::Log::WybLogLevel::WARNING, "Device is not opened.");
+    return kNotOpened;
+}
+
+// The EDID image itself is reachable only through a HID bridge or a chip backend.
 int ExtensionUnitBackend::getEDIDSize(unsigned long &)
 {
-    WYB_LOG_WARNING("Device is not opened.");
-    return kNotOpened;
+    return noRoad(__func__);
 }
 
 int ExtensionUnitBackend::importEDID(unsigned char *, unsigned long)
 {
-    WYB_LOG_WARNING("Device is not opened.");
-    return kNotOpened;
+    return noRoad(__func__);
 }
 
 int ExtensionUnitBackend::exportEDID(unsigned char *, unsigned long)
 {
-    WYB_LOG_WARNING("Device is not opened.");
-    return kNotOpened;
+    return noRoad(__func__);
+}
+
+int ExtensionUnitBackend::getHDCPMode(bool &enabled)
+{
+    ExtensionBlock block;
+    const int rc = readSettingsBlock(&m_xu, kSelectorSettings, kSettingsHdcp + 1, block, __func__);
+    if (rc != kOk)
+        return rc;
+    enabled = block[kSettingsHdcp] == 1;
+    return kOk;
+}
+
+int ExtensionUnitBackend::setHDCPMode(const bool &enabled)
+{
+    ExtensionBlock block;
+    const int rc = readSettingsBlock(&m_xu, kSelectorSettings, kSettingsHdcp + 1, block, __func__);
+    if (rc != kOk)
+        return rc;
+    const unsigned char value = enabled ? 1 : 0;
+    if (block[kSettingsHdcp] == value)
+        return kOk;
+    block[kSettingsCommand1] = kCommandHdcp;
+    block[kSettingsHdcp] = value;
+    return writeExtensionBlock(
+        m_xu, kSelectorSettings, block, "Failed to set hdcp mode.", __func__);
+}
+
+int ExtensionUnitBackend::getHDMIVersion(WybHDMIVersion &)
+{
+    return noRoad(__func__);
+}
+
+int ExtensionUnitBackend::setHDMIVersion(const WybHDMIVersion &)
+{
+    return noRoad(__func__);
+}
+
+int ExtensionUnitBackend::getYadornSourceMode(WybYadornSourceMode &)
+{
+    return noRoad(__func__);
+}
+
+int ExtensionUnitBackend::setYadornSourceMode(const WybYadornSourceMode &)
+{
+    return noRoad(__func__);
 }
 
 } // namespace WYBSDK::Device::Controller

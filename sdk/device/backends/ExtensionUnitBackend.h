@@ -7,8 +7,9 @@ namespace WYBSDK::Device::Controller {
 
 class ExtensionBlock;
 
-// The extension-unit road of a card: its EDID splitter in the general-settings block; it has
-// no EDID timings, size, import or export of its own. Families with more on the extension
+// The extension-unit road of a card: HDCP detection and the EDID splitter in the
+// general-settings block. It has no EDID timings, EDID image, HDMI version or source mode of
+// its own. Families with more on the extension
 // unit (JasornBackend) or beside it (EdidBridgeCardBackend) derive from it.
 //
 // Thread-safety: not locked; the owning controller serialises every call. The extension unit
@@ -30,6 +31,12 @@ public:
     int getEDIDSize(unsigned long &size) override;
     int importEDID(unsigned char *buffer, unsigned long size) override;
     int exportEDID(unsigned char *buffer, unsigned long size) override;
+    int getHDCPMode(bool &enabled) override;
+    int setHDCPMode(const bool &enabled) override;
+    int getHDMIVersion(WybHDMIVersion &version) override;
+    int setHDMIVersion(const WybHDMIVersion &version) override;
+    int getYadornSourceMode(WybYadornSourceMode &mode) override;
+    int setYadornSourceMode(const WybYadornSourceMode &mode) override;
 
 protected:
     // The splitter codes on the device: 0 merge, 1 internal, 2 copy.
@@ -42,6 +49,10 @@ protected:
     int writeEdidBlock(int selector, ExtensionBlock &block, const char *function);
 
     UVC::XUControl &xu() { return m_xu; }
+
+    // The answer of a feature the extension unit has no road for: the card is treated as if
+    // nothing that serves it were open.
+    static int noRoad(const char *function);
 
 private:
     UVC::XUControl &m_xu;

@@ -445,27 +445,7 @@ int WYBDeviceControllerImpl::getExtension(bool supported, int selector, int &siz
         LOG_DEBUG("getExtension", "Not supported.");
         return kNotSupported;
     }
-    if (!xuControl) {
-        LOG_WARN("getExtension", "Device is not opened.");
-        return kNotOpened;
-    }
-    int length = 0;
-    int rc = xuControl->getXUSize(selector, length);
-    if (rc == kOk && (length <= 0 || length > kMaxBlockLength))
-        rc = kRequestFailed;
-    if (rc != kOk) {
-        LOG_WARN("getExtension", "Failed to get extension size");
-        return rc;
-    }
-    auto data = std::make_unique<unsigned char[]>(static_cast<std::size_t>(length));
-    rc = xuControl->getXU(selector, data.get(), length);
-    if (rc != kOk) {
-        LOG_WARN("getExtension", "Failed to get extension value.");
-        return rc;
-    }
-    size = length;
-    buffer = data.release();
-    return kOk;
+    return fetchExtension(xuControl.get(), selector, size, buffer);
 }
 
 int WYBDeviceControllerImpl::readBlock(bool supported, int selector, std::size_t needed,
@@ -589,9 +569,12 @@ int WYBDeviceControllerImpl::sendRequest(unsigned char command, unsigned char su
 
 // Routing of the features that one backend object serves: the chip or serial-class backend
 // alone (Target::Backend), or the object chosen at open, whichever road it takes
-// (Target::Chosen).
+// (Target::Chosen). A failure of the chip or serial-class backend is logged here with
+// `backendFailText`, since those backends log under their own names; the other roads log
+// their own failures.
 template <typename Call>
-int WYBDeviceControllerImpl::dispatch(Target target, Flag flag, const char *function, Call &&call)
+int WYBDeviceControllerImpl::dispatch(
+    Target target, Flag flag, const char *function, Call &&call, const char *backendFailText)
 {
     auto lock = lockCall();
     if (!checkOpened(function))
@@ -603,19 +586,17 @@ int WYBDeviceControllerImpl::dispatch(Target target, Flag flag, const char *func
         LOG_WARN(function, "Device is not opened.");
         return kNotOpened;
     }
-    return call(*object);
+    const int rc = call(*object);
+    if (rc != kOk && backendFailText && object == backend.get())
+        LOG_WARN(function, "%s", backendFailText);
+    return rc;
 }
 
 template <typename Call>
 int WYBDeviceControllerImpl::backendOnly(
     Flag flag, const char *function, Call &&call, const char *failText)
 {
-    return dispatch(Target::Backend, flag, function, [&](WYBDeviceControllerBase &b) {
-        const int rc = call(b);
-        if (rc != kOk && failText)
-            LOG_WARN(function, "%s", failText);
-        return rc;
-    });
+    return dispatch(Target::Backend, flag, function, std::forward<Call>(call), failText);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -983,64 +964,18 @@ int WYBDeviceControllerImpl::setMJPEGEncodingQuality(const WybEncodeQuality &qua
 
 int WYBDeviceControllerImpl::getHDCPMode(bool &enabled)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (isYadorn()) {
-        if (!yadornController)
-            return kOk;
-        if (!checkSupported(deviceInfo->supportHDCP, __func__))
-            return kNotSupported;
-        return yadornController->getHDCPMode(enabled);
-    }
-    if (backend) {
-        if (!checkSupported(deviceInfo->supportHDCP, __func__))
-            return kNotSupported;
-        const int rc = backend->getHDCPMode(enabled);
-        if (rc != kOk)
-            LOG_WARN(__func__, "Failed to get HDCP mode");
-        return rc;
-    }
-    Block block;
-    const int rc = readSettings(deviceInfo->supportHDCP, kSelectorSettings, kSettingsHdcp + 1,
-                                block, true, __func__);
-    if (rc != kOk)
-        return rc;
-    enabled = block[kSettingsHdcp] == 1;
-    return kOk;
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportHDCP, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getHDCPMode(enabled); },
+        "Failed to get HDCP mode");
 }
 
 int WYBDeviceControllerImpl::setHDCPMode(const bool &enabled)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (isYadorn()) {
-        if (!yadornController)
-            return kOk;
-        if (!checkSupported(deviceInfo->supportHDCP, __func__))
-            return kNotSupported;
-        return yadornController->setHDCPMode(enabled);
-    }
-    if (backend) {
-        if (!checkSupported(deviceInfo->supportHDCP, __func__))
-            return kNotSupported;
-        const int rc = backend->setHDCPMode(enabled);
-        if (rc != kOk)
-            LOG_WARN(__func__, "Failed to set HDCP mode.");
-        return rc;
-    }
-    Block block;
-    const int rc = readSettings(deviceInfo->supportHDCP, kSelectorSettings, kSettingsHdcp + 1,
-                                block, false, __func__);
-    if (rc != kOk)
-        return rc;
-    const unsigned char value = enabled ? 1 : 0;
-    if (block[kSettingsHdcp] == value)
-        return kOk;
-    block[kSettingsCommand1] = kCommandHdcp;
-    block[kSettingsHdcp] = value;
-    return writeChecked(kSelectorSettings, block, "Failed to set hdcp mode.", __func__);
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportHDCP, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setHDCPMode(enabled); },
+        "Failed to set HDCP mode.");
 }
 
 int WYBDeviceControllerImpl::getHDRToSDR(bool &enabled)
@@ -1219,35 +1154,14 @@ int WYBDeviceControllerImpl::getSupportedHDMIVersion(WybList<WybHDMIVersion> &ve
 
 int WYBDeviceControllerImpl::setHDMIVersion(WybHDMIVersion version)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportHDMIVersion, __func__))
-        return kNotSupported;
-    if (isYadorn())
-        return yadornController ? yadornController->setHDMIVersion(version) : kOk;
-    if (!backend) {
-        LOG_WARN(__func__, "Device is not opened.");
-        return kNotOpened;
-    }
-    const WybHDMIVersion copy = version;
-    return backend->setHDMIVersion(copy);
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportHDMIVersion, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setHDMIVersion(version); });
 }
 
 int WYBDeviceControllerImpl::getHDMIVersion(WybHDMIVersion &version)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportHDMIVersion, __func__))
-        return kNotSupported;
-    if (isYadorn())
-        return yadornController ? yadornController->getHDMIVersion(version) : kOk;
-    if (!backend) {
-        LOG_WARN(__func__, "Device is not opened.");
-        return kNotOpened;
-    }
-    return backend->getHDMIVersion(version);
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportHDMIVersion, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getHDMIVersion(version); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -2570,30 +2484,14 @@ int WYBDeviceControllerImpl::setSuffixName(const WybU16String &name)
 
 int WYBDeviceControllerImpl::getYadornSourceMode(WybYadornSourceMode &mode)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportSourceMode, __func__))
-        return kNotSupported;
-    if (!isYadorn()) {
-        LOG_WARN(__func__, "Device is not opened.");
-        return kNotOpened;
-    }
-    return yadornController ? yadornController->getYadornSourceMode(mode) : kOk;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportSourceMode, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getYadornSourceMode(mode); });
 }
 
 int WYBDeviceControllerImpl::setYadornSourceMode(const WybYadornSourceMode &mode)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportSourceMode, __func__))
-        return kNotSupported;
-    if (!isYadorn()) {
-        LOG_WARN(__func__, "Device is not opened.");
-        return kNotOpened;
-    }
-    return yadornController ? yadornController->setYadornSourceMode(mode) : kOk;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportSourceMode, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setYadornSourceMode(mode); });
 }
 
 } // namespace WYBSDK::Device::Controller

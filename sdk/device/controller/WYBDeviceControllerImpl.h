@@ -267,7 +267,8 @@ private:
 
     enum class Target { Backend, Chosen };
     template <typename Call>
-    int dispatch(Target target, Flag flag, const char *function, Call &&call);
+    int dispatch(Target target, Flag flag, const char *function, Call &&call,
+        const char *backendFailText = nullptr);
     template<typename Call>
     int backendOnly(Flag flag, const char *function, Call &&call, const char *failText = nullptr);
     int readQuality(Flag flag, int byte, bool highNibble, WybEncodeQuality &quality,
