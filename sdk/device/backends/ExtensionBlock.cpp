@@ -81,7 +81,7 @@ int fetchExtension(UVC::XUControl *xu, int selector, int &size, unsigned char *&
 }
 
 int readSettingsBlock(UVC::XUControl *xu, int selector, std::size_t needed, ExtensionBlock &block,
-    const char *function)
+    const char *function, const char *failText)
 {
     int size = 0;
     unsigned char *buffer = nullptr;
@@ -89,7 +89,7 @@ int readSettingsBlock(UVC::XUControl *xu, int selector, std::size_t needed, Exte
     if (rc == kOk)
         rc = adopt(block, buffer, size, needed, selector, function);
     if (rc != kOk)
-        WYB_LOG_AS_FUNCTION(function, kWarning, "Failed to get extension.");
+        WYB_LOG_AS_FUNCTION(function, kWarning, "%s", failText);
     return rc;
 }
 

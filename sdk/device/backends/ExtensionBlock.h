@@ -41,9 +41,9 @@ int readExtensionBlock(UVC::XUControl *xu, int selector, std::size_t needed, Ext
 int fetchExtension(UVC::XUControl *xu, int selector, int &size, unsigned char *&buffer);
 
 // The read of a feature's settings block: fetchExtension, then the length check against
-// `needed`; a failure logs "Failed to get extension." under `function`.
+// `needed`; a failure logs `failText` under `function`.
 int readSettingsBlock(UVC::XUControl *xu, int selector, std::size_t needed, ExtensionBlock &block,
-    const char *function);
+    const char *function, const char *failText = "Failed to get extension.");
 
 // Writes the whole block back to `selector` (SET_CUR); a failure logs `failText`.
 int writeExtensionBlock(UVC::XUControl &xu, int selector, ExtensionBlock &block,

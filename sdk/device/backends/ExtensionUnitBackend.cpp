@@ -177,4 +177,33 @@ int ExtensionUnitBackend::setYadornSourceMode(const WybYadornSourceMode &)
     return noRoad(__func__);
 }
 
+int ExtensionUnitBackend::readDebugNibble(int byte, bool &enabled, const char *function)
+{
+    ExtensionBlock block;
+    const int rc = readSettingsBlock(
+        &m_xu, kSelectorSettings, static_cast<std::size_t>(byte) + 1, block, function);
+    if (rc != kOk)
+        return rc;
+    enabled = (block[byte] & 0x0F) == 1;
+    return kOk;
+}
+
+int ExtensionUnitBackend::getDebugState(bool &enabled)
+{
+    return readDebugNibble(kSettingsDebug, enabled, __func__);
+}
+
+int ExtensionUnitBackend::setDebugState(const bool &enabled)
+{
+    ExtensionBlock block;
+    const int rc = readSettingsBlock(&m_xu, kSelectorSettings, kSettingsDebug + 1, block, __func__);
+    if (rc != kOk)
+        return rc;
+    block[kSettingsCommand3] = kCommand3Debug;
+    block[kSettingsDebug] = static_cast<unsigned char>(
+        enabled ? (block[kSettingsDebug] | 1u) : (block[kSettingsDebug] & ~1u));
+    return writeExtensionBlock(
+        m_xu, kSelectorSettings, block, "Failed to set debug state.", __func__);
+}
+
 } // namespace WYBSDK::Device::Controller

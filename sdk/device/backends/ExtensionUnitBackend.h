@@ -7,8 +7,8 @@ namespace WYBSDK::Device::Controller {
 
 class ExtensionBlock;
 
-// The extension-unit road of a card: HDCP detection and the EDID splitter in the
-// general-settings block. It has no EDID timings, EDID image, HDMI version or source mode of
+// The extension-unit road of a card: HDCP detection, the EDID splitter and the debug state in
+// the general-settings block. It has no EDID timings, EDID image, HDMI version or source mode of
 // its own. Families with more on the extension
 // unit (JasornBackend) or beside it (EdidBridgeCardBackend) derive from it.
 //
@@ -37,6 +37,8 @@ public:
     int setHDMIVersion(const WybHDMIVersion &version) override;
     int getYadornSourceMode(WybYadornSourceMode &mode) override;
     int setYadornSourceMode(const WybYadornSourceMode &mode) override;
+    int getDebugState(bool &enabled) override;
+    int setDebugState(const bool &enabled) override;
 
 protected:
     // The splitter codes on the device: 0 merge, 1 internal, 2 copy.
@@ -49,6 +51,9 @@ protected:
     int writeEdidBlock(int selector, ExtensionBlock &block, const char *function);
 
     UVC::XUControl &xu() { return m_xu; }
+
+    // Reads whether the low nibble of a settings byte says "on" (1).
+    int readDebugNibble(int byte, bool &enabled, const char *function);
 
     // The answer of a feature the extension unit has no road for: the card is treated as if
     // nothing that serves it were open.

@@ -14,6 +14,7 @@
 #include "device/backends/ExtensionUnitBackend.h"
 #include "device/backends/JasornBackend.h"
 #include "device/backends/RTKDeviceController.h"
+#include "device/backends/YadornCardBackend.h"
 #include "device/backends/YadornDeviceController.h"
 
 #include "DeviceStateParser.h"
@@ -311,25 +312,22 @@ int WYBDeviceControllerImpl::openPaths(int vendorId, int productId)
     return kOk;
 }
 
-// The one object every routed feature call goes to: the multi-port card's HID controller, a
-// chip or serial-class backend, or the extension-unit road of the card's family.
+// The one object every routed feature call goes to: a chip or serial-class backend, or the
+// extension-unit road of the card's family (the multi-port card's with its HID controller).
 void WYBDeviceControllerImpl::chooseBackend()
 {
     const WYBDeviceInfo &info = *deviceInfo;
     if (xuControl) {
-        if (edidController)
+        if (yadornController)
+            xuBackend = std::make_unique<YadornCardBackend>(info, *xuControl, *yadornController);
+        else if (edidController)
             xuBackend = std::make_unique<EdidBridgeCardBackend>(info, *xuControl, *edidController);
         else if (info.product == WYBProduct::Jasorn)
             xuBackend = std::make_unique<JasornBackend>(info, *xuControl);
         else
             xuBackend = std::make_unique<ExtensionUnitBackend>(info, *xuControl);
     }
-    if (yadornController)
-        route = yadornController.get();
-    else if (backend)
-        route = backend.get();
-    else
-        route = xuBackend.get();
+    route = backend ? backend.get() : xuBackend.get();
 }
 
 void WYBDeviceControllerImpl::closeDevice()
@@ -2270,63 +2268,18 @@ int WYBDeviceControllerImpl::factoryReset()
 
 int WYBDeviceControllerImpl::getDebugState(bool &enabled)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportDebugState, __func__))
-        return kNotSupported;
-    if (!isYadorn() && backend) {
-        const int rc = backend->getDebugState(enabled);
-        if (rc != kOk)
-            LOG_WARN(__func__, "Failed to get debug state.");
-        return rc;
-    }
-    const int byte = isYadorn() ? kSettingsDebugConnect : kSettingsDebug;
-    Block block;
-    const int rc = readSettings(true, kSelectorSettings, static_cast<std::size_t>(byte) + 1, block,
-                                false, __func__);
-    if (rc != kOk)
-        return rc;
-    enabled = (block[byte] & 0x0F) == 1;
-    return kOk;
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportDebugState, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getDebugState(enabled); },
+        "Failed to get debug state.");
 }
 
 int WYBDeviceControllerImpl::setDebugState(const bool &enabled)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportDebugState, __func__))
-        return kNotSupported;
-    Block block;
-    if (isYadorn()) {
-        // The card has two debug channels: its microcontroller over HID and its 9339 part in
-        // the settings block; a failure of the first must not keep the second from switching.
-        if (yadornController && yadornController->setDebugState(enabled) != kOk)
-            LOG_WARN(__func__, "Failed to set mcu debug state.");
-        const int rc = readBlock(true, kSelectorSettings, kSettingsDebugConnect + 1, block,
-                                 __func__);
-        if (rc != kOk) {
-            LOG_WARN(__func__, "Failed to get 9339 extension.");
-            return rc;
-        }
-        block[kSettingsCommand3] = kCommand3DebugConnect;
-        block[kSettingsDebugConnect] = enabled ? 1 : 0;
-        return writeChecked(kSelectorSettings, block, "Failed to set 9339 debug state.", __func__);
-    }
-    if (backend) {
-        const int rc = backend->setDebugState(enabled);
-        if (rc != kOk)
-            LOG_WARN(__func__, "Failed to set debug state.");
-        return rc;
-    }
-    const int rc = readSettings(true, kSelectorSettings, kSettingsDebug + 1, block, false,
-                                __func__);
-    if (rc != kOk)
-        return rc;
-    block[kSettingsCommand3] = kCommand3Debug;
-    setBit(block[kSettingsDebug], 0, enabled);
-    return writeChecked(kSelectorSettings, block, "Failed to set debug state.", __func__);
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportDebugState, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setDebugState(enabled); },
+        "Failed to set debug state.");
 }
 
 int WYBDeviceControllerImpl::getDebugLevel(WybDebugLevel &level)
