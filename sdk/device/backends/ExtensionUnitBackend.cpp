@@ -3,6 +3,7 @@
 
 #include "ExtensionBlock.h"
 #include "core/SdkStatus.h"
+#include "device/controller/DeviceStateParser.h"
 #include "device/controller/ExtensionLayout.h"
 
 #include <wybsdk/WybLogger.h>
@@ -204,6 +205,61 @@ int ExtensionUnitBackend::setDebugState(const bool &enabled)
         enabled ? (block[kSettingsDebug] | 1u) : (block[kSettingsDebug] & ~1u));
     return writeExtensionBlock(
         m_xu, kSelectorSettings, block, "Failed to set debug state.", __func__);
+}
+
+std::size_t ExtensionUnitBackend::stateBlockLength() const
+{
+    return DeviceStateParser::kBlockLength;
+}
+
+int ExtensionUnitBackend::getDeviceState(WybDeviceStateInfo &info)
+{
+    ExtensionBlock block;
+    const int rc = readSettingsBlock(&m_xu, kSelectorState, stateBlockLength(), block, __func__);
+    if (rc != kOk)
+        return rc;
+    DeviceStateParser::parseDeviceState(
+        block.data(), static_cast<std::size_t>(block.size()), &deviceInfo(), info);
+    return kOk;
+}
+
+void ExtensionUnitBackend::patternFromByte(unsigned char, WybLEDPattern &) const { }
+
+unsigned char ExtensionUnitBackend::byteFromPattern(WybLEDPattern) const
+{
+    return 0;
+}
+
+int ExtensionUnitBackend::getSupportedLEDPattern(WybList<WybLEDPattern> &)
+{
+    return kOk;
+}
+
+int ExtensionUnitBackend::getLEDPattern(WybLEDPattern &pattern)
+{
+    ExtensionBlock block;
+    const int rc
+        = readSettingsBlock(&m_xu, kSelectorSettings, kSettingsLedValue + 1, block, __func__);
+    if (rc != kOk)
+        return rc;
+    patternFromByte(block[kSettingsLedValue], pattern);
+    return kOk;
+}
+
+int ExtensionUnitBackend::setLEDPattern(const WybLEDPattern &pattern)
+{
+    ExtensionBlock block;
+    const int rc
+        = readSettingsBlock(&m_xu, kSelectorSettings, kSettingsLedValue + 1, block, __func__);
+    if (rc != kOk)
+        return rc;
+    const unsigned char value = byteFromPattern(pattern);
+    if (block[kSettingsLedValue] == value)
+        return kOk;
+    block[kSettingsCommand1] = kCommandLed;
+    block[kSettingsLedValue] = value;
+    return writeExtensionBlock(
+        m_xu, kSelectorSettings, block, "Failed to set LED Pattern.", __func__);
 }
 
 } // namespace WYBSDK::Device::Controller

@@ -7,9 +7,9 @@ namespace WYBSDK::Device::Controller {
 
 class ExtensionBlock;
 
-// The extension-unit road of a card: HDCP detection, the EDID splitter and the debug state in
-// the general-settings block. It has no EDID timings, EDID image, HDMI version or source mode of
-// its own. Families with more on the extension
+// The extension-unit road of a card: the input-signal state block, and the LED pattern, HDCP
+// detection, the EDID splitter and the debug state in the general-settings block. It has no EDID
+// timings, EDID image, HDMI version or source mode of its own. Families with more on the extension
 // unit (JasornBackend) or beside it (EdidBridgeCardBackend) derive from it.
 //
 // Thread-safety: not locked; the owning controller serialises every call. The extension unit
@@ -39,6 +39,10 @@ public:
     int setYadornSourceMode(const WybYadornSourceMode &mode) override;
     int getDebugState(bool &enabled) override;
     int setDebugState(const bool &enabled) override;
+    int getDeviceState(WybDeviceStateInfo &info) override;
+    int getSupportedLEDPattern(WybList<WybLEDPattern> &patterns) override;
+    int getLEDPattern(WybLEDPattern &pattern) override;
+    int setLEDPattern(const WybLEDPattern &pattern) override;
 
 protected:
     // The splitter codes on the device: 0 merge, 1 internal, 2 copy.
@@ -51,6 +55,13 @@ protected:
     int writeEdidBlock(int selector, ExtensionBlock &block, const char *function);
 
     UVC::XUControl &xu() { return m_xu; }
+
+    // The bytes of the input-signal state block that the parser reads.
+    virtual std::size_t stateBlockLength() const;
+    // The LED byte of a pattern and back; a card without patterns leaves the pattern as it was
+    // and writes 0.
+    virtual void patternFromByte(unsigned char value, WybLEDPattern &pattern) const;
+    virtual unsigned char byteFromPattern(WybLEDPattern pattern) const;
 
     // Reads whether the low nibble of a settings byte says "on" (1).
     int readDebugNibble(int byte, bool &enabled, const char *function);

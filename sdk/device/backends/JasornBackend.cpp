@@ -3,6 +3,7 @@
 
 #include "ExtensionBlock.h"
 #include "core/SdkStatus.h"
+#include "device/controller/DeviceStateParser.h"
 #include "device/controller/ExtensionLayout.h"
 
 #include <wybplatform/Delays.h>
@@ -150,6 +151,43 @@ int JasornBackend::setEDIDSplitterMode(const WybEDIDSplitterMode &mode)
     block[kEdidSplitter]
         = static_cast<unsigned char>((codeFromSplitter(mode) << 4) | (block[kEdidSplitter] & 0x0F));
     return writeEdidBlock(kSelectorEdid, block, __func__);
+}
+
+std::size_t JasornBackend::stateBlockLength() const
+{
+    return DeviceStateParser::kJasornBlockLength;
+}
+
+WybLEDPattern JasornBackend::patternOf(unsigned char value)
+{
+    return value <= kMaxJasornPattern ? static_cast<WybLEDPattern>(value) : WybLEDPatternUnknown;
+}
+
+unsigned char JasornBackend::indexOf(WybLEDPattern pattern)
+{
+    return pattern >= 1 && pattern <= kMaxJasornPattern ? static_cast<unsigned char>(pattern) : 0;
+}
+
+void JasornBackend::patternFromByte(unsigned char value, WybLEDPattern &pattern) const
+{
+    pattern = patternOf(value);
+}
+
+unsigned char JasornBackend::byteFromPattern(WybLEDPattern pattern) const
+{
+    return indexOf(pattern);
+}
+
+void JasornBackend::appendPatterns(WybList<WybLEDPattern> &patterns)
+{
+    for (int pattern = 0; pattern <= kMaxJasornPattern; ++pattern)
+        patterns.pushBack(static_cast<WybLEDPattern>(pattern));
+}
+
+int JasornBackend::getSupportedLEDPattern(WybList<WybLEDPattern> &patterns)
+{
+    appendPatterns(patterns);
+    return kOk;
 }
 
 } // namespace WYBSDK::Device::Controller

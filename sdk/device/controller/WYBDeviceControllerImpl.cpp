@@ -602,27 +602,10 @@ int WYBDeviceControllerImpl::backendOnly(
 
 int WYBDeviceControllerImpl::getDeviceState(WybDeviceStateInfo &info)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (backend) {
-        if (!checkSupported(deviceInfo->supportDeviceState, __func__))
-            return kNotSupported;
-        const int rc = backend->getDeviceState(info);
-        if (rc != kOk)
-            LOG_WARN(__func__, "Failed to get device state");
-        return rc;
-    }
-    const std::size_t needed = isJasorn() ? DeviceStateParser::kJasornBlockLength
-                                          : DeviceStateParser::kBlockLength;
-    Block block;
-    const int rc = readSettings(deviceInfo->supportDeviceState, kSelectorState, needed, block,
-                                true, __func__);
-    if (rc != kOk)
-        return rc;
-    DeviceStateParser::parseDeviceState(block.data(), static_cast<std::size_t>(block.size()),
-                                        deviceInfo.get(), info);
-    return kOk;
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportDeviceState, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getDeviceState(info); },
+        "Failed to get device state");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -648,61 +631,20 @@ int WYBDeviceControllerImpl::getDynamicLighting(bool &enabled)
 
 int WYBDeviceControllerImpl::getSupportedLEDPattern(WybList<WybLEDPattern> &patterns)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportLEDPattern, __func__))
-        return kNotSupported;
-    if (backend)
-        return backend->getSupportedLEDPattern(patterns);
-    if (!xuControl) {
-        LOG_WARN(__func__, "Device is not opened.");
-        return kNotOpened;
-    }
-    if (isJasorn())
-        return getJasornSupportedLEDPattern(patterns);
-    return kOk;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportLEDPattern, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getSupportedLEDPattern(patterns); });
 }
 
 int WYBDeviceControllerImpl::getLEDPattern(WybLEDPattern &pattern)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportLEDPattern, __func__))
-        return kNotSupported;
-    if (backend)
-        return backend->getLEDPattern(pattern);
-    Block block;
-    const int rc = readSettings(true, kSelectorSettings, kSettingsLedValue + 1, block, true,
-                                __func__);
-    if (rc != kOk)
-        return rc;
-    if (isJasorn())
-        pattern = getJasornLEDPattern(block[kSettingsLedValue]);
-    return kOk;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportLEDPattern, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getLEDPattern(pattern); });
 }
 
 int WYBDeviceControllerImpl::setLEDPattern(const WybLEDPattern &pattern)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportLEDPattern, __func__))
-        return kNotSupported;
-    if (backend)
-        return backend->setLEDPattern(pattern);
-    Block block;
-    const int rc = readSettings(true, kSelectorSettings, kSettingsLedValue + 1, block, false,
-                                __func__);
-    if (rc != kOk)
-        return rc;
-    const unsigned char value = isJasorn() ? getJasornLEDIndex(pattern) : 0;
-    if (block[kSettingsLedValue] == value)
-        return kOk;
-    block[kSettingsCommand1] = kCommandLed;
-    block[kSettingsLedValue] = value;
-    return writeChecked(kSelectorSettings, block, "Failed to set LED Pattern.", __func__);
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportLEDPattern, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setLEDPattern(pattern); });
 }
 
 int WYBDeviceControllerImpl::getLEDPatternCapability(const WybLEDPattern &pattern, bool &color,
@@ -838,19 +780,18 @@ int WYBDeviceControllerImpl::getLamornLED(WybLamornLED &led)
 
 int WYBDeviceControllerImpl::getJasornSupportedLEDPattern(WybList<WybLEDPattern> &patterns)
 {
-    for (int pattern = 0; pattern <= kMaxJasornPattern; ++pattern)
-        patterns.pushBack(static_cast<WybLEDPattern>(pattern));
+    JasornBackend::appendPatterns(patterns);
     return kOk;
 }
 
 WybLEDPattern WYBDeviceControllerImpl::getJasornLEDPattern(unsigned char value)
 {
-    return value <= kMaxJasornPattern ? static_cast<WybLEDPattern>(value) : WybLEDPatternUnknown;
+    return JasornBackend::patternOf(value);
 }
 
 unsigned char WYBDeviceControllerImpl::getJasornLEDIndex(WybLEDPattern pattern)
 {
-    return pattern >= 1 && pattern <= kMaxJasornPattern ? static_cast<unsigned char>(pattern) : 0;
+    return JasornBackend::indexOf(pattern);
 }
 
 // ---------------------------------------------------------------------------------------------
