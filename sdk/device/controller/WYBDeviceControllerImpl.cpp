@@ -166,11 +166,6 @@ bool WYBDeviceControllerImpl::isJasorn() const
     return deviceInfo && deviceInfo->product == WYBProduct::Jasorn;
 }
 
-bool WYBDeviceControllerImpl::isYadorn() const
-{
-    return deviceInfo && deviceInfo->product == WYBProduct::Yadorn;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Open and close
 

@@ -1,5 +1,6 @@
-// The object behind the public maker-feature controller: opens a device's control paths and
-// routes every feature to the extension unit, a backend or a HID side controller.
+// The object behind the public maker-feature controller: opens a device's control paths, picks
+// at open the one backend object its routed features go to, and maps the other features to
+// extension-unit blocks.
 #pragma once
 
 #include "ControllerDeps.h"
@@ -240,7 +241,6 @@ private:
     bool checkOpened(const char *function);
     bool checkSupported(bool supported, const char *function);
     bool isJasorn() const;
-    bool isYadorn() const;
 
     int openPaths(int vendorId, int productId);
     void chooseBackend();
