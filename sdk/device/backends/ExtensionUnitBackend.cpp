@@ -133,29 +133,53 @@ int ExtensionUnitBackend::exportEDID(unsigned char *, unsigned long)
     return noRoad(__func__);
 }
 
-int ExtensionUnitBackend::getHDCPMode(bool &enabled)
+int ExtensionUnitBackend::readSettingsFlag(int byte, bool &enabled, const char *function)
 {
     ExtensionBlock block;
-    const int rc = readSettingsBlock(&m_xu, kSelectorSettings, kSettingsHdcp + 1, block, __func__);
+    const int rc = readSettingsBlock(
+        &m_xu, kSelectorSettings, static_cast<std::size_t>(byte) + 1, block, function);
     if (rc != kOk)
         return rc;
-    enabled = block[kSettingsHdcp] == 1;
+    enabled = block[byte] == 1;
     return kOk;
+}
+
+int ExtensionUnitBackend::writeSettingsFlag(int byte, int commandByte, unsigned char command,
+    bool enabled, const char *failText, const char *function)
+{
+    ExtensionBlock block;
+    const int rc = readSettingsBlock(
+        &m_xu, kSelectorSettings, static_cast<std::size_t>(byte) + 1, block, function);
+    if (rc != kOk)
+        return rc;
+    const unsigned char value = enabled ? 1 : 0;
+    if (block[byte] == value)
+        return kOk;
+    block[commandByte] = command;
+    block[byte] = value;
+    return writeExtensionBlock(m_xu, kSelectorSettings, block, failText, function);
+}
+
+int ExtensionUnitBackend::getHDCPMode(bool &enabled)
+{
+    return readSettingsFlag(kSettingsHdcp, enabled, __func__);
 }
 
 int ExtensionUnitBackend::setHDCPMode(const bool &enabled)
 {
-    ExtensionBlock block;
-    const int rc = readSettingsBlock(&m_xu, kSelectorSettings, kSettingsHdcp + 1, block, __func__);
-    if (rc != kOk)
-        return rc;
-    const unsigned char value = enabled ? 1 : 0;
-    if (block[kSettingsHdcp] == value)
-        return kOk;
-    block[kSettingsCommand1] = kCommandHdcp;
-    block[kSettingsHdcp] = value;
-    return writeExtensionBlock(
-        m_xu, kSelectorSettings, block, "Failed to set hdcp mode.", __func__);
+    return writeSettingsFlag(kSettingsHdcp, kSettingsCommand1, kCommandHdcp, enabled,
+        "Failed to set hdcp mode.", __func__);
+}
+
+int ExtensionUnitBackend::getHDRToSDR(bool &enabled)
+{
+    return readSettingsFlag(kSettingsFlag2, enabled, __func__);
+}
+
+int ExtensionUnitBackend::setHDRToSDR(const bool &enabled)
+{
+    return writeSettingsFlag(kSettingsFlag2, kSettingsCommand2, kCommand2HdrOrRecording, enabled,
+        "Failed to set hdr to sdr conversion.", __func__);
 }
 
 int ExtensionUnitBackend::getHDMIVersion(WybHDMIVersion &)

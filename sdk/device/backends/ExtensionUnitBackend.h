@@ -8,9 +8,10 @@ namespace WYBSDK::Device::Controller {
 class ExtensionBlock;
 
 // The extension-unit road of a card: the input-signal state block, and the LED pattern, HDCP
-// detection, the EDID splitter and the debug state in the general-settings block. It has no EDID
-// timings, EDID image, HDMI version or source mode of its own. Families with more on the extension
-// unit (JasornBackend) or beside it (EdidBridgeCardBackend) derive from it.
+// detection, HDR-to-SDR conversion, the EDID splitter and the debug state in the
+// general-settings block. It has no EDID timings, EDID image, HDMI version or source mode of
+// its own. Families with more on the extension unit (JasornBackend) or beside it
+// (EdidBridgeCardBackend, YadornCardBackend) derive from it.
 //
 // Thread-safety: not locked; the owning controller serialises every call. The extension unit
 // is borrowed from the controller, which keeps it open while the backend lives.
@@ -33,6 +34,8 @@ public:
     int exportEDID(unsigned char *buffer, unsigned long size) override;
     int getHDCPMode(bool &enabled) override;
     int setHDCPMode(const bool &enabled) override;
+    int getHDRToSDR(bool &enabled) override;
+    int setHDRToSDR(const bool &enabled) override;
     int getHDMIVersion(WybHDMIVersion &version) override;
     int setHDMIVersion(const WybHDMIVersion &version) override;
     int getYadornSourceMode(WybYadornSourceMode &mode) override;
@@ -55,6 +58,12 @@ protected:
     int writeEdidBlock(int selector, ExtensionBlock &block, const char *function);
 
     UVC::XUControl &xu() { return m_xu; }
+
+    // A settings byte that holds 1 for on; the write sets `command` in `commandByte` and writes
+    // only when the byte changes.
+    int readSettingsFlag(int byte, bool &enabled, const char *function);
+    int writeSettingsFlag(int byte, int commandByte, unsigned char command, bool enabled,
+        const char *failText, const char *function);
 
     // The bytes of the input-signal state block that the parser reads.
     virtual std::size_t stateBlockLength() const;

@@ -914,51 +914,18 @@ int WYBDeviceControllerImpl::setHDCPMode(const bool &enabled)
 
 int WYBDeviceControllerImpl::getHDRToSDR(bool &enabled)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (backend) {
-        if (!checkSupported(deviceInfo->supportHDRToSDR, __func__))
-            return kNotSupported;
-        const int rc = backend->getHDRToSDR(enabled);
-        if (rc != kOk)
-            LOG_WARN(__func__, "Failed to get HDR to SDR state.");
-        return rc;
-    }
-    Block block;
-    const int rc = readSettings(deviceInfo->supportHDRToSDR, kSelectorSettings,
-                                kSettingsFlag2 + 1, block, true, __func__);
-    if (rc != kOk)
-        return rc;
-    enabled = block[kSettingsFlag2] == 1;
-    return kOk;
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportHDRToSDR, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getHDRToSDR(enabled); },
+        "Failed to get HDR to SDR state.");
 }
 
 int WYBDeviceControllerImpl::setHDRToSDR(const bool &enabled)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (backend) {
-        if (!checkSupported(deviceInfo->supportHDRToSDR, __func__))
-            return kNotSupported;
-        const int rc = backend->setHDRToSDR(enabled);
-        if (rc != kOk)
-            LOG_WARN(__func__, "Failed to set HDR to SDR state.");
-        return rc;
-    }
-    Block block;
-    const int rc = readSettings(deviceInfo->supportHDRToSDR, kSelectorSettings,
-                                kSettingsFlag2 + 1, block, false, __func__);
-    if (rc != kOk)
-        return rc;
-    const unsigned char value = enabled ? 1 : 0;
-    if (block[kSettingsFlag2] == value)
-        return kOk;
-    block[kSettingsCommand2] = kCommand2HdrOrRecording;
-    block[kSettingsFlag2] = value;
-    return writeChecked(kSelectorSettings, block, "Failed to set hdr to sdr conversion.",
-                        __func__);
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportHDRToSDR, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setHDRToSDR(enabled); },
+        "Failed to set HDR to SDR state.");
 }
 
 int WYBDeviceControllerImpl::getHDRMetadata(Graph::HDR::WybHDRMetadata &metadata)
