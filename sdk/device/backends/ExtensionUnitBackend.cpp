@@ -133,31 +133,39 @@ int ExtensionUnitBackend::exportEDID(unsigned char *, unsigned long)
     return noRoad(__func__);
 }
 
-int ExtensionUnitBackend::readSettingsFlag(int byte, bool &enabled, const char *function)
+int ExtensionUnitBackend::readSettingsByte(int byte, unsigned char &value, const char *function)
 {
     ExtensionBlock block;
     const int rc = readSettingsBlock(
         &m_xu, kSelectorSettings, static_cast<std::size_t>(byte) + 1, block, function);
     if (rc != kOk)
         return rc;
-    enabled = block[byte] == 1;
+    value = block[byte];
     return kOk;
 }
 
-int ExtensionUnitBackend::writeSettingsFlag(int byte, int commandByte, unsigned char command,
-    bool enabled, const char *failText, const char *function)
+int ExtensionUnitBackend::writeSettingsByte(int byte, int commandByte, unsigned char command,
+    unsigned char value, const char *failText, const char *function)
 {
     ExtensionBlock block;
     const int rc = readSettingsBlock(
         &m_xu, kSelectorSettings, static_cast<std::size_t>(byte) + 1, block, function);
     if (rc != kOk)
         return rc;
-    const unsigned char value = enabled ? 1 : 0;
     if (block[byte] == value)
         return kOk;
     block[commandByte] = command;
     block[byte] = value;
     return writeExtensionBlock(m_xu, kSelectorSettings, block, failText, function);
+}
+
+int ExtensionUnitBackend::readSettingsFlag(int byte, bool &enabled, const char *function)
+{
+    unsigned char value = 0;
+    const int rc = readSettingsByte(byte, value, function);
+    if (rc == kOk)
+        enabled = value == 1;
+    return rc;
 }
 
 int ExtensionUnitBackend::getHDCPMode(bool &enabled)
@@ -167,7 +175,7 @@ int ExtensionUnitBackend::getHDCPMode(bool &enabled)
 
 int ExtensionUnitBackend::setHDCPMode(const bool &enabled)
 {
-    return writeSettingsFlag(kSettingsHdcp, kSettingsCommand1, kCommandHdcp, enabled,
+    return writeSettingsByte(kSettingsHdcp, kSettingsCommand1, kCommandHdcp, enabled ? 1 : 0,
         "Failed to set hdcp mode.", __func__);
 }
 
@@ -178,8 +186,8 @@ int ExtensionUnitBackend::getHDRToSDR(bool &enabled)
 
 int ExtensionUnitBackend::setHDRToSDR(const bool &enabled)
 {
-    return writeSettingsFlag(kSettingsFlag2, kSettingsCommand2, kCommand2HdrOrRecording, enabled,
-        "Failed to set hdr to sdr conversion.", __func__);
+    return writeSettingsByte(kSettingsFlag2, kSettingsCommand2, kCommand2HdrOrRecording,
+        enabled ? 1 : 0, "Failed to set hdr to sdr conversion.", __func__);
 }
 
 int ExtensionUnitBackend::getHDMIVersion(WybHDMIVersion &)
@@ -261,29 +269,28 @@ int ExtensionUnitBackend::getSupportedLEDPattern(WybList<WybLEDPattern> &)
 
 int ExtensionUnitBackend::getLEDPattern(WybLEDPattern &pattern)
 {
-    ExtensionBlock block;
-    const int rc
-        = readSettingsBlock(&m_xu, kSelectorSettings, kSettingsLedValue + 1, block, __func__);
-    if (rc != kOk)
-        return rc;
-    patternFromByte(block[kSettingsLedValue], pattern);
-    return kOk;
+    unsigned char value = 0;
+    const int rc = readSettingsByte(kSettingsLedValue, value, __func__);
+    if (rc == kOk)
+        patternFromByte(value, pattern);
+    return rc;
 }
 
 int ExtensionUnitBackend::setLEDPattern(const WybLEDPattern &pattern)
 {
-    ExtensionBlock block;
-    const int rc
-        = readSettingsBlock(&m_xu, kSelectorSettings, kSettingsLedValue + 1, block, __func__);
-    if (rc != kOk)
-        return rc;
-    const unsigned char value = byteFromPattern(pattern);
-    if (block[kSettingsLedValue] == value)
-        return kOk;
-    block[kSettingsCommand1] = kCommandLed;
-    block[kSettingsLedValue] = value;
-    return writeExtensionBlock(
-        m_xu, kSelectorSettings, block, "Failed to set LED Pattern.", __func__);
+    return writeSettingsByte(kSettingsLedValue, kSettingsCommand1, kCommandLed,
+        byteFromPattern(pattern), "Failed to set LED Pattern.", __func__);
+}
+
+int ExtensionUnitBackend::getLED(unsigned char &value)
+{
+    return readSettingsByte(kSettingsLedValue, value, __func__);
+}
+
+int ExtensionUnitBackend::setLED(const unsigned char &value)
+{
+    return writeSettingsByte(
+        kSettingsLedValue, kSettingsCommand1, kCommandLed, value, "Failed to set LED.", __func__);
 }
 
 } // namespace WYBSDK::Device::Controller

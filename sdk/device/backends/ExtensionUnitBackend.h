@@ -7,7 +7,7 @@ namespace WYBSDK::Device::Controller {
 
 class ExtensionBlock;
 
-// The extension-unit road of a card: the input-signal state block, and the LED pattern, HDCP
+// The extension-unit road of a card: the input-signal state block, and the LED, its pattern, HDCP
 // detection, HDR-to-SDR conversion, the EDID splitter and the debug state in the
 // general-settings block. It has no EDID timings, EDID image, HDMI version or source mode of
 // its own. Families with more on the extension unit (JasornBackend) or beside it
@@ -46,6 +46,8 @@ public:
     int getSupportedLEDPattern(WybList<WybLEDPattern> &patterns) override;
     int getLEDPattern(WybLEDPattern &pattern) override;
     int setLEDPattern(const WybLEDPattern &pattern) override;
+    int getLED(unsigned char &value) override;
+    int setLED(const unsigned char &value) override;
 
 protected:
     // The splitter codes on the device: 0 merge, 1 internal, 2 copy.
@@ -59,11 +61,12 @@ protected:
 
     UVC::XUControl &xu() { return m_xu; }
 
-    // A settings byte that holds 1 for on; the write sets `command` in `commandByte` and writes
-    // only when the byte changes.
-    int readSettingsFlag(int byte, bool &enabled, const char *function);
-    int writeSettingsFlag(int byte, int commandByte, unsigned char command, bool enabled,
+    // One byte of the general-settings block. The write sets `command` in `commandByte` and
+    // writes the block only when the byte changes; a flag is a byte that holds 1 for on.
+    int readSettingsByte(int byte, unsigned char &value, const char *function);
+    int writeSettingsByte(int byte, int commandByte, unsigned char command, unsigned char value,
         const char *failText, const char *function);
+    int readSettingsFlag(int byte, bool &enabled, const char *function);
 
     // The bytes of the input-signal state block that the parser reads.
     virtual std::size_t stateBlockLength() const;

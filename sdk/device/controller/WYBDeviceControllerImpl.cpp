@@ -694,52 +694,26 @@ int WYBDeviceControllerImpl::setLEDPatternDirection(const bool &direction)
 
 int WYBDeviceControllerImpl::getLED(WybLED &led)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportLED, __func__))
-        return kNotSupported;
-    unsigned char value = 0;
-    if (backend) {
-        const int rc = backend->getLED(value);
-        if (rc != kOk)
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportLED, __func__, [&](WYBDeviceControllerBase &b) {
+            unsigned char value = 0;
+            const int rc = b.getLED(value);
+            if (rc == kOk)
+                led = value <= kMaxLedMode ? static_cast<WybLED>(value) : WybLEDUnknown;
             return rc;
-    } else {
-        Block block;
-        const int rc = readSettings(true, kSelectorSettings, kSettingsLedValue + 1, block, true,
-                                    __func__);
-        if (rc != kOk)
-            return rc;
-        value = block[kSettingsLedValue];
-    }
-    led = value <= kMaxLedMode ? static_cast<WybLED>(value) : WybLEDUnknown;
-    return kOk;
+        });
 }
 
 int WYBDeviceControllerImpl::setLED(const WybLED &led)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportLED, __func__))
-        return kNotSupported;
-    if (led < 0 || led > kMaxLedMode) {
-        LOG_WARN(__func__, "Unknown LED value.");
-        return kInvalidArgument;
-    }
-    const unsigned char value = static_cast<unsigned char>(led);
-    if (backend)
-        return backend->setLED(value);
-    Block block;
-    const int rc = readSettings(true, kSelectorSettings, kSettingsLedValue + 1, block, false,
-                                __func__);
-    if (rc != kOk)
-        return rc;
-    if (block[kSettingsLedValue] == value)
-        return kOk;
-    block[kSettingsCommand1] = kCommandLed;
-    block[kSettingsLedValue] = value;
-    return writeChecked(kSelectorSettings, block, "Failed to set LED.", __func__);
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportLED, __func__, [&](WYBDeviceControllerBase &b) {
+            if (led < 0 || led > kMaxLedMode) {
+                LOG_WARN(__func__, "Unknown LED value.");
+                return kInvalidArgument;
+            }
+            return b.setLED(static_cast<unsigned char>(led));
+        });
 }
 
 int WYBDeviceControllerImpl::getLamornLED(WybLamornLED &led)
