@@ -8,6 +8,9 @@
 
 #include <wybsdk/WybLogger.h>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace WYBSDK::Device::Controller {
 
 using namespace ::WYBSDK::Status;
@@ -18,6 +21,15 @@ namespace {
 // The extension-unit road is the controller implementation's own; its log readers know this
 // module name.
 const char *const MODULE_NAME = "WYBDeviceControllerImpl";
+
+// "%u.%u.%u" of a major byte, a minor byte and a 16-bit little-endian build number.
+std::string shortVersion(const unsigned char *bytes)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%u.%u.%u", bytes[0], bytes[1],
+        static_cast<unsigned>(bytes[2] | (bytes[3] << 8)));
+    return text;
+}
 
 } // namespace
 
@@ -291,6 +303,113 @@ int ExtensionUnitBackend::setLED(const unsigned char &value)
 {
     return writeSettingsByte(
         kSettingsLedValue, kSettingsCommand1, kCommandLed, value, "Failed to set LED.", __func__);
+}
+
+std::string ExtensionUnitBackend::joinedBytes(
+    const unsigned char *bytes, int count, const char *format)
+{
+    std::string text;
+    char part[8];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(part, sizeof part, format, bytes[i]);
+        if (i > 0)
+            text += '.';
+        text += part;
+    }
+    return text;
+}
+
+bool ExtensionUnitBackend::versionCountOk(int count)
+{
+    return count > 0 && count <= kMaxVersionBytes;
+}
+
+bool ExtensionUnitBackend::thirdInBlock() const
+{
+    return true;
+}
+
+bool ExtensionUnitBackend::fourthInBlock() const
+{
+    return true;
+}
+
+int ExtensionUnitBackend::readVersions(FirmwareVersions &versions)
+{
+    const char *const function = "getVersion";
+    const WYBDeviceInfo &info = deviceInfo();
+    const bool webcamBlock = info.product == WYBProduct::Mirresk || info.supportKrestelStatus;
+    const bool holesk = info.product == WYBProduct::Holesk;
+    const int selector = webcamBlock || holesk ? kSelectorWebcamVersion : kSelectorVersion;
+
+    // Every byte this model's reader looks at must lie inside the block the device reports.
+    std::size_t needed = 1;
+    auto need = [&needed](long end) {
+        if (end > static_cast<long>(needed))
+            needed = static_cast<std::size_t>(end);
+    };
+    const bool thirdRange = info.thirdVersionOffset > 0 && info.thirdVersionLength > 0;
+    const bool fourthRange = info.fourthVersionOffset > 0 && info.fourthVersionLength > 0;
+    if (webcamBlock) {
+        need(kWebcamVersionEnd);
+    } else if (!holesk) {
+        need(kVersionBlockEnd);
+        if (thirdRange && thirdInBlock())
+            need(static_cast<long>(info.thirdVersionOffset) + info.thirdVersionLength);
+        if (fourthRange && fourthInBlock())
+            need(static_cast<long>(info.fourthVersionOffset) + info.fourthVersionLength);
+    }
+    ExtensionBlock block;
+    const int rc = readExtensionBlock(&m_xu, selector, needed, block,
+        "Failed to get extension size", "Failed to get version data", function);
+    if (rc != kOk)
+        return rc;
+
+    if (webcamBlock) {
+        versions.ap = shortVersion(&block[14]);
+        if (info.supportKrestelStatus
+            && (block[26] != 0 || block[27] != 0 || block[28] != 0 || block[29] != 0))
+            versions.ap = shortVersion(&block[26]);
+        versions.main = shortVersion(&block[18]);
+        versions.sub = shortVersion(&block[22]);
+        versions.third = shortVersion(&block[26]);
+        return kOk;
+    }
+    if (holesk) {
+        const unsigned char *begin = block.data();
+        const unsigned char *end = std::find(begin, begin + block.size(), 0);
+        versions.ap.assign(reinterpret_cast<const char *>(begin), end - begin);
+        return kOk;
+    }
+    return formatVersions(block, versions);
+}
+
+int ExtensionUnitBackend::readThirdVersion(ExtensionBlock &block, std::string &third)
+{
+    const WYBDeviceInfo &info = deviceInfo();
+    if (info.thirdVersionOffset > 0 && versionCountOk(info.thirdVersionLength))
+        third = joinedBytes(&block[info.thirdVersionOffset], info.thirdVersionLength, "%u");
+    return kOk;
+}
+
+int ExtensionUnitBackend::formatVersions(ExtensionBlock &block, FirmwareVersions &versions)
+{
+    const WYBDeviceInfo &info = deviceInfo();
+    if (info.supportMainVersion)
+        versions.main = joinedBytes(&block[14], 4, "%u");
+    if (info.supportSubVersion)
+        versions.sub = joinedBytes(&block[18], 4, "%u");
+    if (info.supportThirdVersion) {
+        const int rc = readThirdVersion(block, versions.third);
+        if (rc != kOk)
+            return rc;
+    }
+    if (info.fourthVersionOffset > 0 && versionCountOk(info.fourthVersionLength))
+        versions.fourth
+            = joinedBytes(&block[info.fourthVersionOffset], info.fourthVersionLength, "%u");
+    if (info.supportAPVersion)
+        versions.ap = joinedBytes(&block[22], 4, "%u");
+    return kOk;
 }
 
 } // namespace WYBSDK::Device::Controller

@@ -3,9 +3,22 @@
 
 #include "device/controller/WYBDeviceControllerBase.h"
 
+#include <string>
+
 namespace WYBSDK::Device::Controller {
 
 class ExtensionBlock;
+
+// The firmware version texts of a device, as the controller caches them.
+struct FirmwareVersions
+{
+    std::string main;
+    std::string sub;
+    std::string third;
+    std::string fourth;
+    std::string ap;
+    std::string driver;
+};
 
 // The extension-unit road of a card: the input-signal state block, and the LED, its pattern, HDCP
 // detection, HDR-to-SDR conversion, the EDID splitter and the debug state in the
@@ -49,6 +62,10 @@ public:
     int getLED(unsigned char &value) override;
     int setLED(const unsigned char &value) override;
 
+    // Reads the version block (the webcam one for the maker's webcams) and fills the texts the
+    // model reports; the others are left as they were.
+    int readVersions(FirmwareVersions &versions);
+
 protected:
     // The splitter codes on the device: 0 merge, 1 internal, 2 copy.
     static WybEDIDSplitterMode splitterFromCode(unsigned code);
@@ -60,6 +77,19 @@ protected:
     int writeEdidBlock(int selector, ExtensionBlock &block, const char *function);
 
     UVC::XUControl &xu() { return m_xu; }
+
+    // Where the model's third and fourth version bytes lie: in the version block unless a
+    // family says otherwise.
+    virtual bool thirdInBlock() const;
+    virtual bool fourthInBlock() const;
+    // The texts of the standard version block, and its third version text.
+    virtual int formatVersions(ExtensionBlock &block, FirmwareVersions &versions);
+    virtual int readThirdVersion(ExtensionBlock &block, std::string &third);
+    // `count` bytes printed with `format` and joined by dots.
+    static std::string joinedBytes(const unsigned char *bytes, int count, const char *format);
+    // A printed byte takes at most four characters with its dot; more than 15 bytes would not
+    // be a version text any more.
+    static bool versionCountOk(int count);
 
     // One byte of the general-settings block. The write sets `command` in `commandByte` and
     // writes the block only when the byte changes; a flag is a byte that holds 1 for on.

@@ -190,4 +190,26 @@ int JasornBackend::getSupportedLEDPattern(WybList<WybLEDPattern> &patterns)
     return kOk;
 }
 
+// The Jasorn has no fourth version in its block.
+bool JasornBackend::fourthInBlock() const
+{
+    return false;
+}
+
+// The Jasorn prints its versions in hexadecimal, from byte 14 on.
+int JasornBackend::formatVersions(ExtensionBlock &block, FirmwareVersions &versions)
+{
+    const WYBDeviceInfo &info = deviceInfo();
+    if (info.supportAPVersion)
+        versions.ap = joinedBytes(&block[14], 4, "%x");
+    if (info.supportMainVersion)
+        versions.main = joinedBytes(&block[18], 4, "%x");
+    if (info.supportSubVersion)
+        versions.sub = joinedBytes(&block[22], 3, "%d");
+    if (info.thirdVersionOffset > 0 && versionCountOk(info.thirdVersionLength))
+        versions.third
+            = joinedBytes(&block[info.thirdVersionOffset], info.thirdVersionLength, "%x");
+    return kOk;
+}
+
 } // namespace WYBSDK::Device::Controller

@@ -43,6 +43,8 @@ protected:
     std::size_t stateBlockLength() const override;
     void patternFromByte(unsigned char value, WybLEDPattern &pattern) const override;
     unsigned char byteFromPattern(WybLEDPattern pattern) const override;
+    bool fourthInBlock() const override;
+    int formatVersions(ExtensionBlock &block, FirmwareVersions &versions) override;
 };
 
 } // namespace WYBSDK::Device::Controller

@@ -113,4 +113,14 @@ int YadornCardBackend::setDebugState(const bool &enabled)
         xu(), kSelectorSettings, block, "Failed to set 9339 debug state.", __func__);
 }
 
+bool YadornCardBackend::thirdInBlock() const
+{
+    return !deviceInfo().supportThirdVersion;
+}
+
+int YadornCardBackend::readThirdVersion(ExtensionBlock &, std::string &third)
+{
+    return m_mcu.getThirdVersion(third, 0, 0);
+}
+
 } // namespace WYBSDK::Device::Controller

@@ -38,6 +38,11 @@ public:
     int getDebugState(bool &enabled) override;
     int setDebugState(const bool &enabled) override;
 
+protected:
+    // The card's third version is its microcontroller's, read over HID.
+    bool thirdInBlock() const override;
+    int readThirdVersion(ExtensionBlock &block, std::string &third) override;
+
 private:
     YadornDeviceController &m_mcu;
 };

@@ -82,28 +82,6 @@ void setBit(unsigned char &byte, int bit, bool on)
     byte = static_cast<unsigned char>(on ? (byte | (1u << bit)) : (byte & ~(1u << bit)));
 }
 
-// "%u.%u.%u" of a major byte, a minor byte and a 16-bit little-endian build number.
-std::string shortVersion(const unsigned char *bytes)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%u.%u.%u", bytes[0], bytes[1],
-                  static_cast<unsigned>(bytes[2] | (bytes[3] << 8)));
-    return text;
-}
-
-std::string joinedBytes(const unsigned char *bytes, int count, const char *format)
-{
-    std::string text;
-    char part[8];
-    for (int i = 0; i < count; ++i) {
-        std::snprintf(part, sizeof part, format, bytes[i]);
-        if (i > 0)
-            text += '.';
-        text += part;
-    }
-    return text;
-}
-
 WybRect unpackRect(const unsigned char *p)
 {
     WybRect rect;
@@ -248,29 +226,33 @@ int WYBDeviceControllerImpl::openPaths(int vendorId, int productId)
     if (rc != kOk)
         return rc;
 
-    if (info.product == WYBProduct::Yadorn) {
+    // The side controllers are made before they open, so that the backend over them is chosen
+    // first: opening the EDID bridge asks the firmware version through that backend.
+    std::string serial;
+    if (info.product == WYBProduct::Yadorn)
         yadornController = std::make_unique<YadornDeviceController>(info);
+    if (info.usbProductId == 0x0553 || info.usbProductId == 0x0531) {
+        rc = Utility::parseDeviceSerialNumber(device.id.getString(), serial);
+        if (rc != kOk)
+            return rc;
+        edidController = std::make_unique<EDIDController>();
+    }
+    chooseBackend();
+
+    if (yadornController) {
         rc = yadornController->openDevice(device);
         if (rc != kOk) {
             LOG_WARN("openDevice", "Failed to open hid device");
             return rc;
         }
     }
-
-    if (info.usbProductId == 0x0553 || info.usbProductId == 0x0531) {
-        std::string serial;
-        rc = Utility::parseDeviceSerialNumber(device.id.getString(), serial);
-        if (rc != kOk)
-            return rc;
-        edidController = std::make_unique<EDIDController>();
+    if (edidController) {
         rc = edidController->openDevice(vendorId, productId, serial, isVRRSupported());
         if (rc != kOk) {
             LOG_WARN("openDevice", "Failed to open hid device");
             return rc;
         }
     }
-
-    chooseBackend();
 
     if (info.supportVolumeControl) {
         if (!xuControl)
@@ -1210,89 +1192,11 @@ int WYBDeviceControllerImpl::getDriverVersion(std::string &text)
 int WYBDeviceControllerImpl::getVersion()
 {
     auto lock = lockCall();
-    if (!deviceInfo || !xuControl) {
+    if (!deviceInfo || !xuBackend) {
         LOG_WARN(__func__, "Device is not opened.");
         return kNotOpened;
     }
-    const WYBDeviceInfo &info = *deviceInfo;
-    const bool webcamBlock = info.product == WYBProduct::Mirresk || info.supportKrestelStatus;
-    const bool holesk = info.product == WYBProduct::Holesk;
-    const int selector = webcamBlock || holesk ? kSelectorWebcamVersion : kSelectorVersion;
-
-    // Every byte this model's reader looks at must lie inside the block the device reports.
-    std::size_t needed = 1;
-    auto need = [&needed](long end) {
-        if (end > static_cast<long>(needed))
-            needed = static_cast<std::size_t>(end);
-    };
-    const bool thirdRange = info.thirdVersionOffset > 0 && info.thirdVersionLength > 0;
-    const bool fourthRange = info.fourthVersionOffset > 0 && info.fourthVersionLength > 0;
-    if (webcamBlock) {
-        need(kWebcamVersionEnd);
-    } else if (!holesk) {
-        need(kVersionBlockEnd);
-        if (thirdRange && !(info.supportThirdVersion && info.product == WYBProduct::Yadorn))
-            need(static_cast<long>(info.thirdVersionOffset) + info.thirdVersionLength);
-        if (fourthRange && info.product != WYBProduct::Jasorn)
-            need(static_cast<long>(info.fourthVersionOffset) + info.fourthVersionLength);
-    }
-    Block block;
-    const int rc = readBlockDirect(selector, needed, block, "Failed to get extension size",
-                                   "Failed to get version data", __func__);
-    if (rc != kOk)
-        return rc;
-
-    // A printed byte takes at most four characters with its dot; more than 15 bytes would not
-    // be a version text any more.
-    auto countOk = [](int count) { return count > 0 && count <= kMaxVersionBytes; };
-
-    if (webcamBlock) {
-        version.ap = shortVersion(&block[14]);
-        if (info.supportKrestelStatus
-            && (block[26] != 0 || block[27] != 0 || block[28] != 0 || block[29] != 0))
-            version.ap = shortVersion(&block[26]);
-        version.main = shortVersion(&block[18]);
-        version.sub = shortVersion(&block[22]);
-        version.third = shortVersion(&block[26]);
-        return kOk;
-    }
-    if (holesk) {
-        const unsigned char *begin = block.data();
-        const unsigned char *end = std::find(begin, begin + block.size(), 0);
-        version.ap.assign(reinterpret_cast<const char *>(begin), end - begin);
-        return kOk;
-    }
-    if (info.product == WYBProduct::Jasorn) {
-        if (info.supportAPVersion)
-            version.ap = joinedBytes(&block[14], 4, "%x");
-        if (info.supportMainVersion)
-            version.main = joinedBytes(&block[18], 4, "%x");
-        if (info.supportSubVersion)
-            version.sub = joinedBytes(&block[22], 3, "%d");
-        if (thirdRange && countOk(info.thirdVersionLength))
-            version.third = joinedBytes(&block[info.thirdVersionOffset], info.thirdVersionLength, "%x");
-        return kOk;
-    }
-    if (info.supportMainVersion)
-        version.main = joinedBytes(&block[14], 4, "%u");
-    if (info.supportSubVersion)
-        version.sub = joinedBytes(&block[18], 4, "%u");
-    if (info.supportThirdVersion) {
-        if (info.product == WYBProduct::Yadorn) {
-            if (!yadornController)
-                return kNotOpened;
-            const int thirdRc = yadornController->getThirdVersion(version.third, 0, 0);
-            if (thirdRc != kOk)
-                return thirdRc;
-        } else if (thirdRange && countOk(info.thirdVersionLength)) {
-            version.third = joinedBytes(&block[info.thirdVersionOffset], info.thirdVersionLength, "%u");
-        }
-    }
-    if (fourthRange && countOk(info.fourthVersionLength))
-        version.fourth = joinedBytes(&block[info.fourthVersionOffset], info.fourthVersionLength, "%u");
-    if (info.supportAPVersion)
-        version.ap = joinedBytes(&block[22], 4, "%u");
-    return kOk;
+    return xuBackend->readVersions(version);
 }
 
 // ---------------------------------------------------------------------------------------------

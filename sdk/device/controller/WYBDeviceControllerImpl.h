@@ -5,6 +5,7 @@
 
 #include "ControllerDeps.h"
 #include "device/backends/ExtensionBlock.h"
+#include "device/backends/ExtensionUnitBackend.h"
 
 #include <condition_variable>
 #include <cstddef>
@@ -30,15 +31,7 @@ class WYBDeviceControllerImpl
 {
 public:
     // Six cached firmware version texts, filled on demand and kept across reopening.
-    struct Version
-    {
-        std::string main;
-        std::string sub;
-        std::string third;
-        std::string fourth;
-        std::string ap;
-        std::string driver;
-    };
+    using Version = FirmwareVersions;
 
     explicit WYBDeviceControllerImpl(const WybDevice &device);
     // The id text is not read: such a controller holds an empty record and cannot open.
@@ -298,7 +291,7 @@ private:
     std::unique_ptr<EDIDController> edidController;
     // The extension-unit road of a card with an extension unit (built over xuControl and, for
     // the bridge cards, edidController, so it is released before them).
-    std::unique_ptr<WYBDeviceControllerBase> xuBackend;
+    std::unique_ptr<ExtensionUnitBackend> xuBackend;
     // The object the routed feature calls go to, chosen at open; null while closed and for a
     // device with none.
     WYBDeviceControllerBase *route = nullptr;
