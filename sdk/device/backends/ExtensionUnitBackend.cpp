@@ -6,6 +6,7 @@
 #include "device/controller/DeviceStateParser.h"
 #include "device/controller/ExtensionLayout.h"
 
+#include <wybsdk/WybHDRUtility.h>
 #include <wybsdk/WybLogger.h>
 
 #include <algorithm>
@@ -200,6 +201,37 @@ int ExtensionUnitBackend::setHDRToSDR(const bool &enabled)
 {
     return writeSettingsByte(kSettingsFlag2, kSettingsCommand2, kCommand2HdrOrRecording,
         enabled ? 1 : 0, "Failed to set hdr to sdr conversion.", __func__);
+}
+
+int ExtensionUnitBackend::getHDRMetadata(Graph::HDR::WybHDRMetadata &metadata)
+{
+    ExtensionBlock block;
+    const int rc = readSettingsBlock(&m_xu, kSelectorEdid, 1, block, __func__);
+    if (rc != kOk)
+        return rc;
+    // Byte 0 says whether metadata is present; only then are the values read.
+    if (block[0] != 0 && static_cast<std::size_t>(block.size()) < kHdrMetadataLength) {
+        WYB_LOG_WARNING("Extension block too short. [Selector: %d Size: %d Needed: %zu]",
+            kSelectorEdid, block.size(), kHdrMetadataLength);
+        return kRequestFailed;
+    }
+    Utility::parseHDRMetadata(block.data(), metadata);
+    return kOk;
+}
+
+int ExtensionUnitBackend::getLinkMode(WybLinkMode &mode)
+{
+    unsigned char value = 0;
+    const int rc = readSettingsByte(kSettingsLinkMode, value, __func__);
+    if (rc == kOk)
+        mode = value != 0 ? WybLinkMode1 : WybLinkMode0;
+    return rc;
+}
+
+int ExtensionUnitBackend::setLinkMode(const WybLinkMode &mode)
+{
+    return writeSettingsByte(kSettingsLinkMode, kSettingsCommand3, kCommand3LinkMode,
+        mode != 0 ? 1 : 0, "Failed to set link mode.", __func__);
 }
 
 int ExtensionUnitBackend::getHDMIVersion(WybHDMIVersion &)

@@ -21,10 +21,10 @@ struct FirmwareVersions
 };
 
 // The extension-unit road of a card: the input-signal state block, and the LED, its pattern, HDCP
-// detection, HDR-to-SDR conversion, the EDID splitter and the debug state in the
-// general-settings block. It has no EDID timings, EDID image, HDMI version or source mode of
-// its own. Families with more on the extension unit (JasornBackend) or beside it
-// (EdidBridgeCardBackend, YadornCardBackend) derive from it.
+// detection, HDR-to-SDR conversion, the link mode, the EDID splitter and the debug state in the
+// general-settings block, and the HDR metadata of the EDID block. It has no EDID timings, EDID
+// image, HDMI version or source mode of its own. Families with more on the extension unit
+// (JasornBackend) or beside it (EdidBridgeCardBackend, YadornCardBackend) derive from it.
 //
 // Thread-safety: not locked; the owning controller serialises every call. The extension unit
 // is borrowed from the controller, which keeps it open while the backend lives.
@@ -61,6 +61,9 @@ public:
     int setLEDPattern(const WybLEDPattern &pattern) override;
     int getLED(unsigned char &value) override;
     int setLED(const unsigned char &value) override;
+    int getHDRMetadata(Graph::HDR::WybHDRMetadata &metadata) override;
+    int getLinkMode(WybLinkMode &mode) override;
+    int setLinkMode(const WybLinkMode &mode) override;
 
     // Reads the version block (the webcam one for the maker's webcams) and fills the texts the
     // model reports; the others are left as they were.

@@ -886,29 +886,10 @@ int WYBDeviceControllerImpl::setHDRToSDR(const bool &enabled)
 
 int WYBDeviceControllerImpl::getHDRMetadata(Graph::HDR::WybHDRMetadata &metadata)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (backend) {
-        if (!checkSupported(deviceInfo->supportHDRToSDR, __func__))
-            return kNotSupported;
-        const int rc = backend->getHDRMetadata(metadata);
-        if (rc != kOk)
-            LOG_WARN(__func__, "Failed to get HDR metadata.");
-        return rc;
-    }
-    Block block;
-    int rc = readSettings(deviceInfo->supportHDRToSDR, kSelectorEdid, 1, block, false, __func__);
-    if (rc != kOk)
-        return rc;
-    // Byte 0 says whether metadata is present; only then are the values read.
-    if (block[0] != 0 && static_cast<std::size_t>(block.size()) < kHdrMetadataLength) {
-        LOG_WARN(__func__, "Extension block too short. [Selector: %d Size: %d Needed: %zu]",
-                 kSelectorEdid, block.size(), kHdrMetadataLength);
-        return kRequestFailed;
-    }
-    Utility::parseHDRMetadata(block.data(), metadata);
-    return kOk;
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportHDRToSDR, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getHDRMetadata(metadata); },
+        "Failed to get HDR metadata.");
 }
 
 int WYBDeviceControllerImpl::getRecordCodec(WybMediaCodec &codec)
@@ -1952,50 +1933,18 @@ int WYBDeviceControllerImpl::getColorCheckerAWBStatus(WybColorCheckerAWBStatus &
 
 int WYBDeviceControllerImpl::getLinkMode(WybLinkMode &mode)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportLinkMode, __func__))
-        return kNotSupported;
-    if (backend) {
-        const int rc = backend->getLinkMode(mode);
-        if (rc != kOk)
-            LOG_WARN(__func__, "Failed to get link mode.");
-        return rc;
-    }
-    Block block;
-    const int rc = readSettings(true, kSelectorSettings, kSettingsLinkMode + 1, block, true,
-                                __func__);
-    if (rc != kOk)
-        return rc;
-    mode = block[kSettingsLinkMode] != 0 ? WybLinkMode1 : WybLinkMode0;
-    return kOk;
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportLinkMode, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getLinkMode(mode); },
+        "Failed to get link mode.");
 }
 
 int WYBDeviceControllerImpl::setLinkMode(const WybLinkMode &mode)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportLinkMode, __func__))
-        return kNotSupported;
-    if (backend) {
-        const int rc = backend->setLinkMode(mode);
-        if (rc != kOk)
-            LOG_WARN(__func__, "Failed to set link mode.");
-        return rc;
-    }
-    Block block;
-    const int rc = readSettings(true, kSelectorSettings, kSettingsLinkMode + 1, block, false,
-                                __func__);
-    if (rc != kOk)
-        return rc;
-    const unsigned char value = mode != 0 ? 1 : 0;
-    if (block[kSettingsLinkMode] == value)
-        return kOk;
-    block[kSettingsCommand3] = kCommand3LinkMode;
-    block[kSettingsLinkMode] = value;
-    return writeChecked(kSelectorSettings, block, "Failed to set link mode.", __func__);
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportLinkMode, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setLinkMode(mode); },
+        "Failed to set link mode.");
 }
 
 int WYBDeviceControllerImpl::getKrestelStatus(WybKrestelStatus &status)
