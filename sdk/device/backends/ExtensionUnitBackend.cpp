@@ -23,6 +23,14 @@ namespace {
 // module name.
 const char *const MODULE_NAME = "WYBDeviceControllerImpl";
 
+int levelRange(int &min, int &max, int &step, int top)
+{
+    min = 0;
+    max = top;
+    step = 1;
+    return kOk;
+}
+
 // "%u.%u.%u" of a major byte, a minor byte and a 16-bit little-endian build number.
 std::string shortVersion(const unsigned char *bytes)
 {
@@ -232,6 +240,26 @@ int ExtensionUnitBackend::setLinkMode(const WybLinkMode &mode)
 {
     return writeSettingsByte(kSettingsLinkMode, kSettingsCommand3, kCommand3LinkMode,
         mode != 0 ? 1 : 0, "Failed to set link mode.", __func__);
+}
+
+int ExtensionUnitBackend::getHDMIVolumeRange(int &min, int &max, int &step)
+{
+    return levelRange(min, max, step, kVolumeMax);
+}
+
+int ExtensionUnitBackend::getLineInVolumeRange(int &min, int &max, int &step)
+{
+    return levelRange(min, max, step, kVolumeMax);
+}
+
+int ExtensionUnitBackend::getMicVolumeRange(int &min, int &max, int &step)
+{
+    return levelRange(min, max, step, kMicVolumeMax);
+}
+
+int ExtensionUnitBackend::getHeadphoneVolumeRange(int &min, int &max, int &step)
+{
+    return levelRange(min, max, step, kVolumeMax);
 }
 
 int ExtensionUnitBackend::getHDMIVersion(WybHDMIVersion &)

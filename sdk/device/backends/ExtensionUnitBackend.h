@@ -64,6 +64,11 @@ public:
     int getHDRMetadata(Graph::HDR::WybHDRMetadata &metadata) override;
     int getLinkMode(WybLinkMode &mode) override;
     int setLinkMode(const WybLinkMode &mode) override;
+    // The volume block's levels run 0..20 in steps of 1 (the microphone's 0..4).
+    int getHDMIVolumeRange(int &min, int &max, int &step) override;
+    int getLineInVolumeRange(int &min, int &max, int &step) override;
+    int getMicVolumeRange(int &min, int &max, int &step) override;
+    int getHeadphoneVolumeRange(int &min, int &max, int &step) override;
 
     // Reads the version block (the webcam one for the maker's webcams) and fills the texts the
     // model reports; the others are left as they were.

@@ -1183,49 +1183,28 @@ int WYBDeviceControllerImpl::getVersion()
 // ---------------------------------------------------------------------------------------------
 // Audio
 
-int WYBDeviceControllerImpl::volumeRange(Flag flag, int &min, int &max, int &step, int xuMax,
-                                         int (WYBDeviceControllerBase::*viaBackend)(int &, int &, int &),
-                                         const char *function)
-{
-    auto lock = lockCall();
-    if (!checkOpened(function))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo.get()->*flag, function))
-        return kNotSupported;
-    if (backend)
-        return ((*backend).*viaBackend)(min, max, step);
-    if (xuControl) {
-        min = 0;
-        max = xuMax;
-        step = 1;
-        return kOk;
-    }
-    LOG_WARN(function, "Device is not opened.");
-    return kNotOpened;
-}
-
 int WYBDeviceControllerImpl::getHDMIVolumeRange(int &min, int &max, int &step)
 {
-    return volumeRange(&WYBDeviceInfo::supportHDMIVolume, min, max, step, kVolumeMax,
-                       &WYBDeviceControllerBase::getHDMIVolumeRange, __func__);
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportHDMIVolume, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getHDMIVolumeRange(min, max, step); });
 }
 
 int WYBDeviceControllerImpl::getLineInVolumeRange(int &min, int &max, int &step)
 {
-    return volumeRange(&WYBDeviceInfo::supportLineInVolume, min, max, step, kVolumeMax,
-                       &WYBDeviceControllerBase::getLineInVolumeRange, __func__);
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportLineInVolume, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getLineInVolumeRange(min, max, step); });
 }
 
 int WYBDeviceControllerImpl::getMicVolumeRange(int &min, int &max, int &step)
 {
-    return volumeRange(&WYBDeviceInfo::supportMicVolume, min, max, step, kMicVolumeMax,
-                       &WYBDeviceControllerBase::getMicVolumeRange, __func__);
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportMicVolume, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getMicVolumeRange(min, max, step); });
 }
 
 int WYBDeviceControllerImpl::getHeadphoneVolumeRange(int &min, int &max, int &step)
 {
-    return volumeRange(&WYBDeviceInfo::supportHeadphoneVolume, min, max, step, kVolumeMax,
-                       &WYBDeviceControllerBase::getHeadphoneVolumeRange, __func__);
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportHeadphoneVolume, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getHeadphoneVolumeRange(min, max, step); });
 }
 
 int WYBDeviceControllerImpl::cachedVolume(Flag flag, int index, int *get, const int *set,

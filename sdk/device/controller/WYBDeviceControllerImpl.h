@@ -269,11 +269,8 @@ private:
     int writeQuality(Flag flag, int byte, bool highNibble, WybEncodeQuality quality,
         const char *failText, const char *function);
     int readVersionText(std::string Version::*cache, Requirement requirement, std::string &out,
-                        const char *failText, const char *function,
-                        const std::function<int(std::string &)> &viaBackend);
-    int volumeRange(Flag flag, int &min, int &max, int &step, int xuMax,
-                    int (WYBDeviceControllerBase::*viaBackend)(int &, int &, int &),
-                    const char *function);
+        const char *failText, const char *function,
+        const std::function<int(std::string &)> &viaBackend);
     int cachedVolume(Flag flag, int index, int *get, const int *set, const char *function,
                      const BackendCall &viaBackend);
     int headphoneByte(bool write, unsigned char mask, unsigned char &current,
