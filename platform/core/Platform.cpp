@@ -1,6 +1,7 @@
 // The one place that chooses between the Linux implementations and the device
 // simulator.
 #include "wybplatform/Platform.h"
+#include "wybplatform/ScalerChipCommands.h"
 
 #include <QString>
 #include <atomic>
@@ -141,6 +142,11 @@ bool Platform::simulated()
 {
     loadScenarioFromEnvironment();
     return sim::SimUsbBus::active() != nullptr;
+}
+
+bool Platform::scalerChipAnswers(std::uint32_t command)
+{
+    return scaler::isFirmwareCommand(command) || simulated();
 }
 
 UsbHost &Platform::usbHost() { return pick<UsbHost, LinuxUsbHost, sim::SimUsbHost>(); }

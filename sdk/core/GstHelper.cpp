@@ -1,6 +1,8 @@
 // Media-framework helpers: format tables, back-end element names, caps and pipelines.
 #include "wybsdk/GstHelper.h"
 
+#include "core/SdkStatus.h"
+
 #include "GstCapsText.h"
 #include "WybListImpl.h"
 #include "wybplatform/Delays.h"
@@ -16,6 +18,8 @@
 #include <vector>
 
 namespace WYBSDK {
+
+using namespace ::WYBSDK::Status;
 
 template class WybList<GstElement *>;
 
@@ -301,7 +305,7 @@ int32_t getVideoFormatString(WybVideoFormat format, std::string &mediaType,
                              std::string &formatName)
 {
     if (format == WybVideoFormat::Unknown || format == WybVideoFormat::RGB10A2)
-        return -8;
+        return kUnknownFormat;
     for (const VideoFormatEntry &entry : kVideoFormats) {
         if (entry.format != format)
             continue;
@@ -313,7 +317,7 @@ int32_t getVideoFormatString(WybVideoFormat format, std::string &mediaType,
             formatName = entry.formatName;
         return 0;
     }
-    return -8;
+    return kUnknownFormat;
 }
 
 bool isRGB(WybVideoFormat format)
@@ -750,14 +754,14 @@ int32_t runPipeline(GstElement *pipeline, uint64_t timeoutNs)
 {
     if (!pipeline || gst_element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
         WYB_GST_WARNING("Failed to run the pipeline.");
-        return -9;
+        return kPipelineFailed;
     }
     GstState current = GST_STATE_NULL;
     const GstStateChangeReturn result =
             gst_element_get_state(pipeline, &current, nullptr, static_cast<GstClockTime>(timeoutNs));
     if (result != GST_STATE_CHANGE_SUCCESS || current != GST_STATE_PLAYING) {
         WYB_GST_WARNING("Failed to change pipeline state.");
-        return -9;
+        return kPipelineFailed;
     }
     return 0;
 }

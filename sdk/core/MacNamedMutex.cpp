@@ -1,6 +1,8 @@
 // Named cross-process mutex: waits for the holder instead of breaking its lock.
 #include "MacNamedMutex.h"
 
+#include "core/SdkStatus.h"
+
 #include "wybplatform/Delays.h"
 #include "wybplatform/NamedLock.h"
 
@@ -8,6 +10,8 @@
 #include <thread>
 
 namespace WYBSDK {
+
+using namespace ::WYBSDK::Status;
 namespace Device {
 namespace Controller {
 
@@ -61,9 +65,9 @@ int32_t MacNamedMutex::release()
 {
     std::lock_guard<std::mutex> guard(m_stateMutex);
     if (!m_held)
-        return -1;
+        return kFailed;
     m_held = false;
-    return m_lock->unlock() == 0 ? 0 : -1;
+    return m_lock->unlock() == 0 ? kOk : kFailed;
 }
 
 } // namespace Controller

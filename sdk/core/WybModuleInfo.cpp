@@ -1,10 +1,14 @@
 // Reports the optional modules; this platform loads none of them.
 #include "wybsdk/WybModuleInfo.h"
 
+#include "core/SdkStatus.h"
+
 #include "SDKModule.h"
 #include "wybsdk/WybLogger.h"
 
 namespace WYBSDK {
+
+using namespace ::WYBSDK::Status;
 
 namespace {
 
@@ -38,10 +42,10 @@ int32_t WybModuleInfo::loadModule(WybModule module, const wchar_t *)
     for (const int32_t known : kUnavailableModules) {
         if (static_cast<int32_t>(module) == known) {
             WYB_LOG_WARNING("Unloaded module");
-            return -3;
+            return kNotImplemented;
         }
     }
-    return -10;
+    return kInvalidArgument;
 }
 
 void WybModuleInfo::unloadModule(WybModule)

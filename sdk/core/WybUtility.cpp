@@ -1,6 +1,8 @@
 // Text helpers and process facts over /proc and the dynamic loader.
 #include "wybsdk/WybUtility.h"
 
+#include "core/SdkStatus.h"
+
 #include <dlfcn.h>
 #include <sys/stat.h>
 
@@ -8,6 +10,8 @@
 #include <string>
 
 namespace WYBSDK {
+
+using namespace ::WYBSDK::Status;
 namespace Utility {
 
 namespace {
@@ -61,10 +65,10 @@ void replaceAllWString(std::wstring &text, const std::wstring &search,
 int32_t getProcessName(int32_t processId, std::string &name)
 {
     if (processId <= 0)
-        return -16;
+        return kDecodeFailed;
     std::ifstream comm("/proc/" + std::to_string(processId) + "/comm");
     if (!comm.is_open())
-        return -16;
+        return kDecodeFailed;
     std::string line;
     std::getline(comm, line);
     name = line;

@@ -7,6 +7,8 @@
 // with one line: `Foo &Platform::foo() { return pick<Foo, LinuxFoo, SimFoo>(); }`
 #pragma once
 
+#include <cstdint>
+
 namespace wyb::platform {
 
 class UsbHost;
@@ -60,6 +62,11 @@ public:
 
     // True when the simulator serves the platform interfaces.
     static bool simulated();
+
+    // Whether the scaler chip at the other end of the chip I/O library answers `command`: a
+    // real chip knows only its firmware's own codes (ScalerChipCommands.h) and may read any
+    // other as something else; the simulated chip answers every code of the chip layer.
+    static bool scalerChipAnswers(std::uint32_t command);
 };
 
 } // namespace wyb::platform

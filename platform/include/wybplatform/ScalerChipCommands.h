@@ -17,6 +17,13 @@ constexpr std::uint32_t kGetLedByte = 5;     // answer: the LED byte
 constexpr std::uint32_t kSetDolbyDevice = 8; // payload: 0 on, 1 off
 constexpr std::uint32_t kGetDolbyDevice = 9; // answer: 0 when on
 
+// Whether `command` is one of the firmware's own codes above.
+constexpr bool isFirmwareCommand(std::uint32_t command)
+{
+    return command == kSetLedByte || command == kGetLedByte || command == kSetDolbyDevice
+        || command == kGetDolbyDevice;
+}
+
 // Our layer's. The payload's leading parameter bytes, where there are any, are given first.
 constexpr std::uint32_t kGetGpio = 0x2001;            // group, pin -> 1 byte
 constexpr std::uint32_t kGetVideoStable = 0x2002;     // -> u32

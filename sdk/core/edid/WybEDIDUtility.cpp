@@ -1,10 +1,14 @@
 // EDID image decoding and patching on raw byte buffers.
 #include "wybsdk/WybEDIDUtility.h"
 
+#include "core/SdkStatus.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace WYBSDK {
+
+using namespace ::WYBSDK::Status;
 namespace Utility {
 
 namespace {
@@ -71,17 +75,17 @@ int parseEDIDDetailedTimingDescriptor(
     const uint8_t *descriptor, int &width, int &height, int &refreshRate)
 {
     if (descriptor == nullptr)
-        return -10;
+        return kInvalidArgument;
     const int pixelClock = le16(descriptor); // units of 10 kHz
     if (pixelClock == 0)
-        return -10;
+        return kInvalidArgument;
     const int hActive = descriptor[2] | ((descriptor[4] & 0xF0) << 4);
     const int hBlank = descriptor[3] | ((descriptor[4] & 0x0F) << 8);
     const int vActive = descriptor[5] | ((descriptor[7] & 0xF0) << 4);
     const int vBlank = descriptor[6] | ((descriptor[7] & 0x0F) << 8);
     const int total = (hActive + hBlank) * (vActive + vBlank);
     if (total == 0)
-        return -10; // a corrupt descriptor has no rate
+        return kInvalidArgument; // a corrupt descriptor has no rate
     const float rate = static_cast<float>(pixelClock * 10 * 1000) / static_cast<float>(total);
     width = hActive;
     height = vActive;
@@ -95,11 +99,11 @@ int getDetailedTimingOffset(const uint8_t *edid, int length, int slot, int &offs
     case 0:
     case 1: {
         if (edid == nullptr)
-            return -10;
+            return kInvalidArgument;
         // Callers read 18 bytes at the offset; an image that stops short has no such slot.
         const int at = kBaseDescriptorOffsets[slot];
         if (length < at + kDescriptorSize)
-            return -1;
+            return kFailed;
         offset = at;
         return 0;
     }
@@ -108,23 +112,23 @@ int getDetailedTimingOffset(const uint8_t *edid, int length, int slot, int &offs
     case 4:
         return parseEDIDExtensionDetailedTimingOffset(edid, length, slot - 2, offset);
     default:
-        return -10;
+        return kInvalidArgument;
     }
 }
 
 int parseEDIDExtensionDetailedTimingOffset(const uint8_t *edid, int length, int index, int &offset)
 {
     if (edid == nullptr)
-        return -10;
+        return kInvalidArgument;
     if (length <= kExtensionDtdOffsetByte || index < 0)
-        return -1;
+        return kFailed;
     // A DisplayID block or a block map in the first extension has no descriptors at these
     // places; reading its bytes as timings invents modes.
     if (edid[kExtensionTagByte] != kCtaExtensionTag)
-        return -1;
+        return kFailed;
     const int dtdStart = edid[kExtensionDtdOffsetByte];
     if (dtdStart < kCtaHeaderSize)
-        return -1;
+        return kFailed;
     // Descriptors of the CTA-861 block never reach into the block after it; without this limit
     // a 384-byte image would have DisplayID bytes taken for timings.
     const int end = std::min(length, kExtensionEnd);
@@ -141,14 +145,14 @@ int parseEDIDExtensionDetailedTimingOffset(const uint8_t *edid, int length, int 
         }
         ++found;
     }
-    return -1;
+    return kFailed;
 }
 
 int parseDIDType1TimingDetailed(
     const uint8_t *descriptor, int &width, int &height, int &refreshRate, bool &preferred)
 {
     if (descriptor == nullptr || isEmptyType1(descriptor))
-        return -10;
+        return kInvalidArgument;
     const uint32_t pixelClock = descriptor[0] | (descriptor[1] << 8) | (descriptor[2] << 16);
     const int hActive = le16(descriptor + 4);
     const int hBlank = le16(descriptor + 6);
@@ -157,10 +161,10 @@ int parseDIDType1TimingDetailed(
     // The stored sizes are one less than the real ones; the rate is taken from them as stored.
     const float total = static_cast<float>(hActive + hBlank) * static_cast<float>(vActive + vBlank);
     if (total == 0.0f)
-        return -10;
+        return kInvalidArgument;
     const float rate = static_cast<float>(pixelClock) * 10000.0f / total;
     if (rate >= 2147483648.0f)
-        return -10; // a corrupt descriptor: no rate an int can hold
+        return kInvalidArgument; // a corrupt descriptor: no rate an int can hold
     width = hActive + 1;
     height = vActive + 1;
     refreshRate = static_cast<int>(rate);
@@ -171,7 +175,7 @@ int parseDIDType1TimingDetailed(
 int setDIDType1TimingDetailedPreferred(uint8_t *descriptor)
 {
     if (descriptor == nullptr || isEmptyType1(descriptor))
-        return -10;
+        return kInvalidArgument;
     descriptor[3] |= kPreferredBit;
     return 0;
 }
@@ -179,7 +183,7 @@ int setDIDType1TimingDetailedPreferred(uint8_t *descriptor)
 int clearDIDType1TimingDetailedPreferred(uint8_t *descriptor)
 {
     if (descriptor == nullptr || isEmptyType1(descriptor))
-        return -10;
+        return kInvalidArgument;
     descriptor[3] &= static_cast<uint8_t>(~kPreferredBit);
     return 0;
 }
@@ -187,17 +191,17 @@ int clearDIDType1TimingDetailedPreferred(uint8_t *descriptor)
 int getType1TimingDetailedOffset(const uint8_t *edid, int length, int index, int &offset)
 {
     if (edid == nullptr || length < kDisplayIdImageSize)
-        return -10;
+        return kInvalidArgument;
     if (edid[kDisplayIdBlockTag] != kDisplayIdType1Timings)
-        return -10;
+        return kInvalidArgument;
     const int count = edid[kDisplayIdBlockLength] / kType1DescriptorSize;
     if (index < 0 || index >= count)
-        return -10;
+        return kInvalidArgument;
     // A corrupt payload length may claim more descriptors than the block holds: hand out only
     // offsets whose descriptor ends before the latest place of the section checksum.
     const int at = kDisplayIdFirstDescriptor + kType1DescriptorSize * index;
     if (at + kType1DescriptorSize > kDisplayIdLatestChecksum)
-        return -10;
+        return kInvalidArgument;
     offset = at;
     return 0;
 }
@@ -217,7 +221,7 @@ int EDIDBlockChecksum(uint8_t *buffer, int length)
     if (length <= 0)
         return 0;
     if (buffer == nullptr || length % kBlockSize != 0)
-        return -10;
+        return kInvalidArgument;
     for (int block = 0; block < length; block += kBlockSize)
         buffer[block + kBlockSize - 1] = checksumEDID(buffer + block, kBlockSize - 1);
     return 0;
@@ -226,12 +230,12 @@ int EDIDBlockChecksum(uint8_t *buffer, int length)
 int DIDSectionChecksum(uint8_t *buffer, int length)
 {
     if (buffer == nullptr || length < kDisplayIdImageSize)
-        return -10;
+        return kInvalidArgument;
     // The checksum covers the section header and every data block, and follows the last of
     // them; a section shorter than the block is padded after its checksum.
     const int checksumAt = kDisplayIdDataBlocks + buffer[kDisplayIdSectionBytes];
     if (checksumAt > kDisplayIdLatestChecksum)
-        return -10;
+        return kInvalidArgument;
     buffer[checksumAt]
         = checksumEDID(buffer + kDisplayIdSectionStart, checksumAt - kDisplayIdSectionStart);
     return 0;
@@ -242,13 +246,13 @@ int validEDID(const uint8_t *buffer, int length)
     if (length <= 0)
         return 0;
     if (buffer == nullptr || length % kBlockSize != 0)
-        return -10;
+        return kInvalidArgument;
     for (int block = 0; block < length; block += kBlockSize) {
         unsigned sum = 0;
         for (int i = 0; i < kBlockSize; ++i)
             sum += buffer[block + i];
         if ((sum & 0xFF) != 0)
-            return -41;
+            return kForceRefused;
     }
     return 0;
 }

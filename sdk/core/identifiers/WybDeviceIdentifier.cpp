@@ -1,6 +1,8 @@
 // Base64 codec and device identifier parsers.
 #include "wybsdk/WybDeviceIdentifier.h"
 
+#include "core/SdkStatus.h"
+
 #include "wybsdk/MacOperatingSystemVersion.h"
 #include "wybsdk/WybUtility.h"
 
@@ -10,13 +12,15 @@
 #include <vector>
 
 namespace WYBSDK {
+
+using namespace ::WYBSDK::Status;
 namespace Utility {
 
 namespace {
 
-constexpr int kBadIdentifier = -5;
-constexpr int kBadPath = -6;
 constexpr char kFieldSeparator[] = "-";
+// Value of a character that is not a hexadecimal digit.
+constexpr int kNotHexDigit = -1;
 constexpr char kPathSeparator[] = "&&";
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -117,7 +121,7 @@ int hexDigit(char c)
         return c - 'a' + 10;
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
-    return -1;
+    return kNotHexDigit;
 }
 
 // A hexadecimal location: blanks skipped, "0x" optional, digits up to the first non-digit.

@@ -13,6 +13,9 @@ namespace WYBSDK::Device::Controller {
 
 namespace {
 
+// Answer of a send that no report id carried.
+constexpr int kNoReportId = -1;
+
 constexpr std::uint16_t kVendorId = 0x07CA;
 constexpr std::uint16_t kProductId = 0x3132;
 constexpr std::uint16_t kFallbackProductId = 0x0001;
@@ -84,7 +87,7 @@ int CHIDCom::sendWithFallback(Report &report)
     report[0] = 1;
     if (SendDataOut(report, sizeof(Report)))
         return 1;
-    return -1;
+    return kNoReportId;
 }
 
 bool CHIDCom::query(Report &report, int at, std::uint8_t &value)

@@ -1,6 +1,8 @@
 // Backend of the serial-class card: firmware version from the outside firmware tool.
 #include "DavornDeviceController.h"
 
+#include "core/SdkStatus.h"
+
 #include <wybplatform/Delays.h>
 #include <wybplatform/FirmwareTool.h>
 #include <wybplatform/Platform.h>
@@ -12,9 +14,10 @@
 
 namespace WYBSDK::Device::Controller {
 
+using namespace ::WYBSDK::Status;
+
 namespace {
 const char *const MODULE_NAME = "DavornDeviceController";
-constexpr int kVersionNotFound = -15;
 } // namespace
 
 DavornDeviceController::DavornDeviceController(const WYBDeviceInfo &info)
@@ -47,7 +50,7 @@ int DavornDeviceController::getGSVersion(std::string &version)
         return 0;
     }
     WYB_LOG_WARNING("Version not found");
-    return kVersionNotFound;
+    return kVersionFailed;
 }
 
 int DavornDeviceController::getAPVersion(std::string &version)

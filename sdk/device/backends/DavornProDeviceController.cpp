@@ -1,6 +1,8 @@
 // Backend of the serial-class Pro card.
 #include "DavornProDeviceController.h"
 
+#include "core/SdkStatus.h"
+
 #include "CHIDCom.h"
 #include "DavornDeviceController.h"
 
@@ -8,13 +10,11 @@
 
 namespace WYBSDK::Device::Controller {
 
+using namespace ::WYBSDK::Status;
+
 namespace {
 
 const char *const MODULE_NAME = "DavornProDeviceController";
-constexpr int kCannotOpen = -11;
-constexpr int kNotOpened = -12;
-constexpr int kRequestFailed = -13;
-constexpr int kVersionFailed = -16;
 
 // HDCP detection state in the chip's xdata, and the location that makes it take effect.
 constexpr std::uint16_t kHdcpState = 0x611C;
@@ -35,7 +35,7 @@ DavornProDeviceController::~DavornProDeviceController() = default;
 int DavornProDeviceController::openDevice(const WybDevice &)
 {
     m_hid = std::make_unique<CHIDCom>();
-    return m_hid->USBHID_OpenDevice() ? 0 : kCannotOpen;
+    return m_hid->USBHID_OpenDevice() ? 0 : kDeviceNotFound;
 }
 
 void DavornProDeviceController::closeDevice()
@@ -52,7 +52,7 @@ int DavornProDeviceController::getAPVersion(std::string &version)
     char text[100] = {};
     if (!m_hid->GetFwVersion(text, sizeof text)) {
         WYB_LOG_WARNING("Failed to get version1");
-        return kVersionFailed;
+        return kDecodeFailed;
     }
     std::string tool;
     if (DavornDeviceController::getGSVersion(tool) != 0)

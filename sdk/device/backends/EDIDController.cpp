@@ -2,6 +2,8 @@
 // EDID port, the card's table of offerable timings, restore and import/export.
 #include "EDIDController.h"
 
+#include "core/SdkStatus.h"
+
 #include "EdidTimingSlots.h"
 
 #include <wybplatform/Delays.h>
@@ -15,14 +17,12 @@
 
 namespace WYBSDK::Device::Controller {
 
+using namespace ::WYBSDK::Status;
+
 namespace {
 
 const char *const MODULE_NAME = "EDIDController";
 
-constexpr int kBadArgument = -10;
-constexpr int kCannotOpen = -11;
-constexpr int kNotOpened = -12;
-constexpr int kRequestFailed = -13;
 constexpr unsigned long kEdidSize = 256;
 
 // Command record bytes.
@@ -91,7 +91,7 @@ int EDIDController::openDevice(int vendorId, int productId, const std::string &s
         static_cast<std::uint16_t>(vendorId), static_cast<std::uint16_t>(productId), &serial);
     if (!device) {
         WYB_LOG_WARNING("Failed to open hid device");
-        return kCannotOpen;
+        return kDeviceNotFound;
     }
     m_device = std::move(device);
     m_vrrSupported = vrrSupported;
@@ -488,7 +488,7 @@ int EDIDController::setEDIDDetailedTimings(const WybList<WybEDIDDetailedTiming> 
         }
         if (!row) {
             WYB_LOG_WARNING("Unspported detailed timing");
-            return kBadArgument;
+            return kInvalidArgument;
         }
         rows.push_back(row);
     }
@@ -501,7 +501,7 @@ int EDIDController::setEDIDDetailedTimings(const WybList<WybEDIDDetailedTiming> 
     const auto slots = edidTimingSlots(edid, static_cast<int>(kEdidSize));
     if (slots.size() != rows.size()) {
         WYB_LOG_WARNING("EDID count is wrong");
-        return kBadArgument;
+        return kInvalidArgument;
     }
     for (std::size_t j = 0; j < rows.size(); ++j)
         std::memcpy(edid + slots[j].offset, rows[j]->descriptor, 18);
@@ -542,14 +542,8 @@ int EDIDController::getEDIDSize(unsigned long &size)
 
 int EDIDController::importEDID(unsigned char *buffer, unsigned long size)
 {
-    if (!buffer) {
-        WYB_LOG_WARNING("Buffer is nullptr");
-        return kBadArgument;
-    }
-    if (size != kEdidSize) {
-        WYB_LOG_WARNING("Buffer size is not enough");
-        return kBadArgument;
-    }
+    if (const int rc = checkEdidBuffer(buffer, size, kEdidSize, MODULE_NAME, __func__); rc != kOk)
+        return rc;
     if (setEdidBinary(buffer) != 0) {
         WYB_LOG_WARNING("Failed to set EDID binary");
         return kRequestFailed;
@@ -559,14 +553,8 @@ int EDIDController::importEDID(unsigned char *buffer, unsigned long size)
 
 int EDIDController::exportEDID(unsigned char *buffer, unsigned long size)
 {
-    if (!buffer) {
-        WYB_LOG_WARNING("Buffer is nullptr");
-        return kBadArgument;
-    }
-    if (size != kEdidSize) {
-        WYB_LOG_WARNING("Buffer size is not enough");
-        return kBadArgument;
-    }
+    if (const int rc = checkEdidBuffer(buffer, size, kEdidSize, MODULE_NAME, __func__); rc != kOk)
+        return rc;
     if (getEdidBinary(buffer) != 0) {
         WYB_LOG_WARNING("Failed to get EDID binary");
         return kRequestFailed;

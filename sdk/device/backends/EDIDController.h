@@ -2,7 +2,7 @@
 // firmware relays I2C transfers to the registers and EDID port of their HDMI bridge chip.
 #pragma once
 
-#include "device/controller/WYBDeviceControllerImpl.h"
+#include "EdidTimingTable.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,10 +2,12 @@
 // audio, LED, versions and settings.
 #include "RTKDeviceController.h"
 
+#include "core/SdkStatus.h"
+
 #include "EdidTimingSlots.h"
+#include "EdidTimingTable.h"
 #include "ScalerChipApi.h"
 #include "core/MacNamedMutex.h"
-#include "device/controller/WYBDeviceControllerImpl.h"
 
 #include <chipio/chipio.h>
 #include <wybplatform/Delays.h>
@@ -27,21 +29,14 @@
 
 namespace WYBSDK::Device::Controller {
 
+using namespace ::WYBSDK::Status;
+
 namespace sc = wyb::platform::scaler;
 using Chip = ScalerChipApi;
 
 namespace {
 
 const char *const MODULE_NAME = "RTKDeviceController";
-
-constexpr int kLibraryFailed = -1;
-constexpr int kNotSupported = -2;
-constexpr int kBadArgument = -10;
-constexpr int kNotSelected = -11;
-constexpr int kRequestFailed = -13;
-constexpr int kVersionFailed = -15;
-constexpr int kNotForced = -41;
-constexpr int kNoCompanion = -45;
 
 constexpr int kReadGap = 100;
 constexpr int kWriteGap = 200;
@@ -68,31 +63,18 @@ constexpr int kSourceMic = 1;
 constexpr int kSourceLineIn = 2;
 constexpr int kSourceHdmi = 4;
 
-struct DescriptorRow
-{
-    WybEDIDDetailedTiming timing;
-    std::uint8_t bytes[20];
-};
+using Dtd = EDIDDetailedTimingDescriptor;
+using Type1 = DisplayIdTimingDescriptor;
 
 WybEDIDDetailedTiming timing(int width, int height, unsigned rate)
 {
-    return WybEDIDDetailedTiming(WybResolution(width, height), WybFrameRate(rate, 1u));
-}
-
-DescriptorRow row(int width, int height, unsigned rate, std::initializer_list<std::uint8_t> bytes)
-{
-    DescriptorRow entry{};
-    entry.timing = timing(width, height, rate);
-    std::size_t i = 0;
-    for (const std::uint8_t b : bytes)
-        entry.bytes[i++] = b;
-    return entry;
+    return edidTiming(width, height, rate);
 }
 
 // Ready-made 18-byte descriptors that the EDID editor copies into the chip's image.
-const std::vector<DescriptorRow> &supportedDTDs()
+const std::vector<Dtd> &supportedDTDs()
 {
-    static const std::vector<DescriptorRow> table = {
+    static const std::vector<Dtd> table = {
         row(1920, 1080, 60, {0x02, 0x3A, 0x80, 0x18, 0x71, 0x38, 0x2D, 0x40, 0x58, 0x2C, 0x45, 0x00, 0x40, 0x84, 0x63, 0x00, 0x00, 0x1E}),
         row(1920, 1080, 120, {0x04, 0x74, 0x80, 0x18, 0x71, 0x38, 0x2D, 0x40, 0x58, 0x2C, 0x45, 0x00, 0x20, 0x2F, 0x21, 0x00, 0x00, 0x1E}),
         row(1920, 1080, 144, {0xFC, 0x7E, 0x80, 0x88, 0x70, 0x38, 0x12, 0x40, 0x18, 0x20, 0x35, 0x00, 0x20, 0x2F, 0x21, 0x00, 0x00, 0x1E}),
@@ -113,30 +95,21 @@ const std::vector<DescriptorRow> &supportedDTDs()
 }
 
 // Ready-made 20-byte DisplayID type I timings; row 1 carries the preferred bit.
-const std::vector<DescriptorRow> &supportedType1TDs()
+const std::vector<Type1> &supportedType1TDs()
 {
-    static const std::vector<DescriptorRow> table = {
-        row(3840, 2160, 144, {0xA5, 0x08, 0x02, 0x04, 0xFF, 0x0E, 0x9F, 0x00, 0x2F, 0x00, 0x1F, 0x00, 0x6F, 0x08, 0x99, 0x00, 0x02, 0x80, 0x04, 0x00}),
-        row(2560, 1440, 144, {0x9D, 0xE8, 0x00, 0x84, 0xFF, 0x09, 0x77, 0x00, 0x07, 0x00, 0x1F, 0x00, 0x9F, 0x05, 0x66, 0x00, 0x18, 0x80, 0x07, 0x00}),
-        row(2560, 1440, 240, {0xCA, 0x9C, 0x01, 0x04, 0xFF, 0x09, 0x9F, 0x00, 0x2F, 0x80, 0x1F, 0x00, 0x9F, 0x05, 0xB2, 0x00, 0x02, 0x00, 0x04, 0x00}),
-        row(1920, 1080, 360, {0xB5, 0x7A, 0x01, 0x04, 0x7F, 0x07, 0x9F, 0x00, 0x2F, 0x80, 0x1F, 0x00, 0x37, 0x04, 0xD6, 0x00, 0x02, 0x00, 0x04, 0x00}),
-        row(1920, 1080, 144, {0xFB, 0x7E, 0x00, 0x04, 0x7F, 0x07, 0x87, 0x00, 0x17, 0x00, 0x1F, 0x00, 0x37, 0x04, 0x11, 0x00, 0x02, 0x80, 0x04, 0x00}),
-        row(3440, 1440, 120, {0x52, 0x01, 0x01, 0x06, 0x6F, 0x0D, 0x9F, 0x00, 0x2F, 0x80, 0x1F, 0x00, 0x9F, 0x05, 0x54, 0x00, 0x02, 0x00, 0x09, 0x00}),
-        row(2560, 1440, 120, {0x6E, 0xC2, 0x00, 0x04, 0xFF, 0x09, 0x9F, 0x00, 0x2F, 0x80, 0x1F, 0x00, 0x9F, 0x05, 0x54, 0x00, 0x02, 0x00, 0x04, 0x00}),
-        row(1920, 1080, 240, {0xA2, 0xD3, 0x00, 0x04, 0x7F, 0x07, 0x87, 0x00, 0x17, 0x00, 0x1F, 0x00, 0x37, 0x04, 0x11, 0x00, 0x02, 0x80, 0x04, 0x00}),
-        row(1920, 1080, 60, {0x01, 0x3A, 0x00, 0x04, 0x7F, 0x07, 0x17, 0x01, 0x57, 0x80, 0x2B, 0x00, 0x37, 0x04, 0x2C, 0x00, 0x03, 0x80, 0x04, 0x00}),
-        row(3440, 1440, 175, {0x8B, 0x81, 0x01, 0x06, 0x6F, 0x0D, 0x9F, 0x00, 0x2F, 0x80, 0x1F, 0x00, 0x9F, 0x05, 0x7E, 0x00, 0x02, 0x00, 0x09, 0x00}),
+    static const std::vector<Type1> table = {
+        row<20>(3840, 2160, 144, {0xA5, 0x08, 0x02, 0x04, 0xFF, 0x0E, 0x9F, 0x00, 0x2F, 0x00, 0x1F, 0x00, 0x6F, 0x08, 0x99, 0x00, 0x02, 0x80, 0x04, 0x00}),
+        row<20>(2560, 1440, 144, {0x9D, 0xE8, 0x00, 0x84, 0xFF, 0x09, 0x77, 0x00, 0x07, 0x00, 0x1F, 0x00, 0x9F, 0x05, 0x66, 0x00, 0x18, 0x80, 0x07, 0x00}),
+        row<20>(2560, 1440, 240, {0xCA, 0x9C, 0x01, 0x04, 0xFF, 0x09, 0x9F, 0x00, 0x2F, 0x80, 0x1F, 0x00, 0x9F, 0x05, 0xB2, 0x00, 0x02, 0x00, 0x04, 0x00}),
+        row<20>(1920, 1080, 360, {0xB5, 0x7A, 0x01, 0x04, 0x7F, 0x07, 0x9F, 0x00, 0x2F, 0x80, 0x1F, 0x00, 0x37, 0x04, 0xD6, 0x00, 0x02, 0x00, 0x04, 0x00}),
+        row<20>(1920, 1080, 144, {0xFB, 0x7E, 0x00, 0x04, 0x7F, 0x07, 0x87, 0x00, 0x17, 0x00, 0x1F, 0x00, 0x37, 0x04, 0x11, 0x00, 0x02, 0x80, 0x04, 0x00}),
+        row<20>(3440, 1440, 120, {0x52, 0x01, 0x01, 0x06, 0x6F, 0x0D, 0x9F, 0x00, 0x2F, 0x80, 0x1F, 0x00, 0x9F, 0x05, 0x54, 0x00, 0x02, 0x00, 0x09, 0x00}),
+        row<20>(2560, 1440, 120, {0x6E, 0xC2, 0x00, 0x04, 0xFF, 0x09, 0x9F, 0x00, 0x2F, 0x80, 0x1F, 0x00, 0x9F, 0x05, 0x54, 0x00, 0x02, 0x00, 0x04, 0x00}),
+        row<20>(1920, 1080, 240, {0xA2, 0xD3, 0x00, 0x04, 0x7F, 0x07, 0x87, 0x00, 0x17, 0x00, 0x1F, 0x00, 0x37, 0x04, 0x11, 0x00, 0x02, 0x80, 0x04, 0x00}),
+        row<20>(1920, 1080, 60, {0x01, 0x3A, 0x00, 0x04, 0x7F, 0x07, 0x17, 0x01, 0x57, 0x80, 0x2B, 0x00, 0x37, 0x04, 0x2C, 0x00, 0x03, 0x80, 0x04, 0x00}),
+        row<20>(3440, 1440, 175, {0x8B, 0x81, 0x01, 0x06, 0x6F, 0x0D, 0x9F, 0x00, 0x2F, 0x80, 0x1F, 0x00, 0x9F, 0x05, 0x7E, 0x00, 0x02, 0x00, 0x09, 0x00}),
     };
     return table;
-}
-
-const DescriptorRow *findRow(const std::vector<DescriptorRow> &table, const WybEDIDDetailedTiming &t)
-{
-    for (const DescriptorRow &entry : table) {
-        if (entry.timing == t)
-            return &entry;
-    }
-    return nullptr;
 }
 
 // Capabilities of LED patterns 14 to 29: colour, speed, brightness, direction.
@@ -278,7 +251,7 @@ int RTKDeviceController::openDevice(const WybDevice &device)
         return rc;
     if (!initialised) {
         if (Chip::initialize() != 0)
-            return kLibraryFailed;
+            return kFailed;
         initialised = true;
     }
     const WYBProduct product = Utility::getProduct(device);
@@ -312,7 +285,7 @@ int RTKDeviceController::openDevice(const WybDevice &device)
 int RTKDeviceController::reopenDevice()
 {
     if (!m_opened)
-        return kNotSelected;
+        return kDeviceNotFound;
     if (currentVID == m_vendorId && currentPID == m_productId && currentSN == m_serial)
         return 0;
     // Another card may own the port; its result does not matter, the selection below does.
@@ -321,11 +294,11 @@ int RTKDeviceController::reopenDevice()
     const int selected = Chip::setDevice(m_serial.c_str(), nullptr, m_vendorId, m_productId);
     delay(kReadGap);
     if (selected != 0)
-        return kNotSelected;
+        return kDeviceNotFound;
     const int opened = Chip::openPort();
     delay(kReadGap);
     if (opened != 0)
-        return kNotSelected;
+        return kDeviceNotFound;
     currentVID = m_vendorId;
     currentPID = m_productId;
     currentSN = m_serial;
@@ -362,13 +335,13 @@ int RTKDeviceController::getDeviceState(WybDeviceStateInfo &info)
     std::uint8_t lineIn = 0;
     if (model.supportLineInVolume) {
         if (Chip::read(sc::kGetGpio, {1, 2}, &lineIn, 1) != 0)
-            return kLibraryFailed;
+            return kFailed;
         delay(kReadGap);
     }
     std::uint8_t headset = 0;
     if (model.supportHeadphoneVolume || model.supportMicVolume) {
         if (Chip::read(sc::kGetGpio, {1, 0}, &headset, 1) != 0)
-            return kLibraryFailed;
+            return kFailed;
         delay(kReadGap);
     }
     info.lineInConnected = lineIn == 1;
@@ -384,13 +357,13 @@ int RTKDeviceController::getDeviceState(WybDeviceStateInfo &info)
     const int stableRc = Chip::read(sc::kGetVideoStable, {}, stable, sizeof stable);
     delay(kReadGap);
     if (stableRc != 0)
-        return kLibraryFailed;
+        return kFailed;
     std::uint8_t timingInfo[40] = {};
     if (u32(stable) == 1) {
         const int rc = Chip::read(sc::kGetRawTimingInfo, {}, timingInfo, sizeof timingInfo);
         delay(kReadGap);
         if (rc != 0)
-            return kLibraryFailed;
+            return kFailed;
     }
 
     const bool interlaced = timingInfo[0] & 0x01;
@@ -457,7 +430,7 @@ int RTKDeviceController::getDeviceState(WybDeviceStateInfo &info)
     if (model.supportSampleRate) {
         std::uint8_t type = 0;
         if (Chip::read(sc::kGetAudioSamplingRate, {}, &type, 1) != 0)
-            return kLibraryFailed;
+            return kFailed;
         delay(kReadGap);
         info.sampleRate = type == 1 ? 1 : type == 4 ? 2 : type == 7 ? 3 : 0;
     }
@@ -467,7 +440,7 @@ int RTKDeviceController::getDeviceState(WybDeviceStateInfo &info)
         return 0;
     std::uint8_t format = 0;
     if (Chip::read(sc::kGetAudioFormat, {}, &format, 1) != 0)
-        return kLibraryFailed;
+        return kFailed;
     delay(kReadGap);
     info.compressedAudio = format == 20;
     return 0;
@@ -495,7 +468,7 @@ int RTKDeviceController::getHDMIVersion(WybHDMIVersion &version)
         return selected;
     std::uint8_t index = 0;
     if (Chip::read(sc::kGetDefaultEdidTable, {}, &index, 1) != 0)
-        return kLibraryFailed;
+        return kFailed;
     delay(kReadGap);
     static const WybHDMIVersion kHdmi21[7] = {WybHDMIVersion21At144, WybHDMIVersion21At120,
         WybHDMIVersion20, WybHDMIVersion14, WybHDMIVersion21At144, WybHDMIVersion21At120,
@@ -529,14 +502,14 @@ int RTKDeviceController::setHDMIVersion(const WybHDMIVersion &version)
         index = dolby ? 0 : 2;
     }
     if (index < 0)
-        return kBadArgument;
+        return kInvalidArgument;
 
     Locked locked(m_lock.get());
     const int selected = reopenDevice();
     if (selected != 0)
         return selected;
     if (Chip::write(sc::kSetDefaultEdidTable, {static_cast<std::uint8_t>(index)}) != 0)
-        return kLibraryFailed;
+        return kFailed;
     delay(kWriteGap);
     // The chip restarts with the new table and cannot answer the reboot command itself.
     (void)Chip::write(sc::kReboot, {});
@@ -567,7 +540,7 @@ int RTKDeviceController::setEDIDSplitterMode(const WybEDIDSplitterMode &mode)
     if (selected != 0)
         return selected;
     if (mode < 0 || mode > 2)
-        return kBadArgument;
+        return kInvalidArgument;
     static const std::uint8_t kCodes[3] = {4, 1, 0};
     if (Chip::write(sc::kSetEdidMode, {kCodes[mode]}) != 0)
         return kRequestFailed;
@@ -628,18 +601,13 @@ int RTKDeviceController::setEDID(unsigned char *buffer, int length)
 
 int RTKDeviceController::importEDID(unsigned char *buffer, unsigned long size)
 {
-    if (!buffer) {
-        WYB_LOG_WARNING("Buffer is nullptr");
-        return kBadArgument;
-    }
+    if (!buffer)
+        return checkEdidBuffer(buffer, size, 0, MODULE_NAME, __func__);
     unsigned long expected = 0;
-    const int rc = getEDIDSize(expected);
-    if (rc != 0)
+    if (const int rc = getEDIDSize(expected); rc != kOk)
         return rc;
-    if (size != expected) {
-        WYB_LOG_WARNING("Buffer size is not enough");
-        return kBadArgument;
-    }
+    if (const int rc = checkEdidBuffer(buffer, size, expected, MODULE_NAME, __func__); rc != kOk)
+        return rc;
     if (setEDID(buffer, static_cast<int>(size)) != 0) {
         WYB_LOG_WARNING("Failed to set EDID");
         return kRequestFailed;
@@ -649,18 +617,13 @@ int RTKDeviceController::importEDID(unsigned char *buffer, unsigned long size)
 
 int RTKDeviceController::exportEDID(unsigned char *buffer, unsigned long size)
 {
-    if (!buffer) {
-        WYB_LOG_WARNING("Buffer is nullptr");
-        return kBadArgument;
-    }
+    if (!buffer)
+        return checkEdidBuffer(buffer, size, 0, MODULE_NAME, __func__);
     unsigned long expected = 0;
-    const int rc = getEDIDSize(expected);
-    if (rc != 0)
+    if (const int rc = getEDIDSize(expected); rc != kOk)
         return rc;
-    if (size != expected) {
-        WYB_LOG_WARNING("Buffer size is not enough");
-        return kBadArgument;
-    }
+    if (const int rc = checkEdidBuffer(buffer, size, expected, MODULE_NAME, __func__); rc != kOk)
+        return rc;
     if (getEDID(buffer, static_cast<int>(size)) != 0) {
         WYB_LOG_WARNING("Failed to get EDID");
         return kRequestFailed;
@@ -676,7 +639,7 @@ int RTKDeviceController::getSupportedEDIDDetailedTimings(WybList<WybEDIDDetailed
 {
     WybHDMIVersion version = WybHDMIVersion14;
     if (getHDMIVersion(version) != 0)
-        return kLibraryFailed;
+        return kFailed;
     timings.clear();
     std::vector<WybEDIDDetailedTiming> list;
     switch (version) {
@@ -739,22 +702,22 @@ int RTKDeviceController::setEDIDDetailedTimings(const WybList<WybEDIDDetailedTim
                                                 WybList<WybEDIDDetailedTiming> extra)
 {
     if (extra.size() > 1)
-        return kBadArgument;
-    std::vector<const DescriptorRow *> rows;
+        return kInvalidArgument;
+    std::vector<const Dtd *> rows;
     for (unsigned long i = 0; i < timings.size(); ++i) {
-        const DescriptorRow *found = findRow(supportedDTDs(), timings.at(i));
+        const Dtd *found = findRow(supportedDTDs(), timings.at(i));
         if (!found) {
             WYB_LOG_WARNING("Unspported detailed timing");
-            return kBadArgument;
+            return kInvalidArgument;
         }
         rows.push_back(found);
     }
-    const DescriptorRow *preferredRow = nullptr;
+    const Type1 *preferredRow = nullptr;
     if (extra.size() == 1) {
         preferredRow = findRow(supportedType1TDs(), extra.at(0));
         if (!preferredRow) {
             WYB_LOG_WARNING("Unspported DID timing detailed");
-            return kBadArgument;
+            return kInvalidArgument;
         }
     }
 
@@ -770,10 +733,10 @@ int RTKDeviceController::setEDIDDetailedTimings(const WybList<WybEDIDDetailedTim
     const auto timingSlots = edidTimingSlots(edid.data(), 256);
     if (!rows.empty() && timingSlots.size() != rows.size()) {
         WYB_LOG_WARNING("EDID count is wrong");
-        return kBadArgument;
+        return kInvalidArgument;
     }
     for (std::size_t k = 0; k < rows.size(); ++k)
-        std::memcpy(&edid[std::size_t(timingSlots[k].offset)], rows[k]->bytes, 18);
+        std::memcpy(&edid[std::size_t(timingSlots[k].offset)], rows[k]->descriptor, 18);
     if (width >= 0)
         edid[21] = static_cast<std::uint8_t>(width);
     if (height >= 0)
@@ -807,9 +770,9 @@ int RTKDeviceController::setEDIDDetailedTimings(const WybList<WybEDIDDetailedTim
                 // Nothing holds the wanted timing and there is no slot to put it in: the
                 // request cannot be met, so nothing is stored.
                 WYB_LOG_WARNING("Failed to get type 1 timing detailed offset");
-                return kBadArgument;
+                return kInvalidArgument;
             }
-            std::memcpy(&edid[std::size_t(offset)], preferredRow->bytes, 20);
+            std::memcpy(&edid[std::size_t(offset)], preferredRow->descriptor, 20);
             Utility::setDIDType1TimingDetailedPreferred(&edid[std::size_t(offset)]);
         }
         // Fails only when the card's own section claims more bytes than its block holds; no
@@ -862,10 +825,10 @@ int RTKDeviceController::getEDIDDetailedTimings(WybList<WybEDIDDetailedTiming> &
 
 int RTKDeviceController::setEDIDDetailedTimingForce(const WybEDIDDetailedTiming &wanted)
 {
-    const DescriptorRow *found = findRow(supportedDTDs(), wanted);
+    const Dtd *found = findRow(supportedDTDs(), wanted);
     if (!found) {
         WYB_LOG_WARNING("Unspported detailed timing");
-        return kBadArgument;
+        return kInvalidArgument;
     }
     unsigned long size = 0;
     int rc = getEDIDSize(size);
@@ -878,14 +841,14 @@ int RTKDeviceController::setEDIDDetailedTimingForce(const WybEDIDDetailedTiming 
     }
     if (edidTimingSlots(edid.data(), 256).size() != 2) {
         WYB_LOG_WARNING("EDID is wrong");
-        return kNotForced;
+        return kForceRefused;
     }
     for (const int slot : {0, 2}) {
         int offset = 0;
         rc = Utility::getDetailedTimingOffset(edid.data(), 256, slot, offset);
         if (rc != 0)
             return rc;
-        std::memcpy(&edid[std::size_t(offset)], found->bytes, 18);
+        std::memcpy(&edid[std::size_t(offset)], found->descriptor, 18);
     }
     Utility::EDIDBlockChecksum(edid.data(), static_cast<int>(size));
     if (setEDID(edid.data(), static_cast<int>(size)) != 0) {
@@ -908,7 +871,7 @@ int RTKDeviceController::getEDIDDetailedTimingForce(WybEDIDDetailedTiming &force
     }
     if (edidTimingSlots(edid.data(), 256).size() != 2) {
         WYB_LOG_WARNING("EDID is wrong");
-        return kNotForced;
+        return kForceRefused;
     }
     int offset = 0;
     rc = Utility::getDetailedTimingOffset(edid.data(), 256, 0, offset);
@@ -1117,7 +1080,7 @@ int RTKDeviceController::setMicVolumeMute(const bool &mute)
     if (rc != 0)
         return rc;
     if (writeMask(m_uacOut2Mask, sc::kMixerUacOut2, mute ? (mask & ~kSourceMic) : (mask | kSourceMic)) != 0)
-        return kLibraryFailed;
+        return kFailed;
     return setMaskBit(m_i2sOutMask, sc::kMixerI2sOut, kSourceMic, !mute);
 }
 
@@ -1129,7 +1092,7 @@ int RTKDeviceController::getHeadphoneVolumeMute(bool &mute)
         return selected;
     std::uint8_t value = 0;
     if (Chip::read(sc::kGetDacHpMute, {}, &value, 1) != 0)
-        return kLibraryFailed;
+        return kFailed;
     delay(kReadGap);
     mute = value == 1;
     return 0;
@@ -1142,7 +1105,7 @@ int RTKDeviceController::setHeadphoneVolumeMute(const bool &mute)
     if (selected != 0)
         return selected;
     if (Chip::write(sc::kSetDacHpMute, {static_cast<std::uint8_t>(mute ? 1 : 0)}) != 0)
-        return kLibraryFailed;
+        return kFailed;
     delay(kWriteGap);
     return 0;
 }
@@ -1222,7 +1185,7 @@ int RTKDeviceController::getLEDControlType(WybLEDControlType &type)
         return selected;
     std::uint8_t value = 0;
     if (readMcu(kMcuLedControl, value) != 0)
-        return kLibraryFailed;
+        return kFailed;
     delay(kReadGap);
     type = value < 3 ? static_cast<WybLEDControlType>(value) : WybLEDControlTypeUnknown;
     return 0;
@@ -1235,9 +1198,9 @@ int RTKDeviceController::setLEDControlType(const WybLEDControlType &type)
     if (selected != 0)
         return selected;
     if (type < 0 || type > 2)
-        return kBadArgument;
+        return kInvalidArgument;
     if (writeMcu(kMcuLedControl, static_cast<std::uint8_t>(type)) != 0)
-        return kLibraryFailed;
+        return kFailed;
     delay(kWriteGap);
     return 0;
 }
@@ -1478,7 +1441,7 @@ int RTKDeviceController::setHDCPMode(const bool &enabled)
     if (selected != 0)
         return selected;
     if (Chip::write(sc::kSetHdcp, {static_cast<std::uint8_t>(enabled ? 1 : 0)}) != 0)
-        return kLibraryFailed;
+        return kFailed;
     delay(kWriteGap);
     return 0;
 }
@@ -1499,7 +1462,7 @@ int RTKDeviceController::readFlag(std::uint32_t command, std::size_t size, bool 
         return selected;
     std::uint8_t bytes[4] = {};
     if (Chip::read(command, {}, bytes, size) != 0)
-        return kLibraryFailed;
+        return kFailed;
     delay(kReadGap);
     const std::uint32_t value = size == 4 ? u32(bytes) : bytes[0];
     enabled = equalsOne ? value == 1 : value != 0;
@@ -1513,7 +1476,7 @@ int RTKDeviceController::writeFlag(std::uint32_t command, bool enabled)
     if (selected != 0)
         return selected;
     if (Chip::write(command, {static_cast<std::uint8_t>(enabled ? 1 : 0)}) != 0)
-        return kLibraryFailed;
+        return kFailed;
     delay(kWriteGap);
     return 0;
 }
@@ -1579,7 +1542,7 @@ int RTKDeviceController::setSuffixName(const WybU16String &name)
 {
     const unsigned long units = name.size();
     if (name.isEmpty() || units > 4)
-        return kBadArgument;
+        return kInvalidArgument;
     Locked locked(m_lock.get());
     const int selected = reopenDevice();
     if (selected != 0)
@@ -1605,7 +1568,7 @@ int RTKDeviceController::burnUsbDescription(const WybString &path, const WybUSBD
                                             int index)
 {
     if (path.isEmpty())
-        return kBadArgument;
+        return kInvalidArgument;
     Locked locked(m_lock.get());
     const int selected = reopenDevice();
     if (selected != 0)
@@ -1615,16 +1578,16 @@ int RTKDeviceController::burnUsbDescription(const WybString &path, const WybUSBD
     QFile file(QString::fromUtf8(path.getString()));
     constexpr qint64 kMaxFile = 400;
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFile)
-        return kLibraryFailed;
+        return kFailed;
     const QByteArray bytes = file.readAll();
     if (bytes.size() != file.size())
-        return kLibraryFailed;
+        return kFailed;
     std::vector<std::uint8_t> payload = le32(description.speed);
     const auto indexBytes = le32(index);
     payload.insert(payload.end(), indexBytes.begin(), indexBytes.end());
     payload.insert(payload.end(), bytes.begin(), bytes.end());
     if (Chip::write(sc::kBurnUsbDescription, payload) != 0)
-        return kLibraryFailed;
+        return kFailed;
     delay(kWriteGap);
     return 0;
 }
@@ -1641,7 +1604,7 @@ int RTKDeviceController::set4K144(const bool &enabled)
     if (selected != 0)
         return selected;
     if (Chip::write(sc::kSetUsbDescriptionIndex, le32(enabled ? 1 : 0)) != 0)
-        return kLibraryFailed;
+        return kFailed;
     delay(kWriteGap);
     return 0;
 }
@@ -1662,7 +1625,7 @@ int RTKDeviceController::getHDRMetadata(Graph::HDR::WybHDRMetadata &metadata)
         return selected;
     std::uint8_t record[29] = {};
     if (Chip::read(sc::kGetHdrMetadata, {}, record, sizeof record) != 0)
-        return kLibraryFailed;
+        return kFailed;
     delay(kReadGap);
     int values[12];
     for (int i = 0; i < 12; ++i)
@@ -1692,19 +1655,19 @@ int RTKDeviceController::getVRRFollowMode(bool &enabled)
     const int cableRc = Chip::read(sc::kGetCableConnect, {}, cable, 4);
     delay(kReadGap);
     if (cableRc != 0)
-        return kLibraryFailed;
+        return kFailed;
     std::uint8_t mode = 0;
     if (u32(cable) == 1) {
         std::uint8_t stable[4] = {};
         const int stableRc = Chip::read(sc::kGetVideoStable, {}, stable, 4);
         delay(kReadGap);
         if (stableRc != 0)
-            return kLibraryFailed;
+            return kFailed;
         // With a cable but no stable video the chip's answer would be stale: report off.
         if (u32(stable) == 1 && Chip::read(sc::kGetVrrFollow, {}, &mode, 1) != 0)
-            return kLibraryFailed;
+            return kFailed;
     } else if (Chip::read(sc::kGetVrrFollow, {}, &mode, 1) != 0) {
-        return kLibraryFailed;
+        return kFailed;
     }
     delay(kReadGap);
     enabled = mode == 1;
@@ -1719,7 +1682,7 @@ int RTKDeviceController::getForceSpeed(WybUSBForceSpeed &speed)
         return selected;
     std::uint8_t bytes[4] = {};
     if (Chip::read(sc::kGetForceSpeed, {}, bytes, 4) != 0)
-        return kLibraryFailed;
+        return kFailed;
     delay(kReadGap);
     if (u32(bytes) <= 3)
         speed = static_cast<WybUSBForceSpeed>(u32(bytes));
@@ -1734,7 +1697,7 @@ int RTKDeviceController::setForceSpeed(const WybUSBForceSpeed &speed)
         return selected;
     const int value = speed >= 1 && speed <= 3 ? static_cast<int>(speed) : 0;
     if (Chip::write(sc::kSetForceSpeed, le32(value)) != 0)
-        return kLibraryFailed;
+        return kFailed;
     delay(kWriteGap);
     return 0;
 }
@@ -1743,7 +1706,7 @@ int RTKDeviceController::getDolbyDevice(bool &enabled)
 {
     Locked locked(m_lock.get());
     if (!locked)
-        return kNotSelected;
+        return kDeviceNotFound;
     std::uint8_t reply[ScalerChipApi::kReplySize] = {};
     if (atRoad(sc::kGetDolbyDevice, nullptr, 0, reply) != 0) {
         WYB_LOG_WARNING("Failed to get dolby device.");
@@ -1764,7 +1727,7 @@ int RTKDeviceController::setDolbyDevice(const bool &enabled)
     {
         Locked locked(m_lock.get());
         if (!locked)
-            return kNotSelected;
+            return kDeviceNotFound;
         std::uint8_t reply[ScalerChipApi::kReplySize] = {};
         const std::uint8_t byte = enabled ? 0 : 1;
         if (atRoad(sc::kSetDolbyDevice, &byte, 1, reply) != 0) {

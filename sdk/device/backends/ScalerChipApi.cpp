@@ -1,30 +1,20 @@
 // Our layer in place of the scaler-chip maker's SDK library.
 #include "ScalerChipApi.h"
 
+#include "core/SdkStatus.h"
+
 #include <chipio/chipio.h>
 #include <wybplatform/Platform.h>
-#include <wybplatform/ScalerChipCommands.h>
 
 #include <cstring>
 
 namespace WYBSDK::Device::Controller {
 
+using namespace ::WYBSDK::Status;
+
 namespace {
 
-constexpr int kFailed = -13;
 constexpr int kFrameType = 2;
-
-// Codes the chip's firmware itself knows; anything else is our layer's and only the
-// simulated chip answers it. A real chip may read an unknown code as something else, so it
-// is never sent one.
-bool reachable(std::uint32_t command)
-{
-    using namespace wyb::platform::scaler;
-    if (command == kSetLedByte || command == kGetLedByte || command == kSetDolbyDevice
-        || command == kGetDolbyDevice)
-        return true;
-    return wyb::platform::Platform::simulated();
-}
 
 } // namespace
 
@@ -54,8 +44,9 @@ int ScalerChipApi::closePort()
 int ScalerChipApi::sendAT(std::uint32_t command, const std::uint8_t *data, std::uint16_t length,
                           std::uint8_t *reply)
 {
-    if (!reachable(command))
-        return kFailed;
+    // A real chip may read a code of our own layer as something else, so it is never sent one.
+    if (!wyb::platform::Platform::scalerChipAnswers(command))
+        return kRequestFailed;
     return rtk_sendATCommand(command, const_cast<std::uint8_t *>(data), reply, length, kFrameType);
 }
 
@@ -66,10 +57,10 @@ int ScalerChipApi::read(std::uint32_t command, const std::vector<std::uint8_t> &
     const int got = sendAT(command, parameters.data(),
                            static_cast<std::uint16_t>(parameters.size()), reply);
     if (got < 0)
-        return kFailed;
+        return kRequestFailed;
     const auto count = static_cast<std::size_t>(got);
     if ((exact && count < size) || count > kReplySize)
-        return kFailed;
+        return kRequestFailed;
     std::memset(out, 0, size);
     std::memcpy(out, reply, count < size ? count : size);
     return 0;
@@ -79,7 +70,7 @@ int ScalerChipApi::write(std::uint32_t command, const std::vector<std::uint8_t> 
 {
     std::uint8_t reply[kReplySize] = {};
     return sendAT(command, payload.data(), static_cast<std::uint16_t>(payload.size()), reply) < 0
-        ? kFailed
+        ? kRequestFailed
         : 0;
 }
 

@@ -1,7 +1,9 @@
 // HID controller of the multi-port card's control microcontroller.
 #include "YadornDeviceController.h"
 
-#include "device/controller/WYBDeviceControllerImpl.h"
+#include "core/SdkStatus.h"
+
+#include "EdidTimingTable.h"
 
 #include <wybplatform/Delays.h>
 #include <wybplatform/HidTransport.h>
@@ -15,13 +17,11 @@
 
 namespace WYBSDK::Device::Controller {
 
+using namespace ::WYBSDK::Status;
+
 namespace {
 
 const char *const MODULE_NAME = "YadornDeviceController";
-
-constexpr int kReportFailed = -1;
-constexpr int kBadArgument = -10;
-constexpr int kCannotOpen = -11;
 
 // Commands: the read code, or the code with bit 7 set to write.
 constexpr std::uint8_t kVersion = 0x02;
@@ -47,16 +47,6 @@ constexpr Chunk kChunks[] = {{0, 59}, {59, 59}, {118, 59}, {177, 59}, {236, 20}}
 constexpr int kAckPolls = 50;
 
 using Row = EDIDDetailedTimingDescriptor;
-
-Row row(int width, int height, unsigned rate, std::initializer_list<std::uint8_t> bytes)
-{
-    Row entry{};
-    entry.timing = WybEDIDDetailedTiming(WybResolution(width, height), WybFrameRate(rate, 1u));
-    std::size_t i = 0;
-    for (const std::uint8_t b : bytes)
-        entry.descriptor[i++] = b;
-    return entry;
-}
 
 const std::vector<Row> &supportedDTDs()
 {
@@ -84,7 +74,7 @@ const std::vector<Row> &supportedDTDs()
 
 WybEDIDDetailedTiming timing(int width, int height, unsigned rate)
 {
-    return WybEDIDDetailedTiming(WybResolution(width, height), WybFrameRate(rate, 1u));
+    return edidTiming(width, height, rate);
 }
 
 // HDMI 2.0 (version 1) and HDMI 1.4 (version 0) offers and defaults, in the card's order.
@@ -131,7 +121,7 @@ int YadornDeviceController::openDevice(const WybDevice &device)
     if (!path || !std::strstr(path, "31de6946"))
         return 0;
     m_device = wyb::platform::Platform::hidTransport().open(m_vendorId, m_productId, nullptr);
-    return m_device ? 0 : kCannotOpen;
+    return m_device ? 0 : kDeviceNotFound;
 }
 
 void YadornDeviceController::closeDevice()
@@ -147,7 +137,7 @@ int YadornDeviceController::ensureOpen(const char *caller)
     m_device = wyb::platform::Platform::hidTransport().open(m_vendorId, m_productId, nullptr);
     if (!m_device) {
         WYB_LOG_AS_FUNCTION(caller, WYBSDK::Log::WybLogLevel::WARNING, "Failed to open hid device");
-        return kCannotOpen;
+        return kDeviceNotFound;
     }
     return 0;
 }
@@ -159,7 +149,7 @@ int YadornDeviceController::sendHidCommand(Report &report)
         return rc;
     if (m_device->sendFeatureReport(report.data(), report.size()) <= 0) {
         WYB_LOG_WARNING("Failed to send feature report");
-        return kReportFailed;
+        return kFailed;
     }
     return 0;
 }
@@ -174,11 +164,11 @@ int YadornDeviceController::getHidCommand(Report &report)
     wyb::platform::Delays::sleep(std::chrono::milliseconds(250));
     if (sent < 0) {
         WYB_LOG_WARNING("Failed to send feature report");
-        return kReportFailed;
+        return kFailed;
     }
     if (m_device->getFeatureReport(report.data(), report.size()) < 0) {
         WYB_LOG_WARNING("Failed to get feature report");
-        return kReportFailed;
+        return kFailed;
     }
     return 0;
 }
@@ -190,7 +180,7 @@ int YadornDeviceController::getHidCommandOnly(Report &report)
         return rc;
     if (m_device->getFeatureReport(report.data(), report.size()) < 0) {
         WYB_LOG_WARNING("Failed to get feature report");
-        return kReportFailed;
+        return kFailed;
     }
     return 0;
 }
@@ -285,14 +275,14 @@ int YadornDeviceController::parseEDIDDetailedTimingDescriptor(const std::uint8_t
                                                                int &width, int &height, int &rate)
 {
     if (!descriptor || (descriptor[0] == 0 && descriptor[1] == 0))
-        return kBadArgument;
+        return kInvalidArgument;
     const int w = ((descriptor[4] << 4) & 0xF00) | descriptor[2];
     const int h = ((descriptor[7] << 4) & 0xF00) | descriptor[5];
     const int hBlank = ((descriptor[4] & 0x0F) << 8) | descriptor[3];
     const int vBlank = ((descriptor[7] & 0x0F) << 8) | descriptor[6];
     const int total = (w + hBlank) * (h + vBlank);
     if (total == 0)
-        return kBadArgument;
+        return kInvalidArgument;
     const float clock = static_cast<float>((descriptor[1] << 8) | descriptor[0]) * 10.0f * 1000.0f;
     const float refresh = clock / static_cast<float>(total);
     bool is59 = false;
@@ -369,7 +359,7 @@ int YadornDeviceController::getSupportedEDIDDetailedTimings(WybList<WybEDIDDetai
 {
     WybHDMIVersion version = WybHDMIVersion14;
     if (getHDMIVersion(version) != 0)
-        return kReportFailed;
+        return kFailed;
     timings.clear();
     extra.clear();
     for (const WybEDIDDetailedTiming &entry : offered(version == WybHDMIVersion20))
@@ -395,25 +385,19 @@ int YadornDeviceController::setEDIDDetailedTimings(const WybList<WybEDIDDetailed
 {
     WybHDMIVersion version = WybHDMIVersion14;
     if (getHDMIVersion(version) != 0)
-        return kReportFailed;
+        return kFailed;
     const std::uint8_t table = version == WybHDMIVersion20 ? 0 : 1;
 
     // The card has four descriptor slots, and only the table's descriptors are known to work.
     if (timings.size() > 4)
-        return kBadArgument;
+        return kInvalidArgument;
     std::uint8_t descriptors[4][18] = {};
     for (unsigned long i = 0; i < timings.size(); ++i) {
         const WybEDIDDetailedTiming wanted = timings.at(i);
-        const Row *found = nullptr;
-        for (const Row &entry : supportedDTDs()) {
-            if (entry.timing == wanted) {
-                found = &entry;
-                break;
-            }
-        }
+        const Row *found = findRow(supportedDTDs(), wanted);
         if (!found) {
             WYB_LOG_WARNING("Unspported detailed timing");
-            return kBadArgument;
+            return kInvalidArgument;
         }
         std::memcpy(descriptors[i], found->descriptor, 18);
     }
@@ -452,7 +436,7 @@ int YadornDeviceController::setEDIDDetailedTimings(const WybList<WybEDIDDetailed
         }
         if (!acknowledged) {
             WYB_LOG_WARNING("EDID chunk not acknowledged. [Offset: %d]", chunk.offset);
-            return kReportFailed;
+            return kFailed;
         }
     }
     return 0;

@@ -1,10 +1,13 @@
 // Default bodies of the backend interface: every feature answers "not supported".
 #include "WYBDeviceControllerBase.h"
 
+#include "core/SdkStatus.h"
+
 namespace WYBSDK::Device::Controller {
 
+using namespace ::WYBSDK::Status;
+
 namespace {
-constexpr int kNotSupported = -2;
 }
 
 WYBDeviceControllerBase::WYBDeviceControllerBase(const WYBDeviceInfo &info) : m_deviceInfo(info)

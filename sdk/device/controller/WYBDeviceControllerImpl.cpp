@@ -2,12 +2,19 @@
 // of the maker's extension-unit blocks.
 #include "WYBDeviceControllerImpl.h"
 
+#include "core/SdkStatus.h"
+
 #include "ExtensionLayout.h"
 #include "WYBDeviceControllerBase.h"
 #include "device/backends/DavornDeviceController.h"
 #include "device/backends/DavornProDeviceController.h"
 #include "device/backends/EDIDController.h"
+#include "device/backends/EdidBridgeCardBackend.h"
+#include "device/backends/ExtensionBlock.h"
+#include "device/backends/ExtensionUnitBackend.h"
+#include "device/backends/JasornBackend.h"
 #include "device/backends/RTKDeviceController.h"
+#include "device/backends/YadornCardBackend.h"
 #include "device/backends/YadornDeviceController.h"
 
 #include "DeviceStateParser.h"
@@ -25,20 +32,11 @@
 
 namespace WYBSDK::Device::Controller {
 
+using namespace ::WYBSDK::Status;
+
 namespace {
 
 const char *const MODULE_NAME = "WYBDeviceControllerImpl";
-
-constexpr int kOk = 0;
-constexpr int kNotSupported = -2;
-constexpr int kInvalidArgument = -10;
-constexpr int kNotOpened = -12;
-constexpr int kRequestFailed = -13;
-constexpr int kDecodeFailed = -16;
-constexpr int kAlreadyOpened = -23;
-constexpr int kNoVideo = -27;
-// Answer of an EDID bridge call that the bridge does not serve, so routing goes on.
-constexpr int kNoBridgePath = -100000;
 
 // Like WYB_LOG, but with the operation's name given explicitly, so shared helpers log under
 // the name of the feature that called them.
@@ -60,27 +58,6 @@ std::unique_ptr<UVC::XUControl> createXUControl()
     return std::make_unique<UVC::LinuxXUControl>();
 }
 
-std::vector<EDIDDetailedTimingDescriptor> buildJasornTimings()
-{
-    auto entry = [](int width, int height, unsigned rate,
-                    std::initializer_list<unsigned char> bytes) {
-        EDIDDetailedTimingDescriptor descriptor {
-            WybEDIDDetailedTiming(WybResolution(width, height), WybFrameRate(rate, 1u)), {}};
-        std::copy(bytes.begin(), bytes.end(), descriptor.descriptor);
-        return descriptor;
-    };
-    return {
-        entry(1920, 1080, 120, {0x86, 0x6F, 0x80, 0xA0, 0x70, 0x38, 0x40, 0x40, 0x30, 0x20, 0x35,
-                                0x00, 0x2E, 0x64, 0x63, 0x00, 0x00, 0x1E}),
-        entry(3840, 2160, 60, {0x40, 0xD1, 0x00, 0x80, 0xF0, 0x70, 0x5A, 0x80, 0x20, 0x18, 0x8A,
-                               0x00, 0x40, 0x84, 0x63, 0x00, 0x00, 0x1E}),
-        entry(2560, 1440, 60, {0x56, 0x5E, 0x00, 0xA0, 0xA0, 0xA0, 0x29, 0x50, 0x30, 0x20, 0x35,
-                               0x00, 0x0E, 0x52, 0x63, 0x00, 0x00, 0x1E}),
-        entry(1280, 800, 60, {0xB7, 0x20, 0x00, 0x90, 0x51, 0x20, 0x1F, 0x30, 0x40, 0x20, 0x36,
-                              0x00, 0x22, 0x12, 0x00, 0x00, 0x00, 0x1C}),
-    };
-}
-
 // Device codes of the encoder quality nibble: 0 best, 1 good, anything else normal.
 WybEncodeQuality qualityFromCode(unsigned code)
 {
@@ -100,55 +77,9 @@ unsigned char codeFromQuality(WybEncodeQuality quality)
     return 0;
 }
 
-// Splitter codes on the device: 0 merge, 1 internal, 2 copy.
-WybEDIDSplitterMode splitterFromCode(unsigned code)
-{
-    switch (code) {
-    case 0:
-        return WybEDIDSplitterModeMerge;
-    case 1:
-        return WybEDIDSplitterModeInternal;
-    case 2:
-        return WybEDIDSplitterModeCopy;
-    default:
-        return WybEDIDSplitterModeUnknown;
-    }
-}
-
-unsigned char codeFromSplitter(WybEDIDSplitterMode mode)
-{
-    if (mode == WybEDIDSplitterModeCopy)
-        return 2;
-    if (mode == WybEDIDSplitterModeInternal)
-        return 1;
-    return 0;
-}
-
 void setBit(unsigned char &byte, int bit, bool on)
 {
     byte = static_cast<unsigned char>(on ? (byte | (1u << bit)) : (byte & ~(1u << bit)));
-}
-
-// "%u.%u.%u" of a major byte, a minor byte and a 16-bit little-endian build number.
-std::string shortVersion(const unsigned char *bytes)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%u.%u.%u", bytes[0], bytes[1],
-                  static_cast<unsigned>(bytes[2] | (bytes[3] << 8)));
-    return text;
-}
-
-std::string joinedBytes(const unsigned char *bytes, int count, const char *format)
-{
-    std::string text;
-    char part[8];
-    for (int i = 0; i < count; ++i) {
-        std::snprintf(part, sizeof part, format, bytes[i]);
-        if (i > 0)
-            text += '.';
-        text += part;
-    }
-    return text;
 }
 
 WybRect unpackRect(const unsigned char *p)
@@ -173,28 +104,6 @@ void packRect(const WybRect &rect, unsigned char *p)
 }
 
 } // namespace
-
-const std::vector<EDIDDetailedTimingDescriptor> g_jasornSupportedDTDs = buildJasornTimings();
-
-// One extension-unit block owned for the length of one call. Callers ask readBlock for the
-// bytes they touch, so every index below `size()` is inside the device-supplied block.
-class WYBDeviceControllerImpl::Block
-{
-public:
-    unsigned char &operator[](std::size_t index) { return m_data[index]; }
-    unsigned char *data() { return m_data.get(); }
-    int size() const { return m_size; }
-
-    void adopt(unsigned char *buffer, int size)
-    {
-        m_data.reset(buffer);
-        m_size = size;
-    }
-
-private:
-    std::unique_ptr<unsigned char[]> m_data;
-    int m_size = 0;
-};
 
 WYBDeviceControllerImpl::WYBDeviceControllerImpl(const WybDevice &device) : device(device)
 {
@@ -233,11 +142,6 @@ bool WYBDeviceControllerImpl::checkSupported(bool supported, const char *functio
 bool WYBDeviceControllerImpl::isJasorn() const
 {
     return deviceInfo && deviceInfo->product == WYBProduct::Jasorn;
-}
-
-bool WYBDeviceControllerImpl::isYadorn() const
-{
-    return deviceInfo && deviceInfo->product == WYBProduct::Yadorn;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -322,21 +226,27 @@ int WYBDeviceControllerImpl::openPaths(int vendorId, int productId)
     if (rc != kOk)
         return rc;
 
-    if (info.product == WYBProduct::Yadorn) {
+    // The side controllers are made before they open, so that the backend over them is chosen
+    // first: opening the EDID bridge asks the firmware version through that backend.
+    std::string serial;
+    if (info.product == WYBProduct::Yadorn)
         yadornController = std::make_unique<YadornDeviceController>(info);
+    if (info.usbProductId == 0x0553 || info.usbProductId == 0x0531) {
+        rc = Utility::parseDeviceSerialNumber(device.id.getString(), serial);
+        if (rc != kOk)
+            return rc;
+        edidController = std::make_unique<EDIDController>();
+    }
+    chooseBackend();
+
+    if (yadornController) {
         rc = yadornController->openDevice(device);
         if (rc != kOk) {
             LOG_WARN("openDevice", "Failed to open hid device");
             return rc;
         }
     }
-
-    if (info.usbProductId == 0x0553 || info.usbProductId == 0x0531) {
-        std::string serial;
-        rc = Utility::parseDeviceSerialNumber(device.id.getString(), serial);
-        if (rc != kOk)
-            return rc;
-        edidController = std::make_unique<EDIDController>();
+    if (edidController) {
         rc = edidController->openDevice(vendorId, productId, serial, isVRRSupported());
         if (rc != kOk) {
             LOG_WARN("openDevice", "Failed to open hid device");
@@ -379,6 +289,24 @@ int WYBDeviceControllerImpl::openPaths(int vendorId, int productId)
     return kOk;
 }
 
+// The one object every routed feature call goes to: a chip or serial-class backend, or the
+// extension-unit road of the card's family (the multi-port card's with its HID controller).
+void WYBDeviceControllerImpl::chooseBackend()
+{
+    const WYBDeviceInfo &info = *deviceInfo;
+    if (xuControl) {
+        if (yadornController)
+            xuBackend = std::make_unique<YadornCardBackend>(info, *xuControl, *yadornController);
+        else if (edidController)
+            xuBackend = std::make_unique<EdidBridgeCardBackend>(info, *xuControl, *edidController);
+        else if (info.product == WYBProduct::Jasorn)
+            xuBackend = std::make_unique<JasornBackend>(info, *xuControl);
+        else
+            xuBackend = std::make_unique<ExtensionUnitBackend>(info, *xuControl);
+    }
+    route = backend ? backend.get() : xuBackend.get();
+}
+
 void WYBDeviceControllerImpl::closeDevice()
 {
     auto lock = lockCall();
@@ -394,6 +322,8 @@ void WYBDeviceControllerImpl::releaseAll()
     volumeCondition.notify_all();
     if (volumeThread.joinable())
         volumeThread.join();
+    route = nullptr;
+    xuBackend.reset();
     {
         std::lock_guard<std::mutex> guard(volumeMutex);
         volumeData.clear();
@@ -490,27 +420,7 @@ int WYBDeviceControllerImpl::getExtension(bool supported, int selector, int &siz
         LOG_DEBUG("getExtension", "Not supported.");
         return kNotSupported;
     }
-    if (!xuControl) {
-        LOG_WARN("getExtension", "Device is not opened.");
-        return kNotOpened;
-    }
-    int length = 0;
-    int rc = xuControl->getXUSize(selector, length);
-    if (rc == kOk && (length <= 0 || length > kMaxBlockLength))
-        rc = kRequestFailed;
-    if (rc != kOk) {
-        LOG_WARN("getExtension", "Failed to get extension size");
-        return rc;
-    }
-    auto data = std::make_unique<unsigned char[]>(static_cast<std::size_t>(length));
-    rc = xuControl->getXU(selector, data.get(), length);
-    if (rc != kOk) {
-        LOG_WARN("getExtension", "Failed to get extension value.");
-        return rc;
-    }
-    size = length;
-    buffer = data.release();
-    return kOk;
+    return fetchExtension(xuControl.get(), selector, size, buffer);
 }
 
 int WYBDeviceControllerImpl::readBlock(bool supported, int selector, std::size_t needed,
@@ -548,41 +458,15 @@ int WYBDeviceControllerImpl::writeBlock(int selector, Block &block)
 int WYBDeviceControllerImpl::writeChecked(int selector, Block &block, const char *failText,
                                           const char *function)
 {
-    const int rc = writeBlock(selector, block);
-    if (rc != kOk)
-        LOG_WARN(function, "%s", failText);
-    return rc;
+    return writeExtensionBlock(*xuControl, selector, block, failText, function);
 }
 
 int WYBDeviceControllerImpl::readBlockDirect(int selector, std::size_t needed, Block &block,
                                              const char *sizeText, const char *readText,
                                              const char *function)
 {
-    if (!xuControl) {
-        LOG_WARN(function, "Device is not opened.");
-        return kNotOpened;
-    }
-    int size = 0;
-    int rc = xuControl->getXUSize(selector, size);
-    if (rc == kOk && (size <= 0 || size > kMaxBlockLength))
-        rc = kRequestFailed;
-    if (rc != kOk) {
-        LOG_WARN(function, "%s", sizeText);
-        return rc;
-    }
-    auto data = std::make_unique<unsigned char[]>(static_cast<std::size_t>(size));
-    rc = xuControl->getXU(selector, data.get(), size);
-    if (rc != kOk) {
-        LOG_WARN(function, "%s", readText);
-        return rc;
-    }
-    block.adopt(data.release(), size);
-    if (static_cast<std::size_t>(size) < needed) {
-        LOG_WARN(function, "Extension block too short. [Selector: %d Size: %d Needed: %zu]",
-                 selector, size, needed);
-        return kRequestFailed;
-    }
-    return kOk;
+    return readExtensionBlock(
+        xuControl.get(), selector, needed, block, sizeText, readText, function);
 }
 
 int WYBDeviceControllerImpl::readFeatureBit(bool supported, int selector, int byte, int bit,
@@ -658,24 +542,36 @@ int WYBDeviceControllerImpl::sendRequest(unsigned char command, unsigned char su
     return rc;
 }
 
-// Routing of the features that only a backend serves.
-template<typename Call>
-int WYBDeviceControllerImpl::backendOnly(Flag flag, const char *function, Call &&call,
-                                         const char *failText)
+// Routing of the features that one backend object serves: the chip or serial-class backend
+// alone (Target::Backend), or the object chosen at open, whichever road it takes
+// (Target::Chosen). A failure of the chip or serial-class backend is logged here with
+// `backendFailText`, since those backends log under their own names; the other roads log
+// their own failures.
+template <typename Call>
+int WYBDeviceControllerImpl::dispatch(
+    Target target, Flag flag, const char *function, Call &&call, const char *backendFailText)
 {
     auto lock = lockCall();
     if (!checkOpened(function))
         return kNotOpened;
     if (!checkSupported(deviceInfo.get()->*flag, function))
         return kNotSupported;
-    if (!backend) {
+    WYBDeviceControllerBase *object = target == Target::Backend ? backend.get() : route;
+    if (!object) {
         LOG_WARN(function, "Device is not opened.");
         return kNotOpened;
     }
-    const int rc = call(*backend);
-    if (rc != kOk && failText)
-        LOG_WARN(function, "%s", failText);
+    const int rc = call(*object);
+    if (rc != kOk && backendFailText && object == backend.get())
+        LOG_WARN(function, "%s", backendFailText);
     return rc;
+}
+
+template <typename Call>
+int WYBDeviceControllerImpl::backendOnly(
+    Flag flag, const char *function, Call &&call, const char *failText)
+{
+    return dispatch(Target::Backend, flag, function, std::forward<Call>(call), failText);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -683,27 +579,10 @@ int WYBDeviceControllerImpl::backendOnly(Flag flag, const char *function, Call &
 
 int WYBDeviceControllerImpl::getDeviceState(WybDeviceStateInfo &info)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (backend) {
-        if (!checkSupported(deviceInfo->supportDeviceState, __func__))
-            return kNotSupported;
-        const int rc = backend->getDeviceState(info);
-        if (rc != kOk)
-            LOG_WARN(__func__, "Failed to get device state");
-        return rc;
-    }
-    const std::size_t needed = isJasorn() ? DeviceStateParser::kJasornBlockLength
-                                          : DeviceStateParser::kBlockLength;
-    Block block;
-    const int rc = readSettings(deviceInfo->supportDeviceState, kSelectorState, needed, block,
-                                true, __func__);
-    if (rc != kOk)
-        return rc;
-    DeviceStateParser::parseDeviceState(block.data(), static_cast<std::size_t>(block.size()),
-                                        deviceInfo.get(), info);
-    return kOk;
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportDeviceState, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getDeviceState(info); },
+        "Failed to get device state");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -729,61 +608,20 @@ int WYBDeviceControllerImpl::getDynamicLighting(bool &enabled)
 
 int WYBDeviceControllerImpl::getSupportedLEDPattern(WybList<WybLEDPattern> &patterns)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportLEDPattern, __func__))
-        return kNotSupported;
-    if (backend)
-        return backend->getSupportedLEDPattern(patterns);
-    if (!xuControl) {
-        LOG_WARN(__func__, "Device is not opened.");
-        return kNotOpened;
-    }
-    if (isJasorn())
-        return getJasornSupportedLEDPattern(patterns);
-    return kOk;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportLEDPattern, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getSupportedLEDPattern(patterns); });
 }
 
 int WYBDeviceControllerImpl::getLEDPattern(WybLEDPattern &pattern)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportLEDPattern, __func__))
-        return kNotSupported;
-    if (backend)
-        return backend->getLEDPattern(pattern);
-    Block block;
-    const int rc = readSettings(true, kSelectorSettings, kSettingsLedValue + 1, block, true,
-                                __func__);
-    if (rc != kOk)
-        return rc;
-    if (isJasorn())
-        pattern = getJasornLEDPattern(block[kSettingsLedValue]);
-    return kOk;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportLEDPattern, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getLEDPattern(pattern); });
 }
 
 int WYBDeviceControllerImpl::setLEDPattern(const WybLEDPattern &pattern)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportLEDPattern, __func__))
-        return kNotSupported;
-    if (backend)
-        return backend->setLEDPattern(pattern);
-    Block block;
-    const int rc = readSettings(true, kSelectorSettings, kSettingsLedValue + 1, block, false,
-                                __func__);
-    if (rc != kOk)
-        return rc;
-    const unsigned char value = isJasorn() ? getJasornLEDIndex(pattern) : 0;
-    if (block[kSettingsLedValue] == value)
-        return kOk;
-    block[kSettingsCommand1] = kCommandLed;
-    block[kSettingsLedValue] = value;
-    return writeChecked(kSelectorSettings, block, "Failed to set LED Pattern.", __func__);
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportLEDPattern, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setLEDPattern(pattern); });
 }
 
 int WYBDeviceControllerImpl::getLEDPatternCapability(const WybLEDPattern &pattern, bool &color,
@@ -838,52 +676,26 @@ int WYBDeviceControllerImpl::setLEDPatternDirection(const bool &direction)
 
 int WYBDeviceControllerImpl::getLED(WybLED &led)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportLED, __func__))
-        return kNotSupported;
-    unsigned char value = 0;
-    if (backend) {
-        const int rc = backend->getLED(value);
-        if (rc != kOk)
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportLED, __func__, [&](WYBDeviceControllerBase &b) {
+            unsigned char value = 0;
+            const int rc = b.getLED(value);
+            if (rc == kOk)
+                led = value <= kMaxLedMode ? static_cast<WybLED>(value) : WybLEDUnknown;
             return rc;
-    } else {
-        Block block;
-        const int rc = readSettings(true, kSelectorSettings, kSettingsLedValue + 1, block, true,
-                                    __func__);
-        if (rc != kOk)
-            return rc;
-        value = block[kSettingsLedValue];
-    }
-    led = value <= kMaxLedMode ? static_cast<WybLED>(value) : WybLEDUnknown;
-    return kOk;
+        });
 }
 
 int WYBDeviceControllerImpl::setLED(const WybLED &led)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportLED, __func__))
-        return kNotSupported;
-    if (led < 0 || led > kMaxLedMode) {
-        LOG_WARN(__func__, "Unknown LED value.");
-        return kInvalidArgument;
-    }
-    const unsigned char value = static_cast<unsigned char>(led);
-    if (backend)
-        return backend->setLED(value);
-    Block block;
-    const int rc = readSettings(true, kSelectorSettings, kSettingsLedValue + 1, block, false,
-                                __func__);
-    if (rc != kOk)
-        return rc;
-    if (block[kSettingsLedValue] == value)
-        return kOk;
-    block[kSettingsCommand1] = kCommandLed;
-    block[kSettingsLedValue] = value;
-    return writeChecked(kSelectorSettings, block, "Failed to set LED.", __func__);
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportLED, __func__, [&](WYBDeviceControllerBase &b) {
+            if (led < 0 || led > kMaxLedMode) {
+                LOG_WARN(__func__, "Unknown LED value.");
+                return kInvalidArgument;
+            }
+            return b.setLED(static_cast<unsigned char>(led));
+        });
 }
 
 int WYBDeviceControllerImpl::getLamornLED(WybLamornLED &led)
@@ -919,19 +731,18 @@ int WYBDeviceControllerImpl::getLamornLED(WybLamornLED &led)
 
 int WYBDeviceControllerImpl::getJasornSupportedLEDPattern(WybList<WybLEDPattern> &patterns)
 {
-    for (int pattern = 0; pattern <= kMaxJasornPattern; ++pattern)
-        patterns.pushBack(static_cast<WybLEDPattern>(pattern));
+    JasornBackend::appendPatterns(patterns);
     return kOk;
 }
 
 WybLEDPattern WYBDeviceControllerImpl::getJasornLEDPattern(unsigned char value)
 {
-    return value <= kMaxJasornPattern ? static_cast<WybLEDPattern>(value) : WybLEDPatternUnknown;
+    return JasornBackend::patternOf(value);
 }
 
 unsigned char WYBDeviceControllerImpl::getJasornLEDIndex(WybLEDPattern pattern)
 {
-    return pattern >= 1 && pattern <= kMaxJasornPattern ? static_cast<unsigned char>(pattern) : 0;
+    return JasornBackend::indexOf(pattern);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1043,140 +854,42 @@ int WYBDeviceControllerImpl::setMJPEGEncodingQuality(const WybEncodeQuality &qua
 
 int WYBDeviceControllerImpl::getHDCPMode(bool &enabled)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (isYadorn()) {
-        if (!yadornController)
-            return kOk;
-        if (!checkSupported(deviceInfo->supportHDCP, __func__))
-            return kNotSupported;
-        return yadornController->getHDCPMode(enabled);
-    }
-    if (backend) {
-        if (!checkSupported(deviceInfo->supportHDCP, __func__))
-            return kNotSupported;
-        const int rc = backend->getHDCPMode(enabled);
-        if (rc != kOk)
-            LOG_WARN(__func__, "Failed to get HDCP mode");
-        return rc;
-    }
-    Block block;
-    const int rc = readSettings(deviceInfo->supportHDCP, kSelectorSettings, kSettingsHdcp + 1,
-                                block, true, __func__);
-    if (rc != kOk)
-        return rc;
-    enabled = block[kSettingsHdcp] == 1;
-    return kOk;
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportHDCP, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getHDCPMode(enabled); },
+        "Failed to get HDCP mode");
 }
 
 int WYBDeviceControllerImpl::setHDCPMode(const bool &enabled)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (isYadorn()) {
-        if (!yadornController)
-            return kOk;
-        if (!checkSupported(deviceInfo->supportHDCP, __func__))
-            return kNotSupported;
-        return yadornController->setHDCPMode(enabled);
-    }
-    if (backend) {
-        if (!checkSupported(deviceInfo->supportHDCP, __func__))
-            return kNotSupported;
-        const int rc = backend->setHDCPMode(enabled);
-        if (rc != kOk)
-            LOG_WARN(__func__, "Failed to set HDCP mode.");
-        return rc;
-    }
-    Block block;
-    const int rc = readSettings(deviceInfo->supportHDCP, kSelectorSettings, kSettingsHdcp + 1,
-                                block, false, __func__);
-    if (rc != kOk)
-        return rc;
-    const unsigned char value = enabled ? 1 : 0;
-    if (block[kSettingsHdcp] == value)
-        return kOk;
-    block[kSettingsCommand1] = kCommandHdcp;
-    block[kSettingsHdcp] = value;
-    return writeChecked(kSelectorSettings, block, "Failed to set hdcp mode.", __func__);
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportHDCP, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setHDCPMode(enabled); },
+        "Failed to set HDCP mode.");
 }
 
 int WYBDeviceControllerImpl::getHDRToSDR(bool &enabled)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (backend) {
-        if (!checkSupported(deviceInfo->supportHDRToSDR, __func__))
-            return kNotSupported;
-        const int rc = backend->getHDRToSDR(enabled);
-        if (rc != kOk)
-            LOG_WARN(__func__, "Failed to get HDR to SDR state.");
-        return rc;
-    }
-    Block block;
-    const int rc = readSettings(deviceInfo->supportHDRToSDR, kSelectorSettings,
-                                kSettingsFlag2 + 1, block, true, __func__);
-    if (rc != kOk)
-        return rc;
-    enabled = block[kSettingsFlag2] == 1;
-    return kOk;
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportHDRToSDR, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getHDRToSDR(enabled); },
+        "Failed to get HDR to SDR state.");
 }
 
 int WYBDeviceControllerImpl::setHDRToSDR(const bool &enabled)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (backend) {
-        if (!checkSupported(deviceInfo->supportHDRToSDR, __func__))
-            return kNotSupported;
-        const int rc = backend->setHDRToSDR(enabled);
-        if (rc != kOk)
-            LOG_WARN(__func__, "Failed to set HDR to SDR state.");
-        return rc;
-    }
-    Block block;
-    const int rc = readSettings(deviceInfo->supportHDRToSDR, kSelectorSettings,
-                                kSettingsFlag2 + 1, block, false, __func__);
-    if (rc != kOk)
-        return rc;
-    const unsigned char value = enabled ? 1 : 0;
-    if (block[kSettingsFlag2] == value)
-        return kOk;
-    block[kSettingsCommand2] = kCommand2HdrOrRecording;
-    block[kSettingsFlag2] = value;
-    return writeChecked(kSelectorSettings, block, "Failed to set hdr to sdr conversion.",
-                        __func__);
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportHDRToSDR, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setHDRToSDR(enabled); },
+        "Failed to set HDR to SDR state.");
 }
 
 int WYBDeviceControllerImpl::getHDRMetadata(Graph::HDR::WybHDRMetadata &metadata)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (backend) {
-        if (!checkSupported(deviceInfo->supportHDRToSDR, __func__))
-            return kNotSupported;
-        const int rc = backend->getHDRMetadata(metadata);
-        if (rc != kOk)
-            LOG_WARN(__func__, "Failed to get HDR metadata.");
-        return rc;
-    }
-    Block block;
-    int rc = readSettings(deviceInfo->supportHDRToSDR, kSelectorEdid, 1, block, false, __func__);
-    if (rc != kOk)
-        return rc;
-    // Byte 0 says whether metadata is present; only then are the values read.
-    if (block[0] != 0 && static_cast<std::size_t>(block.size()) < kHdrMetadataLength) {
-        LOG_WARN(__func__, "Extension block too short. [Selector: %d Size: %d Needed: %zu]",
-                 kSelectorEdid, block.size(), kHdrMetadataLength);
-        return kRequestFailed;
-    }
-    Utility::parseHDRMetadata(block.data(), metadata);
-    return kOk;
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportHDRToSDR, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getHDRMetadata(metadata); },
+        "Failed to get HDR metadata.");
 }
 
 int WYBDeviceControllerImpl::getRecordCodec(WybMediaCodec &codec)
@@ -1279,227 +992,52 @@ int WYBDeviceControllerImpl::getSupportedHDMIVersion(WybList<WybHDMIVersion> &ve
 
 int WYBDeviceControllerImpl::setHDMIVersion(WybHDMIVersion version)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportHDMIVersion, __func__))
-        return kNotSupported;
-    if (isYadorn())
-        return yadornController ? yadornController->setHDMIVersion(version) : kOk;
-    if (!backend) {
-        LOG_WARN(__func__, "Device is not opened.");
-        return kNotOpened;
-    }
-    const WybHDMIVersion copy = version;
-    return backend->setHDMIVersion(copy);
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportHDMIVersion, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setHDMIVersion(version); });
 }
 
 int WYBDeviceControllerImpl::getHDMIVersion(WybHDMIVersion &version)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportHDMIVersion, __func__))
-        return kNotSupported;
-    if (isYadorn())
-        return yadornController ? yadornController->getHDMIVersion(version) : kOk;
-    if (!backend) {
-        LOG_WARN(__func__, "Device is not opened.");
-        return kNotOpened;
-    }
-    return backend->getHDMIVersion(version);
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportHDMIVersion, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getHDMIVersion(version); });
 }
 
 // ---------------------------------------------------------------------------------------------
 // EDID
 
-// Shared start of the EDID methods: open and flag checks, then the Yadorn HID controller,
-// the backend and the EDID bridge in that order. Answers true when one of them answered.
-template<typename ViaBase, typename ViaBridge>
-bool WYBDeviceControllerImpl::routeEdid(Flag flag, bool useYadorn, int &rc,
-                                        const char *function, ViaBase &&viaBase,
-                                        ViaBridge &&viaBridge)
-{
-    if (!checkOpened(function)) {
-        rc = kNotOpened;
-        return true;
-    }
-    if (!checkSupported(deviceInfo.get()->*flag, function)) {
-        rc = kNotSupported;
-        return true;
-    }
-    if (useYadorn && isYadorn()) {
-        rc = yadornController ? viaBase(static_cast<WYBDeviceControllerBase &>(*yadornController))
-                              : kOk;
-        return true;
-    }
-    if (backend) {
-        rc = viaBase(*backend);
-        return true;
-    }
-    if (edidController) {
-        if (const int bridged = viaBridge(*edidController); bridged != kNoBridgePath) {
-            rc = bridged;
-            return true;
-        }
-    }
-    return false;
-}
-
-// Where the extension unit offers no path for a product: -12 without an extension unit,
-// else "not supported".
-int WYBDeviceControllerImpl::noEdidPath(bool jasornPath, const char *function)
-{
-    if (!xuControl) {
-        LOG_WARN(function, "Device is not opened.");
-        return kNotOpened;
-    }
-    if (!jasornPath) {
-        LOG_DEBUG(function, "Not supported.");
-        return kNotSupported;
-    }
-    return kOk;
-}
-
 int WYBDeviceControllerImpl::getSupportedEDIDDetailedTimings(
     WybList<WybEDIDDetailedTiming> &timings, WybList<WybEDIDDetailedTiming> &extra)
 {
-    auto lock = lockCall();
-    int rc = kOk;
-    if (routeEdid(
-            &WYBDeviceInfo::supportEDIDDetailedTimings, true, rc, __func__,
-            [&](WYBDeviceControllerBase &b) { return b.getSupportedEDIDDetailedTimings(timings, extra); },
-            [&](EDIDController &e) { return e.getSupportedEDIDDetailedTimings(timings); }))
-        return rc;
-    if ((rc = noEdidPath(isJasorn(), __func__)) != kOk)
-        return rc;
-    timings.clear();
-    for (const EDIDDetailedTimingDescriptor &entry : g_jasornSupportedDTDs)
-        timings.pushBack(entry.timing);
-    return kOk;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportEDIDDetailedTimings, __func__,
+        [&](WYBDeviceControllerBase &b) {
+            return b.getSupportedEDIDDetailedTimings(timings, extra);
+        });
 }
 
 int WYBDeviceControllerImpl::restoreEDIDDetailedTimings()
 {
-    auto lock = lockCall();
-    int rc = kOk;
-    if (routeEdid(
-            &WYBDeviceInfo::supportEDIDDetailedTimings, true, rc, __func__,
-            [&](WYBDeviceControllerBase &b) { return b.restoreEDIDDetailedTimings(); },
-            [&](EDIDController &e) { return e.restoreEDIDDetailedTimings(); }))
-        return rc;
-    if ((rc = noEdidPath(isJasorn(), __func__)) != kOk)
-        return rc;
-    Block block;
-    rc = readBlockDirect(kSelectorEdid, kJasornEdidBlockLength, block,
-                         "Failed to get extension size", "Failed to extension data", __func__);
-    if (rc != kOk)
-        return rc;
-    block[kEdidCommand] |= kEdidApplyTiming;
-    block[kEdidWidthCm] = 0xFF;
-    block[kEdidHeightCm] = 0xFF;
-    std::fill(&block[kEdidTiming], &block[kEdidTiming] + kDescriptorLength, 0);
-    return writeChecked(kSelectorEdid, block, "Failed to set extension data", __func__);
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportEDIDDetailedTimings, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.restoreEDIDDetailedTimings(); });
 }
 
 int WYBDeviceControllerImpl::setEDIDDetailedTimings(const WybList<WybEDIDDetailedTiming> &timings,
                                                     int width, int height,
                                                     WybList<WybEDIDDetailedTiming> extra)
 {
-    auto lock = lockCall();
-    int rc = kOk;
-    if (routeEdid(
-            &WYBDeviceInfo::supportEDIDDetailedTimings, true, rc, __func__,
-            [&](WYBDeviceControllerBase &b) {
-                return b.setEDIDDetailedTimings(timings, width, height, extra);
-            },
-            [&](EDIDController &e) {
-                return e.setEDIDDetailedTimings(timings, width, height);
-            }))
-        return rc;
-    if ((rc = noEdidPath(isJasorn(), __func__)) != kOk)
-        return rc;
-    // The block holds one timing; without one there is nothing to apply (and the list access
-    // would throw through the SDK boundary).
-    if (timings.size() == 0) {
-        LOG_WARN(__func__, "No timing given.");
-        return kInvalidArgument;
-    }
-    Block block;
-    rc = readBlockDirect(kSelectorEdid, kJasornEdidBlockLength, block,
-                         "Failed to get extension size", "Failed to extension data", __func__);
-    if (rc != kOk)
-        return rc;
-    block[kEdidCommand] |= kEdidApplyTiming;
-    if (width >= 0)
-        block[kEdidWidthCm] = static_cast<unsigned char>(width & 0xFF);
-    if (height >= 0)
-        block[kEdidHeightCm] = static_cast<unsigned char>(height & 0xFF);
-    const WybEDIDDetailedTiming first = timings.at(0);
-    for (const EDIDDetailedTimingDescriptor &entry : g_jasornSupportedDTDs) {
-        if (entry.timing == first) {
-            std::copy(entry.descriptor, entry.descriptor + kDescriptorLength, &block[kEdidTiming]);
-            break;
-        }
-    }
-    return writeChecked(kSelectorEdid, block, "Failed to set extension data", __func__);
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportEDIDDetailedTimings, __func__,
+        [&](WYBDeviceControllerBase &b) {
+            return b.setEDIDDetailedTimings(timings, width, height, extra);
+        });
 }
 
 int WYBDeviceControllerImpl::getEDIDDetailedTimings(WybList<WybEDIDDetailedTiming> &timings,
                                                     int &width, int &height, bool &vrr,
                                                     WybList<WybEDIDDetailedTiming> &extra)
 {
-    auto lock = lockCall();
-    int rc = kOk;
-    if (routeEdid(
-            &WYBDeviceInfo::supportEDIDDetailedTimings, true, rc, __func__,
-            [&](WYBDeviceControllerBase &b) {
-                return b.getEDIDDetailedTimings(timings, width, height, vrr, extra);
-            },
-            [&](EDIDController &e) {
-                return e.getEDIDDetailedTimings(timings, width, height, vrr);
-            }))
-        return rc;
-    if ((rc = noEdidPath(isJasorn(), __func__)) != kOk)
-        return rc;
-    Block block;
-    rc = readBlockDirect(kSelectorEdid, kJasornEdidBlockLength, block,
-                         "Failed to get extension size", "Failed to extension data", __func__);
-    if (rc != kOk)
-        return rc;
-    block[kEdidCommand] |= kEdidRefreshCopy;
-    block[kEdidSplitter] &= 0xF0;
-    rc = writeChecked(kSelectorEdid, block, "Failed to set extension data", __func__);
-    if (rc != kOk)
-        return rc;
-    // The card needs this long to rebuild its copy of the presented EDID.
-    wyb::platform::Delays::sleep(std::chrono::milliseconds(kEdidRefreshWaitMs));
-    rc = readBlockDirect(kSelectorEdid, kJasornEdidBlockLength, block,
-                         "Failed to get extension size", "Failed to get extension data", __func__);
-    if (rc != kOk)
-        return rc;
-    const unsigned char *edid = &block[kEdidCopy];
-    vrr = Utility::isExistVRR(edid, kEdidCopyLength);
-    timings.clear();
-    int offset = 0;
-    rc = Utility::getDetailedTimingOffset(edid, kEdidCopyLength, 0, offset);
-    if (rc != kOk || offset < 0 || offset + kDescriptorLength > kEdidCopyLength) {
-        LOG_WARN(__func__, "Failed to get detailed timing offset");
-        return rc != kOk ? rc : kRequestFailed;
-    }
-    int timingWidth = 0;
-    int timingHeight = 0;
-    int rate = 0;
-    rc = Utility::parseEDIDDetailedTimingDescriptor(edid + offset, timingWidth, timingHeight, rate);
-    if (rc != kOk) {
-        LOG_WARN(__func__, "Failed to parse detailed timing");
-        return rc;
-    }
-    timings.pushBack(WybEDIDDetailedTiming(WybResolution(timingWidth, timingHeight),
-                                           WybFrameRate(static_cast<unsigned>(rate), 1u)));
-    width = edid[kEdidScreenWidth];
-    height = edid[kEdidScreenHeight];
-    return kOk;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportEDIDDetailedTimings, __func__,
+        [&](WYBDeviceControllerBase &b) {
+            return b.getEDIDDetailedTimings(timings, width, height, vrr, extra);
+        });
 }
 
 int WYBDeviceControllerImpl::setEDIDDetailedTimingForce(const WybEDIDDetailedTiming &timing)
@@ -1518,105 +1056,32 @@ int WYBDeviceControllerImpl::getEDIDDetailedTimingForce(WybEDIDDetailedTiming &t
 
 int WYBDeviceControllerImpl::getEDIDSplitterMode(WybEDIDSplitterMode &mode)
 {
-    auto lock = lockCall();
-    int rc = kOk;
-    if (routeEdid(
-            &WYBDeviceInfo::supportEDIDSplitterMode, true, rc, __func__,
-            [&](WYBDeviceControllerBase &b) { return b.getEDIDSplitterMode(mode); },
-            [&](EDIDController &) { return kNoBridgePath; }))
-        return rc;
-    if (!xuControl) {
-        LOG_WARN(__func__, "Device is not opened.");
-        return kNotOpened;
-    }
-    Block block;
-    if (isJasorn()) {
-        rc = readBlockDirect(kSelectorEdid, kEdidSplitter + 1, block,
-                             "Failed to get extension size", "Failed to extension data", __func__);
-        if (rc != kOk)
-            return rc;
-        const unsigned char value = block[kEdidSplitter];
-        mode = value < 0x10 ? WybEDIDSplitterModeMerge : splitterFromCode(value >> 4);
-        return kOk;
-    }
-    rc = readBlockDirect(kSelectorSettings, kSettingsSplitter + 1, block,
-                         "Failed to get extension size", "Failed to extension data", __func__);
-    if (rc != kOk)
-        return rc;
-    mode = splitterFromCode(block[kSettingsSplitter]);
-    return kOk;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportEDIDSplitterMode, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getEDIDSplitterMode(mode); });
 }
 
 int WYBDeviceControllerImpl::setEDIDSplitterMode(const WybEDIDSplitterMode &mode)
 {
-    auto lock = lockCall();
-    int rc = kOk;
-    if (routeEdid(
-            &WYBDeviceInfo::supportEDIDSplitterMode, true, rc, __func__,
-            [&](WYBDeviceControllerBase &b) { return b.setEDIDSplitterMode(mode); },
-            [&](EDIDController &) { return kNoBridgePath; }))
-        return rc;
-    if (!xuControl) {
-        LOG_WARN(__func__, "Device is not opened.");
-        return kNotOpened;
-    }
-    Block block;
-    const unsigned char code = codeFromSplitter(mode);
-    if (isJasorn()) {
-        rc = readBlockDirect(kSelectorEdid, kEdidSplitter + 1, block,
-                             "Failed to get extension size", "Failed to extension data", __func__);
-        if (rc != kOk)
-            return rc;
-        block[kEdidCommand] |= kEdidRefreshCopy;
-        block[kEdidSplitter] = static_cast<unsigned char>((code << 4) | (block[kEdidSplitter] & 0x0F));
-        return writeChecked(kSelectorEdid, block, "Failed to set extension data", __func__);
-    }
-    rc = readBlockDirect(kSelectorSettings, kSettingsSplitter + 1, block,
-                         "Failed to get extension size", "Failed to extension data", __func__);
-    if (rc != kOk)
-        return rc;
-    block[kSettingsCommand3] = kCommand3Splitter;
-    block[kSettingsSplitter] = code;
-    return writeChecked(kSelectorSettings, block, "Failed to set extension data", __func__);
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportEDIDSplitterMode, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setEDIDSplitterMode(mode); });
 }
 
 int WYBDeviceControllerImpl::getEDIDSize(unsigned long &size)
 {
-    auto lock = lockCall();
-    int rc = kOk;
-    if (routeEdid(
-            &WYBDeviceInfo::supportEDIDExport, false, rc, __func__,
-            [&](WYBDeviceControllerBase &b) { return b.getEDIDSize(size); },
-            [&](EDIDController &e) { return e.getEDIDSize(size); }))
-        return rc;
-    LOG_WARN(__func__, "Device is not opened.");
-    return kNotOpened;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportEDIDExport, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getEDIDSize(size); });
 }
 
 int WYBDeviceControllerImpl::importEDID(unsigned char *buffer, unsigned long size)
 {
-    auto lock = lockCall();
-    int rc = kOk;
-    if (routeEdid(
-            &WYBDeviceInfo::supportEDIDImport, false, rc, __func__,
-            [&](WYBDeviceControllerBase &b) { return b.importEDID(buffer, size); },
-            [&](EDIDController &e) { return e.importEDID(buffer, size); }))
-        return rc;
-    LOG_WARN(__func__, "Device is not opened.");
-    return kNotOpened;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportEDIDImport, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.importEDID(buffer, size); });
 }
 
 int WYBDeviceControllerImpl::exportEDID(unsigned char *buffer, unsigned long size)
 {
-    auto lock = lockCall();
-    int rc = kOk;
-    if (routeEdid(
-            &WYBDeviceInfo::supportEDIDExport, false, rc, __func__,
-            [&](WYBDeviceControllerBase &b) { return b.exportEDID(buffer, size); },
-            [&](EDIDController &e) { return e.exportEDID(buffer, size); }))
-        return rc;
-    LOG_WARN(__func__, "Device is not opened.");
-    return kNotOpened;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportEDIDExport, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.exportEDID(buffer, size); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1708,137 +1173,38 @@ int WYBDeviceControllerImpl::getDriverVersion(std::string &text)
 int WYBDeviceControllerImpl::getVersion()
 {
     auto lock = lockCall();
-    if (!deviceInfo || !xuControl) {
+    if (!deviceInfo || !xuBackend) {
         LOG_WARN(__func__, "Device is not opened.");
         return kNotOpened;
     }
-    const WYBDeviceInfo &info = *deviceInfo;
-    const bool webcamBlock = info.product == WYBProduct::Mirresk || info.supportKrestelStatus;
-    const bool holesk = info.product == WYBProduct::Holesk;
-    const int selector = webcamBlock || holesk ? kSelectorWebcamVersion : kSelectorVersion;
-
-    // Every byte this model's reader looks at must lie inside the block the device reports.
-    std::size_t needed = 1;
-    auto need = [&needed](long end) {
-        if (end > static_cast<long>(needed))
-            needed = static_cast<std::size_t>(end);
-    };
-    const bool thirdRange = info.thirdVersionOffset > 0 && info.thirdVersionLength > 0;
-    const bool fourthRange = info.fourthVersionOffset > 0 && info.fourthVersionLength > 0;
-    if (webcamBlock) {
-        need(kWebcamVersionEnd);
-    } else if (!holesk) {
-        need(kVersionBlockEnd);
-        if (thirdRange && !(info.supportThirdVersion && info.product == WYBProduct::Yadorn))
-            need(static_cast<long>(info.thirdVersionOffset) + info.thirdVersionLength);
-        if (fourthRange && info.product != WYBProduct::Jasorn)
-            need(static_cast<long>(info.fourthVersionOffset) + info.fourthVersionLength);
-    }
-    Block block;
-    const int rc = readBlockDirect(selector, needed, block, "Failed to get extension size",
-                                   "Failed to get version data", __func__);
-    if (rc != kOk)
-        return rc;
-
-    // A printed byte takes at most four characters with its dot; more than 15 bytes would not
-    // be a version text any more.
-    auto countOk = [](int count) { return count > 0 && count <= kMaxVersionBytes; };
-
-    if (webcamBlock) {
-        version.ap = shortVersion(&block[14]);
-        if (info.supportKrestelStatus
-            && (block[26] != 0 || block[27] != 0 || block[28] != 0 || block[29] != 0))
-            version.ap = shortVersion(&block[26]);
-        version.main = shortVersion(&block[18]);
-        version.sub = shortVersion(&block[22]);
-        version.third = shortVersion(&block[26]);
-        return kOk;
-    }
-    if (holesk) {
-        const unsigned char *begin = block.data();
-        const unsigned char *end = std::find(begin, begin + block.size(), 0);
-        version.ap.assign(reinterpret_cast<const char *>(begin), end - begin);
-        return kOk;
-    }
-    if (info.product == WYBProduct::Jasorn) {
-        if (info.supportAPVersion)
-            version.ap = joinedBytes(&block[14], 4, "%x");
-        if (info.supportMainVersion)
-            version.main = joinedBytes(&block[18], 4, "%x");
-        if (info.supportSubVersion)
-            version.sub = joinedBytes(&block[22], 3, "%d");
-        if (thirdRange && countOk(info.thirdVersionLength))
-            version.third = joinedBytes(&block[info.thirdVersionOffset], info.thirdVersionLength, "%x");
-        return kOk;
-    }
-    if (info.supportMainVersion)
-        version.main = joinedBytes(&block[14], 4, "%u");
-    if (info.supportSubVersion)
-        version.sub = joinedBytes(&block[18], 4, "%u");
-    if (info.supportThirdVersion) {
-        if (info.product == WYBProduct::Yadorn) {
-            if (!yadornController)
-                return kNotOpened;
-            const int thirdRc = yadornController->getThirdVersion(version.third, 0, 0);
-            if (thirdRc != kOk)
-                return thirdRc;
-        } else if (thirdRange && countOk(info.thirdVersionLength)) {
-            version.third = joinedBytes(&block[info.thirdVersionOffset], info.thirdVersionLength, "%u");
-        }
-    }
-    if (fourthRange && countOk(info.fourthVersionLength))
-        version.fourth = joinedBytes(&block[info.fourthVersionOffset], info.fourthVersionLength, "%u");
-    if (info.supportAPVersion)
-        version.ap = joinedBytes(&block[22], 4, "%u");
-    return kOk;
+    return xuBackend->readVersions(version);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Audio
 
-int WYBDeviceControllerImpl::volumeRange(Flag flag, int &min, int &max, int &step, int xuMax,
-                                         int (WYBDeviceControllerBase::*viaBackend)(int &, int &, int &),
-                                         const char *function)
-{
-    auto lock = lockCall();
-    if (!checkOpened(function))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo.get()->*flag, function))
-        return kNotSupported;
-    if (backend)
-        return ((*backend).*viaBackend)(min, max, step);
-    if (xuControl) {
-        min = 0;
-        max = xuMax;
-        step = 1;
-        return kOk;
-    }
-    LOG_WARN(function, "Device is not opened.");
-    return kNotOpened;
-}
-
 int WYBDeviceControllerImpl::getHDMIVolumeRange(int &min, int &max, int &step)
 {
-    return volumeRange(&WYBDeviceInfo::supportHDMIVolume, min, max, step, kVolumeMax,
-                       &WYBDeviceControllerBase::getHDMIVolumeRange, __func__);
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportHDMIVolume, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getHDMIVolumeRange(min, max, step); });
 }
 
 int WYBDeviceControllerImpl::getLineInVolumeRange(int &min, int &max, int &step)
 {
-    return volumeRange(&WYBDeviceInfo::supportLineInVolume, min, max, step, kVolumeMax,
-                       &WYBDeviceControllerBase::getLineInVolumeRange, __func__);
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportLineInVolume, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getLineInVolumeRange(min, max, step); });
 }
 
 int WYBDeviceControllerImpl::getMicVolumeRange(int &min, int &max, int &step)
 {
-    return volumeRange(&WYBDeviceInfo::supportMicVolume, min, max, step, kMicVolumeMax,
-                       &WYBDeviceControllerBase::getMicVolumeRange, __func__);
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportMicVolume, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getMicVolumeRange(min, max, step); });
 }
 
 int WYBDeviceControllerImpl::getHeadphoneVolumeRange(int &min, int &max, int &step)
 {
-    return volumeRange(&WYBDeviceInfo::supportHeadphoneVolume, min, max, step, kVolumeMax,
-                       &WYBDeviceControllerBase::getHeadphoneVolumeRange, __func__);
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportHeadphoneVolume, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getHeadphoneVolumeRange(min, max, step); });
 }
 
 int WYBDeviceControllerImpl::cachedVolume(Flag flag, int index, int *get, const int *set,
@@ -2546,50 +1912,18 @@ int WYBDeviceControllerImpl::getColorCheckerAWBStatus(WybColorCheckerAWBStatus &
 
 int WYBDeviceControllerImpl::getLinkMode(WybLinkMode &mode)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportLinkMode, __func__))
-        return kNotSupported;
-    if (backend) {
-        const int rc = backend->getLinkMode(mode);
-        if (rc != kOk)
-            LOG_WARN(__func__, "Failed to get link mode.");
-        return rc;
-    }
-    Block block;
-    const int rc = readSettings(true, kSelectorSettings, kSettingsLinkMode + 1, block, true,
-                                __func__);
-    if (rc != kOk)
-        return rc;
-    mode = block[kSettingsLinkMode] != 0 ? WybLinkMode1 : WybLinkMode0;
-    return kOk;
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportLinkMode, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getLinkMode(mode); },
+        "Failed to get link mode.");
 }
 
 int WYBDeviceControllerImpl::setLinkMode(const WybLinkMode &mode)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportLinkMode, __func__))
-        return kNotSupported;
-    if (backend) {
-        const int rc = backend->setLinkMode(mode);
-        if (rc != kOk)
-            LOG_WARN(__func__, "Failed to set link mode.");
-        return rc;
-    }
-    Block block;
-    const int rc = readSettings(true, kSelectorSettings, kSettingsLinkMode + 1, block, false,
-                                __func__);
-    if (rc != kOk)
-        return rc;
-    const unsigned char value = mode != 0 ? 1 : 0;
-    if (block[kSettingsLinkMode] == value)
-        return kOk;
-    block[kSettingsCommand3] = kCommand3LinkMode;
-    block[kSettingsLinkMode] = value;
-    return writeChecked(kSelectorSettings, block, "Failed to set link mode.", __func__);
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportLinkMode, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setLinkMode(mode); },
+        "Failed to set link mode.");
 }
 
 int WYBDeviceControllerImpl::getKrestelStatus(WybKrestelStatus &status)
@@ -2643,63 +1977,18 @@ int WYBDeviceControllerImpl::factoryReset()
 
 int WYBDeviceControllerImpl::getDebugState(bool &enabled)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportDebugState, __func__))
-        return kNotSupported;
-    if (!isYadorn() && backend) {
-        const int rc = backend->getDebugState(enabled);
-        if (rc != kOk)
-            LOG_WARN(__func__, "Failed to get debug state.");
-        return rc;
-    }
-    const int byte = isYadorn() ? kSettingsDebugConnect : kSettingsDebug;
-    Block block;
-    const int rc = readSettings(true, kSelectorSettings, static_cast<std::size_t>(byte) + 1, block,
-                                false, __func__);
-    if (rc != kOk)
-        return rc;
-    enabled = (block[byte] & 0x0F) == 1;
-    return kOk;
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportDebugState, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getDebugState(enabled); },
+        "Failed to get debug state.");
 }
 
 int WYBDeviceControllerImpl::setDebugState(const bool &enabled)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportDebugState, __func__))
-        return kNotSupported;
-    Block block;
-    if (isYadorn()) {
-        // The card has two debug channels: its microcontroller over HID and its 9339 part in
-        // the settings block; a failure of the first must not keep the second from switching.
-        if (yadornController && yadornController->setDebugState(enabled) != kOk)
-            LOG_WARN(__func__, "Failed to set mcu debug state.");
-        const int rc = readBlock(true, kSelectorSettings, kSettingsDebugConnect + 1, block,
-                                 __func__);
-        if (rc != kOk) {
-            LOG_WARN(__func__, "Failed to get 9339 extension.");
-            return rc;
-        }
-        block[kSettingsCommand3] = kCommand3DebugConnect;
-        block[kSettingsDebugConnect] = enabled ? 1 : 0;
-        return writeChecked(kSelectorSettings, block, "Failed to set 9339 debug state.", __func__);
-    }
-    if (backend) {
-        const int rc = backend->setDebugState(enabled);
-        if (rc != kOk)
-            LOG_WARN(__func__, "Failed to set debug state.");
-        return rc;
-    }
-    const int rc = readSettings(true, kSelectorSettings, kSettingsDebug + 1, block, false,
-                                __func__);
-    if (rc != kOk)
-        return rc;
-    block[kSettingsCommand3] = kCommand3Debug;
-    setBit(block[kSettingsDebug], 0, enabled);
-    return writeChecked(kSelectorSettings, block, "Failed to set debug state.", __func__);
+    return dispatch(
+        Target::Chosen, &WYBDeviceInfo::supportDebugState, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setDebugState(enabled); },
+        "Failed to set debug state.");
 }
 
 int WYBDeviceControllerImpl::getDebugLevel(WybDebugLevel &level)
@@ -2857,30 +2146,14 @@ int WYBDeviceControllerImpl::setSuffixName(const WybU16String &name)
 
 int WYBDeviceControllerImpl::getYadornSourceMode(WybYadornSourceMode &mode)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportSourceMode, __func__))
-        return kNotSupported;
-    if (!isYadorn()) {
-        LOG_WARN(__func__, "Device is not opened.");
-        return kNotOpened;
-    }
-    return yadornController ? yadornController->getYadornSourceMode(mode) : kOk;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportSourceMode, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getYadornSourceMode(mode); });
 }
 
 int WYBDeviceControllerImpl::setYadornSourceMode(const WybYadornSourceMode &mode)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->supportSourceMode, __func__))
-        return kNotSupported;
-    if (!isYadorn()) {
-        LOG_WARN(__func__, "Device is not opened.");
-        return kNotOpened;
-    }
-    return yadornController ? yadornController->setYadornSourceMode(mode) : kOk;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportSourceMode, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setYadornSourceMode(mode); });
 }
 
 } // namespace WYBSDK::Device::Controller

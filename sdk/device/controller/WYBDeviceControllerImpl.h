@@ -1,8 +1,11 @@
-// The object behind the public maker-feature controller: opens a device's control paths and
-// routes every feature to the extension unit, a backend or a HID side controller.
+// The object behind the public maker-feature controller: opens a device's control paths, picks
+// at open the one backend object its routed features go to, and maps the other features to
+// extension-unit blocks.
 #pragma once
 
 #include "ControllerDeps.h"
+#include "device/backends/ExtensionBlock.h"
+#include "device/backends/ExtensionUnitBackend.h"
 
 #include <condition_variable>
 #include <cstddef>
@@ -19,16 +22,6 @@ class WYBDeviceControllerBase;
 class YadornDeviceController;
 class EDIDController;
 
-// One 18-byte EDID detailed timing descriptor together with the timing it programs.
-struct EDIDDetailedTimingDescriptor
-{
-    WybEDIDDetailedTiming timing;
-    unsigned char descriptor[18];
-};
-
-// The four timings a Jasorn card accepts, in the order it offers them.
-extern const std::vector<EDIDDetailedTimingDescriptor> g_jasornSupportedDTDs;
-
 // Thread-safe: one recursive mutex serialises every feature call with the others and with
 // openDevice/closeDevice, because pages, worker threads and the volume and lighting threads
 // share one controller and an extension-unit block is read, changed and written back (an
@@ -38,15 +31,7 @@ class WYBDeviceControllerImpl
 {
 public:
     // Six cached firmware version texts, filled on demand and kept across reopening.
-    struct Version
-    {
-        std::string main;
-        std::string sub;
-        std::string third;
-        std::string fourth;
-        std::string ap;
-        std::string driver;
-    };
+    using Version = FirmwareVersions;
 
     explicit WYBDeviceControllerImpl(const WybDevice &device);
     // The id text is not read: such a controller holds an empty record and cannot open.
@@ -239,7 +224,7 @@ public:
     int setYadornSourceMode(const WybYadornSourceMode &mode);
 
 private:
-    class Block;
+    using Block = ExtensionBlock;
     using CallLock = std::unique_lock<std::recursive_mutex>;
     using Flag = bool WYBDeviceInfo::*;
     using Requirement = std::function<bool(const WYBDeviceInfo &)>;
@@ -249,9 +234,9 @@ private:
     bool checkOpened(const char *function);
     bool checkSupported(bool supported, const char *function);
     bool isJasorn() const;
-    bool isYadorn() const;
 
     int openPaths(int vendorId, int productId);
+    void chooseBackend();
     void releaseAll();
     void volumeThreadBody();
 
@@ -273,22 +258,19 @@ private:
     int sendRequest(unsigned char command, unsigned char subCommand, std::size_t needed,
                     const char *failText, const char *function);
 
+    enum class Target { Backend, Chosen };
+    template <typename Call>
+    int dispatch(Target target, Flag flag, const char *function, Call &&call,
+        const char *backendFailText = nullptr);
     template<typename Call>
     int backendOnly(Flag flag, const char *function, Call &&call, const char *failText = nullptr);
     int readQuality(Flag flag, int byte, bool highNibble, WybEncodeQuality &quality,
                     const char *function);
     int writeQuality(Flag flag, int byte, bool highNibble, WybEncodeQuality quality,
-                     const char *failText, const char *function);
-    template<typename ViaBase, typename ViaBridge>
-    bool routeEdid(Flag flag, bool useYadorn, int &rc, const char *function, ViaBase &&viaBase,
-                   ViaBridge &&viaBridge);
-    int noEdidPath(bool jasornPath, const char *function);
+        const char *failText, const char *function);
     int readVersionText(std::string Version::*cache, Requirement requirement, std::string &out,
-                        const char *failText, const char *function,
-                        const std::function<int(std::string &)> &viaBackend);
-    int volumeRange(Flag flag, int &min, int &max, int &step, int xuMax,
-                    int (WYBDeviceControllerBase::*viaBackend)(int &, int &, int &),
-                    const char *function);
+        const char *failText, const char *function,
+        const std::function<int(std::string &)> &viaBackend);
     int cachedVolume(Flag flag, int index, int *get, const int *set, const char *function,
                      const BackendCall &viaBackend);
     int headphoneByte(bool write, unsigned char mask, unsigned char &current,
@@ -304,6 +286,12 @@ private:
     std::unique_ptr<WYBDeviceControllerBase> backend;
     std::unique_ptr<YadornDeviceController> yadornController;
     std::unique_ptr<EDIDController> edidController;
+    // The extension-unit road of a card with an extension unit (built over xuControl and, for
+    // the bridge cards, edidController, so it is released before them).
+    std::unique_ptr<ExtensionUnitBackend> xuBackend;
+    // The object the routed feature calls go to, chosen at open; null while closed and for a
+    // device with none.
+    WYBDeviceControllerBase *route = nullptr;
     std::unique_ptr<WYBDeviceInfo> deviceInfo;
     std::vector<unsigned char> volumeData;
     std::thread volumeThread;

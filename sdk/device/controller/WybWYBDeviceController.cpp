@@ -1,6 +1,8 @@
 // The public maker-feature controller of one device: logs each call and forwards it.
 #include "wybsdk/WybWYBDeviceController.h"
 
+#include "core/SdkStatus.h"
+
 #include "WYBDeviceControllerImpl.h"
 
 #include "wybsdk/WybLogger.h"
@@ -8,6 +10,8 @@
 #include <string>
 
 namespace WYBSDK::Device::Controller {
+
+using namespace ::WYBSDK::Status;
 
 namespace {
 
@@ -26,10 +30,6 @@ enum class FailureTest {
     NonZeroOrNoVideo,
 };
 
-constexpr int kNotSupported = -2;
-constexpr int kNotImplemented = -3;
-constexpr int kNoCurrentVideo = -27;
-
 bool isFailure(FailureTest test, int result)
 {
     switch (test) {
@@ -38,7 +38,7 @@ bool isFailure(FailureTest test, int result)
     case FailureTest::NonZero:
         return result != 0;
     case FailureTest::NonZeroOrNoVideo:
-        return result != 0 && result != kNoCurrentVideo;
+        return result != 0 && result != kNoVideo;
     }
     return result != 0;
 }

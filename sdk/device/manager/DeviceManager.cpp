@@ -1,6 +1,8 @@
 // Device registry; see the header for locking.
 #include "DeviceManager.h"
 
+#include "core/SdkStatus.h"
+
 #include "LinuxDeviceManager.h"
 
 #include "wybsdk/GstHelper.h"
@@ -14,6 +16,8 @@
 #include <gst/gst.h>
 
 namespace WYBSDK {
+
+using namespace ::WYBSDK::Status;
 namespace Device {
 namespace Manager {
 
@@ -42,7 +46,7 @@ int32_t findById(std::mutex &lock, const std::vector<Record> &list, const std::s
             return 0;
         }
     }
-    return -4;
+    return kNotListed;
 }
 
 // The rate a capture would run at. A USB card publishes one fixed rate; other sound cards
@@ -499,7 +503,7 @@ bool DeviceManager::checkDeviceExists(WybDeviceType type, const std::string &id)
 bool DeviceManager::checkWybTransportType(WybDeviceType type, const std::string &id, WybTransportType transport)
 {
     WybDevice found;
-    int32_t status = -4;
+    int32_t status = kNotListed;
     if (type == WybDeviceType::VideoSource) {
         WybVideoSourceDevice record;
         status = getVideoDevice(id, record);
@@ -532,23 +536,23 @@ int32_t DeviceManager::getUSBInfo(const char *id, WybDeviceType type, WybUSBDevi
         WybAudioSourceDevice record;
         if (getAudioDevice(id, record) != 0) {
             WYB_LOG_WARNING("Failed to get audio device");
-            return -4;
+            return kNotListed;
         }
         device = record;
     } else if (type == WybDeviceType::VideoSource) {
         WybVideoSourceDevice record;
         if (getVideoDevice(id, record) != 0) {
             WYB_LOG_WARNING("Failed to get video device");
-            return -4;
+            return kNotListed;
         }
         device = record;
     } else {
         WYB_LOG_WARNING("Unsupported device type");
-        return -10;
+        return kInvalidArgument;
     }
     if (device.transport != WybTransportType::USB) {
         WYB_LOG_WARNING("Transport type is not USB");
-        return -10;
+        return kInvalidArgument;
     }
     const int32_t parsed = parseVIDAndPID(id, info.vid, info.pid);
     if (parsed != 0) {
@@ -572,12 +576,12 @@ int32_t DeviceManager::getPCIInfo(const char *id, WybDeviceType type, WybPCIDevi
 {
     if (type != WybDeviceType::VideoSource) {
         WYB_LOG_WARNING("Unsupported device type");
-        return -10;
+        return kInvalidArgument;
     }
     WybVideoSourceDevice device;
     if (getVideoDevice(id, device) != 0) {
         WYB_LOG_WARNING("Failed to get video device");
-        return -4;
+        return kNotListed;
     }
     std::string path;
     int32_t parsed = 0;
@@ -605,7 +609,7 @@ int32_t DeviceManager::isDeviceAvailable(WybDeviceType type, const std::string &
 {
     std::lock_guard<std::mutex> guard(devicesLock);
     const auto check = [&](const auto &list) {
-        int32_t result = -4;
+        int32_t result = kNotListed;
         for (const auto &record : list) {
             if (text(record.id) != id)
                 continue;
@@ -623,7 +627,7 @@ int32_t DeviceManager::isDeviceAvailable(WybDeviceType type, const std::string &
         return check(audioSourceDevices);
     if (type == WybDeviceType::VideoSource)
         return check(videoSourceDevices);
-    return -4;
+    return kNotListed;
 }
 
 int32_t DeviceManager::registerHotPlugCallback(HotPlugCallback callback, void *context)

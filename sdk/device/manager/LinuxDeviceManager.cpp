@@ -1,6 +1,8 @@
 // Linux device manager; see the header for threading.
 #include "LinuxDeviceManager.h"
 
+#include "core/SdkStatus.h"
+
 #include "wybplatform/AudioFormats.h"
 #include "wybplatform/DeviceFacts.h"
 #include "wybplatform/HotplugSource.h"
@@ -24,6 +26,8 @@
 namespace WYBSDK {
 namespace Device {
 namespace Manager {
+
+using namespace ::WYBSDK::Status;
 
 namespace {
 
@@ -95,11 +99,12 @@ std::string hex(unsigned value, int width)
 // Reads a hexadecimal id text ("0x" allowed); -1 when it does not start with a hex digit.
 int hexId(const char *text)
 {
+    constexpr int kNoId = -1;
     if (!text)
-        return -1;
+        return kNoId;
     char *end = nullptr;
     const unsigned long value = std::strtoul(text, &end, 16);
-    return end == text || value > 0xffffffffUL ? -1 : static_cast<int>(value);
+    return end == text || value > 0xffffffffUL ? kNoId : static_cast<int>(value);
 }
 
 // The facts of one provider device, republished under the property names the parser reads.
@@ -655,7 +660,7 @@ int32_t LinuxDeviceManager::isDeviceAvailable(const WybDevice &device, WybDevice
         return 0;
     }
     if (type != WybDeviceType::VideoSource)
-        return -2;
+        return kNotSupported;
     int vid = 0, pid = 0;
     const int32_t parsed = parseVIDAndPID(device.id.getString(), vid, pid);
     if (parsed != 0) {
@@ -691,7 +696,7 @@ int32_t LinuxDeviceManager::isDeviceAvailable(const WybDevice &device, WybDevice
     // frameworks: whether another program holds the capture node.
     if (node.empty() || Platform::videoBusyProbe().probe(node, busy) != 0) {
         WYB_LOG_WARNING("Failed to check device availability by v4l2.");
-        return -16;
+        return kDecodeFailed;
     }
     available = !busy;
     return 0;
@@ -766,7 +771,7 @@ int32_t LinuxDeviceManager::getUSBInfo(const char *id, WybDeviceType type, std::
         }
         if (!found) {
             WYB_LOG_WARNING("Failed to get version.");
-            return -15;
+            return kVersionFailed;
         }
     } else if (type == WybDeviceType::VideoSource) {
         WybVideoSourceDevice record;
@@ -783,7 +788,7 @@ int32_t LinuxDeviceManager::getUSBInfo(const char *id, WybDeviceType type, std::
         }
         if (registry.find(location, usb) != 0) {
             WYB_LOG_WARNING("Failed to get version.");
-            return -15;
+            return kVersionFailed;
         }
     } else {
         return 0;

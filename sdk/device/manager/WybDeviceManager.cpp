@@ -2,12 +2,16 @@
 // around the registry. Stateless; see the header for threading.
 #include "wybsdk/WybDeviceManager.h"
 
+#include "core/SdkStatus.h"
+
 #include "DeviceManager.h"
 
 #include "wybsdk/WybLogger.h"
 #include "wybsdk/WybToString.h"
 
 namespace WYBSDK {
+
+using namespace ::WYBSDK::Status;
 namespace Device {
 namespace Manager {
 
@@ -59,7 +63,7 @@ int32_t lookup(const char *function, const char *id, Record &device, Lookup find
     WYB_LOG_AS_FUNCTION(function, Log::WybLogLevel::INFO, "Device id: %s", id ? id : "NULL");
     if (!id) {
         WYB_LOG_AS_FUNCTION(function, Log::WybLogLevel::ERROR, "Device id can not be null");
-        return -10;
+        return kInvalidArgument;
     }
     return find(DeviceManager::instance(), std::string(id), device);
 }
@@ -121,7 +125,7 @@ int32_t WybDeviceManager::isDeviceAvailable(const char *id, WybDeviceType type, 
                  Utility::toString(type).c_str());
     if (!id) {
         WYB_LOG_ERROR("Device id is NULL");
-        return -10;
+        return kInvalidArgument;
     }
     const int32_t result = DeviceManager::instance()->isDeviceAvailable(type, id, available);
     WYB_LOG_DEBUG("Result %d available %s", result, available ? "TRUE" : "FALSE");
@@ -135,12 +139,12 @@ int32_t WybDeviceManager::getUSBDeviceInfo(const char *id, WybDeviceType type, W
                  Utility::toString(type).c_str());
     if (!id) {
         WYB_LOG_ERROR("Device id is NULL");
-        return -10;
+        return kInvalidArgument;
     }
     DeviceManager *manager = DeviceManager::instance();
     if (!manager->checkWybTransportType(type, id, WybTransportType::USB)) {
         WYB_LOG_ERROR("Device transport type is not USB");
-        return -10;
+        return kInvalidArgument;
     }
     const int32_t status = manager->getUSBInfo(id, type, info, false);
     if (status != 0)
@@ -155,12 +159,12 @@ int32_t WybDeviceManager::getUSBDeviceInfo(const char *id, WybDeviceType type, W
                  Utility::toString(type).c_str());
     if (!id) {
         WYB_LOG_ERROR("Device id is NULL");
-        return -10;
+        return kInvalidArgument;
     }
     DeviceManager *manager = DeviceManager::instance();
     if (!manager->checkWybTransportType(type, id, WybTransportType::USB)) {
         WYB_LOG_ERROR("Device transport type is not USB");
-        return -10;
+        return kInvalidArgument;
     }
     WybUSBDeviceInfo full{};
     const int32_t status = manager->getUSBInfo(id, type, full, true);
@@ -182,12 +186,12 @@ int32_t WybDeviceManager::getThunderboltDeviceInfo(const char *id, WybDeviceType
                  Utility::toString(type).c_str());
     if (!id) {
         WYB_LOG_ERROR("Device id is NULL");
-        return -10;
+        return kInvalidArgument;
     }
     DeviceManager *manager = DeviceManager::instance();
     if (!manager->checkWybTransportType(type, id, WybTransportType::Thunderbolt)) {
         WYB_LOG_ERROR("Device transport type is not thunderbolt");
-        return -10;
+        return kInvalidArgument;
     }
     const int32_t status = manager->getDeviceVIDAndPID(id, info.vid, info.pid);
     if (status != 0)
@@ -202,13 +206,13 @@ int32_t WybDeviceManager::getPCIDeviceInfo(const char *id, WybDeviceType type, W
                  Utility::toString(type).c_str());
     if (!id) {
         WYB_LOG_ERROR("Device id is NULL");
-        return -10;
+        return kInvalidArgument;
     }
     DeviceManager *manager = DeviceManager::instance();
     if (!manager->checkWybTransportType(type, id, WybTransportType::PCI)
         && !manager->checkWybTransportType(type, id, WybTransportType::USB)) {
         WYB_LOG_ERROR("Device transport type is not pci or usb");
-        return -10;
+        return kInvalidArgument;
     }
     const int32_t status = manager->getPCIInfo(id, type, info, false);
     if (status != 0)
@@ -233,7 +237,7 @@ int32_t WybDeviceManager::registerHotplugCallback(WybHotplugCallback callback, v
     Frame frame(__func__);
     // A null function would be called for every event; refusing it keeps the table clean.
     if (!callback)
-        return -10;
+        return kInvalidArgument;
     return DeviceManager::instance()->registerHotPlugCallback(callback, context);
 }
 

@@ -2,10 +2,11 @@
 // which identity is which model and what each model offers.
 #include "wybsdk/WYBDeviceInfo.h"
 
-#include <initializer_list>
-#include <utility>
+#include "core/SdkStatus.h"
 
 namespace WYBSDK {
+
+using namespace ::WYBSDK::Status;
 namespace Device {
 
 std::vector<WYBDeviceInfo> gWYBDevices;
@@ -13,572 +14,638 @@ std::vector<WYBDeviceInfo> gWYBDevices;
 namespace {
 
 using I = WYBDeviceInfo;
+using P = WYBProduct;
 using Flag = bool WYBDeviceInfo::*;
-using Flags = std::initializer_list<Flag>;
+using FeatureSet = std::vector<Flag>;
 
 constexpr int kVendor = 0x07CA;
 constexpr int kPciVendor = 0x1461;
 constexpr int kNoXU = -1;
+constexpr WybTransportType kPci = WybTransportType::PCI;
 
-WYBDeviceInfo withFlags(WYBDeviceInfo info, Flags flags)
+FeatureSet withFeature(FeatureSet features, Flag flag)
 {
-    for (Flag flag : flags)
-        info.*flag = true;
+    features.push_back(flag);
+    return features;
+}
+
+// What each family offers; several models share a set.
+const FeatureSet kHilorn = {
+    &I::supportDeviceState,
+    &I::supportColorSpace,
+    &I::supportHDCPContent,
+    &I::supportSampleRate,
+    &I::supportSignalStatus,
+    &I::supportStatusBits,
+    &I::supportRTC,
+    &I::supportLED,
+    &I::supportH264Quality,
+    &I::supportMJPEGQuality,
+    &I::supportHDCP,
+    &I::supportMainVersion,
+    &I::supportSubVersion,
+    &I::supportThirdVersion,
+    &I::supportAPVersion,
+    &I::supportVolumeControl,
+    &I::supportHDMIVolume,
+    &I::supportLineInVolume,
+    &I::supportMicVolume,
+    &I::supportHeadphoneVolume,
+    &I::supportColorRange,
+};
+
+const FeatureSet kBelorn = {
+    &I::supportDeviceState,
+    &I::supportColorSpace,
+    &I::supportHDCPContent,
+    &I::supportSampleRate,
+    &I::supportSignalStatus,
+    &I::supportRTC,
+    &I::supportLED,
+    &I::supportH264Quality,
+    &I::supportHDCP,
+    &I::supportMainVersion,
+    &I::supportSubVersion,
+    &I::supportThirdVersion,
+    &I::supportAPVersion,
+    &I::supportColorRange,
+};
+
+const FeatureSet kNevorn = {
+    &I::supportDeviceState,
+    &I::supportColorSpace,
+    &I::supportColorDepth,
+    &I::supportDynamicRange,
+    &I::supportHDCPContent,
+    &I::supportSampleRate,
+    &I::supportSignalStatus,
+    &I::supportLED,
+    &I::supportHDCP,
+    &I::supportHDRToSDR,
+    &I::supportMainVersion,
+    &I::supportSubVersion,
+    &I::supportThirdVersion,
+    &I::supportAPVersion,
+    &I::supportColorRange,
+    &I::supportVRR,
+    &I::supportEDIDDetailedTimings,
+    &I::supportEDIDExport,
+    &I::supportEDIDImport,
+};
+
+const FeatureSet kKelorn = {
+    &I::supportDeviceState,
+    &I::supportColorSpace,
+    &I::supportColorDepth,
+    &I::supportDynamicRange,
+    &I::supportHDCPContent,
+    &I::supportSampleRate,
+    &I::supportSignalStatus,
+    &I::supportLED,
+    &I::supportHDCP,
+    &I::supportHDRToSDR,
+    &I::supportMainVersion,
+    &I::supportSubVersion,
+    &I::supportThirdVersion,
+    &I::supportAPVersion,
+    &I::supportColorRange,
+    &I::supportVRR,
+    &I::supportEDIDDetailedTimings,
+    &I::supportEDIDExport,
+    &I::supportEDIDImport,
+    &I::supportDebugState,
+    &I::supportDebugLevel,
+    &I::supportDebugConnect,
+};
+
+const FeatureSet kKelornV2 = {
+    &I::supportDeviceState,
+    &I::supportColorSpace,
+    &I::supportColorDepth,
+    &I::supportDynamicRange,
+    &I::supportHDCPContent,
+    &I::supportSampleRate,
+    &I::supportLED,
+    &I::supportHDCP,
+    &I::supportHDRToSDR,
+    &I::supportMainVersion,
+    &I::supportSubVersion,
+    &I::supportAPVersion,
+    &I::supportHDMIVolume,
+    &I::supportHDMIVolumeMute,
+    &I::supportVRR,
+    &I::isRTKChip,
+    &I::supportEDIDDetailedTimings,
+    &I::supportEDIDSplitterMode,
+    &I::supportEDIDExport,
+    &I::supportEDIDImport,
+    &I::supportDebugState,
+    &I::supportDolbyOutput,
+    &I::supportDolbyDevice,
+    &I::supportUSBDescription,
+    &I::supportCompressedAudio,
+    &I::supportHDMIVersion,
+    &I::supportVRRFollowMode,
+    &I::supportForceSpeed,
+    &I::supportSuffixName,
+};
+
+const FeatureSet kHolesk = {
+    &I::supportAPVersion,
+};
+
+const FeatureSet kLodask = {
+    &I::supportDeviceState,
+    &I::supportColorDepth,
+    &I::supportDynamicRange,
+    &I::supportHDCPContent,
+    &I::supportSampleRate,
+    &I::supportSignalStatus,
+    &I::supportLED,
+    &I::supportHDCP,
+    &I::supportHDRToSDR,
+    &I::supportMainVersion,
+    &I::supportSubVersion,
+    &I::supportThirdVersion,
+    &I::supportAPVersion,
+};
+
+const FeatureSet kLodaskG2 = {
+    &I::supportDeviceState,
+    &I::supportColorSpace,
+    &I::supportColorDepth,
+    &I::supportDynamicRange,
+    &I::supportHDCPContent,
+    &I::supportSampleRate,
+    &I::supportLED,
+    &I::supportHDCP,
+    &I::supportMainVersion,
+    &I::supportAPVersion,
+    &I::supportLinkMode,
+    &I::isRTKChip,
+    &I::supportEDIDDetailedTimings,
+    &I::supportEDIDSplitterMode,
+    &I::supportEDIDExport,
+    &I::supportEDIDImport,
+    &I::supportDebugState,
+    &I::supportUSBDescription,
+    &I::supportHDMIVersion,
+};
+
+const FeatureSet kMirresk = {
+    &I::supportMainVersion,
+    &I::supportSubVersion,
+    &I::supportThirdVersion,
+    &I::supportAPVersion,
+    &I::supportPreviewState,
+    &I::supportVideoInfo,
+    &I::supportAutoFraming,
+    &I::supportHDRMode,
+    &I::support3DNR,
+    &I::supportFaceAutoFocus,
+    &I::supportActiveNoiseReduction,
+    &I::supportWBStatus,
+    &I::reservedCapability,
+};
+
+const FeatureSet kMedornG2 = {
+    &I::supportDeviceState,
+    &I::supportColorDepth,
+    &I::supportDynamicRange,
+    &I::supportHDCPContent,
+    &I::supportSampleRate,
+    &I::supportLED,
+    &I::supportHDCP,
+    &I::supportHDRToSDR,
+    &I::supportSubVersion,
+    &I::supportAPVersion,
+    &I::supportLinkMode,
+    &I::supportVRR,
+    &I::supportEDIDSplitterMode,
+};
+
+const FeatureSet kWebcam3110 = {
+    &I::supportMainVersion,
+    &I::supportSubVersion,
+    &I::supportThirdVersion,
+    &I::supportAPVersion,
+    &I::supportKrestelStatus,
+    &I::supportPreviewState,
+    &I::supportVideoInfo,
+    &I::supportAutoFraming,
+    &I::supportHDRMode,
+    &I::support3DNR,
+    &I::supportFaceAutoFocus,
+    &I::supportActiveNoiseReduction,
+    &I::supportHorizontalMirror,
+    &I::supportVerticalMirror,
+    &I::supportAWBParameters,
+    &I::supportAINRLevel,
+    &I::supportAutoFramingPosition,
+    &I::supportFactoryReset,
+};
+
+const FeatureSet kNevornG2 = {
+    &I::supportDeviceState,
+    &I::supportColorSpace,
+    &I::supportColorDepth,
+    &I::supportDynamicRange,
+    &I::supportHDCPContent,
+    &I::supportSampleRate,
+    &I::supportLEDControlType,
+    &I::supportDynamicLighting,
+    &I::supportLEDPattern,
+    &I::supportHDCP,
+    &I::supportHDRToSDR,
+    &I::supportMainVersion,
+    &I::supportSubVersion,
+    &I::supportThirdVersion,
+    &I::supportAPVersion,
+    &I::supportHDMIVolume,
+    &I::supportLineInVolume,
+    &I::supportMicVolume,
+    &I::supportHeadphoneVolume,
+    &I::supportHDMIVolumeMute,
+    &I::supportLineInVolumeMute,
+    &I::supportMicVolumeMute,
+    &I::supportHeadphoneVolumeMute,
+    &I::supportVRR,
+    &I::isRTKChip,
+    &I::supportEDIDDetailedTimings,
+    &I::supportEDIDSplitterMode,
+    &I::supportEDIDExport,
+    &I::supportEDIDImport,
+    &I::supportDebugState,
+    &I::support4K144,
+    &I::supportDolbyOutput,
+    &I::supportDolbyDevice,
+    &I::supportUSBDescription,
+    &I::supportCompressedAudio,
+    &I::supportHDMIVersion,
+    &I::supportHDMI21,
+    &I::supportVRRFollowMode,
+    &I::supportForceSpeed,
+};
+
+const FeatureSet kVilorn = {
+    &I::supportDeviceState,
+    &I::supportColorSpace,
+    &I::supportColorDepth,
+    &I::supportDynamicRange,
+    &I::supportHDCPContent,
+    &I::supportSampleRate,
+    &I::supportLEDControlType,
+    &I::supportDynamicLighting,
+    &I::supportLEDPattern,
+    &I::supportHDCP,
+    &I::supportHDRToSDR,
+    &I::supportMainVersion,
+    &I::supportSubVersion,
+    &I::supportThirdVersion,
+    &I::supportAPVersion,
+    &I::supportHDMIVolume,
+    &I::supportHDMIVolumeMute,
+    &I::supportVRR,
+    &I::isRTKChip,
+    &I::supportEDIDDetailedTimings,
+    &I::supportEDIDSplitterMode,
+    &I::supportEDIDExport,
+    &I::supportEDIDImport,
+    &I::supportDebugState,
+    &I::support4K144,
+    &I::supportDolbyOutput,
+    &I::supportUSBDescription,
+    &I::supportCompressedAudio,
+    &I::supportHDMIVersion,
+    &I::supportHDMI21,
+    &I::supportVRRFollowMode,
+    &I::supportForceSpeed,
+};
+
+const FeatureSet kLamorn = {
+    &I::supportDeviceState,
+    &I::supportColorSpace,
+    &I::supportColorDepth,
+    &I::supportDynamicRange,
+    &I::supportHDCPContent,
+    &I::supportSampleRate,
+    &I::supportLEDPattern,
+    &I::supportHDCP,
+    &I::supportHDRToSDR,
+    &I::supportMainVersion,
+    &I::supportSubVersion,
+    &I::supportThirdVersion,
+    &I::supportAPVersion,
+    &I::supportHDMIVolume,
+    &I::supportLineInVolume,
+    &I::supportMicVolume,
+    &I::supportHeadphoneVolume,
+    &I::supportHDMIVolumeMute,
+    &I::supportLineInVolumeMute,
+    &I::supportMicVolumeMute,
+    &I::supportHeadphoneVolumeMute,
+    &I::supportVRR,
+    &I::isRTKChip,
+    &I::supportEDIDDetailedTimings,
+    &I::supportEDIDSplitterMode,
+    &I::supportEDIDExport,
+    &I::supportEDIDImport,
+    &I::supportDebugState,
+    &I::supportUSBDescription,
+    &I::supportCompressedAudio,
+    &I::supportHDMIVersion,
+    &I::supportHDMI21,
+    &I::supportVRRFollowMode,
+    &I::supportForceSpeed,
+    &I::supportSuffixName,
+};
+
+const FeatureSet kNevornPro = {
+    &I::supportDeviceState,
+    &I::supportColorSpace,
+    &I::supportColorDepth,
+    &I::supportDynamicRange,
+    &I::supportHDCPContent,
+    &I::supportSampleRate,
+    &I::supportLED,
+    &I::supportHDCP,
+    &I::supportHDRToSDR,
+    &I::supportMainVersion,
+    &I::supportSubVersion,
+    &I::supportAPVersion,
+    &I::supportHDMIVolume,
+    &I::supportHDMIVolumeMute,
+    &I::supportVRR,
+    &I::isRTKChip,
+    &I::supportEDIDDetailedTimings,
+    &I::supportEDIDSplitterMode,
+    &I::supportEDIDExport,
+    &I::supportEDIDImport,
+    &I::supportDebugState,
+    &I::supportDolbyOutput,
+    &I::supportDolbyDevice,
+    &I::supportUSBDescription,
+    &I::supportCompressedAudio,
+    &I::supportHDMIVersion,
+    &I::supportVRRFollowMode,
+    &I::supportForceSpeed,
+};
+
+const FeatureSet kBelornG2 = {
+    &I::supportDeviceState,
+    &I::supportColorSpace,
+    &I::supportColorDepth,
+    &I::supportDynamicRange,
+    &I::supportHDCPContent,
+    &I::supportSampleRate,
+    &I::supportLED,
+    &I::supportHDCP,
+    &I::supportHDRToSDR,
+    &I::supportMainVersion,
+    &I::supportSubVersion,
+    &I::supportAPVersion,
+    &I::supportHDMIVolume,
+    &I::supportHDMIVolumeMute,
+    &I::isRTKChip,
+    &I::supportEDIDDetailedTimings,
+    &I::supportEDIDSplitterMode,
+    &I::supportEDIDExport,
+    &I::supportEDIDImport,
+    &I::supportDebugState,
+    &I::supportUSBDescription,
+    &I::supportHDMIVersion,
+};
+
+const FeatureSet kSitorn = {
+    &I::supportDeviceState,
+    &I::supportColorSpace,
+    &I::supportColorDepth,
+    &I::supportDynamicRange,
+    &I::supportHDCPContent,
+    &I::supportSampleRate,
+    &I::supportHDCP,
+    &I::supportMainVersion,
+    &I::supportAPVersion,
+    &I::supportHDMIVolume,
+    &I::supportHDMIVolumeMute,
+    &I::isRTKChip,
+    &I::supportEDIDDetailedTimings,
+    &I::supportEDIDSplitterMode,
+    &I::supportEDIDExport,
+    &I::supportEDIDImport,
+    &I::supportDebugState,
+    &I::supportUSBDescription,
+    &I::supportHDMIVersion,
+};
+
+const FeatureSet kJasorn = {
+    &I::supportDeviceState,
+    &I::supportColorSpace,
+    &I::supportHDCPContent,
+    &I::supportSampleRate,
+    &I::supportSignalStatus,
+    &I::supportRTC,
+    &I::supportLEDPattern,
+    &I::supportH264Quality,
+    &I::supportH265Quality,
+    &I::supportHDCP,
+    &I::supportRecordCodec,
+    &I::supportRecording,
+    &I::supportAPControl,
+    &I::supportMainVersion,
+    &I::supportSubVersion,
+    &I::supportThirdVersion,
+    &I::supportAPVersion,
+    &I::supportHeadphoneVolume,
+    &I::supportHeadphoneVolumeMute,
+    &I::supportEDIDDetailedTimings,
+    &I::supportEDIDSplitterMode,
+    &I::supportDebugState,
+    &I::supportDebugLevel,
+    &I::supportDebugConnect,
+};
+
+const FeatureSet kPcieCard = {
+    &I::supportDeviceState,
+    &I::supportColorSpace,
+    &I::supportColorDepth,
+    &I::supportDynamicRange,
+    &I::supportSampleRate,
+    &I::supportLEDPattern,
+    &I::supportHDCP,
+    &I::supportHDRToSDR,
+    &I::supportAPVersion,
+    &I::supportDriverVersion,
+    &I::supportEDIDDetailedTimings,
+    &I::supportEDIDSplitterMode,
+    &I::supportEDIDExport,
+    &I::supportEDIDImport,
+};
+
+const FeatureSet kDavornPro = {
+    &I::supportHDCP,
+    &I::supportAPVersion,
+};
+
+const FeatureSet kDavorn = {
+    &I::supportAPVersion,
+};
+
+// The first two video functions of the multi-port card carry HDCP, EDID timings and the
+// third version; the other two only mirror the input state.
+const FeatureSet kYadornMain = {
+    &I::supportDeviceState,
+    &I::supportColorDepth,
+    &I::supportDynamicRange,
+    &I::supportHDCPContent,
+    &I::supportSampleRate,
+    &I::supportHDCP,
+    &I::supportHDRToSDR,
+    &I::supportMainVersion,
+    &I::supportThirdVersion,
+    &I::supportAPVersion,
+    &I::supportEDIDDetailedTimings,
+    &I::supportEDIDSplitterMode,
+    &I::supportDebugState,
+    &I::supportDebugConnect,
+    &I::supportHDMIVersion,
+    &I::supportSourceMode,
+};
+
+const FeatureSet kYadornAux = {
+    &I::supportDeviceState,
+    &I::supportColorDepth,
+    &I::supportDynamicRange,
+    &I::supportHDCPContent,
+    &I::supportSampleRate,
+    &I::supportHDRToSDR,
+    &I::supportMainVersion,
+    &I::supportAPVersion,
+    &I::supportDebugState,
+    &I::supportDebugConnect,
+};
+
+const FeatureSet kUsbProduct0110 = {
+    &I::supportDeviceState,
+    &I::supportSignalStatus,
+    &I::supportHDCP,
+    &I::supportMainVersion,
+    &I::supportSubVersion,
+    &I::supportAPVersion,
+};
+
+const FeatureSet kUsbProduct0111 = {
+    &I::supportDeviceState,
+    &I::supportSignalStatus,
+    &I::supportMainVersion,
+    &I::supportSubVersion,
+    &I::supportAPVersion,
+};
+
+const FeatureSet kUsbProduct511D = withFeature(kWebcam3110, &I::supportBeamforming);
+
+// One model: its identity, where its extension unit and third firmware version lie, and what
+// it offers.
+// Where a version text lies in the device's version block.
+struct VersionBytes
+{
+    int offset = 0;
+    int length = 0;
+};
+
+struct ModelRow
+{
+    WYBProduct product = WYBProduct::Unknown;
+    WybTransportType transport = WybTransportType::USB;
+    // USB product id of the maker's vendor id, or PCI device id of the maker's PCI vendor id.
+    int id = 0;
+    // PCI subsystem device id; the subsystem vendor id is the maker's PCI vendor id.
+    int subsystem = 0;
+    // Extension unit id, or kNoXU.
+    int xu = kNoXU;
+    VersionBytes third {};
+    // Null for a model that offers no maker feature.
+    const FeatureSet *features = nullptr;
+};
+
+// The model table in lookup order: every lookup takes the first match.
+// clang-format off
+const ModelRow kModels[] = {
+    {.product = P::Hilorn, .id = 0x1513, .xu = 3, .third = {26, 4}, .features = &kHilorn},
+    {.product = P::Hilorn, .id = 0x3513, .xu = 3, .third = {26, 4}, .features = &kHilorn},
+    {.product = P::Fesorn, .id = 0x1510, .xu = 3, .third = {26, 4}, .features = &kHilorn},
+    {.product = P::Belorn, .id = 0x1311, .xu = 3, .third = {26, 4}, .features = &kBelorn},
+    {.product = P::Belorn, .id = 0x3311, .xu = 3, .third = {26, 4}, .features = &kBelorn},
+    {.product = P::Nevorn, .id = 0x0553, .xu = 3, .third = {26, 2}, .features = &kNevorn},
+    {.product = P::Kelorn, .id = 0x0531, .xu = 3, .third = {26, 2}, .features = &kKelorn},
+    {.product = P::KelornV2, .id = 0x1531, .features = &kKelornV2},
+    {.product = P::Darresk, .id = 0x313A},
+    {.product = P::Bolesk, .id = 0x310B},
+    {.product = P::Fenesk, .id = 0x315A},
+    {.product = P::DarreskL, .id = 0x313E},
+    {.product = P::DarreskR, .id = 0x313D},
+    {.product = P::Holesk, .id = 0x513A, .xu = 4, .features = &kHolesk},
+    {.product = P::Holesk, .id = 0x513B, .xu = 4, .features = &kHolesk},
+    {.product = P::UsbProduct0110, .id = 0x0110, .xu = 4, .features = &kUsbProduct0110},
+    {.product = P::UsbProduct0111, .id = 0x0111, .xu = 4, .features = &kUsbProduct0111},
+    {.product = P::Lodask, .id = 0x1113, .xu = 3, .third = {26, 2}, .features = &kLodask},
+    {.product = P::LodaskG2, .id = 0x2113, .features = &kLodaskG2},
+    {.product = P::Mirresk, .id = 0x513D, .xu = 6, .third = {26, 4}, .features = &kMirresk},
+    {.product = P::MedornG2, .id = 0x3551, .xu = 3, .features = &kMedornG2},
+    {.product = P::UsbProduct511D, .id = 0x511D, .xu = 6, .third = {26, 4}, .features = &kUsbProduct511D},
+    {.product = P::UsbProduct3110, .id = 0x3110, .xu = 6, .third = {26, 4}, .features = &kWebcam3110},
+    {.product = P::NevornG2, .id = 0x2553, .third = {5, 2}, .features = &kNevornG2},
+    {.product = P::Vilorn, .id = 0x0575, .third = {5, 2}, .features = &kVilorn},
+    {.product = P::Lamorn, .id = 0x0535, .third = {5, 2}, .features = &kLamorn},
+    {.product = P::NevornPro, .id = 0x1553, .features = &kNevornPro},
+    {.product = P::BelornG2, .id = 0x3112, .features = &kBelornG2},
+    {.product = P::Sitorn, .id = 0x0571, .features = &kSitorn},
+    {.product = P::Jasorn, .id = 0x1515, .xu = 5, .third = {25, 6}, .features = &kJasorn},
+    {.product = P::Tevorn, .transport = kPci, .id = 0x0054, .subsystem = 0x5730, .features = &kPcieCard},
+    {.product = P::RalornD, .transport = kPci, .id = 0x0054, .subsystem = 0x5700, .features = &kPcieCard},
+    {.product = P::DavornPro, .id = 0x3132, .features = &kDavornPro},
+    {.product = P::Davorn, .id = 0x3131, .features = &kDavorn},
+    {.product = P::Yadorn, .id = 0x7500, .xu = 3, .third = {0, 5}, .features = &kYadornMain},
+    {.product = P::Yadorn, .id = 0x7501, .xu = 3, .third = {0, 5}, .features = &kYadornMain},
+    {.product = P::Yadorn, .id = 0x7502, .xu = 3, .features = &kYadornAux},
+    {.product = P::Yadorn, .id = 0x7503, .xu = 3, .features = &kYadornAux},
+};
+// clang-format on
+
+WYBDeviceInfo recordOf(const ModelRow &row)
+{
+    WYBDeviceInfo info;
+    info.product = row.product;
+    info.transport = row.transport;
+    if (row.transport == WybTransportType::PCI) {
+        info.pciVendorId = kPciVendor;
+        info.pciDeviceId = row.id;
+        // Subsystem device id in the high 16 bits, subsystem vendor id in the low 16 bits.
+        info.pciSubsystemId = static_cast<int32_t>(
+            (static_cast<uint32_t>(row.subsystem) << 16) | static_cast<uint32_t>(kPciVendor));
+    } else {
+        info.usbVendorId = kVendor;
+        info.usbProductId = row.id;
+        if (row.xu != kNoXU) {
+            info.hasXU = true;
+            info.xuUnitId = row.xu;
+        }
+        info.thirdVersionOffset = row.third.offset;
+        info.thirdVersionLength = row.third.length;
+    }
+    if (row.features) {
+        for (Flag flag : *row.features)
+            info.*flag = true;
+    }
     return info;
 }
-
-// A USB record of the maker's vendor id. xu is the extension unit id or kNoXU; third names where
-// the third firmware version bytes lie ({0, 0} where the model has none).
-WYBDeviceInfo usb(WYBProduct product, int productId, int xu, std::pair<int, int> third, Flags flags)
-{
-    WYBDeviceInfo info;
-    info.product = product;
-    info.transport = WybTransportType::USB;
-    info.usbVendorId = kVendor;
-    info.usbProductId = productId;
-    if (xu != kNoXU) {
-        info.hasXU = true;
-        info.xuUnitId = xu;
-    }
-    info.thirdVersionOffset = third.first;
-    info.thirdVersionLength = third.second;
-    return withFlags(info, flags);
-}
-
-// A PCI record; the subsystem id carries the subsystem device id in its high 16 bits and the
-// subsystem vendor id in its low 16 bits.
-WYBDeviceInfo pci(
-    WYBProduct product, int deviceId, int subsystemDevice, int subsystemVendor, Flags flags)
-{
-    WYBDeviceInfo info;
-    info.product = product;
-    info.transport = WybTransportType::PCI;
-    info.pciVendorId = kPciVendor;
-    info.pciDeviceId = deviceId;
-    info.pciSubsystemId = static_cast<int32_t>(
-        (static_cast<uint32_t>(subsystemDevice) << 16) | static_cast<uint32_t>(subsystemVendor));
-    return withFlags(info, flags);
-}
-
-constexpr std::pair<int, int> kNoThird { 0, 0 };
 
 } // namespace
 
 void WYBDeviceInfo::loadWYBDeviceInfo()
 {
-    using P = WYBProduct;
-
-    const Flags hilorn = {
-        &I::supportDeviceState,
-        &I::supportColorSpace,
-        &I::supportHDCPContent,
-        &I::supportSampleRate,
-        &I::supportSignalStatus,
-        &I::supportStatusBits,
-        &I::supportRTC,
-        &I::supportLED,
-        &I::supportH264Quality,
-        &I::supportMJPEGQuality,
-        &I::supportHDCP,
-        &I::supportMainVersion,
-        &I::supportSubVersion,
-        &I::supportThirdVersion,
-        &I::supportAPVersion,
-        &I::supportVolumeControl,
-        &I::supportHDMIVolume,
-        &I::supportLineInVolume,
-        &I::supportMicVolume,
-        &I::supportHeadphoneVolume,
-        &I::supportColorRange,
-    };
-    const Flags belorn = {
-        &I::supportDeviceState,
-        &I::supportColorSpace,
-        &I::supportHDCPContent,
-        &I::supportSampleRate,
-        &I::supportSignalStatus,
-        &I::supportRTC,
-        &I::supportLED,
-        &I::supportH264Quality,
-        &I::supportHDCP,
-        &I::supportMainVersion,
-        &I::supportSubVersion,
-        &I::supportThirdVersion,
-        &I::supportAPVersion,
-        &I::supportColorRange,
-    };
-    const Flags nevorn = {
-        &I::supportDeviceState,
-        &I::supportColorSpace,
-        &I::supportColorDepth,
-        &I::supportDynamicRange,
-        &I::supportHDCPContent,
-        &I::supportSampleRate,
-        &I::supportSignalStatus,
-        &I::supportLED,
-        &I::supportHDCP,
-        &I::supportHDRToSDR,
-        &I::supportMainVersion,
-        &I::supportSubVersion,
-        &I::supportThirdVersion,
-        &I::supportAPVersion,
-        &I::supportColorRange,
-        &I::supportVRR,
-        &I::supportEDIDDetailedTimings,
-        &I::supportEDIDExport,
-        &I::supportEDIDImport,
-    };
-    const Flags kelorn = {
-        &I::supportDeviceState,
-        &I::supportColorSpace,
-        &I::supportColorDepth,
-        &I::supportDynamicRange,
-        &I::supportHDCPContent,
-        &I::supportSampleRate,
-        &I::supportSignalStatus,
-        &I::supportLED,
-        &I::supportHDCP,
-        &I::supportHDRToSDR,
-        &I::supportMainVersion,
-        &I::supportSubVersion,
-        &I::supportThirdVersion,
-        &I::supportAPVersion,
-        &I::supportColorRange,
-        &I::supportVRR,
-        &I::supportEDIDDetailedTimings,
-        &I::supportEDIDExport,
-        &I::supportEDIDImport,
-        &I::supportDebugState,
-        &I::supportDebugLevel,
-        &I::supportDebugConnect,
-    };
-    const Flags kelornV2 = {
-        &I::supportDeviceState,
-        &I::supportColorSpace,
-        &I::supportColorDepth,
-        &I::supportDynamicRange,
-        &I::supportHDCPContent,
-        &I::supportSampleRate,
-        &I::supportLED,
-        &I::supportHDCP,
-        &I::supportHDRToSDR,
-        &I::supportMainVersion,
-        &I::supportSubVersion,
-        &I::supportAPVersion,
-        &I::supportHDMIVolume,
-        &I::supportHDMIVolumeMute,
-        &I::supportVRR,
-        &I::isRTKChip,
-        &I::supportEDIDDetailedTimings,
-        &I::supportEDIDSplitterMode,
-        &I::supportEDIDExport,
-        &I::supportEDIDImport,
-        &I::supportDebugState,
-        &I::supportDolbyOutput,
-        &I::supportDolbyDevice,
-        &I::supportUSBDescription,
-        &I::supportCompressedAudio,
-        &I::supportHDMIVersion,
-        &I::supportVRRFollowMode,
-        &I::supportForceSpeed,
-        &I::supportSuffixName,
-    };
-    const Flags holesk = { &I::supportAPVersion };
-    const Flags lodask = {
-        &I::supportDeviceState,
-        &I::supportColorDepth,
-        &I::supportDynamicRange,
-        &I::supportHDCPContent,
-        &I::supportSampleRate,
-        &I::supportSignalStatus,
-        &I::supportLED,
-        &I::supportHDCP,
-        &I::supportHDRToSDR,
-        &I::supportMainVersion,
-        &I::supportSubVersion,
-        &I::supportThirdVersion,
-        &I::supportAPVersion,
-    };
-    const Flags lodaskG2 = {
-        &I::supportDeviceState,
-        &I::supportColorSpace,
-        &I::supportColorDepth,
-        &I::supportDynamicRange,
-        &I::supportHDCPContent,
-        &I::supportSampleRate,
-        &I::supportLED,
-        &I::supportHDCP,
-        &I::supportMainVersion,
-        &I::supportAPVersion,
-        &I::supportLinkMode,
-        &I::isRTKChip,
-        &I::supportEDIDDetailedTimings,
-        &I::supportEDIDSplitterMode,
-        &I::supportEDIDExport,
-        &I::supportEDIDImport,
-        &I::supportDebugState,
-        &I::supportUSBDescription,
-        &I::supportHDMIVersion,
-    };
-    const Flags mirresk = {
-        &I::supportMainVersion,
-        &I::supportSubVersion,
-        &I::supportThirdVersion,
-        &I::supportAPVersion,
-        &I::supportPreviewState,
-        &I::supportVideoInfo,
-        &I::supportAutoFraming,
-        &I::supportHDRMode,
-        &I::support3DNR,
-        &I::supportFaceAutoFocus,
-        &I::supportActiveNoiseReduction,
-        &I::supportWBStatus,
-        &I::reservedCapability,
-    };
-    const Flags medornG2 = {
-        &I::supportDeviceState,
-        &I::supportColorDepth,
-        &I::supportDynamicRange,
-        &I::supportHDCPContent,
-        &I::supportSampleRate,
-        &I::supportLED,
-        &I::supportHDCP,
-        &I::supportHDRToSDR,
-        &I::supportSubVersion,
-        &I::supportAPVersion,
-        &I::supportLinkMode,
-        &I::supportVRR,
-        &I::supportEDIDSplitterMode,
-    };
-    const Flags webcam3110 = {
-        &I::supportMainVersion,
-        &I::supportSubVersion,
-        &I::supportThirdVersion,
-        &I::supportAPVersion,
-        &I::supportKrestelStatus,
-        &I::supportPreviewState,
-        &I::supportVideoInfo,
-        &I::supportAutoFraming,
-        &I::supportHDRMode,
-        &I::support3DNR,
-        &I::supportFaceAutoFocus,
-        &I::supportActiveNoiseReduction,
-        &I::supportHorizontalMirror,
-        &I::supportVerticalMirror,
-        &I::supportAWBParameters,
-        &I::supportAINRLevel,
-        &I::supportAutoFramingPosition,
-        &I::supportFactoryReset,
-    };
-    const Flags nevornG2 = {
-        &I::supportDeviceState,
-        &I::supportColorSpace,
-        &I::supportColorDepth,
-        &I::supportDynamicRange,
-        &I::supportHDCPContent,
-        &I::supportSampleRate,
-        &I::supportLEDControlType,
-        &I::supportDynamicLighting,
-        &I::supportLEDPattern,
-        &I::supportHDCP,
-        &I::supportHDRToSDR,
-        &I::supportMainVersion,
-        &I::supportSubVersion,
-        &I::supportThirdVersion,
-        &I::supportAPVersion,
-        &I::supportHDMIVolume,
-        &I::supportLineInVolume,
-        &I::supportMicVolume,
-        &I::supportHeadphoneVolume,
-        &I::supportHDMIVolumeMute,
-        &I::supportLineInVolumeMute,
-        &I::supportMicVolumeMute,
-        &I::supportHeadphoneVolumeMute,
-        &I::supportVRR,
-        &I::isRTKChip,
-        &I::supportEDIDDetailedTimings,
-        &I::supportEDIDSplitterMode,
-        &I::supportEDIDExport,
-        &I::supportEDIDImport,
-        &I::supportDebugState,
-        &I::support4K144,
-        &I::supportDolbyOutput,
-        &I::supportDolbyDevice,
-        &I::supportUSBDescription,
-        &I::supportCompressedAudio,
-        &I::supportHDMIVersion,
-        &I::supportHDMI21,
-        &I::supportVRRFollowMode,
-        &I::supportForceSpeed,
-    };
-    const Flags vilorn = {
-        &I::supportDeviceState,
-        &I::supportColorSpace,
-        &I::supportColorDepth,
-        &I::supportDynamicRange,
-        &I::supportHDCPContent,
-        &I::supportSampleRate,
-        &I::supportLEDControlType,
-        &I::supportDynamicLighting,
-        &I::supportLEDPattern,
-        &I::supportHDCP,
-        &I::supportHDRToSDR,
-        &I::supportMainVersion,
-        &I::supportSubVersion,
-        &I::supportThirdVersion,
-        &I::supportAPVersion,
-        &I::supportHDMIVolume,
-        &I::supportHDMIVolumeMute,
-        &I::supportVRR,
-        &I::isRTKChip,
-        &I::supportEDIDDetailedTimings,
-        &I::supportEDIDSplitterMode,
-        &I::supportEDIDExport,
-        &I::supportEDIDImport,
-        &I::supportDebugState,
-        &I::support4K144,
-        &I::supportDolbyOutput,
-        &I::supportUSBDescription,
-        &I::supportCompressedAudio,
-        &I::supportHDMIVersion,
-        &I::supportHDMI21,
-        &I::supportVRRFollowMode,
-        &I::supportForceSpeed,
-    };
-    const Flags lamorn = {
-        &I::supportDeviceState,
-        &I::supportColorSpace,
-        &I::supportColorDepth,
-        &I::supportDynamicRange,
-        &I::supportHDCPContent,
-        &I::supportSampleRate,
-        &I::supportLEDPattern,
-        &I::supportHDCP,
-        &I::supportHDRToSDR,
-        &I::supportMainVersion,
-        &I::supportSubVersion,
-        &I::supportThirdVersion,
-        &I::supportAPVersion,
-        &I::supportHDMIVolume,
-        &I::supportLineInVolume,
-        &I::supportMicVolume,
-        &I::supportHeadphoneVolume,
-        &I::supportHDMIVolumeMute,
-        &I::supportLineInVolumeMute,
-        &I::supportMicVolumeMute,
-        &I::supportHeadphoneVolumeMute,
-        &I::supportVRR,
-        &I::isRTKChip,
-        &I::supportEDIDDetailedTimings,
-        &I::supportEDIDSplitterMode,
-        &I::supportEDIDExport,
-        &I::supportEDIDImport,
-        &I::supportDebugState,
-        &I::supportUSBDescription,
-        &I::supportCompressedAudio,
-        &I::supportHDMIVersion,
-        &I::supportHDMI21,
-        &I::supportVRRFollowMode,
-        &I::supportForceSpeed,
-        &I::supportSuffixName,
-    };
-    const Flags nevornPro = {
-        &I::supportDeviceState,
-        &I::supportColorSpace,
-        &I::supportColorDepth,
-        &I::supportDynamicRange,
-        &I::supportHDCPContent,
-        &I::supportSampleRate,
-        &I::supportLED,
-        &I::supportHDCP,
-        &I::supportHDRToSDR,
-        &I::supportMainVersion,
-        &I::supportSubVersion,
-        &I::supportAPVersion,
-        &I::supportHDMIVolume,
-        &I::supportHDMIVolumeMute,
-        &I::supportVRR,
-        &I::isRTKChip,
-        &I::supportEDIDDetailedTimings,
-        &I::supportEDIDSplitterMode,
-        &I::supportEDIDExport,
-        &I::supportEDIDImport,
-        &I::supportDebugState,
-        &I::supportDolbyOutput,
-        &I::supportDolbyDevice,
-        &I::supportUSBDescription,
-        &I::supportCompressedAudio,
-        &I::supportHDMIVersion,
-        &I::supportVRRFollowMode,
-        &I::supportForceSpeed,
-    };
-    const Flags belornG2 = {
-        &I::supportDeviceState,
-        &I::supportColorSpace,
-        &I::supportColorDepth,
-        &I::supportDynamicRange,
-        &I::supportHDCPContent,
-        &I::supportSampleRate,
-        &I::supportLED,
-        &I::supportHDCP,
-        &I::supportHDRToSDR,
-        &I::supportMainVersion,
-        &I::supportSubVersion,
-        &I::supportAPVersion,
-        &I::supportHDMIVolume,
-        &I::supportHDMIVolumeMute,
-        &I::isRTKChip,
-        &I::supportEDIDDetailedTimings,
-        &I::supportEDIDSplitterMode,
-        &I::supportEDIDExport,
-        &I::supportEDIDImport,
-        &I::supportDebugState,
-        &I::supportUSBDescription,
-        &I::supportHDMIVersion,
-    };
-    const Flags sitorn = {
-        &I::supportDeviceState,
-        &I::supportColorSpace,
-        &I::supportColorDepth,
-        &I::supportDynamicRange,
-        &I::supportHDCPContent,
-        &I::supportSampleRate,
-        &I::supportHDCP,
-        &I::supportMainVersion,
-        &I::supportAPVersion,
-        &I::supportHDMIVolume,
-        &I::supportHDMIVolumeMute,
-        &I::isRTKChip,
-        &I::supportEDIDDetailedTimings,
-        &I::supportEDIDSplitterMode,
-        &I::supportEDIDExport,
-        &I::supportEDIDImport,
-        &I::supportDebugState,
-        &I::supportUSBDescription,
-        &I::supportHDMIVersion,
-    };
-    const Flags jasorn = {
-        &I::supportDeviceState,
-        &I::supportColorSpace,
-        &I::supportHDCPContent,
-        &I::supportSampleRate,
-        &I::supportSignalStatus,
-        &I::supportRTC,
-        &I::supportLEDPattern,
-        &I::supportH264Quality,
-        &I::supportH265Quality,
-        &I::supportHDCP,
-        &I::supportRecordCodec,
-        &I::supportRecording,
-        &I::supportAPControl,
-        &I::supportMainVersion,
-        &I::supportSubVersion,
-        &I::supportThirdVersion,
-        &I::supportAPVersion,
-        &I::supportHeadphoneVolume,
-        &I::supportHeadphoneVolumeMute,
-        &I::supportEDIDDetailedTimings,
-        &I::supportEDIDSplitterMode,
-        &I::supportDebugState,
-        &I::supportDebugLevel,
-        &I::supportDebugConnect,
-    };
-    const Flags pcieCard = {
-        &I::supportDeviceState,
-        &I::supportColorSpace,
-        &I::supportColorDepth,
-        &I::supportDynamicRange,
-        &I::supportSampleRate,
-        &I::supportLEDPattern,
-        &I::supportHDCP,
-        &I::supportHDRToSDR,
-        &I::supportAPVersion,
-        &I::supportDriverVersion,
-        &I::supportEDIDDetailedTimings,
-        &I::supportEDIDSplitterMode,
-        &I::supportEDIDExport,
-        &I::supportEDIDImport,
-    };
-    const Flags davornPro = { &I::supportHDCP, &I::supportAPVersion };
-    const Flags davorn = { &I::supportAPVersion };
-    // The first two video functions of the multi-port card carry HDCP, EDID timings and the
-    // third version; the other two only mirror the input state.
-    const Flags yadornMain = {
-        &I::supportDeviceState,
-        &I::supportColorDepth,
-        &I::supportDynamicRange,
-        &I::supportHDCPContent,
-        &I::supportSampleRate,
-        &I::supportHDCP,
-        &I::supportHDRToSDR,
-        &I::supportMainVersion,
-        &I::supportThirdVersion,
-        &I::supportAPVersion,
-        &I::supportEDIDDetailedTimings,
-        &I::supportEDIDSplitterMode,
-        &I::supportDebugState,
-        &I::supportDebugConnect,
-        &I::supportHDMIVersion,
-        &I::supportSourceMode,
-    };
-    const Flags yadornAux = {
-        &I::supportDeviceState,
-        &I::supportColorDepth,
-        &I::supportDynamicRange,
-        &I::supportHDCPContent,
-        &I::supportSampleRate,
-        &I::supportHDRToSDR,
-        &I::supportMainVersion,
-        &I::supportAPVersion,
-        &I::supportDebugState,
-        &I::supportDebugConnect,
-    };
-    const Flags none = {};
-
-    std::vector<WYBDeviceInfo> &t = gWYBDevices;
-    t.push_back(usb(P::Hilorn, 0x1513, 3, { 26, 4 }, hilorn));
-    t.push_back(usb(P::Hilorn, 0x3513, 3, { 26, 4 }, hilorn));
-    t.push_back(usb(P::Fesorn, 0x1510, 3, { 26, 4 }, hilorn));
-    t.push_back(usb(P::Belorn, 0x1311, 3, { 26, 4 }, belorn));
-    t.push_back(usb(P::Belorn, 0x3311, 3, { 26, 4 }, belorn));
-    t.push_back(usb(P::Nevorn, 0x0553, 3, { 26, 2 }, nevorn));
-    t.push_back(usb(P::Kelorn, 0x0531, 3, { 26, 2 }, kelorn));
-    t.push_back(usb(P::KelornV2, 0x1531, kNoXU, kNoThird, kelornV2));
-    t.push_back(usb(P::Darresk, 0x313A, kNoXU, kNoThird, none));
-    t.push_back(usb(P::Bolesk, 0x310B, kNoXU, kNoThird, none));
-    t.push_back(usb(P::Fenesk, 0x315A, kNoXU, kNoThird, none));
-    t.push_back(usb(P::DarreskL, 0x313E, kNoXU, kNoThird, none));
-    t.push_back(usb(P::DarreskR, 0x313D, kNoXU, kNoThird, none));
-    t.push_back(usb(P::Holesk, 0x513A, 4, kNoThird, holesk));
-    t.push_back(usb(P::Holesk, 0x513B, 4, kNoThird, holesk));
-    t.push_back(usb(P::UsbProduct0110, 0x0110, 4, kNoThird,
-        { &I::supportDeviceState, &I::supportSignalStatus, &I::supportHDCP, &I::supportMainVersion,
-            &I::supportSubVersion, &I::supportAPVersion }));
-    t.push_back(usb(P::UsbProduct0111, 0x0111, 4, kNoThird,
-        { &I::supportDeviceState, &I::supportSignalStatus, &I::supportMainVersion,
-            &I::supportSubVersion, &I::supportAPVersion }));
-    t.push_back(usb(P::Lodask, 0x1113, 3, { 26, 2 }, lodask));
-    t.push_back(usb(P::LodaskG2, 0x2113, kNoXU, kNoThird, lodaskG2));
-    t.push_back(usb(P::Mirresk, 0x513D, 6, { 26, 4 }, mirresk));
-    t.push_back(usb(P::MedornG2, 0x3551, 3, kNoThird, medornG2));
-    t.push_back(withFlags(
-        usb(P::UsbProduct511D, 0x511D, 6, { 26, 4 }, webcam3110), { &I::supportBeamforming }));
-    t.push_back(usb(P::UsbProduct3110, 0x3110, 6, { 26, 4 }, webcam3110));
-    t.push_back(usb(P::NevornG2, 0x2553, kNoXU, { 5, 2 }, nevornG2));
-    t.push_back(usb(P::Vilorn, 0x0575, kNoXU, { 5, 2 }, vilorn));
-    t.push_back(usb(P::Lamorn, 0x0535, kNoXU, { 5, 2 }, lamorn));
-    t.push_back(usb(P::NevornPro, 0x1553, kNoXU, kNoThird, nevornPro));
-    t.push_back(usb(P::BelornG2, 0x3112, kNoXU, kNoThird, belornG2));
-    t.push_back(usb(P::Sitorn, 0x0571, kNoXU, kNoThird, sitorn));
-    t.push_back(usb(P::Jasorn, 0x1515, 5, { 25, 6 }, jasorn));
-    t.push_back(pci(P::Tevorn, 0x0054, 0x5730, kPciVendor, pcieCard));
-    t.push_back(pci(P::RalornD, 0x0054, 0x5700, kPciVendor, pcieCard));
-    t.push_back(usb(P::DavornPro, 0x3132, kNoXU, kNoThird, davornPro));
-    t.push_back(usb(P::Davorn, 0x3131, kNoXU, kNoThird, davorn));
-    t.push_back(usb(P::Yadorn, 0x7500, 3, { 0, 5 }, yadornMain));
-    t.push_back(usb(P::Yadorn, 0x7501, 3, { 0, 5 }, yadornMain));
-    t.push_back(usb(P::Yadorn, 0x7502, 3, kNoThird, yadornAux));
-    t.push_back(usb(P::Yadorn, 0x7503, 3, kNoThird, yadornAux));
+    for (const ModelRow &row : kModels)
+        gWYBDevices.push_back(recordOf(row));
 }
 
 int WYBDeviceInfo::getWYBDevice(
@@ -591,7 +658,7 @@ int WYBDeviceInfo::getWYBDevice(
             return 0;
         }
     }
-    return -2;
+    return kNotSupported;
 }
 
 int WYBDeviceInfo::getWYBDevice(
@@ -604,7 +671,7 @@ int WYBDeviceInfo::getWYBDevice(
             return 0;
         }
     }
-    return -2;
+    return kNotSupported;
 }
 
 } // namespace Device

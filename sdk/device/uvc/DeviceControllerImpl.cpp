@@ -1,12 +1,16 @@
 // Model rules of the standard camera controller.
 #include "DeviceControllerImpl.h"
 
+#include "core/SdkStatus.h"
+
 #include "LinuxUVCControlWrapper.h"
 
 #include <wybsdk/WybDeviceIdentifier.h>
 #include <wybsdk/WybLogger.h>
 
 namespace WYBSDK::Device::Controller {
+
+using namespace ::WYBSDK::Status;
 
 namespace {
 
@@ -67,7 +71,7 @@ int DeviceControllerImpl::isSupported(WybDeviceSetting setting, bool &supported)
 {
     if (!control) {
         WYB_LOG_WARNING("Device is not opened.");
-        return -12;
+        return kNotOpened;
     }
     if (deviceInfo.product == WYBProduct::RalornD) {
         supported = false;
@@ -93,7 +97,7 @@ int DeviceControllerImpl::getRange(WybDeviceSetting setting, WybDeviceControlRan
     }
     if (!control) {
         WYB_LOG_WARNING("Device is not opened.");
-        return -12;
+        return kNotOpened;
     }
     return control->getRange(setting, range);
 }
@@ -102,7 +106,7 @@ int DeviceControllerImpl::getValue(WybDeviceSetting setting, int &value)
 {
     if (!control) {
         WYB_LOG_WARNING("Device is not opened.");
-        return -12;
+        return kNotOpened;
     }
     return control->getValue(setting, value);
 }
@@ -111,7 +115,7 @@ int DeviceControllerImpl::setValue(WybDeviceSetting setting, int value)
 {
     if (!control) {
         WYB_LOG_WARNING("Device is not opened.");
-        return -12;
+        return kNotOpened;
     }
     return control->setValue(setting, value);
 }
@@ -120,7 +124,7 @@ int DeviceControllerImpl::getControlMode(WybDeviceSetting setting, ControlFlag &
 {
     if (!control) {
         WYB_LOG_WARNING("Device is not opened.");
-        return -12;
+        return kNotOpened;
     }
     bool supported = false;
     const int rc = isSupported(setting, supported);
@@ -129,7 +133,7 @@ int DeviceControllerImpl::getControlMode(WybDeviceSetting setting, ControlFlag &
         return rc;
     }
     if (!validSetting(setting))
-        return -2;
+        return kNotSupported;
     if (!hasAutoMode(setting)) {
         mode = Manual;
         return 0;
@@ -141,7 +145,7 @@ int DeviceControllerImpl::setControlMode(WybDeviceSetting setting, ControlFlag m
 {
     if (!control) {
         WYB_LOG_WARNING("Device is not opened.");
-        return -12;
+        return kNotOpened;
     }
     bool supported = false;
     const int rc = isSupported(setting, supported);
@@ -151,13 +155,13 @@ int DeviceControllerImpl::setControlMode(WybDeviceSetting setting, ControlFlag m
     }
     if (!validSetting(setting)) {
         WYB_LOG_WARNING("Device Setting [%s] is not supported.", Utility::toString(setting).c_str());
-        return -2;
+        return kNotSupported;
     }
     if (!hasAutoMode(setting)) {
         if (mode == Manual)
             return 0;
         WYB_LOG_WARNING("Manual only.");
-        return -1;
+        return kFailed;
     }
     return control->setControlMode(setting, mode);
 }

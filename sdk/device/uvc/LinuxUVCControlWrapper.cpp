@@ -1,10 +1,14 @@
 // Standard camera settings over UVC requests.
 #include "LinuxUVCControlWrapper.h"
 
+#include "core/SdkStatus.h"
+
 #include <wybsdk/WybDeviceIdentifier.h>
 #include <wybsdk/WybLogger.h>
 
 namespace WYBSDK::Device::UVC {
+
+using namespace ::WYBSDK::Status;
 
 namespace {
 
@@ -88,7 +92,7 @@ ControlFlag LinuxUVCControlWrapper::getControlFlag(WybDeviceSetting setting)
 int LinuxUVCControlWrapper::isSupported(UVC_CONTROL control, bool &supported)
 {
     if (!camera)
-        return -12;
+        return kNotOpened;
     supported = camera->isSupported(control);
     return 0;
 }
@@ -101,10 +105,10 @@ int LinuxUVCControlWrapper::isSupported(WybDeviceSetting setting, bool &supporte
 int LinuxUVCControlWrapper::getRange(WybDeviceSetting setting, WybDeviceControlRange &range)
 {
     if (!camera)
-        return -12;
+        return kNotOpened;
     const UVC_CONTROL control = getControlValue(setting);
     if (!camera->isSupported(control))
-        return -2;
+        return kNotSupported;
     range.min = camera->getMinSetting(control);
     range.max = camera->getMaxSetting(control);
     range.defaultValue = camera->getDefaultSetting(control);
@@ -116,9 +120,9 @@ int LinuxUVCControlWrapper::getRange(WybDeviceSetting setting, WybDeviceControlR
 int LinuxUVCControlWrapper::getValue(WybDeviceSetting setting, int &value)
 {
     if (!camera)
-        return -12;
+        return kNotOpened;
     if (!validSetting(setting))
-        return -2;
+        return kNotSupported;
     switch (getControlValue(setting)) {
     case BRIGHTNESS: value = camera->getBrightness(); break;
     case CONTRAST: value = camera->getContrast(); break;
@@ -136,7 +140,7 @@ int LinuxUVCControlWrapper::getValue(WybDeviceSetting setting, int &value)
     case ZOOM: value = camera->getZoom(); break;
     case PAN: value = camera->getPan(); break;
     case TILT: value = camera->getTilt(); break;
-    default: return -2;
+    default: return kNotSupported;
     }
     return 0;
 }
@@ -144,9 +148,9 @@ int LinuxUVCControlWrapper::getValue(WybDeviceSetting setting, int &value)
 int LinuxUVCControlWrapper::setValue(WybDeviceSetting setting, int value)
 {
     if (!camera)
-        return -12;
+        return kNotOpened;
     if (!validSetting(setting))
-        return -2;
+        return kNotSupported;
     bool ok = false;
     switch (getControlValue(setting)) {
     case BRIGHTNESS: ok = camera->setBrightness(value); break;
@@ -165,15 +169,15 @@ int LinuxUVCControlWrapper::setValue(WybDeviceSetting setting, int value)
     case ZOOM: ok = camera->setZoom(value); break;
     case PAN: ok = camera->setPan(value); break;
     case TILT: ok = camera->setTilt(value); break;
-    default: return -2;
+    default: return kNotSupported;
     }
-    return ok ? 0 : -13;
+    return ok ? kOk : kRequestFailed;
 }
 
 int LinuxUVCControlWrapper::getControlMode(WybDeviceSetting setting, ControlFlag &mode)
 {
     if (!camera)
-        return -12;
+        return kNotOpened;
     switch (setting) {
     case Controller::Hue:
         mode = camera->isSupported(AUTO_HUE) && camera->getAutoHue() ? Controller::Auto : Controller::Manual;
@@ -195,31 +199,31 @@ int LinuxUVCControlWrapper::getControlMode(WybDeviceSetting setting, ControlFlag
         return 0;
     }
     default:
-        return -2;
+        return kNotSupported;
     }
 }
 
 int LinuxUVCControlWrapper::setControlMode(WybDeviceSetting setting, ControlFlag mode)
 {
     if (!camera)
-        return -12;
+        return kNotOpened;
     const bool automatic = mode == Controller::Auto;
     const char *name = nullptr;
     switch (setting) {
     case Controller::Hue:
         name = "hue";
         if (camera->isSupported(AUTO_HUE) && !camera->setAutoHue(automatic ? 1 : 0))
-            return -13;
+            return kRequestFailed;
         break;
     case Controller::WhiteBalance:
         name = "white balance";
         if (camera->isSupported(AUTO_WHITE_BALANCE) && !camera->setAutoWhiteBalance(automatic ? 1 : 0))
-            return -13;
+            return kRequestFailed;
         break;
     case Controller::Focus:
         name = "focus";
         if (camera->isSupported(AUTO_FOCUS) && !camera->setAutoFocus(automatic ? 1 : 0))
-            return -13;
+            return kRequestFailed;
         break;
     case Controller::Exposure:
         name = "exposure";
@@ -229,19 +233,19 @@ int LinuxUVCControlWrapper::setControlMode(WybDeviceSetting setting, ControlFlag
                 if (camera->setAutoExposure(kAeAuto) && camera->getAutoExposure() == kAeAuto)
                     return 0;
                 if (!camera->setAutoExposure(kAeAperturePriority))
-                    return -13;
-                return camera->getAutoExposure() == kAeAperturePriority ? 0 : -13;
+                    return kRequestFailed;
+                return camera->getAutoExposure() == kAeAperturePriority ? kOk : kRequestFailed;
             }
             // Cameras without full manual offer shutter priority instead.
             if (!(camera->setAutoExposure(kAeManual) && camera->getAutoExposure() == kAeManual)) {
                 if (!camera->setAutoExposure(kAeShutterPriority)
                     || camera->getAutoExposure() != kAeShutterPriority)
-                    return -13;
+                    return kRequestFailed;
             }
         }
         break;
     default:
-        return -2;
+        return kNotSupported;
     }
     if (mode != Controller::Manual)
         return 0;

@@ -1,6 +1,8 @@
 // Extension-unit blocks over the UVC request layer.
 #include "LinuxXUControl.h"
 
+#include "core/SdkStatus.h"
+
 #include <wybplatform/UsbHost.h>
 #include <wybsdk/WYBDeviceInfo.h>
 #include <wybsdk/WybDevice.h>
@@ -8,6 +10,8 @@
 #include <wybsdk/WybLogger.h>
 
 namespace WYBSDK::Device::UVC {
+
+using namespace ::WYBSDK::Status;
 
 namespace {
 
@@ -50,7 +54,7 @@ int LinuxXUControl::openDevice(const WybDevice &device)
     if (!found) {
         WYB_LOG_WARNING("Device not found. [VID: 0x%x PID: 0x%0x Location ID: 0x%x].", vendorId, productId,
                         locationId);
-        return -11;
+        return kDeviceNotFound;
     }
     // A second open replaces the first device; the old one is released here.
     camera = std::move(found);
@@ -69,7 +73,7 @@ int LinuxXUControl::updateUnitID(int vendorId, int productId)
         break;
     }
     WYB_LOG_WARNING("UVC Extension is not supported [VID: %d PID: %d].", vendorId, productId);
-    return -2;
+    return kNotSupported;
 }
 
 void LinuxXUControl::closeDevice()
@@ -80,11 +84,11 @@ void LinuxXUControl::closeDevice()
 int LinuxXUControl::getXUSize(int selector, int &size)
 {
     if (!camera)
-        return -12;
+        return kNotOpened;
     unsigned char bytes[2] = {};
     if (selector < 0 || selector > 255
         || !camera->getDataFor(wyb::platform::kUvcGetLen, 2, selector, unitId, bytes))
-        return -13;
+        return kRequestFailed;
     size = bytes[0] | (bytes[1] << 8);
     return 0;
 }
@@ -92,19 +96,21 @@ int LinuxXUControl::getXUSize(int selector, int &size)
 int LinuxXUControl::getXU(int selector, unsigned char *data, int length)
 {
     if (!camera)
-        return -12;
+        return kNotOpened;
     if (!validBlock(selector, data, length))
-        return -10;
-    return camera->getDataFor(wyb::platform::kUvcGetCur, length, selector, unitId, data) ? 0 : -13;
+        return kInvalidArgument;
+    return camera->getDataFor(wyb::platform::kUvcGetCur, length, selector, unitId, data)
+        ? kOk
+        : kRequestFailed;
 }
 
 int LinuxXUControl::setXU(int selector, unsigned char *data, int length)
 {
     if (!camera)
-        return -12;
+        return kNotOpened;
     if (!validBlock(selector, data, length))
-        return -10;
-    return camera->setData2(data, length, selector, unitId) ? 0 : -13;
+        return kInvalidArgument;
+    return camera->setData2(data, length, selector, unitId) ? kOk : kRequestFailed;
 }
 
 } // namespace WYBSDK::Device::UVC

@@ -14,6 +14,9 @@ namespace {
 
 using namespace wyb::platform;
 
+// Read in place of a value when the request fails.
+constexpr int kNoValue = -1;
+
 constexpr int kCameraTerminal = 1;
 constexpr int kProcessingUnit = 2;
 
@@ -197,7 +200,7 @@ int UVCCameraControl::getRange(UVC_CONTROL control, int request, bool fixedUnit)
     unsigned char buffer[8] = {};
     const int unit = fixedUnit ? info.unit : unitIdOf(control);
     if (!getDataFor(request, info.size, info.selector, unit, buffer))
-        return -1;
+        return kNoValue;
     const std::uint32_t raw = littleEndian(buffer + info.offset, info.length);
     if (info.length == 1)
         return static_cast<int8_t>(raw & 0xff);
@@ -221,7 +224,7 @@ int UVCCameraControl::getValue(UVC_CONTROL control, Decode decode)
     if (decode == Decode::Raw8)
         return buffer[0];
     if (!ok)
-        return -1;
+        return kNoValue;
     const std::uint32_t raw = littleEndian(buffer + info.offset, info.length);
     switch (decode) {
     case Decode::Signed8: return static_cast<int8_t>(raw & 0xff);
@@ -231,7 +234,7 @@ int UVCCameraControl::getValue(UVC_CONTROL control, Decode decode)
     case Decode::Signed32: return static_cast<int32_t>(raw);
     case Decode::Raw8: break;
     }
-    return -1;
+    return kNoValue;
 }
 
 bool UVCCameraControl::setValue(UVC_CONTROL control, int value)

@@ -1,11 +1,15 @@
 // The exported standard camera controller: logs and forwards.
 #include <wybsdk/WybDeviceController.h>
 
+#include "core/SdkStatus.h"
+
 #include "DeviceControllerImpl.h"
 
 #include <wybsdk/WybLogger.h>
 
 namespace WYBSDK::Device::Controller {
+
+using namespace ::WYBSDK::Status;
 
 namespace {
 
@@ -30,7 +34,7 @@ int WybDeviceController::open()
 {
     WYB_LOG_DEBUG("Enter");
     const int rc = impl->openDevice();
-    if (rc != 0 && rc != -2)
+    if (rc != 0 && rc != kNotSupported)
         WYB_LOG_ERROR("Failed to open device");
     WYB_LOG_DEBUG("Leave");
     return rc;
@@ -49,7 +53,7 @@ int WybDeviceController::isSupported(WybDeviceSetting setting, bool &supported)
     const std::string text = Utility::toString(setting);
     WYB_LOG_INFO("Device Setting: %s", text.c_str());
     const int rc = impl->isSupported(setting, supported);
-    if (rc != 0 && rc != -2)
+    if (rc != 0 && rc != kNotSupported)
         WYB_LOG_ERROR("Failed to check device setting [%s].", text.c_str());
     WYB_LOG_DEBUG("Leave");
     return rc;

@@ -1,0 +1,127 @@
+// Backend of the cards driven through the maker's UVC extension unit alone.
+#pragma once
+
+#include "device/controller/WYBDeviceControllerBase.h"
+
+#include <string>
+
+namespace WYBSDK::Device::Controller {
+
+class ExtensionBlock;
+
+// The firmware version texts of a device, as the controller caches them.
+struct FirmwareVersions
+{
+    std::string main;
+    std::string sub;
+    std::string third;
+    std::string fourth;
+    std::string ap;
+    std::string driver;
+};
+
+// The extension-unit road of a card: the input-signal state block, and the LED, its pattern, HDCP
+// detection, HDR-to-SDR conversion, the link mode, the EDID splitter and the debug state in the
+// general-settings block, and the HDR metadata of the EDID block. It has no EDID timings, EDID
+// image, HDMI version or source mode of its own. Families with more on the extension unit
+// (JasornBackend) or beside it (EdidBridgeCardBackend, YadornCardBackend) derive from it.
+//
+// Thread-safety: not locked; the owning controller serialises every call. The extension unit
+// is borrowed from the controller, which keeps it open while the backend lives.
+class ExtensionUnitBackend : public WYBDeviceControllerBase
+{
+public:
+    ExtensionUnitBackend(const WYBDeviceInfo &info, UVC::XUControl &xu);
+
+    int getSupportedEDIDDetailedTimings(
+        WybList<WybEDIDDetailedTiming> &timings, WybList<WybEDIDDetailedTiming> &extra) override;
+    int restoreEDIDDetailedTimings() override;
+    int setEDIDDetailedTimings(const WybList<WybEDIDDetailedTiming> &timings, int width, int height,
+        WybList<WybEDIDDetailedTiming> extra) override;
+    int getEDIDDetailedTimings(WybList<WybEDIDDetailedTiming> &timings, int &width, int &height,
+        bool &vrr, WybList<WybEDIDDetailedTiming> &extra) override;
+    int getEDIDSplitterMode(WybEDIDSplitterMode &mode) override;
+    int setEDIDSplitterMode(const WybEDIDSplitterMode &mode) override;
+    int getEDIDSize(unsigned long &size) override;
+    int importEDID(unsigned char *buffer, unsigned long size) override;
+    int exportEDID(unsigned char *buffer, unsigned long size) override;
+    int getHDCPMode(bool &enabled) override;
+    int setHDCPMode(const bool &enabled) override;
+    int getHDRToSDR(bool &enabled) override;
+    int setHDRToSDR(const bool &enabled) override;
+    int getHDMIVersion(WybHDMIVersion &version) override;
+    int setHDMIVersion(const WybHDMIVersion &version) override;
+    int getYadornSourceMode(WybYadornSourceMode &mode) override;
+    int setYadornSourceMode(const WybYadornSourceMode &mode) override;
+    int getDebugState(bool &enabled) override;
+    int setDebugState(const bool &enabled) override;
+    int getDeviceState(WybDeviceStateInfo &info) override;
+    int getSupportedLEDPattern(WybList<WybLEDPattern> &patterns) override;
+    int getLEDPattern(WybLEDPattern &pattern) override;
+    int setLEDPattern(const WybLEDPattern &pattern) override;
+    int getLED(unsigned char &value) override;
+    int setLED(const unsigned char &value) override;
+    int getHDRMetadata(Graph::HDR::WybHDRMetadata &metadata) override;
+    int getLinkMode(WybLinkMode &mode) override;
+    int setLinkMode(const WybLinkMode &mode) override;
+    // The volume block's levels run 0..20 in steps of 1 (the microphone's 0..4).
+    int getHDMIVolumeRange(int &min, int &max, int &step) override;
+    int getLineInVolumeRange(int &min, int &max, int &step) override;
+    int getMicVolumeRange(int &min, int &max, int &step) override;
+    int getHeadphoneVolumeRange(int &min, int &max, int &step) override;
+
+    // Reads the version block (the webcam one for the maker's webcams) and fills the texts the
+    // model reports; the others are left as they were.
+    int readVersions(FirmwareVersions &versions);
+
+protected:
+    // The splitter codes on the device: 0 merge, 1 internal, 2 copy.
+    static WybEDIDSplitterMode splitterFromCode(unsigned code);
+    static unsigned char codeFromSplitter(WybEDIDSplitterMode mode);
+
+    // Reads a whole block, logging the texts the EDID features use.
+    int readEdidBlock(int selector, std::size_t needed, ExtensionBlock &block, const char *function,
+        const char *readText = "Failed to extension data");
+    int writeEdidBlock(int selector, ExtensionBlock &block, const char *function);
+
+    UVC::XUControl &xu() { return m_xu; }
+
+    // Where the model's third and fourth version bytes lie: in the version block unless a
+    // family says otherwise.
+    virtual bool thirdInBlock() const;
+    virtual bool fourthInBlock() const;
+    // The texts of the standard version block, and its third version text.
+    virtual int formatVersions(ExtensionBlock &block, FirmwareVersions &versions);
+    virtual int readThirdVersion(ExtensionBlock &block, std::string &third);
+    // `count` bytes printed with `format` and joined by dots.
+    static std::string joinedBytes(const unsigned char *bytes, int count, const char *format);
+    // A printed byte takes at most four characters with its dot; more than 15 bytes would not
+    // be a version text any more.
+    static bool versionCountOk(int count);
+
+    // One byte of the general-settings block. The write sets `command` in `commandByte` and
+    // writes the block only when the byte changes; a flag is a byte that holds 1 for on.
+    int readSettingsByte(int byte, unsigned char &value, const char *function);
+    int writeSettingsByte(int byte, int commandByte, unsigned char command, unsigned char value,
+        const char *failText, const char *function);
+    int readSettingsFlag(int byte, bool &enabled, const char *function);
+
+    // The bytes of the input-signal state block that the parser reads.
+    virtual std::size_t stateBlockLength() const;
+    // The LED byte of a pattern and back; a card without patterns leaves the pattern as it was
+    // and writes 0.
+    virtual void patternFromByte(unsigned char value, WybLEDPattern &pattern) const;
+    virtual unsigned char byteFromPattern(WybLEDPattern pattern) const;
+
+    // Reads whether the low nibble of a settings byte says "on" (1).
+    int readDebugNibble(int byte, bool &enabled, const char *function);
+
+    // The answer of a feature the extension unit has no road for: the card is treated as if
+    // nothing that serves it were open.
+    static int noRoad(const char *function);
+
+private:
+    UVC::XUControl &m_xu;
+};
+
+} // namespace WYBSDK::Device::Controller
