@@ -454,7 +454,7 @@ void SettingsPageCore::buildHelpSection()
     ui->faq28 = label(w, "label_28", 24, 28, 542, 51, kWrapStyle);
     ui->faq28->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui->faq28->setWordWrap(true);
-    ui->btnFAQ = redButton(w, "btnFAQ", 212, 79);
+    ui->btnFAQ = redButton(w, "btnFAQ", 212, g.faqY);
     ui->btnFeedback = redButton(w, "btnFeedback", 212, g.feedbackY);
 }
 

@@ -12,7 +12,7 @@ constexpr SettingsRow kLodaskG2Row = { "LodaskG2", CORV_DEVICE_LODASKG2, "07ca21
     R::Lookup::Tested, R::Version::ApMain, R::ReRead::None, R::FwGate::None,
     &SoftwareInfoApi::requestLatestLodaskG2FW, "btnLodaskG2FWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false,
-    { 1183, 1083, 110, 370, 380, 115, 525, 73, 630, 396, 343, 1040, 1140 },
+    { 1183, 1083, 110, 370, 380, 115, 525, 73, 630, 396, 343, 1040, 1140, /*faqY*/ 70 },
     R::ProcessCheck::TelvaroExpress, R::EdidGate::None, /*edidBound*/ nullptr,
     /*edidRelay*/ true, "LodaskG2", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
     R::Fetch::Video };

@@ -12,7 +12,7 @@ constexpr SettingsRow kNevornG2Row = { "NevornG2", CORV_DEVICE_NEVORNG2, "07ca25
     R::Lookup::Tested, R::Version::Custom, R::ReRead::None, R::FwGate::None,
     &SoftwareInfoApi::requestLatestNevornG2FW, "btnNevornG2FWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false,
-    { 1183, 1083, 110, 370, 380, 115, 525, 73, 630, 396, 343, 1040, 1140 },
+    { 1183, 1083, 110, 370, 380, 115, 525, 73, 630, 396, 343, 1040, 1140, /*faqY*/ 70 },
     R::ProcessCheck::TelvaroExpress, R::EdidGate::WithBracket, /*edidBound*/ "1.0.6.7",
     /*edidRelay*/ true, "NevornG2", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
     R::Fetch::Video };

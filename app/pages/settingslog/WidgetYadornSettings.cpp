@@ -12,7 +12,7 @@ constexpr SettingsRow kYadornRow = { "Yadorn", CORV_DEVICE_YADORN, "31de6946", R
     R::Lookup::Tested, R::Version::Custom, R::ReRead::None, R::FwGate::None,
     &SoftwareInfoApi::requestLatestYadornFW, "btnYadornFWUpdate", /*ownAppCheck*/ false,
     /*naAfterTranslate*/ false,
-    { 1183, 1083, 110, 370, 380, 115, 525, 73, 630, 396, 343, 1040, 1140 },
+    { 1183, 1083, 110, 370, 380, 115, 525, 73, 630, 396, 343, 1040, 1140, /*faqY*/ 70 },
     R::ProcessCheck::TelvaroExpress, R::EdidGate::None, /*edidBound*/ nullptr,
     /*edidRelay*/ false, "Yadorn", /*feedbackFromLabel*/ false, /*nameFilter*/ nullptr,
     R::Fetch::MultiPort };
