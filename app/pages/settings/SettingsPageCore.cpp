@@ -640,7 +640,7 @@ void SettingsPageCore::initData()
         m_appCheck->setSoftwareInfoQuery(
             [](SoftwareInfoApi &api) { api.requestLatestApp(appVersionText()); });
         connect(m_appCheck, &UpdateCheckFlow::newVersionChanged, this,
-            &SettingsPageCore::refreshUpgradeTip);
+            &SettingsPageCore::onCheckAnswered);
         // The silent check at page load; it needs no probe first, a failure stays silent.
         m_appCheck->startCheck(UpdateCheckFlow::Start::Automatic);
     }
@@ -677,7 +677,7 @@ void SettingsPageCore::initFWData()
     m_fwCheck->setSoftwareInfoQuery(
         [this](SoftwareInfoApi &api) { sendFirmwareQuery(api, queryVersion()); });
     connect(
-        m_fwCheck, &UpdateCheckFlow::newVersionChanged, this, &SettingsPageCore::refreshUpgradeTip);
+        m_fwCheck, &UpdateCheckFlow::newVersionChanged, this, &SettingsPageCore::onCheckAnswered);
     connect(ui->btnFwUpdate, &QPushButton::clicked, this,
         [this](bool) { requestLatestFWVersion(true); });
 }
@@ -892,21 +892,22 @@ void SettingsPageCore::on_btnSoftwareUpdate_clicked()
     requestLatestAppVersion(true);
 }
 
-bool SettingsPageCore::hasUpgradeTip() const
+void SettingsPageCore::onCheckAnswered(bool found)
 {
-    return m_panelTip || (m_fwCheck && m_fwCheck->hasNewVersion())
-        || (m_appCheck && m_appCheck->hasNewVersion());
-}
-
-void SettingsPageCore::refreshUpgradeTip()
-{
-    emit notifyUpgradeTip(hasUpgradeTip());
+    // An answer without a newer version leaves a hint that an earlier answer or the update
+    // panel still owes the user.
+    if (found) {
+        m_upgradeTip = true;
+        emit notifyUpgradeTip(true);
+    } else if (!m_upgradeTip) {
+        emit notifyUpgradeTip(false);
+    }
 }
 
 void SettingsPageCore::notifyUpgradeTipFromWidget(bool show)
 {
-    m_panelTip = show;
-    refreshUpgradeTip();
+    emit notifyUpgradeTip(show);
+    m_upgradeTip = show;
 }
 
 void SettingsPageCore::onUpgradeApp()
