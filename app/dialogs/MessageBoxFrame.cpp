@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace FrameStyle {
 const char kButton[]
@@ -84,27 +83,6 @@ MessageBoxFrame::MessageBoxFrame(const FrameRow &row, QWidget *parent)
 }
 
 MessageBoxFrame::~MessageBoxFrame() = default;
-
-void MessageBoxFrame::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    QPushButton *only = nullptr;
-    int visible = 0;
-    for (const FrameButton &spec : m_row.buttons) {
-        QPushButton *b = button(spec.name);
-        if (!b || b->isHidden()) {
-            continue;
-        }
-        if (b->isDefault()) {
-            return;
-        }
-        only = b;
-        ++visible;
-    }
-    if (visible == 1) {
-        only->setDefault(true);
-    }
-}
 
 void MessageBoxFrame::finishFrame()
 {

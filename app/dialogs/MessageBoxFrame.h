@@ -125,9 +125,6 @@ protected:
 
     const FrameRow &row() const { return m_row; }
 
-    // A box left with one answer button takes Return on it, as a message box does.
-    void showEvent(QShowEvent *event) override;
-
 public:
     // Form helpers, also for the boxes' own widgets beyond the frame.
     static QLabel *addLabel(QWidget *parent, const char *name, const QRect &geometry,

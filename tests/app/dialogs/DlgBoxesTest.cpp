@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -162,25 +163,30 @@ TEST(DlgBoxes, NetworkShowMethodsHideButtonsForGood)
     EXPECT_TRUE(labelText(box, "labelMessage").endsWith("Version:2.1.0"));
 }
 
-TEST(DlgBoxes, ReturnAnswersABoxLeftWithOneButton)
+TEST(DlgBoxes, ReturnPressesNoButtonAndEscapeRejects)
 {
-    // With Cancel hidden, the remaining OK must take Return; with both shown neither is
-    // chosen for the user.
-    DlgNetworkMessageBox single;
-    single.showNoNetworkMessage();
-    single.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&single));
-    QSignalSpy finished(&single, &QDialog::finished);
-    QTest::keyClick(&single, Qt::Key_Return);
-    ASSERT_EQ(finished.count(), 1);
-    EXPECT_EQ(finished.first().first().toInt(), QDialog::Accepted);
-
-    DlgNetworkMessageBox question;
-    question.showNewVersionMessage("2.1.0");
-    question.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&question));
-    EXPECT_FALSE(question.findChild<QPushButton *>("btnOk")->isDefault());
-    EXPECT_FALSE(question.findChild<QPushButton *>("btnCancle")->isDefault());
+    // The buttons take no focus and none is the default, with one button shown or two.
+    const std::function<void(DlgNetworkMessageBox &)> fills[] = {
+        [](DlgNetworkMessageBox &box) { box.showNoNetworkMessage(); },
+        [](DlgNetworkMessageBox &box) { box.showNewVersionMessage("2.1.0"); },
+    };
+    for (const auto &fill : fills) {
+        DlgNetworkMessageBox box;
+        fill(box);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        QSignalSpy finished(&box, &QDialog::finished);
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_EQ(finished.count(), 0);
+        EXPECT_TRUE(box.isVisible());
+        for (auto *button : box.findChildren<QPushButton *>()) {
+            EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+            EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
+        }
+        QTest::keyClick(&box, Qt::Key_Escape);
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_EQ(finished.first().first().toInt(), QDialog::Rejected);
+    }
 }
 
 TEST(DlgBoxes, FeedbackTypesPlaceTheirButtons)
