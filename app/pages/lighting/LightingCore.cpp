@@ -356,9 +356,9 @@ void LightingCore::reopenAttempt()
     ++m_attempt;
     const auto type = static_cast<CORV_DEVICE_TYPE>(m_generation.deviceType);
     emit notifyCdcState(type, DEVICE_CDC_STATE(2));
-    // Only this card's channel is closed; other cards' controllers stay as they are.
-    if (m_controller)
-        m_controller->close();
+    // The bridge closes its open controllers, so the lookup below opens the card afresh
+    // instead of reporting a reopen of a cached one.
+    UtilityToolSdkManager::getInstance()->removeDeviceController();
     emit notifyCdcState(type, DEVICE_CDC_STATE(3));
     m_controller = lookUpController();
     QTimer::singleShot(wyb::platform::Delays::scaledMs(kReopenPauseMs), this, [this] {

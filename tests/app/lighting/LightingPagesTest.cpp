@@ -291,6 +291,30 @@ TEST_F(NevornG2LightingTest, FailedProbeReopensFromTimersUntilTheChannelAnswers)
     UtilityToolSdkManager::getInstance()->setDeviceReopen(false);
 }
 
+TEST_F(NevornG2LightingTest, AFailedFirstRefreshLeavesLaterChangesAlone)
+{
+    // The attempts close the bridge's controllers rather than the page's own one, so the
+    // bridge never reports a reopen of a cached controller and later changes just send.
+    UtilityToolSdkManager::getInstance()->setDeviceReopen(false);
+    companion()->failNext(SimHidTransfer::SetFeature, -1);
+    auto page = makePage(CORV_DEVICE_NEVORNG2, keyOf(CORV_DEVICE_NEVORNG2));
+    ASSERT_TRUE(page);
+    int down = 0;
+    QObject::connect(page.get(), &LightingCore::notifyCdcState, page.get(),
+        [&](CORV_DEVICE_TYPE, DEVICE_CDC_STATE state) {
+            down += state == DEVICE_CDC_SWITCH_OFF_STARTED;
+        });
+    ASSERT_TRUE(waitFor([&] { return page->isLive() && down > 0; }));
+    ASSERT_TRUE(waitFor([&] { return !page->isRefreshing(); }, 30000));
+    EXPECT_EQ(down, 10);
+    EXPECT_FALSE(UtilityToolSdkManager::getInstance()->getDeviceReopen());
+    child<QRadioButton>(page.get(), "rbRgbAuto")->click();
+    EXPECT_FALSE(page->isRefreshing());
+    EXPECT_EQ(down, 10);
+    companion()->failNext(SimHidTransfer::SetFeature, 0);
+    ASSERT_TRUE(settle(page.get()));
+}
+
 TEST(LightingPages, PageWithoutACardStaysInertAndSafe)
 {
     for (CORV_DEVICE_TYPE type : { CORV_DEVICE_NEVORNG2, CORV_DEVICE_VILORN, CORV_DEVICE_TEVORN }) {
