@@ -207,15 +207,16 @@ void LightingCore::initLightEffectData()
     m_record = Record::fromText(loadLedLight(), m_generation);
     if (m_generation.effectSource == EffectSource::Card) {
         // The effect running on the card wins over the stored one; a failed read keeps ours.
-        WybLEDPattern pattern = static_cast<WybLEDPattern>(current);
-        if (m_controller)
-            m_controller->getLEDPattern(pattern);
-        m_record.effectId = pattern;
-    }
-    // A damaged or newer record (or another program) may name an effect this page has no
-    // button for; the page then starts from its default effect rather than show none.
-    if (!m_generation.effect(m_record.effectId))
+        // One this page has no button for (set by another program) is kept: no button is
+        // checked, every area stays usable and the card gets its own effect back.
+        int effectId = current;
+        readLedEffect(effectId);
+        m_record.effectId = effectId;
+    } else if (!m_generation.effect(m_record.effectId)) {
+        // A damaged or newer record may name an effect this page has no button for; the page
+        // then starts from its default effect rather than show none.
         m_record.effectId = m_generation.defaultEffect;
+    }
     const QColor chosen = m_record.colours[m_record.colourId];
     m_red = chosen.red();
     m_green = chosen.green();
@@ -328,6 +329,17 @@ void LightingCore::handToThreads()
     if (m_pending[Brightness])
         m_threads[Brightness]->updateBrightness(m_record.brightness);
     m_pending.fill(false);
+}
+
+int LightingCore::readLedEffect(int &effectId)
+{
+    if (!m_controller)
+        return -12;
+    WybLEDPattern pattern = static_cast<WybLEDPattern>(effectId);
+    const int status = m_controller->getLEDPattern(pattern);
+    if (status == 0)
+        effectId = pattern;
+    return status;
 }
 
 int LightingCore::probe()

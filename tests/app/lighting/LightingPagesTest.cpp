@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -445,6 +446,41 @@ TEST(SecondGenerationLighting, LoadSendsInOrderWithPausesThenOnlyWhatChanged)
     page.sent.clear();
     page.updateLedEffect(18);
     EXPECT_TRUE(page.sent.empty());
+}
+
+TEST(SecondGenerationLighting, ACardEffectWithoutAButtonIsKeptAndSentBack)
+{
+    // Another program left the card on an effect this page has no button for.
+    struct CardOnEffect27 : Recording<WidgetTevornRgb>
+    {
+        using Recording::Recording;
+        int readLedEffect(int &effectId) override
+        {
+            effectId = 27;
+            return 0;
+        }
+    };
+    CommonSettingManager::getInstance()->updateLedLightEffect(kShared, {});
+    VirtualTime clock;
+    CardOnEffect27 page(keyOf(CORV_DEVICE_TEVORN), clock);
+    ASSERT_TRUE(waitFor([&] { return page.isLive(); }));
+    EXPECT_EQ(page.effectId(), 27);
+    ASSERT_EQ(page.sent.size(), 4u);
+    EXPECT_EQ(page.sent[0].kind, LightingCore::Effect);
+    EXPECT_EQ(page.sent[0].values[0], 27);
+    auto *staticButton = child<QAbstractButton>(&page, "btnStatic");
+    for (auto *group : page.findChildren<QButtonGroup *>()) {
+        if (group->buttons().contains(staticButton)) {
+            EXPECT_EQ(group->checkedId(), -1);
+        }
+    }
+    EXPECT_TRUE(child<QWidget>(&page, "widgetSpeed")->isEnabled());
+    EXPECT_EQ(storedRecord(kShared).value("effectId").toInt(), 27);
+    // The user's choice then replaces it as usual.
+    page.sent.clear();
+    child<QAbstractButton>(&page, "btnBreath")->click();
+    ASSERT_EQ(page.sent.size(), 1u);
+    EXPECT_EQ(page.sent[0].values[0], 15);
 }
 
 TEST(SecondGenerationLighting, DualInputPagesShareOneRecord)
