@@ -1327,14 +1327,18 @@ void DevInfoCore::buildBlocksForm()
     contents->setMinimumHeight(m_row.formHeight);
     int hdcpTop = 0;
     if (m_row.layout == DevInfoRow::Layout::Blocks) {
-        // The PCIe cards' input block is 78 high: their occupied-program row lies below it and
-        // is clipped away.
         auto *input = make<QWidget>(
             contents, "widgetCurrentlUsedInfo", QRect(0, 0, 566, m_row.blockInputHeight));
         label(input, "label_9", QRect(0, 0, 24, 24), kIcon);
         ui->text(label(input, "label_10", QRect(24, 0, 542, 24), kTitle), "LAB_CURRENT_INFO");
         rule(input, "line_2", QRect(0, 24, 566, 1));
         buildInputBody(input, 30);
+        // A 78 px input block ends where the occupied-program row begins, so the row is never
+        // seen; hidden, it also stays out of what a screen reader announces.
+        if (ui->label_14->y() >= m_row.blockInputHeight) {
+            ui->label_14->hide();
+            ui->widgetOccupy->hide();
+        }
         hdcpTop = m_row.blockHdcpTop;
     }
 

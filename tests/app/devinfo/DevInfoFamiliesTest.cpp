@@ -676,3 +676,37 @@ TEST_F(DevInfoFamiliesTest, OpenSectionsLieOneBelowTheOther)
         }
     }
 }
+
+TEST_F(DevInfoFamiliesTest, AnOccupiedProgramRowIsShownOnlyWhereItFits)
+{
+    // The dual-input and Tevorn cards' input block is too short for the row; the other block
+    // pages show it.
+    const struct
+    {
+        CORV_DEVICE_TYPE type;
+        bool shown;
+    } pages[] = {
+        { CORV_DEVICE_TEVORN, false },
+        { CORV_DEVICE_RALORNDUO1, false },
+        { CORV_DEVICE_RALORNDUO2, false },
+        { CORV_DEVICE_SITORN, true },
+    };
+    for (const auto &p : pages) {
+        SCOPED_TRACE(CorvModels::modelName(p.type).toStdString());
+        for (const QString &key : { keyOf(p.type), QStringLiteral("no-such-device") }) {
+            std::unique_ptr<QWidget> page(
+                PageFactory::instance().create(p.type, PageRole::DevInfo, nullptr, { key, {} }));
+            ASSERT_TRUE(page);
+            page->show();
+            auto *input = child<QWidget>(page.get(), "widgetCurrentlUsedInfo");
+            for (const char *name : { "label_14", "widgetOccupy" }) {
+                auto *row = child<QWidget>(page.get(), name);
+                ASSERT_NE(row, nullptr) << name;
+                EXPECT_EQ(row->isVisible(), p.shown) << name;
+                if (row->isVisible()) {
+                    EXPECT_LE(row->geometry().bottom(), input->rect().bottom()) << name;
+                }
+            }
+        }
+    }
+}
