@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -108,9 +110,19 @@ TEST(Taskbar, EveryModelGetsItsBarWithItsButtons)
             EXPECT_TRUE(b->isVisible());
             EXPECT_EQ(b->pos(), QPoint(0, v.y)) << qPrintable(v.name);
             b->click();
-            ASSERT_FALSE(clicks.isEmpty());
-            EXPECT_EQ(clicks.takeLast().at(0).toInt(), v.index) << qPrintable(v.name);
+            ASSERT_EQ(clicks.size(), 1) << qPrintable(v.name);
+            EXPECT_EQ(clicks.takeFirst().at(0).toInt(), v.index) << qPrintable(v.name);
             expectOnlyChecked(bar.get(), v.name);
+        }
+        // A screen reader's toggle action switches the page as a click does.
+        for (auto v = expected.rbegin(); v != expected.rend(); ++v) {
+            QAccessibleInterface *a
+                = QAccessible::queryAccessibleInterface(button(bar.get(), v->name));
+            ASSERT_TRUE(a && a->actionInterface()) << qPrintable(v->name);
+            a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            ASSERT_EQ(clicks.size(), 1) << qPrintable(v->name);
+            EXPECT_EQ(clicks.takeFirst().at(0).toInt(), v->index) << qPrintable(v->name);
+            expectOnlyChecked(bar.get(), v->name);
         }
     }
 }
