@@ -12,6 +12,8 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -124,6 +126,26 @@ TEST(Taskbar, EveryModelGetsItsBarWithItsButtons)
             EXPECT_EQ(clicks.takeFirst().at(0).toInt(), v->index) << qPrintable(v->name);
             expectOnlyChecked(bar.get(), v->name);
         }
+    }
+}
+
+TEST(Taskbar, EveryDeviceButtonLooksDifferentWhenChecked)
+{
+    QWidget area;
+    area.resize(174, 416);
+    area.show();
+    for (int type = 0; type < CORV_DEVICE_COUNT; ++type) {
+        SCOPED_TRACE(modelOf(type).toStdString());
+        std::unique_ptr<QWidget> bar = barOf(type, &area);
+        bar->show();
+        QPushButton *device = button(bar.get(), expectedButtons(type).front().name);
+        QPushButton *settings = button(bar.get(), "btnSettings");
+        ASSERT_TRUE(device && settings);
+        device->setText(QString()); // the caption's colour changes too; the picture must
+        const QImage checked = device->grab().toImage();
+        settings->click();
+        ASSERT_FALSE(device->isChecked());
+        EXPECT_NE(device->grab().toImage(), checked);
     }
 }
 
