@@ -2,6 +2,7 @@
 
 #include "NevornG2RgbThread.h"
 
+#include "core/ChosenButton.h"
 #include "core/analytics/AnalyticsNames.h"
 #include "core/analytics/DelegateGoogleAnalyticsV4.h"
 #include "core/sdk/UtilityToolSdkManager.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
 
@@ -135,20 +137,22 @@ void LightingCore::initLightEffectUi()
         // No system lighting panel exists here; the overlay just gets out of the way.
         m_form.widgetDL->hide();
     });
-    connect(m_form.rbRgbThirdParty, &QRadioButton::clicked, this, [this] {
+    // The choice is taken from the checked state, so a screen reader's toggle action switches
+    // the lighting as a click does.
+    ChosenButton::connect(m_form.rbRgbThirdParty, this, [this] {
         m_form.widgetLightEffect->hide();
         if (m_controller)
             m_controller->setLEDControlType(WybLEDControlTypeThirdParty);
         analytics(Analytics::RgbModel, QStringLiteral("ThirdParty"));
     });
-    connect(m_form.rbRgbAuto, &QRadioButton::clicked, this, [this] {
+    ChosenButton::connect(m_form.rbRgbAuto, this, [this] {
         m_form.widgetLightEffect->show();
         if (m_controller)
             m_controller->setLEDControlType(WybLEDControlTypeOn);
         analytics(Analytics::RgbModel, QStringLiteral("Auto"));
         initLightEffectData();
     });
-    connect(m_form.rbRgbOff, &QRadioButton::clicked, this, [this] {
+    ChosenButton::connect(m_form.rbRgbOff, this, [this] {
         m_form.widgetLightEffect->hide();
         if (m_controller)
             m_controller->setLEDControlType(WybLEDControlTypeOff);
@@ -169,6 +173,10 @@ void LightingCore::initLightContral()
 
 void LightingCore::onControlType(int type)
 {
+    // Showing the card's state is no choice of the user's: nothing is sent back.
+    const QSignalBlocker thirdParty(m_form.rbRgbThirdParty);
+    const QSignalBlocker on(m_form.rbRgbAuto);
+    const QSignalBlocker off(m_form.rbRgbOff);
     switch (type) {
     case WybLEDControlTypeThirdParty:
         m_form.rbRgbThirdParty->setChecked(true);

@@ -19,6 +19,8 @@
 #include <wybplatform/Delays.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QJsonDocument>
@@ -290,6 +292,29 @@ TEST_F(NevornG2LightingTest, FailedProbeReopensFromTimersUntilTheChannelAnswers)
         ASSERT_TRUE(settle(page.get()));
     }
     UtilityToolSdkManager::getInstance()->setDeviceReopen(false);
+}
+
+TEST_F(NevornG2LightingTest, AScreenReadersToggleSwitchesTheLighting)
+{
+    auto page = livePage();
+    ASSERT_TRUE(page);
+    auto *effects = child<QWidget>(page.get(), "widgetLightEffect");
+    ASSERT_TRUE(effects->isVisible());
+    const struct
+    {
+        const char *radio;
+        bool effectsShown;
+    } steps[] = { { "rbRgbOff", false }, { "rbRgbAuto", true }, { "rbRgbThirdParty", false },
+        { "rbRgbAuto", true } };
+    for (const auto &s : steps) {
+        auto *radio = child<QRadioButton>(page.get(), s.radio);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(radio);
+        ASSERT_TRUE(a && a->actionInterface()) << s.radio;
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(radio->isChecked()) << s.radio;
+        EXPECT_EQ(effects->isVisible(), s.effectsShown) << s.radio;
+    }
+    ASSERT_TRUE(settle(page.get()));
 }
 
 TEST_F(NevornG2LightingTest, AFailedFirstRefreshLeavesLaterChangesAlone)
