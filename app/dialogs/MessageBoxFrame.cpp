@@ -1,5 +1,6 @@
 // The message-box frame shared by the application's small boxes.
 #include "dialogs/MessageBoxFrame.h"
+#include "core/AccessibleNames.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -107,6 +108,7 @@ void MessageBoxFrame::applyFormTexts()
             b->setText(spec.textKey ? text(spec.textKey) : QString());
         }
     }
+    AccessibleNames::refresh(this);
 }
 
 QString MessageBoxFrame::text(const char *key) const

@@ -1,5 +1,6 @@
 // The main window: frameless frame, interface languages, page sets by model and device detection.
 #include "core/mainwindow/MainWindow.h"
+#include "core/AccessibleNames.h"
 
 #include "core/PageFactory.h"
 #include "core/analytics/DelegateGoogleAnalyticsV4.h"
@@ -327,6 +328,7 @@ void MainWindow::retranslateUi()
     setWindowTitle(QStringLiteral("Tavrin"));
     m_ui.labelAppName->setText(QStringLiteral("Tavrin"));
     m_ui.btnCorvaneLogo->setToolTip(tr("CORVANE_OFFICIAL_WEBSITE"));
+    AccessibleNames::refresh(this);
 }
 
 void MainWindow::initLanguage()

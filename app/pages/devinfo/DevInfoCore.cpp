@@ -1,5 +1,6 @@
 // The information page core of the USB capture cards.
 #include "pages/devinfo/DevInfoCore.h"
+#include "core/AccessibleNames.h"
 
 #include "core/analytics/AnalyticsNames.h"
 #include "core/analytics/DelegateGoogleAnalyticsV4.h"
@@ -1756,6 +1757,7 @@ void DevInfoCore::retranslateForm()
         ui->cbSourceDevice->setItemText(i, tr2(items[i]));
     // The form's retranslation ends on the first item, as a freshly built form does.
     ui->cbSourceDevice->setCurrentIndex(0);
+    AccessibleNames::refresh(this);
 }
 
 // ---------------------------------------------------------------------------------------------

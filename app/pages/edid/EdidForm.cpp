@@ -1,4 +1,5 @@
 #include "pages/edid/EdidForm.h"
+#include "core/AccessibleNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -542,6 +543,7 @@ void EdidForm::retranslateUi(const ModelRow &row)
         rbManual->setText(tr("LAB_MANUAL"));
         lblMessage->setText(tr("LAB_APPLE_INFO"));
     }
+    AccessibleNames::refresh(m_dialog);
 }
 
 } // namespace edid

@@ -1,4 +1,5 @@
 #include "LightingCore.h"
+#include "core/AccessibleNames.h"
 
 #include "NevornG2RgbThread.h"
 
@@ -671,4 +672,5 @@ void LightingCore::updateTranslate()
         if (button->styleSheet() == QLatin1String(kAddColourStyle))
             button->setToolTip(text("LAB_ADD_COLOR"));
     }
+    AccessibleNames::refresh(this);
 }

@@ -1,6 +1,7 @@
 // The settings page core: form, texts, initial data, firmware and application checks, the HDMI
 // compatibility flow and the help, feedback, consent and language actions.
 #include "pages/settings/SettingsPageCore.h"
+#include "core/AccessibleNames.h"
 
 #include "core/PageFactory.h"
 #include "core/analytics/AnalyticsNames.h"
@@ -584,6 +585,7 @@ void SettingsPageCore::retranslateForm()
         ui->perf33->setText(tr2("LAB_PERF"));
     }
     retranslateExtra();
+    AccessibleNames::refresh(this);
 }
 
 void SettingsPageCore::initUi()

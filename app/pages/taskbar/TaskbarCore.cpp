@@ -1,5 +1,6 @@
 // The page bar core and the table of the 31 models' bars.
 #include "pages/taskbar/TaskbarCore.h"
+#include "core/AccessibleNames.h"
 
 #include "core/ChosenButton.h"
 #include "core/CommonDefine.h"
@@ -213,4 +214,5 @@ void TaskbarCore::updateTranslate()
     } else if (m_row.middle == TaskbarRow::Middle::PerformanceTest) {
         m_middle->setText(QCoreApplication::translate(context, "LAB_PERF_POP"));
     }
+    AccessibleNames::refresh(this);
 }
