@@ -2,11 +2,17 @@
 #include "dialogs/MessageBoxFrame.h"
 #include "core/AccessibleNames.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
 
 namespace FrameStyle {
 const char kButton[]
@@ -84,6 +90,65 @@ MessageBoxFrame::MessageBoxFrame(const FrameRow &row, QWidget *parent)
 }
 
 MessageBoxFrame::~MessageBoxFrame() = default;
+
+namespace {
+
+// Runs `closed` once when the watched window hides, then goes.
+class CloseWatch : public QObject
+{
+public:
+    CloseWatch(QWidget *watched, QObject *owner, std::function<void()> closed)
+        : QObject(owner)
+        , m_closed(std::move(closed))
+    {
+        watched->installEventFilter(this);
+        connect(watched, &QObject::destroyed, this, [this] { finish(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && static_cast<QWidget *>(watched)->isWindow())
+            finish();
+        return false;
+    }
+
+private:
+    void finish()
+    {
+        if (!m_closed)
+            return;
+        // After the closing box's own handling of the event, and only once.
+        QTimer::singleShot(0, parent(), std::exchange(m_closed, {}));
+        deleteLater();
+    }
+
+    std::function<void()> m_closed;
+};
+
+} // namespace
+
+void MessageBoxFrame::setVisible(bool visible)
+{
+    if (!visible) {
+        delete m_waitForClose; // a box closed before its turn does not come back
+        QDialog::setVisible(false);
+        return;
+    }
+    QWidget *up = QApplication::activeModalWidget();
+    if (!isVisible() && up && up != this && up->isVisible() && !up->isAncestorOf(this)) {
+        if (!m_waitForClose)
+            m_waitForClose = new CloseWatch(up, this, [this] { setVisible(true); });
+        return;
+    }
+    QDialog::setVisible(true);
+}
+
+void MessageBoxFrame::closeEvent(QCloseEvent *event)
+{
+    delete m_waitForClose;
+    QDialog::closeEvent(event);
+}
 
 void MessageBoxFrame::finishFrame()
 {

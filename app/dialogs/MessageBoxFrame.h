@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -125,6 +126,12 @@ protected:
 
     const FrameRow &row() const { return m_row; }
 
+    // A box asked to show while another box holds the application modal waits until that one
+    // has closed: shown at once, it could open beneath it and stay hidden there.
+    void setVisible(bool visible) override;
+    // Closing a box that still waits for its turn cancels it.
+    void closeEvent(QCloseEvent *event) override;
+
 public:
     // Form helpers, also for the boxes' own widgets beyond the frame.
     static QLabel *addLabel(QWidget *parent, const char *name, const QRect &geometry,
@@ -135,6 +142,7 @@ public:
 
 private:
     const FrameRow &m_row;
+    QPointer<QObject> m_waitForClose; // watches the box this one waits for; null: none
     QLabel *m_panel = nullptr;
     QWidget *m_titleBar = nullptr;
     QLabel *m_title = nullptr;

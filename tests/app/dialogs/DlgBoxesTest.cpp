@@ -23,6 +23,7 @@
 #include <QEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -380,3 +381,36 @@ TEST(DlgBoxes, EndOfServiceNoticeText)
     EXPECT_TRUE(box.findChild<QLabel *>("lblZoskWebsite")->openExternalLinks());
 }
 } // namespace
+
+TEST(DlgBoxes, ABoxOpenedUnderAnotherWaitsUntilThatOneCloses)
+{
+    // The first box holds the application modal (as the consent box does at start-up); a
+    // second one asked to show meanwhile would open beneath it.
+    DlgNetworkMessageBox first;
+    first.showNoNetworkMessage();
+    DlgNetworkMessageBox second;
+    second.showLastestVersionMessage();
+    bool hiddenWhileFirstUp = false;
+    QTimer::singleShot(0, &first, [&] {
+        second.show();
+        hiddenWhileFirstUp = !second.isVisible();
+        first.done(0);
+    });
+    first.exec();
+    EXPECT_TRUE(hiddenWhileFirstUp);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.isVisible(); }, 5000));
+
+    // A box closed before its turn stays closed.
+    DlgNetworkMessageBox third;
+    third.showNoNetworkMessage();
+    DlgNetworkMessageBox fourth;
+    fourth.showNoNetworkMessage();
+    QTimer::singleShot(0, &third, [&] {
+        fourth.show();
+        fourth.close();
+        third.done(0);
+    });
+    third.exec();
+    QTest::qWait(50);
+    EXPECT_FALSE(fourth.isVisible());
+}
