@@ -333,8 +333,8 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
     sizeLayout->setObjectName(QStringLiteral("horizontalLayout"));
     sizeLayout->setSpacing(10);
     sizeLayout->setContentsMargins(0, 0, 0, 0);
-    cbMonitorSize = make<QComboBox>(widgetMonitorSize, "cbMonitorSize", QRect(),
-        comboStyle("rgb(70,71,71)", 12, 11, "rgb(45,45,45)"));
+    cbMonitorSize
+        = make<QComboBox>(widgetMonitorSize, "cbMonitorSize", QRect(), monitorSizeComboStyle());
     cbMonitorSize->setMinimumSize(150, 30);
     for (int i = 0; i < 16; ++i)
         cbMonitorSize->addItem(QString());
@@ -468,6 +468,11 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
     retranslateUi(row);
     if (stackedWidget)
         stackedWidget->setCurrentIndex(1);
+}
+
+QString EdidForm::monitorSizeComboStyle()
+{
+    return comboStyle("rgb(70,71,71)", 12, 11, "rgb(45,45,45)");
 }
 
 void EdidForm::retranslateUi(const ModelRow &row)
