@@ -47,7 +47,7 @@ QString DebugPortRecorder::serialOfHardwareId(const QString &hardwareId)
 int DebugPortRecorder::portIndexOf(const wyb::platform::SerialPortInfo &info) const
 {
     const QString name = QString::fromStdString(info.name);
-    if (info.vendorId != kVendorId || !name.contains(QLatin1String("tty")))
+    if (!name.contains(QLatin1String("tty")))
         return -1;
     if (!m_cardSerial.isEmpty() && QString::fromStdString(info.serial) != m_cardSerial)
         return -1;
@@ -81,7 +81,7 @@ int DebugPortRecorder::open()
         port.setParity(QSerialPort::NoParity);
         port.setStopBits(QSerialPort::OneStop);
         port.setFlowControl(QSerialPort::NoFlowControl);
-        if (!port.open(QIODevice::ReadWrite)) {
+        if (!port.open(spec.readOnly ? QIODevice::ReadOnly : QIODevice::ReadWrite)) {
             qDebug() << spec.failMessage;
             continue;
         }
@@ -118,6 +118,13 @@ bool DebugPortRecorder::anyOpen() const
             return true;
     }
     return false;
+}
+
+QIODevice::OpenMode DebugPortRecorder::portOpenMode(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_ports.size()))
+        return QIODevice::NotOpen;
+    return m_ports[static_cast<std::size_t>(index)]->openMode();
 }
 
 void DebugPortRecorder::receive(int index)

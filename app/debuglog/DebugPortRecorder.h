@@ -26,18 +26,17 @@ struct DebugPortSpec
     QString openMessage; // debug line after it opened; empty: none
     QString failMessage; // debug line when it does not open
     bool namesFolder = true; // its name names the log folder and its opening starts the file
+    bool readOnly = false; // opened for reading only: the page never writes to it
 };
 
 // Thread-bound (GUI thread). Finds the card's ports through the platform's serial port
-// catalogue (vendor 07CA, the port's product id, "tty" in the name), opens them at 115200 8N1
+// catalogue (the port's USB product id and "tty" in the name), opens them at 115200 8N1
 // without flow control and hands every chunk to its LogRecorder.
 class DebugPortRecorder : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr int kVendorId = 0x07CA;
-
     DebugPortRecorder(
         LogRecorder::Options options, QList<DebugPortSpec> ports, QObject *parent = nullptr);
     ~DebugPortRecorder() override;
@@ -60,6 +59,8 @@ public:
     // Closes every port and the log file; unread bytes are dropped.
     void close();
     bool anyOpen() const;
+    // How the port of a spec is open; NotOpen when it is closed or the index is out of range.
+    QIODevice::OpenMode portOpenMode(int index) const;
     QString portName() const { return m_log.portName(); }
 
     // Whether a catalogue entry is one of this card's ports (index into the specs), -1 if not.

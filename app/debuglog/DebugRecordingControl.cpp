@@ -31,6 +31,7 @@ QList<DebugPortSpec> specsOf(const RecordingRow &row)
     DebugPortSpec spec;
     spec.productId = row.productId;
     spec.failMessage = QStringLiteral("port not open");
+    spec.readOnly = row.readOnlyPort;
     if (row.layout == LogLayout::PerFileStamp)
         spec.openMessage = QStringLiteral("port is open");
     return { spec };

@@ -63,6 +63,7 @@ struct RecordingRow
     bool cancelEndSwitchOff; // end of the Cancel wait: setDebugState(false), setDebugConnect(false)
     Resume resume;
     bool refetchBeforeSwitch; // the handlers fetch the controller before setDebugState
+    bool readOnlyPort = false; // the page only reads its debug port
 };
 
 // Thread-bound (GUI thread). Lives as a child of its page; every wait is a single-shot timer

@@ -1,5 +1,6 @@
 // The frame of the device tutorials.
 #include "dialogs/DeviceTutorialCore.h"
+#include "core/AccessibleNames.h"
 
 #include "core/settings/CommonSettingManager.h"
 #include "dialogs/BoxRows.h"
@@ -149,4 +150,5 @@ void DeviceTutorialCore::updateTranslate()
         setPicture(m_screenshot,
             screenshotFor(CommonSettingManager::getInstance()->getCurrentSoftwareLanguageIndex()));
     }
+    AccessibleNames::refresh(this);
 }

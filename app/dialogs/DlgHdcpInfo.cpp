@@ -1,5 +1,6 @@
 // The HDCP help popup.
 #include "dialogs/DlgHdcpInfo.h"
+#include "core/AccessibleNames.h"
 
 #include "dialogs/InfoPopupStyle.h"
 
@@ -42,6 +43,7 @@ void DlgHdcpInfo::updateTranslate()
     setWindowTitle(tr("Dialog"));
     m_first->setText(tr("LAB_HDCP_FUNCTION_INFO"));
     m_second->setText(tr("LAB_HDCP_FUNCTION_INFO_DETAIL"));
+    AccessibleNames::refresh(this);
 }
 
 bool DlgHdcpInfo::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,6 @@
 // The multi-device notice.
 #include "dialogs/DlgMultiDeviceMessageBox.h"
+#include "core/AccessibleNames.h"
 
 #include "dialogs/BoxRows.h"
 
@@ -12,4 +13,5 @@ DlgMultiDeviceMessageBox::DlgMultiDeviceMessageBox(QWidget *parent)
 void DlgMultiDeviceMessageBox::updateTranslate()
 {
     applyFormTexts();
+    AccessibleNames::refresh(this);
 }

@@ -73,9 +73,6 @@ DlgUEImproveMessageBox::DlgUEImproveMessageBox(QWidget *parent)
     m_agree->setText(text(blankCaption().toUtf8().constData()));
     m_learnMore->setText(text("LAB_LEARN_MORE"));
 
-    // Nothing in the box takes the focus, so Return reaches the dialog: it answers OK.
-    button("btnOk")->setDefault(true);
-
     // Opening the box withdraws consent: only a tick inside it gives consent again.
     CommonSettingManager::getInstance()->updateAgreeUecImprovement(false);
     m_learnMore->installEventFilter(this);

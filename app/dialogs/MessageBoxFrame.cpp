@@ -1,14 +1,20 @@
 // The message-box frame shared by the application's small boxes.
 #include "dialogs/MessageBoxFrame.h"
+#include "core/AccessibleNames.h"
 
 #include "ui/FormKit.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShowEvent>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
 
 namespace FrameStyle {
 const char kButton[]
@@ -87,25 +93,63 @@ MessageBoxFrame::MessageBoxFrame(const FrameRow &row, QWidget *parent)
 
 MessageBoxFrame::~MessageBoxFrame() = default;
 
-void MessageBoxFrame::showEvent(QShowEvent *event)
+namespace {
+
+// Runs `closed` once when the watched window hides, then goes.
+class CloseWatch : public QObject
 {
-    QDialog::showEvent(event);
-    QPushButton *only = nullptr;
-    int visible = 0;
-    for (const FrameButton &spec : m_row.buttons) {
-        QPushButton *b = button(spec.name);
-        if (!b || b->isHidden()) {
-            continue;
-        }
-        if (b->isDefault()) {
+public:
+    CloseWatch(QWidget *watched, QObject *owner, std::function<void()> closed)
+        : QObject(owner)
+        , m_closed(std::move(closed))
+    {
+        watched->installEventFilter(this);
+        connect(watched, &QObject::destroyed, this, [this] { finish(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && static_cast<QWidget *>(watched)->isWindow())
+            finish();
+        return false;
+    }
+
+private:
+    void finish()
+    {
+        if (!m_closed)
             return;
-        }
-        only = b;
-        ++visible;
+        // After the closing box's own handling of the event, and only once.
+        QTimer::singleShot(0, parent(), std::exchange(m_closed, {}));
+        deleteLater();
     }
-    if (visible == 1) {
-        only->setDefault(true);
+
+    std::function<void()> m_closed;
+};
+
+} // namespace
+
+void MessageBoxFrame::setVisible(bool visible)
+{
+    if (!visible) {
+        delete m_waitForClose; // a box closed before its turn does not come back
+        QDialog::setVisible(false);
+        return;
     }
+    QWidget *up = QApplication::activeModalWidget();
+    if (!isVisible() && up && up != this && up->isVisible() && !up->isAncestorOf(this)) {
+        if (!m_waitForClose)
+            m_waitForClose = new CloseWatch(up, this, [this] { setVisible(true); });
+        return;
+    }
+    QDialog::setVisible(true);
+}
+
+void MessageBoxFrame::closeEvent(QCloseEvent *event)
+{
+    delete m_waitForClose;
+    QDialog::closeEvent(event);
 }
 
 void MessageBoxFrame::finishFrame()
@@ -131,6 +175,7 @@ void MessageBoxFrame::applyFormTexts()
             b->setText(spec.textKey ? text(spec.textKey) : QString());
         }
     }
+    AccessibleNames::refresh(this);
 }
 
 QString MessageBoxFrame::text(const char *key) const

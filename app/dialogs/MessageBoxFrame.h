@@ -6,6 +6,7 @@
 #include "ui/Palette.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -127,8 +128,11 @@ protected:
 
     const FrameRow &row() const { return m_row; }
 
-    // A box left with one answer button takes Return on it, as a message box does.
-    void showEvent(QShowEvent *event) override;
+    // A box asked to show while another box holds the application modal waits until that one
+    // has closed: shown at once, it could open beneath it and stay hidden there.
+    void setVisible(bool visible) override;
+    // Closing a box that still waits for its turn cancels it.
+    void closeEvent(QCloseEvent *event) override;
 
 public:
     // Form helpers, also for the boxes' own widgets beyond the frame.
@@ -140,6 +144,7 @@ public:
 
 private:
     const FrameRow &m_row;
+    QPointer<QObject> m_waitForClose; // watches the box this one waits for; null: none
     QLabel *m_panel = nullptr;
     QWidget *m_titleBar = nullptr;
     QLabel *m_title = nullptr;

@@ -1,5 +1,6 @@
 // The feedback form, its diagnostics and its post.
 #include "support/DlgFeedback.h"
+#include "core/AccessibleNames.h"
 
 #include "core/settings/ServiceSettings.h"
 #include "debuglog/LogRecorder.h"
@@ -98,6 +99,7 @@ DlgFeedback::DlgFeedback(
     initUi();
     initData();
     initUsbTree();
+    AccessibleNames::refresh(this);
 }
 
 DlgFeedback::~DlgFeedback()

@@ -1,5 +1,6 @@
 // The device log list dialog.
 #include "support/DlgReportLog.h"
+#include "core/AccessibleNames.h"
 
 #include "debuglog/LogRecorder.h"
 #include "support/WidgetReportLogCell.h"
@@ -45,6 +46,7 @@ DlgReportLog::DlgReportLog(QWidget *parent, QString modelPrefix, QString logId)
     connect(bar.close, &QPushButton::clicked, this, &QDialog::close);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     initData();
+    AccessibleNames::refresh(this);
 }
 
 DlgReportLog::~DlgReportLog() = default;

@@ -9,13 +9,13 @@
 //     m_fwCheck->setSoftwareInfoQuery([this](SoftwareInfoApi &api) {
 //         api.requestLatestNevornFW(currentFirmwareVersion());
 //     });
-//     connect(m_fwCheck, &UpdateCheckFlow::newVersionChanged, this, &Page::refreshUpgradeTip);
+//     connect(m_fwCheck, &UpdateCheckFlow::newVersionChanged, this, &Page::onCheckAnswered);
 //     connect(btnNevornFWUpdate, &QPushButton::clicked, m_fwCheck,
 //             [this] { m_fwCheck->startCheck(UpdateCheckFlow::Start::User); });
 //     m_fwCheck->startCheck(UpdateCheckFlow::Start::Automatic); // while building the page
 //
-// The page's bar hint is then "any check of the page knows a newer version":
-// `emit notifyUpgradeTip(m_fwCheck->hasNewVersion() || m_softwareUpgrade->hasNewVersion())`.
+// The page's bar hint is owed once any answer found a newer version: a later answer without
+// one leaves it on, and only the update panel's own hint turns it off again.
 // An application check works the same with Kind::Application and `api.requestLatestApp(...)`.
 // A page with a query of its own uses setQuery and reports with handleAnswer/handleFailure.
 #pragma once

@@ -1,5 +1,6 @@
 // The update panel: installed versions, the silent check and the user's checks per product.
 #include "update/WidgetSoftwareUpgrade.h"
+#include "core/AccessibleNames.h"
 
 #include "core/mainwindow/SystemCountryCode.h"
 #include "core/settings/CommonSettingManager.h"
@@ -196,6 +197,7 @@ void WidgetSoftwareUpgrade::updateTranslate()
     m_sections.value(Corvane::ObsOstrelle).version->setText(versionText(m_currentZoskVersion));
     m_sections.value(Corvane::ObsCorvaneCenter)
         .version->setText(versionText(m_currentZoskPlugVersion));
+    AccessibleNames::refresh(this);
 }
 
 void WidgetSoftwareUpgrade::requestAppVersion()

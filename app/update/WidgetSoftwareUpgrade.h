@@ -6,13 +6,12 @@
 //
 //     m_softwareUpgrade = new WidgetSoftwareUpgrade(widgetSoftware);
 //     connect(m_softwareUpgrade, &WidgetSoftwareUpgrade::notifySettingUpgradeTip, this,
-//             &Page::refreshUpgradeTip);            // the hint on the page bar's button
+//             &Page::notifyUpgradeTipFromWidget);   // the hint on the page bar's button
 //     m_softwareUpgrade->requestAppVersion();       // once: versions and the silent check
 //     ... in the page's updateTranslate(): m_softwareUpgrade->updateTranslate();
 //
 // notifySettingUpgradeTip(true) when a product has a newer version, (false) once none has;
-// hasNewVersion() answers the same at any time, for a page that also runs a firmware check
-// (see UpdateCheckFlow.h).
+// hasNewVersion() answers the same at any time.
 #pragma once
 
 #include "pluginlib/ObsProduct.h"

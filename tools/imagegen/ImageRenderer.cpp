@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 #include <QtMath>
 #include <functional>
 
@@ -608,13 +609,23 @@ void drawLogo(QPainter &p, const ImageEntry &e)
     p.setBrush(Qt::NoBrush);
     p.drawPath(chevron);
     if (e.detail == QLatin1String("wide")) {
+        // The wordmark goes in as outlines scaled into the room right of the mark, so it fits
+        // the picture's size whatever font the viewer of the SVG would pick.
         QFont font(QStringLiteral("Liberation Sans"));
         font.setPixelSize(int(side * 0.42));
         font.setBold(true);
-        p.setFont(font);
-        p.setPen(kWhite);
-        p.drawText(QRectF(side + side * 0.1, 0, r.width() - side, r.height()), Qt::AlignVCenter,
-            QStringLiteral("TAVRIN"));
+        QPainterPath word;
+        word.addText(0, 0, font, QStringLiteral("TAVRIN"));
+        const QRectF room(side * 1.1, 0, r.width() - side * 1.1 - side * 0.08, r.height());
+        const QRectF box = word.boundingRect();
+        const qreal scale = qMin(1.0, room.width() / box.width());
+        QTransform place;
+        place.translate(room.left(), room.center().y());
+        place.scale(scale, scale);
+        place.translate(-box.left(), -box.center().y());
+        p.setPen(Qt::NoPen);
+        p.setBrush(kWhite);
+        p.drawPath(place.map(word));
     }
 }
 

@@ -1,5 +1,6 @@
 // Rename dialog of a device list entry: a frameless box with a four-character suffix field.
 #include "core/devicelist/DlgDeviceRename.h"
+#include "core/AccessibleNames.h"
 
 #include "ui/Palette.h"
 
@@ -142,6 +143,7 @@ void DlgDeviceRename::retranslateUi()
     m_edDeviceName->clear();
     m_btnOk->setText(tr("LAB_OK"));
     m_btnCancel->setText(tr("LAB_BTN_CANCEL"));
+    AccessibleNames::refresh(this);
 }
 
 void DlgDeviceRename::setupDeviceInfo(QString modelText, QString suffix)

@@ -1,6 +1,7 @@
 // Device list: hot-plug handling, the strip of entries and the information page of the shown
 // device.
 #include "core/devicelist/WidgetDeviceList.h"
+#include "core/AccessibleNames.h"
 
 #include "core/DevicePage.h"
 #include "core/ModelCatalog.h"
@@ -441,9 +442,13 @@ void WidgetDeviceList::updateDeviceListUi()
             const QString key = it.key();
             const auto model = static_cast<CORV_DEVICE_TYPE>(type);
             // Entries start unselected; the current one is selected below.
+            const QString deviceName = UtilityToolSdkManager::getInstance()->getDeviceNameById(key);
             auto *cell = new WidgetDeviceListCell(this, QLatin1String(row.normal),
-                QLatin1String(row.selected), modelText,
-                UtilityToolSdkManager::getInstance()->getDeviceNameById(key), false);
+                QLatin1String(row.selected), modelText, deviceName, false);
+            // The entry draws no text of its own (its cell does): a screen reader reads the
+            // cell's model and device name from the entry.
+            item->setData(
+                Qt::AccessibleTextRole, QStringLiteral("%1 %2").arg(modelText, deviceName));
             connect(cell, &WidgetDeviceListCell::notifyDeviceNameChanged, this,
                 [this, cell, key, model](
                     const QString &suffix) { renameDevice(cell, key, model, suffix); });
@@ -570,6 +575,7 @@ void WidgetDeviceList::updateTranslate()
     const InfoPageLinks *links = currentLinks();
     if (links && links->translate)
         m_currentPage->updateTranslate();
+    AccessibleNames::refresh(this);
 }
 
 void WidgetDeviceList::updateCdcState(CORV_DEVICE_TYPE type, DEVICE_CDC_STATE state)

@@ -1,5 +1,6 @@
 // Application start-up and tear-down around the main window.
 #include "core/mainwindow/ApplicationEntry.h"
+#include "core/AccessibleNames.h"
 
 #include "core/mainwindow/MainWindow.h"
 #include "core/settings/CommonSettingManager.h"
@@ -62,6 +63,9 @@ int ApplicationEntry::run()
 
     int code = 0;
     {
+        // Boxes fill their titles and messages just before they show: their names are taken
+        // then.
+        AccessibleNames::refreshWindowsOnShow();
         MainWindow window;
         window.show();
         code = QApplication::exec();

@@ -1,5 +1,6 @@
 // The main window: frameless frame, interface languages, page sets by model and device detection.
 #include "core/mainwindow/MainWindow.h"
+#include "core/AccessibleNames.h"
 
 #include "core/DevicePage.h"
 #include "core/ModelCatalog.h"
@@ -246,11 +247,10 @@ void MainWindow::stylePictures()
     if (m_picturesStyled)
         return;
     m_picturesStyled = true;
-    // The tool tip's grey is opaque: an alpha of 1 out of 255 would leave the text invisible.
     m_ui.btnCorvaneLogo->setStyleSheet(QStringLiteral(
         "QPushButton{background-image:url(:/images/jorv_icon.png);"
         "background-repeat:no-repeat;border:none;}"
-        "QToolTip{background-color:rgb(38,38,38);color:rgb(153,153,153);font-size:13px;"
+        "QToolTip{background-color:rgb(38,38,38);color:rgba(153, 153, 153, 1);font-size:13px;"
         "border:1px solid #999999;padding:3px;}"));
     m_ui.bg->setStyleSheet(
         QStringLiteral("QWidget{\nbackground-image: url(:/images/mainpage_bg.png);\n}"));
@@ -262,6 +262,7 @@ void MainWindow::retranslateUi()
     setWindowTitle(QStringLiteral("Tavrin"));
     m_ui.labelAppName->setText(QStringLiteral("Tavrin"));
     m_ui.btnCorvaneLogo->setToolTip(tr("CORVANE_OFFICIAL_WEBSITE"));
+    AccessibleNames::refresh(this);
 }
 
 void MainWindow::initLanguage()

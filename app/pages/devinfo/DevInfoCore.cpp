@@ -1,6 +1,7 @@
 // The information page core of the USB capture cards.
 #include "pages/devinfo/DevInfoCore.h"
 
+#include "core/AccessibleNames.h"
 #include "core/sdk/DeviceStateWorker.h"
 #include "core/sdk/UtilityToolSdkManager.h"
 #include "pages/devinfo/sections/AudioChannelsSection.h"
@@ -456,6 +457,7 @@ void DevInfoCore::updateTranslate()
     applyStaticTexts();
     for (DevInfoSection *part : m_parts)
         part->retranslate();
+    AccessibleNames::refresh(this);
 }
 
 void DevInfoCore::retranslateForm()
@@ -463,6 +465,7 @@ void DevInfoCore::retranslateForm()
     applyStaticTexts();
     for (DevInfoSection *part : m_parts)
         part->resetTexts();
+    AccessibleNames::refresh(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -569,8 +572,6 @@ void DevInfoCore::buildBlocksForm()
     m_contents->setMinimumHeight(row.formHeight);
     int hdcpTop = 0;
     if (row.layout == DevInfoRow::Layout::Blocks) {
-        // The PCIe cards' input block is 78 high: their occupied-program row lies below it and
-        // is clipped away.
         auto *input = FormKit::make<QWidget>(
             m_contents, "widgetCurrentlUsedInfo", QRect(0, 0, 566, row.blockInputHeight));
         FormKit::label(input, "label_9", QRect(0, 0, 24, 24), Palette::kTopicIcon);

@@ -1,5 +1,6 @@
 // The multi-port card's bandwidth test page.
 #include "pages/devinfo/WidgetYadornPerformanceTest.h"
+#include "core/AccessibleNames.h"
 
 #include "core/PageFactory.h"
 #include "ui/FormKit.h"
@@ -83,6 +84,7 @@ WidgetYadornPerformanceTest::WidgetYadornPerformanceTest(QWidget *parent)
         ->setWordWrap(true);
     stack->addWidget(occupied);
     stack->setCurrentIndex(0);
+    AccessibleNames::refresh(this);
 }
 
 QString WidgetYadornPerformanceTest::text(const char *key) const

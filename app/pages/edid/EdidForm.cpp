@@ -1,4 +1,5 @@
 #include "pages/edid/EdidForm.h"
+#include "core/AccessibleNames.h"
 
 #include "ui/FormKit.h"
 #include "ui/Palette.h"
@@ -317,8 +318,8 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
     sizeLayout->setObjectName(QStringLiteral("horizontalLayout"));
     sizeLayout->setSpacing(10);
     sizeLayout->setContentsMargins(0, 0, 0, 0);
-    cbMonitorSize = FormKit::child<QComboBox>(widgetMonitorSize, "cbMonitorSize", QRect(),
-        comboStyle("rgb(70,71,71)", 12, 11, "rgb(45,45,45)"));
+    cbMonitorSize = FormKit::child<QComboBox>(
+        widgetMonitorSize, "cbMonitorSize", QRect(), monitorSizeComboStyle());
     cbMonitorSize->setMinimumSize(150, 30);
     for (int i = 0; i < 16; ++i)
         cbMonitorSize->addItem(QString());
@@ -470,6 +471,11 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
         stackedWidget->setCurrentIndex(1);
 }
 
+QString EdidForm::monitorSizeComboStyle()
+{
+    return comboStyle("rgb(70,71,71)", 12, 11, "rgb(45,45,45)");
+}
+
 void EdidForm::retranslateUi(const ModelRow &row)
 {
     const char *context = row.className;
@@ -543,6 +549,7 @@ void EdidForm::retranslateUi(const ModelRow &row)
         rbManual->setText(tr("LAB_MANUAL"));
         lblMessage->setText(tr("LAB_APPLE_INFO"));
     }
+    AccessibleNames::refresh(m_dialog);
 }
 
 } // namespace edid

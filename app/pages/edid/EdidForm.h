@@ -17,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QStackedWidget;
+class QString;
 class QWidget;
 
 namespace edid {
@@ -26,6 +27,8 @@ struct EdidForm
     // Builds the tree on `dialog` and puts in the texts of `row.className`'s context.
     void setupUi(QDialog *dialog, const ModelRow &row);
     void retranslateUi(const ModelRow &row);
+    // The style sheet of the screen-size combo box, which other EDID forms share.
+    static QString monitorSizeComboStyle();
 
     QLabel *background = nullptr;
     QWidget *widgetTitleBar = nullptr;

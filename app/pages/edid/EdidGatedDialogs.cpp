@@ -4,6 +4,7 @@
 #include "core/sdk/VersionNumber.h"
 #include "dialogs/DlgDebugMessageBox.h"
 #include "dialogs/DlgTipMessageBox.h"
+#include "pages/edid/EdidForm.h"
 #include "ui/FormKit.h"
 #include "ui/Palette.h"
 #include "wybplatform/Delays.h"
@@ -43,13 +44,13 @@ const char *const kModeRow
       "QRadioButton::indicator:checked{image:url(:/images/component_radio_on.png);}"
       "QRadioButton::indicator:unchecked{image:url(:/images/component_radio_off.png);}";
 const char *const kNotice = "QLabel{color:rgb(230,0,0);font-size:13px;}";
-const char *const kCombo
-    = "QComboBox{color:rgba(255,255,255,180);background-color:rgb(70,71,71);padding-left:12px;"
-      "font-size:13px;}QComboBox:disabled{color:#5E5E5E;}"
-      "QComboBox::down-arrow{image:url(:/images/component_btn_dropdown_n.png);}"
-      "QComboBox QAbstractItemView{background:rgb(30,31,31);outline:0px;}"
-      "QListView::item{height:24px;color:rgba(255,255,255,180);}"
-      "QListView::item:selected{color:rgb(255,255,255);background:rgb(45,45,45);}";
+// The Jasorn's Restore Defaults: the small black button with all four of its pictures.
+const char *const kBlackFourStates
+    = "QPushButton{color:rgb(255,255,255);font-size:13px;border:none;"
+      "background-image:url(:/images/component_btn_black_small_n.png);}"
+      "QPushButton:hover{background-image:url(:/images/component_btn_black_small_m.png);}"
+      "QPushButton:disabled{background-image:url(:/images/component_btn_black_small_d.png);}"
+      "QPushButton:pressed{background-image:url(:/images/component_btn_black_small_c.png);}";
 const char *const kField = "QLineEdit{color:rgba(255,255,255,180);"
                            "background-color:rgba(70,71,71,150);border:none;font-size:13px;}";
 const char *const kText = "background-color:rgba(0,0,0,0);color:rgb(255,255,255);font-size:13px;";
@@ -238,18 +239,20 @@ void DlgJasornHdmi::build()
     widgeHdmiResolution = FormKit::child<QWidget>(
         this, "widgeHdmiResolution", {}, QLatin1String(Palette::kTransparent));
     widgeHdmiResolution->setGeometry(24, 180, 610, 180);
-    auto *heading = FormKit::child<QLabel>(
-        widgeHdmiResolution, "label_8", {}, QLatin1String(Palette::kTitle));
+    auto *headingRow = FormKit::child<QWidget>(widgeHdmiResolution, "widgetResolution");
+    headingRow->setGeometry(0, 0, 606, 25);
+    auto *heading
+        = FormKit::child<QLabel>(headingRow, "label_8", {}, QLatin1String(Palette::kTitle));
     heading->setGeometry(24, 0, 541, 24);
     heading->setText(text("LAB_HDMI_CHANGE_RESOLUTION"));
-    auto *topic = FormKit::child<QLabel>(
-        widgeHdmiResolution, "label_9", {}, QLatin1String(Palette::kTopicIcon));
+    auto *topic
+        = FormKit::child<QLabel>(headingRow, "label_9", {}, QLatin1String(Palette::kTopicIcon));
     topic->setGeometry(0, 0, 24, 24);
-    auto *info = FormKit::child<QLabel>(widgeHdmiResolution, "label_10");
+    auto *info = FormKit::child<QLabel>(headingRow, "label_10");
     info->setGeometry(582, 0, 24, 24);
     info->setPixmap(QPixmap(QStringLiteral(":/images/ic_info_n.svg")));
     info->setToolTip(text("LAB_HDMI_CHANGE_RESOLUTION_INFO"));
-    FormKit::rule(widgeHdmiResolution, "line_3", QRect(0, 24, 606, 1), QFrame::HLine);
+    FormKit::rule(headingRow, "line_3", QRect(0, 24, 606, 1), QFrame::HLine);
 
     auto *sizeRow = FormKit::child<QWidget>(widgeHdmiResolution, "widgetMonitorSize");
     sizeRow->setGeometry(11, 50, 591, 60);
@@ -259,7 +262,8 @@ void DlgJasornHdmi::build()
     auto *sizeLabel = FormKit::child<QLabel>(sizeRow, "label_13", {}, QLatin1String(kText));
     sizeLabel->setText(text("LAB_MONITOR_SIZE"));
     sizeLayout->addWidget(sizeLabel);
-    cbMonitorSize = FormKit::child<QComboBox>(sizeRow, "cbMonitorSize", {}, QLatin1String(kCombo));
+    cbMonitorSize
+        = FormKit::child<QComboBox>(sizeRow, "cbMonitorSize", {}, EdidForm::monitorSizeComboStyle());
     cbMonitorSize->setMinimumSize(180, 32);
     static const char *const sizeKeys[16] = { "LAB_22_INCH", "LAB_23_INCH", "LAB_24_INCH",
         "LAB_25_INCH", "LAB_27_INCH", "LAB_28_INCH", "LAB_29_INCH", "LAB_32_INCH", "LAB_34_INCH",
@@ -296,11 +300,12 @@ void DlgJasornHdmi::build()
     auto *preferLabel = FormKit::child<QLabel>(preferRow, "label_16", {}, QLatin1String(kText));
     preferLabel->setText(text("LAB_PREFER_RESOLUTION"));
     preferLayout->addWidget(preferLabel);
-    cbResolution = FormKit::child<QComboBox>(preferRow, "cbResolution", {}, QLatin1String(kCombo));
+    cbResolution = FormKit::child<QComboBox>(
+        preferRow, "cbResolution", {}, EdidForm::monitorSizeComboStyle());
     cbResolution->setMinimumSize(230, 32);
     preferLayout->addWidget(cbResolution);
-    btnPreferDefault
-        = FormKit::child<QPushButton>(preferRow, "btnPreferDefault", {}, QLatin1String(kBlack));
+    btnPreferDefault = FormKit::child<QPushButton>(
+        preferRow, "btnPreferDefault", {}, QLatin1String(kBlackFourStates));
     btnPreferDefault->setMinimumSize(120, 32);
     btnPreferDefault->setText(text("LAB_RESTORE"));
     preferLayout->addWidget(btnPreferDefault);

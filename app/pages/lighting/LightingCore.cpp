@@ -1,7 +1,9 @@
 #include "LightingCore.h"
+#include "core/AccessibleNames.h"
 
 #include "NevornG2RgbThread.h"
 
+#include "core/ChosenButton.h"
 #include "core/analytics/AnalyticsNames.h"
 #include "core/analytics/DelegateGoogleAnalyticsV4.h"
 #include "core/sdk/UtilityToolSdkManager.h"
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
 
@@ -135,20 +138,22 @@ void LightingCore::initLightEffectUi()
         // No system lighting panel exists here; the overlay just gets out of the way.
         m_form.widgetDL->hide();
     });
-    connect(m_form.rbRgbThirdParty, &QRadioButton::clicked, this, [this] {
+    // The choice is taken from the checked state, so a screen reader's toggle action switches
+    // the lighting as a click does.
+    ChosenButton::connect(m_form.rbRgbThirdParty, this, [this] {
         m_form.widgetLightEffect->hide();
         if (m_controller)
             m_controller->setLEDControlType(WybLEDControlTypeThirdParty);
         analytics(Analytics::RgbModel, QStringLiteral("ThirdParty"));
     });
-    connect(m_form.rbRgbAuto, &QRadioButton::clicked, this, [this] {
+    ChosenButton::connect(m_form.rbRgbAuto, this, [this] {
         m_form.widgetLightEffect->show();
         if (m_controller)
             m_controller->setLEDControlType(WybLEDControlTypeOn);
         analytics(Analytics::RgbModel, QStringLiteral("Auto"));
         initLightEffectData();
     });
-    connect(m_form.rbRgbOff, &QRadioButton::clicked, this, [this] {
+    ChosenButton::connect(m_form.rbRgbOff, this, [this] {
         m_form.widgetLightEffect->hide();
         if (m_controller)
             m_controller->setLEDControlType(WybLEDControlTypeOff);
@@ -169,6 +174,10 @@ void LightingCore::initLightContral()
 
 void LightingCore::onControlType(int type)
 {
+    // Showing the card's state is no choice of the user's: nothing is sent back.
+    const QSignalBlocker thirdParty(m_form.rbRgbThirdParty);
+    const QSignalBlocker on(m_form.rbRgbAuto);
+    const QSignalBlocker off(m_form.rbRgbOff);
     switch (type) {
     case WybLEDControlTypeThirdParty:
         m_form.rbRgbThirdParty->setChecked(true);
@@ -207,15 +216,16 @@ void LightingCore::initLightEffectData()
     m_record = Record::fromText(loadLedLight(), m_generation);
     if (m_generation.effectSource == EffectSource::Card) {
         // The effect running on the card wins over the stored one; a failed read keeps ours.
-        WybLEDPattern pattern = static_cast<WybLEDPattern>(current);
-        if (m_controller)
-            m_controller->getLEDPattern(pattern);
-        m_record.effectId = pattern;
-    }
-    // A damaged or newer record (or another program) may name an effect this page has no
-    // button for; the page then starts from its default effect rather than show none.
-    if (!m_generation.effect(m_record.effectId))
+        // One this page has no button for (set by another program) is kept: no button is
+        // checked, every area stays usable and the card gets its own effect back.
+        int effectId = current;
+        readLedEffect(effectId);
+        m_record.effectId = effectId;
+    } else if (!m_generation.effect(m_record.effectId)) {
+        // A damaged or newer record may name an effect this page has no button for; the page
+        // then starts from its default effect rather than show none.
         m_record.effectId = m_generation.defaultEffect;
+    }
     const QColor chosen = m_record.colours[m_record.colourId];
     m_red = chosen.red();
     m_green = chosen.green();
@@ -330,6 +340,17 @@ void LightingCore::handToThreads()
     m_pending.fill(false);
 }
 
+int LightingCore::readLedEffect(int &effectId)
+{
+    if (!m_controller)
+        return -12;
+    WybLEDPattern pattern = static_cast<WybLEDPattern>(effectId);
+    const int status = m_controller->getLEDPattern(pattern);
+    if (status == 0)
+        effectId = pattern;
+    return status;
+}
+
 int LightingCore::probe()
 {
     // The effect is the cheapest command that proves the LED channel answers.
@@ -356,9 +377,9 @@ void LightingCore::reopenAttempt()
     ++m_attempt;
     const auto type = static_cast<CORV_DEVICE_TYPE>(m_generation.deviceType);
     emit notifyCdcState(type, DEVICE_CDC_STATE(2));
-    // Only this card's channel is closed; other cards' controllers stay as they are.
-    if (m_controller)
-        m_controller->close();
+    // The bridge closes its open controllers, so the lookup below opens the card afresh
+    // instead of reporting a reopen of a cached one.
+    UtilityToolSdkManager::getInstance()->removeDeviceController();
     emit notifyCdcState(type, DEVICE_CDC_STATE(3));
     m_controller = lookUpController();
     QTimer::singleShot(wyb::platform::Delays::scaledMs(kReopenPauseMs), this, [this] {
@@ -651,4 +672,5 @@ void LightingCore::updateTranslate()
         if (button->styleSheet() == QLatin1String(kAddColourStyle))
             button->setToolTip(text("LAB_ADD_COLOR"));
     }
+    AccessibleNames::refresh(this);
 }

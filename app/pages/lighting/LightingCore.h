@@ -48,6 +48,8 @@ protected:
     // One LED command to the card; the synchronous pages send through here. Returns the
     // controller's status (-12 without a controller).
     virtual int sendLed(Kind kind, const std::array<int, 3> &values);
+    // Reads the effect running on the card into `effectId`; a status, 0 on success.
+    virtual int readLedEffect(int &effectId);
 
 private:
     void deferredStart();

@@ -1,6 +1,7 @@
 // The settings page core: form, texts, initial data, firmware and application checks, the HDMI
 // compatibility flow and the help, feedback, consent and language actions.
 #include "pages/settings/SettingsPageCore.h"
+#include "core/AccessibleNames.h"
 
 #include "core/analytics/AnalyticsNames.h"
 #include "core/analytics/DelegateGoogleAnalyticsV4.h"
@@ -440,7 +441,7 @@ void SettingsPageCore::buildHelpSection()
     ui->faq28 = label(w, "label_28", 24, 28, 542, 51, kWrapStyle);
     ui->faq28->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui->faq28->setWordWrap(true);
-    ui->btnFAQ = redButton(w, "btnFAQ", 212, 79);
+    ui->btnFAQ = redButton(w, "btnFAQ", 212, g.faqY);
     ui->btnFeedback = redButton(w, "btnFeedback", 212, g.feedbackY);
 }
 
@@ -570,6 +571,7 @@ void SettingsPageCore::retranslateForm()
         ui->perf33->setText(tr2("LAB_PERF"));
     }
     retranslateExtra();
+    AccessibleNames::refresh(this);
 }
 
 void SettingsPageCore::initUi()
@@ -626,7 +628,7 @@ void SettingsPageCore::initData()
         m_appCheck->setSoftwareInfoQuery(
             [](SoftwareInfoApi &api) { api.requestLatestApp(appVersionText()); });
         connect(m_appCheck, &UpdateCheckFlow::newVersionChanged, this,
-            &SettingsPageCore::refreshUpgradeTip);
+            &SettingsPageCore::onCheckAnswered);
         // The silent check at page load; it needs no probe first, a failure stays silent.
         m_appCheck->startCheck(UpdateCheckFlow::Start::Automatic);
     }
@@ -663,7 +665,7 @@ void SettingsPageCore::initFWData()
     m_fwCheck->setSoftwareInfoQuery(
         [this](SoftwareInfoApi &api) { sendFirmwareQuery(api, queryVersion()); });
     connect(
-        m_fwCheck, &UpdateCheckFlow::newVersionChanged, this, &SettingsPageCore::refreshUpgradeTip);
+        m_fwCheck, &UpdateCheckFlow::newVersionChanged, this, &SettingsPageCore::onCheckAnswered);
     connect(ui->btnFwUpdate, &QPushButton::clicked, this,
         [this](bool) { requestLatestFWVersion(true); });
 }
@@ -878,21 +880,22 @@ void SettingsPageCore::on_btnSoftwareUpdate_clicked()
     requestLatestAppVersion(true);
 }
 
-bool SettingsPageCore::hasUpgradeTip() const
+void SettingsPageCore::onCheckAnswered(bool found)
 {
-    return m_panelTip || (m_fwCheck && m_fwCheck->hasNewVersion())
-        || (m_appCheck && m_appCheck->hasNewVersion());
-}
-
-void SettingsPageCore::refreshUpgradeTip()
-{
-    emit notifyUpgradeTip(hasUpgradeTip());
+    // An answer without a newer version leaves a hint that an earlier answer or the update
+    // panel still owes the user.
+    if (found) {
+        m_upgradeTip = true;
+        emit notifyUpgradeTip(true);
+    } else if (!m_upgradeTip) {
+        emit notifyUpgradeTip(false);
+    }
 }
 
 void SettingsPageCore::notifyUpgradeTipFromWidget(bool show)
 {
-    m_panelTip = show;
-    refreshUpgradeTip();
+    emit notifyUpgradeTip(show);
+    m_upgradeTip = show;
 }
 
 void SettingsPageCore::onUpgradeApp()

@@ -78,8 +78,9 @@ public:
     const SettingsRow &row() const { return m_row; }
     bool isComplete() const { return m_complete; }
     QString firmwareVersion() const { return m_firmwareVersion; }
-    // Whether a check of the page (firmware, application, update panel) knows a newer version.
-    bool hasUpgradeTip() const;
+    // Whether the page bar's update hint is owed: set by any answer that found a newer version
+    // and by the update panel's hint, cleared only by the panel's hint.
+    bool hasUpgradeTip() const { return m_upgradeTip; }
     bool isReReading() const { return m_fwVersionTimer != nullptr; }
     // The page's checks (null where the row has none), driven by the shared update check flow.
     UpdateCheckFlow *firmwareCheck() const { return m_fwCheck; }
@@ -175,7 +176,7 @@ private:
     QString readAp();
     void showFirmwareFromController();
     void stopReRead();
-    void refreshUpgradeTip();
+    void onCheckAnswered(bool found);
     QString runningBlocker() const;
     bool edidGateOpen() const;
 
@@ -183,7 +184,7 @@ private:
     Form *ui = nullptr;
     QString m_firmwareVersion;
     bool m_complete = false;
-    bool m_panelTip = false; // the update panel's last hint
+    bool m_upgradeTip = false;
     int m_reReadTicks = 0;
     UpdateCheckFlow *m_fwCheck = nullptr; // children of the page
     UpdateCheckFlow *m_appCheck = nullptr;

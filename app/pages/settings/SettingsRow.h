@@ -21,6 +21,7 @@ struct SettingsGeometry
     int feedbackY; // btnFeedback inside widgetHelp
     int uecY;
     int copyrightY;
+    int faqY = 79; // btnFAQ inside widgetHelp; 70 lets it overlap the hint's last 9 px
 };
 
 struct SettingsRow

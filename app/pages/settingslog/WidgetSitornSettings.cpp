@@ -41,7 +41,8 @@ constexpr debuglog::RecordingRow kSitornRecording
     = { "Sitorn", CORV_DEVICE_SITORN, debuglog::LogLayout::PerReadStamp, 0x0571, 13000, 13000,
           13000, /*stopProcessCheck*/ false, /*emitsSignals*/ true, Rec::OnCalls::None,
           /*stopConnectFirst*/ false, /*cancelConnectOff*/ false, /*cancelCdc*/ true,
-          /*cancelEndSwitchOff*/ false, Rec::Resume::StoredFlag, /*refetchBeforeSwitch*/ false };
+          /*cancelEndSwitchOff*/ false, Rec::Resume::StoredFlag, /*refetchBeforeSwitch*/ false,
+          /*readOnlyPort*/ true };
 
 constexpr RecordingPageRow kSitornPage = { &kSitornRecording, P::Label::Core, P::Link::Details };
 

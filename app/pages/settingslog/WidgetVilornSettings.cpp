@@ -41,7 +41,8 @@ constexpr debuglog::RecordingRow kVilornRecording
     = { "Vilorn", CORV_DEVICE_VILORN, debuglog::LogLayout::PerReadStamp, 0x0575, 13000, 13000,
           13000, /*stopProcessCheck*/ false, /*emitsSignals*/ true, Rec::OnCalls::None,
           /*stopConnectFirst*/ false, /*cancelConnectOff*/ false, /*cancelCdc*/ true,
-          /*cancelEndSwitchOff*/ false, Rec::Resume::CardState, /*refetchBeforeSwitch*/ true };
+          /*cancelEndSwitchOff*/ false, Rec::Resume::CardState, /*refetchBeforeSwitch*/ true,
+          /*readOnlyPort*/ true };
 
 constexpr RecordingPageRow kVilornPage = { &kVilornRecording, P::Label::Core, P::Link::Rows };
 

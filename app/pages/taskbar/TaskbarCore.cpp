@@ -1,8 +1,11 @@
 // The page bar core; each model's bar is its catalogue row.
 #include "pages/taskbar/TaskbarCore.h"
+#include "core/AccessibleNames.h"
 
+#include "core/ChosenButton.h"
 #include "core/CommonDefine.h"
 
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QPushButton>
 
@@ -84,13 +87,20 @@ TaskbarCore::TaskbarCore(int type, QWidget *parent)
         settingsStyle(false));
     m_device->setChecked(true);
 
-    connect(m_device, &QPushButton::clicked, this, [this] { select(m_device, 0); });
-    if (m_middle) {
-        connect(m_middle, &QPushButton::clicked, this, [this] { select(m_middle, 1); });
-    }
+    // One exclusive group keeps exactly one button checked (the hidden performance-test button
+    // of the multi-port card included), however the button was chosen.
+    auto *group = new QButtonGroup(this);
+    group->setExclusive(true);
     const int settingsIndex = threeButtons ? 2 : 1;
-    connect(m_settings, &QPushButton::clicked, this,
-        [this, settingsIndex] { select(m_settings, settingsIndex); });
+    const std::pair<QPushButton *, int> buttons[]
+        = { { m_device, 0 }, { m_middle, 1 }, { m_settings, settingsIndex } };
+    for (const auto &[button, index] : buttons) {
+        if (!button) {
+            continue;
+        }
+        group->addButton(button, index);
+        ChosenButton::connect(button, this, [this, index] { emit taskbarClicked(index); });
+    }
 
     if (m_row.middle == TaskbarRow::Middle::PerformanceTest) {
         // The multi-port card has no performance page here: its settings take the middle place,
@@ -113,17 +123,6 @@ void TaskbarCore::finishBar()
     updateTranslate();
 }
 
-void TaskbarCore::select(QPushButton *button, int index)
-{
-    // The click has toggled the button already; the bar decides the check marks itself.
-    for (QPushButton *b : { m_device, m_middle, m_settings }) {
-        if (b) {
-            b->setChecked(b == button);
-        }
-    }
-    emit taskbarClicked(index);
-}
-
 void TaskbarCore::showFWUpgardeTip(bool show)
 {
     m_settings->setStyleSheet(settingsStyle(show));
@@ -140,4 +139,5 @@ void TaskbarCore::updateTranslate()
     } else if (m_row.middle == TaskbarRow::Middle::PerformanceTest) {
         m_middle->setText(QCoreApplication::translate(context, "LAB_PERF_POP"));
     }
+    AccessibleNames::refresh(this);
 }

@@ -36,8 +36,6 @@ protected:
     void finishBar();
 
 private:
-    void select(QPushButton *button, int index);
-
     const TaskbarRow &m_row;
     QPushButton *m_device = nullptr;
     QPushButton *m_middle = nullptr;

@@ -1,5 +1,6 @@
 // The shared webcam page: form, camera reads, write-backs, resets and the mode interlocks.
 #include "pages/webcam/WebcamPageCore.h"
+#include "core/AccessibleNames.h"
 
 #include "camerachip/FixAutoFocusControllerMacOs.h"
 #include "core/sdk/UtilityToolSdkManager.h"
@@ -664,6 +665,7 @@ void WebcamPageCore::retranslateForm()
             entry.combo->setItemText(i, text(entry.keys[i]));
         entry.combo->setCurrentIndex(0);
     }
+    AccessibleNames::refresh(this);
 }
 
 // ---- build-time reads and handlers -------------------------------------------------------

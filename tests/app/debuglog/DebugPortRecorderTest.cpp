@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -135,6 +136,29 @@ TEST_F(DebugPortRecorderTest, TheLogHoldsExactlyWhatThePortSent)
     EXPECT_EQ(readAll(file), "[03/07 09:05:04]\n" + QByteArray::fromStdString(sent));
 }
 
+TEST_F(DebugPortRecorderTest, APortThatIsOnlyReadIsOpenedReadOnly)
+{
+    const struct
+    {
+        bool readOnly;
+        QIODevice::OpenMode mode;
+    } cases[] = { { false, QIODevice::ReadWrite }, { true, QIODevice::ReadOnly } };
+    auto card = addCard(0x1553, 5, "NP0005");
+    switchOn(card);
+    for (const auto &c : cases) {
+        DebugPortSpec spec;
+        spec.productId = 0x1553;
+        spec.readOnly = c.readOnly;
+        DebugPortRecorder recorder(options(LogLayout::PerReadStamp), { spec });
+        ASSERT_EQ(recorder.open(), 1) << c.readOnly;
+        EXPECT_EQ(recorder.portOpenMode(0), c.mode) << c.readOnly;
+        QSignalSpy chunks(&recorder, &DebugPortRecorder::chunkRecorded);
+        EXPECT_TRUE(chunks.wait(20000)) << c.readOnly;
+        recorder.close();
+        EXPECT_EQ(recorder.portOpenMode(0), QIODevice::NotOpen);
+    }
+}
+
 TEST_F(DebugPortRecorderTest, OnlyThePortOfThisCardIsOpened)
 {
     auto first = addCard(0x1553, 3, "NP0003");
@@ -155,15 +179,19 @@ TEST_F(DebugPortRecorderTest, OnlyThePortOfThisCardIsOpened)
     EXPECT_EQ(recorder.portName().toStdString(), secondPort);
     recorder.close();
 
-    // A port of another vendor, or a name without "tty", never qualifies.
+    // The product id and "tty" in the name decide, whatever the vendor id; another card's
+    // serial or a name without "tty" never qualifies.
     wyb::platform::SerialPortInfo other;
     other.name = "ttyACM9";
     other.vendorId = 0x1234;
     other.productId = 0x1553;
-    EXPECT_EQ(recorder.portIndexOf(other), -1);
-    other.vendorId = 0x07CA;
     other.serial = "NP0004";
     EXPECT_EQ(recorder.portIndexOf(other), 0);
+    other.vendorId = 0x07CA;
+    EXPECT_EQ(recorder.portIndexOf(other), 0);
+    other.serial = "NP0003";
+    EXPECT_EQ(recorder.portIndexOf(other), -1);
+    other.serial = "NP0004";
     other.name = "cu.usbmodem1";
     EXPECT_EQ(recorder.portIndexOf(other), -1);
 }

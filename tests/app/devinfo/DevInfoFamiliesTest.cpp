@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSlider>
@@ -396,9 +397,9 @@ TEST_F(DevInfoFamiliesTest, CollapsedSectionsGiveTheirHeights)
             { { "ckbExpandCurrentlUsedInfo", 626 }, { "ckbExpandAudioSetting", 566 },
                 { "ckbExpandHdcp", 429 }, { "ckbExpandQuality", 268 } } },
         { CORV_DEVICE_BELORN, 470, { { "ckbExpandQuality", 394 }, { "ckbExpandHdcp", 257 } } },
-        { CORV_DEVICE_VILORN, 450,
-            { { "ckbExpandHdcp", 313 }, { "ckbExpandVRR", 236 },
-                { "ckbExpandCurrentlUsedInfo", 182 } } },
+        { CORV_DEVICE_VILORN, 472,
+            { { "ckbExpandHdcp", 335 }, { "ckbExpandVRR", 258 },
+                { "ckbExpandCurrentlUsedInfo", 204 } } },
         { CORV_DEVICE_YADORN, 450,
             { { "ckbExpandCurrentlUsedInfo", 348 }, { "ckbExpandSource", 304 },
                 { "ckbExpandHdcp", 167 } } },
@@ -641,4 +642,71 @@ TEST(DevInfoPerformanceTest, TheBandwidthPageIsItsFormAndDoesNothing)
     const QStringList before = snapshot();
     QMetaObject::invokeMethod(page.get(), "startPerformanceTest");
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(DevInfoFamiliesTest, OpenSectionsLieOneBelowTheOther)
+{
+    // Every visible item of the section column, in layout order, starts at or below the end of
+    // the one before it, rows inside a body included.
+    for (auto type :
+        { CORV_DEVICE_KELORNV2, CORV_DEVICE_JASORN, CORV_DEVICE_BELORN, CORV_DEVICE_LAMORN,
+            CORV_DEVICE_NEVORNG2, CORV_DEVICE_NEVORNPRO, CORV_DEVICE_VILORN, CORV_DEVICE_YADORN }) {
+        SCOPED_TRACE(CorvModels::modelName(type).toStdString());
+        auto page = makePage(type,
+            type == CORV_DEVICE_YADORN
+                ? UtilityToolSdkManager::getInstance()->getDeviceIdByPid("07ca7501")
+                : QString());
+        page->show();
+        auto *contents = child<QWidget>(page.get(), "scrollAreaWidgetContents");
+        auto *column = contents->layout();
+        ASSERT_NE(column, nullptr);
+        column->activate();
+        int bottom = 0;
+        for (int i = 0; i < column->count(); ++i) {
+            QWidget *w = column->itemAt(i)->widget();
+            if (!w || w->isHidden())
+                continue;
+            EXPECT_GE(w->y(), bottom) << w->objectName().toStdString();
+            int end = w->geometry().bottom() + 1;
+            for (auto *inner : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (!inner->isHidden())
+                    end = std::max(end, w->y() + inner->geometry().bottom() + 1);
+            }
+            bottom = end;
+        }
+    }
+}
+
+TEST_F(DevInfoFamiliesTest, AnOccupiedProgramRowIsShownOnlyWhereItFits)
+{
+    // The dual-input and Tevorn cards' input block is too short for the row; the other block
+    // pages show it.
+    const struct
+    {
+        CORV_DEVICE_TYPE type;
+        bool shown;
+    } pages[] = {
+        { CORV_DEVICE_TEVORN, false },
+        { CORV_DEVICE_RALORNDUO1, false },
+        { CORV_DEVICE_RALORNDUO2, false },
+        { CORV_DEVICE_SITORN, true },
+    };
+    for (const auto &p : pages) {
+        SCOPED_TRACE(CorvModels::modelName(p.type).toStdString());
+        for (const QString &key : { keyOf(p.type), QStringLiteral("no-such-device") }) {
+            std::unique_ptr<QWidget> page(
+                PageFactory::instance().create(p.type, PageRole::DevInfo, nullptr, { key, {} }));
+            ASSERT_TRUE(page);
+            page->show();
+            auto *input = child<QWidget>(page.get(), "widgetCurrentlUsedInfo");
+            for (const char *name : { "label_14", "widgetOccupy" }) {
+                auto *row = child<QWidget>(page.get(), name);
+                ASSERT_NE(row, nullptr) << name;
+                EXPECT_EQ(row->isVisible(), p.shown) << name;
+                if (row->isVisible()) {
+                    EXPECT_LE(row->geometry().bottom(), input->rect().bottom()) << name;
+                }
+            }
+        }
+    }
 }

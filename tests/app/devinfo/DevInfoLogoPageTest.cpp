@@ -3,7 +3,9 @@
 #include "core/PageFactory.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,4 +25,21 @@ TEST(DevInfoLogoPage, TheDavornShowsTheLogoUnderItsName)
     ASSERT_FALSE(logo->pixmap().isNull()) << "the logo picture is in the resources";
     // The only child widget is the logo: no controls, no texts.
     EXPECT_EQ(page->findChildren<QWidget *>().size(), 1);
+}
+
+TEST(DevInfoLogoPage, TheWordmarkFitsInsideTheLogo)
+{
+    // Drawn at the label's size, the picture leaves its edges clear: nothing of the wordmark
+    // is cut off at the right, and the wordmark is there.
+    const QPixmap logo = QPixmap(QStringLiteral(":/images/img_corvane.svg"));
+    ASSERT_EQ(logo.size(), QSize(524, 212));
+    const QImage image = logo.toImage().convertToFormat(QImage::Format_ARGB32);
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = image.width() - 4; x < image.width(); ++x)
+            EXPECT_EQ(qAlpha(image.pixel(x, y)), 0) << x << "," << y;
+        for (int x = 260; x < image.width(); ++x)
+            inked += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+    }
+    EXPECT_GT(inked, 2000);
 }

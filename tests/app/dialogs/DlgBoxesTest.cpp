@@ -23,7 +23,9 @@
 #include <QEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -162,25 +164,30 @@ TEST(DlgBoxes, NetworkShowMethodsHideButtonsForGood)
     EXPECT_TRUE(labelText(box, "labelMessage").endsWith("Version:2.1.0"));
 }
 
-TEST(DlgBoxes, ReturnAnswersABoxLeftWithOneButton)
+TEST(DlgBoxes, ReturnPressesNoButtonAndEscapeRejects)
 {
-    // With Cancel hidden, the remaining OK must take Return; with both shown neither is
-    // chosen for the user.
-    DlgNetworkMessageBox single;
-    single.showNoNetworkMessage();
-    single.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&single));
-    QSignalSpy finished(&single, &QDialog::finished);
-    QTest::keyClick(&single, Qt::Key_Return);
-    ASSERT_EQ(finished.count(), 1);
-    EXPECT_EQ(finished.first().first().toInt(), QDialog::Accepted);
-
-    DlgNetworkMessageBox question;
-    question.showNewVersionMessage("2.1.0");
-    question.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&question));
-    EXPECT_FALSE(question.findChild<QPushButton *>("btnOk")->isDefault());
-    EXPECT_FALSE(question.findChild<QPushButton *>("btnCancle")->isDefault());
+    // The buttons take no focus and none is the default, with one button shown or two.
+    const std::function<void(DlgNetworkMessageBox &)> fills[] = {
+        [](DlgNetworkMessageBox &box) { box.showNoNetworkMessage(); },
+        [](DlgNetworkMessageBox &box) { box.showNewVersionMessage("2.1.0"); },
+    };
+    for (const auto &fill : fills) {
+        DlgNetworkMessageBox box;
+        fill(box);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        QSignalSpy finished(&box, &QDialog::finished);
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_EQ(finished.count(), 0);
+        EXPECT_TRUE(box.isVisible());
+        for (auto *button : box.findChildren<QPushButton *>()) {
+            EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+            EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->objectName().toStdString();
+        }
+        QTest::keyClick(&box, Qt::Key_Escape);
+        ASSERT_EQ(finished.count(), 1);
+        EXPECT_EQ(finished.first().first().toInt(), QDialog::Rejected);
+    }
 }
 
 TEST(DlgBoxes, FeedbackTypesPlaceTheirButtons)
@@ -374,3 +381,36 @@ TEST(DlgBoxes, EndOfServiceNoticeText)
     EXPECT_TRUE(box.findChild<QLabel *>("lblZoskWebsite")->openExternalLinks());
 }
 } // namespace
+
+TEST(DlgBoxes, ABoxOpenedUnderAnotherWaitsUntilThatOneCloses)
+{
+    // The first box holds the application modal (as the consent box does at start-up); a
+    // second one asked to show meanwhile would open beneath it.
+    DlgNetworkMessageBox first;
+    first.showNoNetworkMessage();
+    DlgNetworkMessageBox second;
+    second.showLastestVersionMessage();
+    bool hiddenWhileFirstUp = false;
+    QTimer::singleShot(0, &first, [&] {
+        second.show();
+        hiddenWhileFirstUp = !second.isVisible();
+        first.done(0);
+    });
+    first.exec();
+    EXPECT_TRUE(hiddenWhileFirstUp);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.isVisible(); }, 5000));
+
+    // A box closed before its turn stays closed.
+    DlgNetworkMessageBox third;
+    third.showNoNetworkMessage();
+    DlgNetworkMessageBox fourth;
+    fourth.showNoNetworkMessage();
+    QTimer::singleShot(0, &third, [&] {
+        fourth.show();
+        fourth.close();
+        third.done(0);
+    });
+    third.exec();
+    QTest::qWait(50);
+    EXPECT_FALSE(fourth.isVisible());
+}

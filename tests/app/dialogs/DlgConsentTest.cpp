@@ -53,7 +53,7 @@ TEST(DlgConsent, EachClickStoresTheBoxState)
     }
 }
 
-TEST(DlgConsent, ReturnAnswersOk)
+TEST(DlgConsent, ReturnLeavesTheBoxOpenAndTheTickStands)
 {
     DlgUEImproveMessageBox box;
     box.show();
@@ -61,8 +61,11 @@ TEST(DlgConsent, ReturnAnswersOk)
     QTest::mouseClick(agree, Qt::LeftButton, {}, agree->rect().center());
     ASSERT_TRUE(consent());
     QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_TRUE(consent());
+    box.findChild<QPushButton *>("btnOk")->click(); // OK keeps what the box says
     EXPECT_FALSE(box.isVisible());
-    EXPECT_TRUE(consent()); // OK keeps what the box says
+    EXPECT_TRUE(consent());
 }
 
 TEST(DlgConsent, AProgrammaticCheckIsNotConsent)

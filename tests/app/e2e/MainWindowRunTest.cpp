@@ -1,6 +1,7 @@
 // The application from its entry to its exit on the simulator, one run per process: start-up,
 // page sets through the factory, hot-plug, the no-device box, the first-start notices, a second
 // copy.
+#include "AppRun.h"
 #include "OwnProcess.h"
 
 #include "core/CommonDefine.h"
@@ -33,12 +34,15 @@
 
 namespace {
 
-// Bounds on waits for what is due and on a run that never ends, not measures of speed: a loaded
+using e2e::markNoticesShown;
+using e2e::runApplication;
+using e2e::shownWindow;
+
+// A bound on waits for what is due, not a measure of speed: a loaded
 // machine under a sanitizer takes seconds for a hot-plug and minutes to start and end the
 // application (each run also scans the GStreamer plug-ins into a fresh cache). The parent waits
 // ten minutes for the whole run.
 constexpr int kWaitMs = 60000;
-constexpr int kHangGuardMs = 240000;
 
 // QTest's QTRY macros report to QTest, which gtest never hears of; this answers the outcome so
 // the caller can assert on it.
@@ -88,15 +92,6 @@ bool isA(const QObject *object, const char *name)
     const QString wanted = QString::fromLatin1(name);
     return QString::fromLatin1(object->metaObject()->className()).endsWith(wanted)
         || object->objectName() == wanted;
-}
-
-MainWindow *shownWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<MainWindow *>(widget); window && window->isVisible())
-            return window;
-    }
-    return nullptr;
 }
 
 // The page bar on show: the retired one is hidden at once and deleted later.
@@ -176,50 +171,6 @@ private:
     QPointer<QWidget> m_last;
     QTimer m_timer;
 };
-
-void markNoticesShown()
-{
-    CommonSettingManager *settings = CommonSettingManager::getInstance();
-    settings->createCommonSettingsFile();
-    settings->updateFirstExecuteProgram(false);
-    settings->updateEndofServiceNotice(false);
-}
-
-// Runs the application; `drive` runs once the window is on screen, inside the event loop.
-// Whatever `drive` leaves open, the window is closed afterwards, and a watchdog ends a run that
-// hangs, so a failed expectation never blocks the test program.
-int runApplication(const std::function<void(MainWindow *)> &drive)
-{
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        ADD_FAILURE() << "the application did not end";
-        QCoreApplication::exit(99);
-    });
-    QTimer poll;
-    bool driven = false;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        MainWindow *window = shownWindow();
-        if (driven || !window)
-            return;
-        driven = true;
-        poll.stop();
-        const QPointer<MainWindow> guard(window);
-        // The start and the exit are timed, the drive is not: driving every page of every
-        // model takes minutes on a busy machine, and a hang there ends with the parent's wait
-        // for this process.
-        watchdog.stop();
-        drive(window);
-        if (guard && guard->isVisible())
-            guard->on_btnClose_clicked();
-        watchdog.start(kHangGuardMs);
-    });
-    poll.start(10);
-    watchdog.start(kHangGuardMs);
-    const int code = ApplicationEntry::run();
-    EXPECT_TRUE(driven) << "the main window was never shown";
-    return code;
-}
 
 TEST(MainWindowRunTest, AllModelsPageSetsHotplugAndExit)
 {

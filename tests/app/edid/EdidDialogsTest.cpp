@@ -165,6 +165,42 @@ TEST(EdidDialogClassesTest, EveryModelHasItsDialogWithItsForm)
     EXPECT_EQ(createEdidDialog(CORV_DEVICE_HOLESK, nullptr, QStringLiteral("x")), nullptr);
 }
 
+TEST(EdidDialogClassesTest, JasornResolutionAreaFollowsTheCommonForm)
+{
+    std::unique_ptr<QDialog> jasorn(
+        createEdidDialog(CORV_DEVICE_JASORN, nullptr, keyOf(CORV_DEVICE_JASORN)));
+    std::unique_ptr<QDialog> common(
+        createEdidDialog(CORV_DEVICE_KELORN, nullptr, keyOf(CORV_DEVICE_KELORN)));
+    ASSERT_TRUE(jasorn && common);
+    // The heading row holds the heading's icon, text, help icon and rule.
+    auto *heading = jasorn->findChild<QWidget *>(QStringLiteral("widgetResolution"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->geometry(), QRect(0, 0, 606, 25));
+    EXPECT_EQ(heading->parentWidget()->objectName(), QStringLiteral("widgeHdmiResolution"));
+    for (const char *name : { "label_8", "label_9", "label_10", "line_3" }) {
+        auto *w = jasorn->findChild<QWidget *>(QLatin1String(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(w->parentWidget(), heading) << name;
+    }
+    // Both combo boxes look like the common form's screen-size box, drop-down and list too.
+    const QString commonCombo
+        = common->findChild<QComboBox *>(QStringLiteral("cbMonitorSize"))->styleSheet();
+    for (const char *name : { "cbMonitorSize", "cbResolution" }) {
+        EXPECT_EQ(jasorn->findChild<QComboBox *>(QLatin1String(name))->styleSheet(), commonCombo)
+            << name;
+    }
+    // Restore Defaults shows its normal picture at rest and has its pressed and disabled ones.
+    const QString restore
+        = jasorn->findChild<QPushButton *>(QStringLiteral("btnPreferDefault"))->styleSheet();
+    EXPECT_TRUE(restore.contains(
+        QLatin1String("QPushButton{color:rgb(255,255,255);font-size:13px;border:none;"
+                      "background-image:url(:/images/component_btn_black_small_n.png);}")));
+    EXPECT_TRUE(restore.contains(QLatin1String(
+        "QPushButton:pressed{background-image:url(:/images/component_btn_black_small_c.png);}")));
+    EXPECT_TRUE(restore.contains(QLatin1String(
+        "QPushButton:disabled{background-image:url(:/images/component_btn_black_small_d.png);}")));
+}
+
 TEST(EdidDialogClassesTest, FileAndRestoreCaptionsFitTheirButtonsInEveryLanguage)
 {
     // "Restore Defaults" and several translations are wider than 80 px at the form's 13 px.

@@ -19,7 +19,10 @@
 #include <wybplatform/Delays.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -291,6 +294,53 @@ TEST_F(NevornG2LightingTest, FailedProbeReopensFromTimersUntilTheChannelAnswers)
     UtilityToolSdkManager::getInstance()->setDeviceReopen(false);
 }
 
+TEST_F(NevornG2LightingTest, AScreenReadersToggleSwitchesTheLighting)
+{
+    auto page = livePage();
+    ASSERT_TRUE(page);
+    auto *effects = child<QWidget>(page.get(), "widgetLightEffect");
+    ASSERT_TRUE(effects->isVisible());
+    const struct
+    {
+        const char *radio;
+        bool effectsShown;
+    } steps[] = { { "rbRgbOff", false }, { "rbRgbAuto", true }, { "rbRgbThirdParty", false },
+        { "rbRgbAuto", true } };
+    for (const auto &s : steps) {
+        auto *radio = child<QRadioButton>(page.get(), s.radio);
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(radio);
+        ASSERT_TRUE(a && a->actionInterface()) << s.radio;
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(radio->isChecked()) << s.radio;
+        EXPECT_EQ(effects->isVisible(), s.effectsShown) << s.radio;
+    }
+    ASSERT_TRUE(settle(page.get()));
+}
+
+TEST_F(NevornG2LightingTest, AFailedFirstRefreshLeavesLaterChangesAlone)
+{
+    // The attempts close the bridge's controllers rather than the page's own one, so the
+    // bridge never reports a reopen of a cached controller and later changes just send.
+    UtilityToolSdkManager::getInstance()->setDeviceReopen(false);
+    companion()->failNext(SimHidTransfer::SetFeature, -1);
+    auto page = makePage(CORV_DEVICE_NEVORNG2, keyOf(CORV_DEVICE_NEVORNG2));
+    ASSERT_TRUE(page);
+    int down = 0;
+    QObject::connect(page.get(), &LightingCore::notifyCdcState, page.get(),
+        [&](CORV_DEVICE_TYPE, DEVICE_CDC_STATE state) {
+            down += state == DEVICE_CDC_SWITCH_OFF_STARTED;
+        });
+    ASSERT_TRUE(waitFor([&] { return page->isLive() && down > 0; }));
+    ASSERT_TRUE(waitFor([&] { return !page->isRefreshing(); }, 30000));
+    EXPECT_EQ(down, 10);
+    EXPECT_FALSE(UtilityToolSdkManager::getInstance()->getDeviceReopen());
+    child<QRadioButton>(page.get(), "rbRgbAuto")->click();
+    EXPECT_FALSE(page->isRefreshing());
+    EXPECT_EQ(down, 10);
+    companion()->failNext(SimHidTransfer::SetFeature, 0);
+    ASSERT_TRUE(settle(page.get()));
+}
+
 TEST(LightingPages, PageWithoutACardStaysInertAndSafe)
 {
     for (CORV_DEVICE_TYPE type : { CORV_DEVICE_NEVORNG2, CORV_DEVICE_VILORN, CORV_DEVICE_TEVORN }) {
@@ -421,6 +471,41 @@ TEST(SecondGenerationLighting, LoadSendsInOrderWithPausesThenOnlyWhatChanged)
     page.sent.clear();
     page.updateLedEffect(18);
     EXPECT_TRUE(page.sent.empty());
+}
+
+TEST(SecondGenerationLighting, ACardEffectWithoutAButtonIsKeptAndSentBack)
+{
+    // Another program left the card on an effect this page has no button for.
+    struct CardOnEffect27 : Recording<WidgetTevornRgb>
+    {
+        using Recording::Recording;
+        int readLedEffect(int &effectId) override
+        {
+            effectId = 27;
+            return 0;
+        }
+    };
+    CommonSettingManager::getInstance()->updateLedLightEffect(kShared, {});
+    VirtualTime clock;
+    CardOnEffect27 page(keyOf(CORV_DEVICE_TEVORN), clock);
+    ASSERT_TRUE(waitFor([&] { return page.isLive(); }));
+    EXPECT_EQ(page.effectId(), 27);
+    ASSERT_EQ(page.sent.size(), 4u);
+    EXPECT_EQ(page.sent[0].kind, LightingCore::Effect);
+    EXPECT_EQ(page.sent[0].values[0], 27);
+    auto *staticButton = child<QAbstractButton>(&page, "btnStatic");
+    for (auto *group : page.findChildren<QButtonGroup *>()) {
+        if (group->buttons().contains(staticButton)) {
+            EXPECT_EQ(group->checkedId(), -1);
+        }
+    }
+    EXPECT_TRUE(child<QWidget>(&page, "widgetSpeed")->isEnabled());
+    EXPECT_EQ(storedRecord(kShared).value("effectId").toInt(), 27);
+    // The user's choice then replaces it as usual.
+    page.sent.clear();
+    child<QAbstractButton>(&page, "btnBreath")->click();
+    ASSERT_EQ(page.sent.size(), 1u);
+    EXPECT_EQ(page.sent[0].values[0], 15);
 }
 
 TEST(SecondGenerationLighting, DualInputPagesShareOneRecord)

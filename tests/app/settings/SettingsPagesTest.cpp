@@ -20,6 +20,7 @@
 #include "sim/SimScenario.h"
 #include "update/DlgNewVersionMessageBox.h"
 #include "update/UpdateCheckFlow.h"
+#include "update/WidgetSoftwareUpgrade.h"
 #include "wybsdk/WybString.h"
 
 #include <QApplication>
@@ -429,6 +430,39 @@ TEST_F(SettingsPagesTest, FirmwareCheckMarksAndOffersNewerFirmware)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return pageBoxSays(page.get(), "Network connection error"); }, 20000));
     EXPECT_EQ(softwareInfoQueries(), 0);
+}
+
+TEST_F(SettingsPagesTest, BarHintOwedByOneSourceOutlastsTheOthersNegativeAnswers)
+{
+    auto page = makePage(CORV_DEVICE_NEVORN);
+    ASSERT_NE(page, nullptr);
+    auto *panel = page->findChild<WidgetSoftwareUpgrade *>();
+    ASSERT_NE(panel, nullptr);
+    QSignalSpy answered(page->firmwareCheck(), &UpdateCheckFlow::newVersionChanged);
+    ASSERT_TRUE(answered.wait(20000));
+    QTest::qWait(300); // the panel's own silent checks
+    QSignalSpy tips(page.get(), &SettingsPageCore::notifyUpgradeTip);
+    auto *button = child<QPushButton>(page.get(), "btnNevornFWUpdate");
+
+    // The panel owes a hint: the firmware's "latest version" answer leaves it on.
+    emit panel->notifySettingUpgradeTip(true);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pageBoxSays(page.get(), "You already have the latest version."); }, 20000));
+    closeBoxes(page.get());
+    EXPECT_EQ(tips.size(), 1);
+    EXPECT_TRUE(page->hasUpgradeTip());
+
+    // The panel takes its hint back even though the firmware found a newer version before.
+    server.setSoftwareInfoReply(entry("99.0.0.0"));
+    answerModal<DlgNewVersionMessageBox>(0);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tips.size() == 2; }, 20000));
+    EXPECT_TRUE(tips.last().at(0).toBool());
+    emit panel->notifySettingUpgradeTip(false);
+    ASSERT_EQ(tips.size(), 3);
+    EXPECT_FALSE(tips.last().at(0).toBool());
+    EXPECT_FALSE(page->hasUpgradeTip());
 }
 
 TEST_F(SettingsPagesTest, UserCheckAfterAFailedAutomaticCheckIsNotSilent)

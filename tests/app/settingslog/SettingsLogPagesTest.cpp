@@ -98,6 +98,34 @@ TEST(SettingsLogPages, EveryRecordingAndPcieModelHasItsSettingsPage)
     }
 }
 
+TEST(SettingsLogPages, FaqButtonSitsWhereEachPagePlacesIt)
+{
+    // Three pages let the button overlap the hint above it; the other three start below it.
+    const struct
+    {
+        CORV_DEVICE_TYPE type;
+        const char *name;
+        int top;
+    } pages[] = {
+        { CORV_DEVICE_NEVORNG2, "WidgetNevornG2Settings", 70 },
+        { CORV_DEVICE_LAMORN, "WidgetLamornSettings", 79 },
+        { CORV_DEVICE_LODASKG2, "WidgetLodaskG2Settings", 70 },
+        { CORV_DEVICE_NEVORNPRO, "WidgetNevornProSettings", 79 },
+        { CORV_DEVICE_BELORNG2, "WidgetBelornG2Settings", 79 },
+        { CORV_DEVICE_YADORN, "WidgetYadornSettings", 70 },
+    };
+    for (const auto &p : pages) {
+        QWidget parent;
+        QWidget *page = PageFactory::instance().create(
+            p.type, PageRole::Settings, &parent, PageArgs { QString(), QString() });
+        ASSERT_NE(page, nullptr) << p.name;
+        EXPECT_STREQ(page->metaObject()->className(), p.name);
+        auto *faq = child<QPushButton>(page, "btnFAQ");
+        ASSERT_NE(faq, nullptr) << p.name;
+        EXPECT_EQ(faq->geometry(), QRect(212, p.top, 142, 34)) << p.name;
+    }
+}
+
 TEST(SettingsLogPages, NevornG2RecordsItsDebugPortThroughTheSdk)
 {
     // A tenth of real time: the waits stay short while the firmware still writes its lines.

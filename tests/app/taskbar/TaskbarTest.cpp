@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -106,10 +110,40 @@ TEST(Taskbar, EveryModelGetsItsBarWithItsButtons)
             EXPECT_TRUE(b->isVisible());
             EXPECT_EQ(b->pos(), QPoint(0, v.y)) << qPrintable(v.name);
             b->click();
-            ASSERT_FALSE(clicks.isEmpty());
-            EXPECT_EQ(clicks.takeLast().at(0).toInt(), v.index) << qPrintable(v.name);
+            ASSERT_EQ(clicks.size(), 1) << qPrintable(v.name);
+            EXPECT_EQ(clicks.takeFirst().at(0).toInt(), v.index) << qPrintable(v.name);
             expectOnlyChecked(bar.get(), v.name);
         }
+        // A screen reader's toggle action switches the page as a click does.
+        for (auto v = expected.rbegin(); v != expected.rend(); ++v) {
+            QAccessibleInterface *a
+                = QAccessible::queryAccessibleInterface(button(bar.get(), v->name));
+            ASSERT_TRUE(a && a->actionInterface()) << qPrintable(v->name);
+            a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+            ASSERT_EQ(clicks.size(), 1) << qPrintable(v->name);
+            EXPECT_EQ(clicks.takeFirst().at(0).toInt(), v->index) << qPrintable(v->name);
+            expectOnlyChecked(bar.get(), v->name);
+        }
+    }
+}
+
+TEST(Taskbar, EveryDeviceButtonLooksDifferentWhenChecked)
+{
+    QWidget area;
+    area.resize(174, 416);
+    area.show();
+    for (int type = 0; type < CORV_DEVICE_COUNT; ++type) {
+        SCOPED_TRACE(modelOf(type).toStdString());
+        std::unique_ptr<QWidget> bar = barOf(type, &area);
+        bar->show();
+        QPushButton *device = button(bar.get(), expectedButtons(type).front().name);
+        QPushButton *settings = button(bar.get(), "btnSettings");
+        ASSERT_TRUE(device && settings);
+        device->setText(QString()); // the caption's colour changes too; the picture must
+        const QImage checked = device->grab().toImage();
+        settings->click();
+        ASSERT_FALSE(device->isChecked());
+        EXPECT_NE(device->grab().toImage(), checked);
     }
 }
 

@@ -47,6 +47,13 @@ void InputSection::build(QWidget *body, int top)
     m_refresh->setProperty("cssClass", QStringLiteral("restorebtn00"));
     row->addWidget(m_refresh);
     row->addStretch(1);
+    // A 78 px input block ends where the occupied-program row begins, so the row is never seen;
+    // hidden, it also stays out of what a screen reader announces.
+    if (m_ctx.row.layout == DevInfoRow::Layout::Blocks
+        && m_occupyCaption->y() >= m_ctx.row.blockInputHeight) {
+        m_occupyCaption->hide();
+        m_occupy->hide();
+    }
 }
 
 void InputSection::initHelp()

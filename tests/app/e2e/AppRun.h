@@ -1,0 +1,76 @@
+// Runs the application inside a test: the window it shows, the notices marked as seen, and a
+// run driven once the window is up.
+#pragma once
+
+#include "core/mainwindow/ApplicationEntry.h"
+#include "core/mainwindow/MainWindow.h"
+#include "core/settings/CommonSettingManager.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace e2e {
+
+// A bound on a run that never ends, not a measure of speed: a loaded machine under a
+// sanitizer takes minutes to start and end the application.
+inline constexpr int kHangGuardMs = 240000;
+
+inline MainWindow *shownWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<MainWindow *>(widget); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+inline void markNoticesShown()
+{
+    CommonSettingManager *settings = CommonSettingManager::getInstance();
+    settings->createCommonSettingsFile();
+    settings->updateFirstExecuteProgram(false);
+    settings->updateEndofServiceNotice(false);
+}
+
+// Runs the application; `drive` runs once the window is on screen, inside the event loop.
+// Whatever `drive` leaves open, the window is closed afterwards, and a watchdog ends a run that
+// hangs, so a failed expectation never blocks the test program.
+inline int runApplication(const std::function<void(MainWindow *)> &drive)
+{
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the application did not end";
+        QCoreApplication::exit(99);
+    });
+    QTimer poll;
+    bool driven = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        MainWindow *window = shownWindow();
+        if (driven || !window)
+            return;
+        driven = true;
+        poll.stop();
+        const QPointer<MainWindow> guard(window);
+        // The start and the exit are timed, the drive is not: driving every page of every
+        // model takes minutes on a busy machine, and a hang there ends with the parent's wait
+        // for this process.
+        watchdog.stop();
+        drive(window);
+        if (guard && guard->isVisible())
+            guard->on_btnClose_clicked();
+        watchdog.start(kHangGuardMs);
+    });
+    poll.start(10);
+    watchdog.start(kHangGuardMs);
+    const int code = ApplicationEntry::run();
+    EXPECT_TRUE(driven) << "the main window was never shown";
+    return code;
+}
+
+} // namespace e2e
