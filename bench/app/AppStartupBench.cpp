@@ -84,8 +84,9 @@ qint64 cpuUs()
         + usage.ru_stime.tv_usec;
 }
 
-// Reports the first paint of any widget of `window`, then the peak RSS after a second of
-// running, then lets `finish` end the run.
+// Reports the first paint of any widget of `window` with the peak RSS so far, then the peak RSS
+// after a second of running (the update checks that start after the paint included), then lets
+// `finish` end the run.
 class FirstPaint : public QObject
 {
 public:
@@ -103,6 +104,7 @@ protected:
             m_seen = true;
             report("paint", nowNs());
             report("cpu", cpuUs());
+            report("rss-paint", peakRssKiB());
             QTimer::singleShot(1000, this, [this] {
                 report("rss", peakRssKiB());
                 m_finish();
@@ -421,7 +423,7 @@ QProcessEnvironment privateEnvironment(const QTemporaryDir &dir, const QString &
 // Medians of the runs of one kind, in milliseconds and MiB.
 struct Figures
 {
-    std::vector<double> built, paint, rss, cpu;
+    std::vector<double> built, paint, rss, rssAtPaint, cpu;
     int stacked = 0;
 
     void add(const Run &run)
@@ -434,6 +436,7 @@ struct Figures
         }
         paint.push_back(run.values.at("paint") / 1e6);
         rss.push_back(run.values.at("rss") / 1024.0);
+        rssAtPaint.push_back(run.values.at("rss-paint") / 1024.0);
         cpu.push_back(run.values.at("cpu") / 1e3);
     }
 };
@@ -512,48 +515,37 @@ int main(int argc, char **argv)
     // The unmeasured start that builds the shared GStreamer registry.
     runOnce("tavrin", privateEnvironment(dir, QStringLiteral("prime"), allModels));
 
-    std::vector<double> barePaint, bareRss, bareCpu, built, paint, rss, cpu;
-    int stacked = 0;
-    Figures first;
+    Figures bare, usual, first;
     for (int i = 0; i < runs; ++i) {
-        const Run bare = runOnce("bare", bareEnv);
-        if (bare.ok) {
-            barePaint.push_back(bare.values.at("paint") / 1e6);
-            bareRss.push_back(bare.values.at("rss") / 1024.0);
-            bareCpu.push_back(bare.values.at("cpu") / 1e3);
-        }
+        bare.add(runOnce("bare", bareEnv));
         // A fresh settings folder per run: every run is a usual start with stored defaults.
-        const Run app
-            = runOnce("tavrin", privateEnvironment(dir, QStringLiteral("run%1").arg(i), allModels));
-        if (app.ok) {
-            built.push_back(app.values.at("built") / 1e6);
-            paint.push_back(app.values.at("paint") / 1e6);
-            rss.push_back(app.values.at("rss") / 1024.0);
-            cpu.push_back(app.values.at("cpu") / 1e3);
-            stacked = int(app.values.at("stacked"));
-        }
+        usual.add(
+            runOnce("tavrin", privateEnvironment(dir, QStringLiteral("run%1").arg(i), allModels)));
         first.add(runOnce("tavrin",
             privateEnvironment(dir, QStringLiteral("first%1").arg(i), allModels, Start::First)));
     }
-    std::printf("%-28s %8.1f ms   peak RSS %6.1f MiB\n", "bare Qt window: first paint",
-        median(barePaint), median(bareRss));
-    std::printf(
-        "%-28s %8.1f ms   (%d stack pages)\n", "tavrin: window built", median(built), stacked);
-    std::printf(
-        "%-28s %8.1f ms   peak RSS %6.1f MiB\n", "tavrin: first paint", median(paint), median(rss));
+    const double barePaint = median(bare.paint);
+    const double paint = median(usual.paint);
+    std::printf("%-28s %8.1f ms   peak RSS %6.1f MiB\n", "bare Qt window: first paint", barePaint,
+        median(bare.rss));
+    std::printf("%-28s %8.1f ms   (%d stack pages)\n", "tavrin: window built", median(usual.built),
+        usual.stacked);
+    std::printf("%-28s %8.1f ms   peak RSS %6.1f MiB, %.1f MiB at the paint\n",
+        "tavrin: first paint", paint, median(usual.rss), median(usual.rssAtPaint));
     std::printf("%-28s %8.1f ms   (includes the SDK start's 500 ms wait)\n", "tavrin - bare window",
-        median(paint) - median(barePaint));
+        paint - barePaint);
     std::printf("%-28s %8.1f ms   peak RSS %6.1f MiB\n", "tavrin first start: paint",
         median(first.paint), median(first.rss));
     std::printf("%-28s %8.1f ms   aim: at most 60 ms\n", "first start - usual start",
-        median(first.paint) - median(paint));
+        median(first.paint) - paint);
 
     // Processor time does not grow with the machine's load as the elapsed times do.
     std::printf("%-28s %8.1f ms   bare window %.1f ms, difference %.1f ms\n",
-        "processor time to paint", median(cpu), median(bareCpu), median(cpu) - median(bareCpu));
+        "processor time to paint", median(usual.cpu), median(bare.cpu),
+        median(usual.cpu) - median(bare.cpu));
     std::printf("%-28s %8.1f ms   aim: at most 40 ms\n", "tavrin - bare - SDK wait",
-        median(paint) - median(barePaint) - 500);
-    std::printf("%-28s %8.1f MiB  aim: at most 55 MiB\n", "tavrin: peak RSS", median(rss));
+        paint - barePaint - 500);
+    std::printf("%-28s %8.1f MiB  aim: at most 55 MiB\n", "tavrin: peak RSS", median(usual.rss));
 
     const QString five = fiveDeviceScenario(dir);
     measureIdle("bare Qt window, idle", "bare-idle",
