@@ -359,6 +359,28 @@ TEST(MainWindowRunTest, AllModelsFollowsHotplug)
     EXPECT_EQ(code, 0);
 }
 
+// Runs the application with nothing to detect: the window shows dimmed, `check` looks at it, the
+// no-device box opens and its Close ends the run with 0, the window going without anyone touching
+// it.
+void runToTheNoDeviceBoxAndClose(const std::function<void(MainWindow *)> &check)
+{
+    bool boxSeen = false;
+    const ModalWatcher closer([&](QWidget *modal) {
+        if (isA(modal, "DlgNoDeviceMessageBox")) {
+            boxSeen = true;
+            modal->close();
+        }
+    });
+    const int code = runApplication([&](MainWindow *window) {
+        EXPECT_FALSE(window->findChild<QLabel *>(QStringLiteral("bgMask"))->isHidden());
+        check(window);
+        const QPointer<MainWindow> guard(window);
+        ASSERT_TRUE(waitFor([&] { return guard.isNull() || !guard->isVisible(); }));
+    });
+    EXPECT_TRUE(boxSeen);
+    EXPECT_EQ(code, 0);
+}
+
 // The no-device box: a run with nothing attached, and one where a device turns up while it is
 // open (the box closes itself and the application goes on).
 class NoDeviceTest : public ::testing::Test
@@ -387,22 +409,7 @@ TEST_F(NoDeviceTest, CloseEndsTheApplicationWithZero)
         return;
     }
     markNoticesShown();
-    bool boxSeen = false;
-    const ModalWatcher closer([&](QWidget *modal) {
-        if (isA(modal, "DlgNoDeviceMessageBox")) {
-            boxSeen = true;
-            modal->close();
-        }
-    });
-    const int code = runApplication([&](MainWindow *window) {
-        EXPECT_FALSE(window->findChild<QLabel *>(QStringLiteral("bgMask"))->isHidden());
-        EXPECT_TRUE(showsPictures(window));
-        const QPointer<MainWindow> guard(window);
-        // Close means quit: the window goes without anyone touching it.
-        ASSERT_TRUE(waitFor([&] { return guard.isNull() || !guard->isVisible(); }));
-    });
-    EXPECT_TRUE(boxSeen);
-    EXPECT_EQ(code, 0);
+    runToTheNoDeviceBoxAndClose([](MainWindow *window) { EXPECT_TRUE(showsPictures(window)); });
 }
 
 TEST_F(NoDeviceTest, DeviceArrivingClosesTheBoxAndTheRunGoesOn)
@@ -489,21 +496,9 @@ TEST_P(SdkStartFaultTest, EndsInTheNoDeviceBox)
     markNoticesShown();
     SdkStarter::begin(GetParam().start);
     FirstShowClock clock;
-    bool boxSeen = false;
-    const ModalWatcher closer([&](QWidget *modal) {
-        if (isA(modal, "DlgNoDeviceMessageBox")) {
-            boxSeen = true;
-            modal->close();
-        }
-    });
-    const int code = runApplication([&](MainWindow *window) {
-        EXPECT_FALSE(window->findChild<QLabel *>(QStringLiteral("bgMask"))->isHidden());
+    runToTheNoDeviceBoxAndClose([](MainWindow *) {
         EXPECT_TRUE(UtilityToolSdkManager::getInstance()->getDeviceList().isEmpty());
-        const QPointer<MainWindow> guard(window);
-        ASSERT_TRUE(waitFor([&] { return guard.isNull() || !guard->isVisible(); }));
     });
-    EXPECT_TRUE(boxSeen);
-    EXPECT_EQ(code, 0);
     ASSERT_TRUE(clock.firstShown.has_value());
     EXPECT_GE(*clock.firstShown - SdkStarter::startedAt(),
         wyb::platform::Delays::scaled(std::chrono::milliseconds(500)));
