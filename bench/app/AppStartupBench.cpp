@@ -214,6 +214,7 @@ void measureOwnIdle(QApplication &app, int seconds, std::function<void()> finish
 
 int runChild(const QByteArray &mode, int argc, char **argv)
 {
+    report("main", nowNs());
     // As the application's main does: the SDK's start begins before the Qt application.
     if (mode.startsWith("tavrin"))
         UtilityToolSdkManager::beginSdkStart();
@@ -284,7 +285,7 @@ Run runOnce(const QByteArray &mode, const QProcessEnvironment &env)
         if (parts.size() != 2)
             continue;
         qint64 value = parts.at(1).toLongLong();
-        if (parts.at(0) == "built" || parts.at(0) == "paint")
+        if (parts.at(0) == "main" || parts.at(0) == "built" || parts.at(0) == "paint")
             value -= start;
         run.values[parts.at(0)] = value;
     }
@@ -423,7 +424,7 @@ QProcessEnvironment privateEnvironment(const QTemporaryDir &dir, const QString &
 // Medians of the runs of one kind, in milliseconds and MiB.
 struct Figures
 {
-    std::vector<double> built, paint, rss, rssAtPaint, cpu;
+    std::vector<double> main, built, paint, rss, rssAtPaint, cpu;
     int stacked = 0;
 
     void add(const Run &run)
@@ -434,6 +435,7 @@ struct Figures
             built.push_back(run.values.at("built") / 1e6);
             stacked = int(run.values.at("stacked"));
         }
+        main.push_back(run.values.at("main") / 1e6);
         paint.push_back(run.values.at("paint") / 1e6);
         rss.push_back(run.values.at("rss") / 1024.0);
         rssAtPaint.push_back(run.values.at("rss-paint") / 1024.0);
@@ -528,6 +530,10 @@ int main(int argc, char **argv)
     const double paint = median(usual.paint);
     std::printf("%-28s %8.1f ms   peak RSS %6.1f MiB\n", "bare Qt window: first paint", barePaint,
         median(bare.rss));
+    std::printf("%-28s %8.1f ms   bare window %.1f ms\n", "tavrin: exec to main",
+        median(usual.main), median(bare.main));
+    std::printf("%-28s %8.1f ms   (the SDK's start and settle begin at main)\n",
+        "tavrin: built - main - 500", median(usual.built) - median(usual.main) - 500);
     std::printf("%-28s %8.1f ms   (%d stack pages)\n", "tavrin: window built", median(usual.built),
         usual.stacked);
     std::printf("%-28s %8.1f ms   peak RSS %6.1f MiB, %.1f MiB at the paint\n",
