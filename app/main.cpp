@@ -1,10 +1,18 @@
 // Tavrin application entry: the arguments go to Qt and nowhere else.
 #include "core/mainwindow/ApplicationEntry.h"
+#include "core/sdk/UtilityToolSdkManager.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // The SDK's start (the media framework, its plug-in registry, the device scan) needs no Qt
+    // application and takes longer than building the window, so it begins first, on a helper
+    // thread, and its settle time runs while the window is built. A second copy, which only
+    // shows its warning, starts nothing.
+    ApplicationEntry::InstanceLock instance = ApplicationEntry::takeInstanceLock();
+    if (instance.held)
+        UtilityToolSdkManager::beginSdkStart();
     QApplication app(argc, argv);
-    return ApplicationEntry::run();
+    return ApplicationEntry::run(std::move(instance));
 }

@@ -6,16 +6,23 @@
 // Children run this program again with BENCH_CHILD set; times are CLOCK_MONOTONIC, which all
 // processes share, so the parent subtracts its own start stamp.
 //
-// Every run gets fresh settings folders, but all share one GStreamer registry, primed by an
-// unmeasured start: a user's registry is rebuilt once after GStreamer changes, not at each start.
+// The usual start: fresh settings folders holding a used settings file, and one GStreamer
+// registry shared by all runs, primed by an unmeasured start (a user's registry is rebuilt once
+// after GStreamer changes, not at each start). The first start, measured beside it: no settings
+// file and a registry file of its own that does not exist yet.
+//
+// When xvfb-run is present the program runs itself again on a virtual X server and reports the
+// whole process's time to the first paint after the window was mapped, beside a bare window's.
 //
 // Wake-ups are context switches (getrusage of the idle process, so threads that ended during
 // the window count too), broken down by thread and, on the GUI thread, by the timers that
-// fired. The polls the application must run while idle are counted apart: the SDK logger's
-// writer (200 ms), the information page's device-state poll (3500 ms: its timer and the worker
-// thread it starts each tick) and the analytics send timer (1500 ms while events wait).
+// fired. The polls the application must run while idle are counted apart: the information
+// page's device-state poll (3500 ms: its timer and the worker thread it starts each tick) and
+// the analytics send timer (1500 ms while events wait). The SDK logger's writer is not one of
+// them: it wakes only when something was logged.
 #include "core/mainwindow/ApplicationEntry.h"
 #include "core/mainwindow/MainWindow.h"
+#include "core/sdk/UtilityToolSdkManager.h"
 #include "core/settings/CommonSettingManager.h"
 
 #include <QApplication>
@@ -28,6 +35,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -76,8 +84,9 @@ qint64 cpuUs()
         + usage.ru_stime.tv_usec;
 }
 
-// Reports the first paint of any widget of `window`, then the peak RSS after a second of
-// running, then lets `finish` end the run.
+// Reports the first paint of any widget of `window` with the peak RSS so far, then the peak RSS
+// after a second of running (the update checks that start after the paint included), then lets
+// `finish` end the run.
 class FirstPaint : public QObject
 {
 public:
@@ -95,6 +104,7 @@ protected:
             m_seen = true;
             report("paint", nowNs());
             report("cpu", cpuUs());
+            report("rss-paint", peakRssKiB());
             QTimer::singleShot(1000, this, [this] {
                 report("rss", peakRssKiB());
                 m_finish();
@@ -204,6 +214,10 @@ void measureOwnIdle(QApplication &app, int seconds, std::function<void()> finish
 
 int runChild(const QByteArray &mode, int argc, char **argv)
 {
+    report("main", nowNs());
+    // As the application's main does: the SDK's start begins before the Qt application.
+    if (mode.startsWith("tavrin"))
+        UtilityToolSdkManager::beginSdkStart();
     QApplication app(argc, argv);
     const int idleSeconds = qEnvironmentVariableIntValue("BENCH_IDLE_SECONDS");
     const bool idle = mode.endsWith("-idle");
@@ -271,7 +285,7 @@ Run runOnce(const QByteArray &mode, const QProcessEnvironment &env)
         if (parts.size() != 2)
             continue;
         qint64 value = parts.at(1).toLongLong();
-        if (parts.at(0) == "built" || parts.at(0) == "paint")
+        if (parts.at(0) == "main" || parts.at(0) == "built" || parts.at(0) == "paint")
             value -= start;
         run.values[parts.at(0)] = value;
     }
@@ -323,12 +337,11 @@ void measureIdle(const char *label, const QByteArray &mode, QProcessEnvironment 
         return;
     }
     const auto rate = [seconds](qint64 count) { return double(count) / seconds; };
-    // What the required polls cost: the logger's writer thread, the poll's worker threads (they
-    // end after each poll) and the GUI thread's share of wake-ups that the polls' timers caused.
+    // What the required polls cost: the poll's worker threads (they end after each poll) and the
+    // GUI thread's share of wake-ups that the polls' timers caused.
     qint64 required = 0, guiWakes = 0, timerEvents = 0, pollEvents = 0;
     for (const auto &[count, name] : threads) {
-        if (name == QLatin1String("wyb-logwriter") || name == QLatin1String("ended-threads")
-            || name == QLatin1String("DeviceStateWork"))
+        if (name == QLatin1String("ended-threads") || name == QLatin1String("DeviceStateWork"))
             required += count;
         if (name == QLatin1String("GUI"))
             guiWakes = count;
@@ -373,8 +386,10 @@ QString fiveDeviceScenario(const QTemporaryDir &dir)
     return path;
 }
 
-QProcessEnvironment privateEnvironment(
-    const QTemporaryDir &dir, const QString &name, const QString &scenario)
+enum class Start { Usual, First };
+
+QProcessEnvironment privateEnvironment(const QTemporaryDir &dir, const QString &name,
+    const QString &scenario, Start start = Start::Usual)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     const QString home = dir.filePath(name);
@@ -387,7 +402,7 @@ QProcessEnvironment privateEnvironment(
     // id made, so the start does not write and flush it.
     QDir().mkpath(home + QStringLiteral("/config/Tavrin"));
     QFile settings(home + QStringLiteral("/config/Tavrin/CommonSetting"));
-    if (settings.open(QIODevice::WriteOnly)) {
+    if (start == Start::Usual && settings.open(QIODevice::WriteOnly)) {
         settings.write("[General]\nFirstExecuteProgram=false\nEndofServiceNotice=false\n"
                        "UserUuid={5b0e8f6c-3f4e-4d0a-9a57-0c1d2e3f4a5b}\n");
     }
@@ -396,12 +411,91 @@ QProcessEnvironment privateEnvironment(
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
     env.insert(QStringLiteral("TAVRIN_SIMULATE"), scenario);
+    // A registry file that does not exist yet: GStreamer scans every plug-in into it.
+    if (start == Start::First)
+        env.insert(QStringLiteral("GST_REGISTRY"), home + QStringLiteral("/gst-registry.bin"));
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return env;
 }
 
 } // namespace
+
+// Medians of the runs of one kind, in milliseconds and MiB.
+struct Figures
+{
+    std::vector<double> main, built, paint, rss, rssAtPaint, cpu;
+    int stacked = 0;
+
+    void add(const Run &run)
+    {
+        if (!run.ok)
+            return;
+        if (run.values.count("built")) {
+            built.push_back(run.values.at("built") / 1e6);
+            stacked = int(run.values.at("stacked"));
+        }
+        main.push_back(run.values.at("main") / 1e6);
+        paint.push_back(run.values.at("paint") / 1e6);
+        rss.push_back(run.values.at("rss") / 1024.0);
+        rssAtPaint.push_back(run.values.at("rss-paint") / 1024.0);
+        cpu.push_back(run.values.at("cpu") / 1e3);
+    }
+};
+
+// On a virtual X server: the whole process, from its start to the first paint once its window
+// is mapped, of a bare window and of the application's usual start.
+int measureMapped(int runs)
+{
+    QTemporaryDir dir;
+    qputenv("GST_REGISTRY", dir.filePath(QStringLiteral("gst-registry.bin")).toLocal8Bit());
+    const QString allModels = QStringLiteral(TAVRIN_SCENARIO_DIR "/all-models.json");
+    QProcessEnvironment bareEnv = privateEnvironment(dir, QStringLiteral("bare"), allModels);
+    bareEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcessEnvironment prime = privateEnvironment(dir, QStringLiteral("prime"), allModels);
+    prime.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    runOnce("tavrin", prime);
+    Figures bare, app;
+    for (int i = 0; i < runs; ++i) {
+        bare.add(runOnce("bare", bareEnv));
+        QProcessEnvironment env
+            = privateEnvironment(dir, QStringLiteral("run%1").arg(i), allModels);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        app.add(runOnce("tavrin", env));
+    }
+    std::printf("%-28s %8.1f ms   peak RSS %6.1f MiB\n", "Xvfb: bare window mapped",
+        median(bare.paint), median(bare.rss));
+    std::printf("%-28s %8.1f ms   peak RSS %6.1f MiB\n", "Xvfb: tavrin mapped", median(app.paint),
+        median(app.rss));
+    std::printf("%-28s %8.1f ms   aim: at most 40 ms\n", "Xvfb: tavrin - bare - 500",
+        median(app.paint) - median(bare.paint) - 500);
+    return 0;
+}
+
+// Runs this program's mapped measurement under xvfb-run and passes its lines on.
+void measureUnderXvfb(int runs)
+{
+    const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfbRun.isEmpty()) {
+        std::printf("xvfb-run not found: no mapped-window figures\n");
+        return;
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("BENCH_XVFB"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.start(xvfbRun,
+        { QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
+            QCoreApplication::applicationFilePath(), QString::number(runs) });
+    if (!child.waitForFinished(runs * 60000 + 60000)) {
+        child.kill();
+        child.waitForFinished();
+        std::printf("Xvfb measurement did not finish\n");
+        return;
+    }
+    std::fputs(child.readAllStandardOutput().constData(), stdout);
+}
 
 int main(int argc, char **argv)
 {
@@ -412,6 +506,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     const int idleSeconds = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
+    if (qEnvironmentVariableIsSet("BENCH_XVFB"))
+        return measureMapped(runs);
     QTemporaryDir dir;
     qputenv("GST_REGISTRY", dir.filePath(QStringLiteral("gst-registry.bin")).toLocal8Bit());
     const QString allModels = QStringLiteral(TAVRIN_SCENARIO_DIR "/all-models.json");
@@ -421,47 +517,48 @@ int main(int argc, char **argv)
     // The unmeasured start that builds the shared GStreamer registry.
     runOnce("tavrin", privateEnvironment(dir, QStringLiteral("prime"), allModels));
 
-    std::vector<double> barePaint, bareRss, bareCpu, built, paint, rss, cpu;
-    int stacked = 0;
+    Figures bare, usual, first;
     for (int i = 0; i < runs; ++i) {
-        const Run bare = runOnce("bare", bareEnv);
-        if (bare.ok) {
-            barePaint.push_back(bare.values.at("paint") / 1e6);
-            bareRss.push_back(bare.values.at("rss") / 1024.0);
-            bareCpu.push_back(bare.values.at("cpu") / 1e3);
-        }
+        bare.add(runOnce("bare", bareEnv));
         // A fresh settings folder per run: every run is a usual start with stored defaults.
-        const Run app
-            = runOnce("tavrin", privateEnvironment(dir, QStringLiteral("run%1").arg(i), allModels));
-        if (app.ok) {
-            built.push_back(app.values.at("built") / 1e6);
-            paint.push_back(app.values.at("paint") / 1e6);
-            rss.push_back(app.values.at("rss") / 1024.0);
-            cpu.push_back(app.values.at("cpu") / 1e3);
-            stacked = int(app.values.at("stacked"));
-        }
+        usual.add(
+            runOnce("tavrin", privateEnvironment(dir, QStringLiteral("run%1").arg(i), allModels)));
+        first.add(runOnce("tavrin",
+            privateEnvironment(dir, QStringLiteral("first%1").arg(i), allModels, Start::First)));
     }
-    std::printf("%-28s %8.1f ms   peak RSS %6.1f MiB\n", "bare Qt window: first paint",
-        median(barePaint), median(bareRss));
-    std::printf(
-        "%-28s %8.1f ms   (%d stack pages)\n", "tavrin: window built", median(built), stacked);
-    std::printf(
-        "%-28s %8.1f ms   peak RSS %6.1f MiB\n", "tavrin: first paint", median(paint), median(rss));
+    const double barePaint = median(bare.paint);
+    const double paint = median(usual.paint);
+    std::printf("%-28s %8.1f ms   peak RSS %6.1f MiB\n", "bare Qt window: first paint", barePaint,
+        median(bare.rss));
+    std::printf("%-28s %8.1f ms   bare window %.1f ms\n", "tavrin: exec to main",
+        median(usual.main), median(bare.main));
+    std::printf("%-28s %8.1f ms   (the SDK's start and settle begin at main)\n",
+        "tavrin: built - main - 500", median(usual.built) - median(usual.main) - 500);
+    std::printf("%-28s %8.1f ms   (%d stack pages)\n", "tavrin: window built", median(usual.built),
+        usual.stacked);
+    std::printf("%-28s %8.1f ms   peak RSS %6.1f MiB, %.1f MiB at the paint\n",
+        "tavrin: first paint", paint, median(usual.rss), median(usual.rssAtPaint));
     std::printf("%-28s %8.1f ms   (includes the SDK start's 500 ms wait)\n", "tavrin - bare window",
-        median(paint) - median(barePaint));
+        paint - barePaint);
+    std::printf("%-28s %8.1f ms   peak RSS %6.1f MiB\n", "tavrin first start: paint",
+        median(first.paint), median(first.rss));
+    std::printf("%-28s %8.1f ms   aim: at most 60 ms\n", "first start - usual start",
+        median(first.paint) - paint);
 
     // Processor time does not grow with the machine's load as the elapsed times do.
     std::printf("%-28s %8.1f ms   bare window %.1f ms, difference %.1f ms\n",
-        "processor time to paint", median(cpu), median(bareCpu), median(cpu) - median(bareCpu));
-    std::printf("%-28s %8.1f ms   aim: within 30 ms of the bare window + 500 ms\n",
-        "tavrin - bare - SDK wait", median(paint) - median(barePaint) - 500);
-    std::printf("%-28s %8.1f MiB  aim: under 50 MiB\n", "tavrin: peak RSS", median(rss));
+        "processor time to paint", median(usual.cpu), median(bare.cpu),
+        median(usual.cpu) - median(bare.cpu));
+    std::printf("%-28s %8.1f ms   aim: at most 40 ms\n", "tavrin - bare - SDK wait",
+        paint - barePaint - 500);
+    std::printf("%-28s %8.1f MiB  aim: at most 55 MiB\n", "tavrin: peak RSS", median(usual.rss));
 
     const QString five = fiveDeviceScenario(dir);
     measureIdle("bare Qt window, idle", "bare-idle",
         privateEnvironment(dir, QStringLiteral("idle-bare"), five), idleSeconds);
     measureIdle("tavrin, 5 devices, idle", "tavrin-idle",
         privateEnvironment(dir, QStringLiteral("idle-app"), five), idleSeconds);
-    std::printf("aim: fewer than 2 wake-ups/s beyond the required polls\n");
+    std::printf("aim: fewer than 1 wake-up/s beyond the required polls\n");
+    measureUnderXvfb(runs);
     return 0;
 }

@@ -1,5 +1,5 @@
 // Process-wide logger: real-time output on the caller's thread, or a queue drained by a
-// writer thread every 200 ms.
+// writer thread at most 200 ms after a record was queued.
 #include "wybsdk/WybLogger.h"
 
 #include "wybsdk/TimeHelper.h"
@@ -15,6 +15,7 @@ namespace Log {
 namespace {
 
 const char *const MODULE_NAME = "Logger";
+// The longest a queued record waits before the writer puts it out.
 constexpr std::chrono::milliseconds kWriterPeriod(200);
 // Texts longer than the buffer less its last two bytes are cut, as every SDK log statement does.
 constexpr std::size_t kFormatBuffer = 1024;
@@ -25,6 +26,10 @@ std::function<void(const std::string &)> &outputSink()
     static std::function<void(const std::string &)> sink;
     return sink;
 }
+
+// When the oldest record now in the queue was queued; guarded by Logger::mLock and only
+// meaningful while the queue is not empty.
+std::chrono::steady_clock::time_point gOldestQueued;
 
 } // namespace
 
@@ -103,10 +108,18 @@ void Logger::write(WybLogLevel level, std::thread::id threadId, const std::strin
     // record appended after that would surface in the next session.
     if (!mInit.load())
         return;
-    if (mWybLogType.load() == static_cast<int32_t>(WybLogType::DELAYED))
-        mMessageList.push_back(message);
-    else
+    if (mWybLogType.load() != static_cast<int32_t>(WybLogType::DELAYED)) {
         writeLog(message);
+        return;
+    }
+    const bool firstPending = mMessageList.empty();
+    mMessageList.push_back(message);
+    if (firstPending) {
+        // Only the first record of a batch wakes the writer: it then sleeps until the batch
+        // is due, and later records of the batch ride along without waking it again.
+        gOldestQueued = std::chrono::steady_clock::now();
+        mWake.notify_one();
+    }
 }
 
 void Logger::write(const std::string &text)
@@ -145,8 +158,16 @@ void Logger::runDelayedModeThread()
         pthread_setname_np(pthread_self(), "wyb-logwriter");
         std::unique_lock<std::mutex> lock(mLock);
         while (mRunning.load()) {
-            mWake.wait_for(lock, wyb::platform::Delays::scaled(kWriterPeriod),
-                           [] { return !mRunning.load(); });
+            // Asleep while nothing is queued, so an idle logger costs no wake-ups. The
+            // predicate also sees records queued before this thread first got the lock, which
+            // no notification announced.
+            mWake.wait(lock, [] { return !mRunning.load() || !mMessageList.empty(); });
+            if (!mRunning.load())
+                break;
+            // Records are batched for the writing interval counted from the oldest one, so
+            // none waits longer than that and a burst costs one wake-up.
+            const auto due = gOldestQueued + wyb::platform::Delays::scaled(kWriterPeriod);
+            mWake.wait_until(lock, due, [] { return !mRunning.load(); });
             writeQueued();
         }
     });

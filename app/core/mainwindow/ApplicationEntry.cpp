@@ -43,13 +43,24 @@ QFont ApplicationEntry::fontForLanguage(int languageIndex, QFont base)
     return base;
 }
 
+ApplicationEntry::InstanceLock ApplicationEntry::takeInstanceLock()
+{
+    InstanceLock instance;
+    instance.lock = wyb::platform::NamedLock::create(kInstanceLockName);
+    instance.held = instance.lock->tryLock(kLockWait) == 0;
+    return instance;
+}
+
 int ApplicationEntry::run()
+{
+    return run(takeInstanceLock());
+}
+
+int ApplicationEntry::run(InstanceLock instance)
 {
     // Any failure of the lock (held, or its folder unusable) ends this copy: two copies would
     // share the devices and the settings file.
-    std::unique_ptr<wyb::platform::NamedLock> lock
-        = wyb::platform::NamedLock::create(kInstanceLockName);
-    if (lock->tryLock(kLockWait) != 0) {
+    if (!instance.held) {
         QMessageBox box(QMessageBox::Warning, QString(), alreadyRunningText());
         box.exec();
         return 1;
@@ -70,6 +81,6 @@ int ApplicationEntry::run()
         window.show();
         code = QApplication::exec();
     }
-    lock->unlock();
+    instance.lock->unlock();
     return code;
 }

@@ -2,12 +2,26 @@
 // copy per user, the settings file, the application font, the main window and the event loop.
 #pragma once
 
+#include "wybplatform/NamedLock.h"
+
 #include <QFont>
 #include <QString>
+
+#include <memory>
 
 class ApplicationEntry
 {
 public:
+    // The single-instance lock, taken or not. Taking it needs no Qt application, so `main` takes
+    // it first and a second copy starts nothing.
+    struct InstanceLock
+    {
+        std::unique_ptr<wyb::platform::NamedLock> lock;
+        bool held = false;
+    };
+    // Tries the lock for at most 100 ms; any failure of the lock counts as not held.
+    static InstanceLock takeInstanceLock();
+
     // The name of the per-user single-instance lock (a file in $XDG_RUNTIME_DIR).
     static const char *const kInstanceLockName;
     static const QString &alreadyRunningText();
@@ -16,6 +30,8 @@ public:
     // single-instance lock (after the warning box is closed), otherwise the event loop's exit
     // code. Thread-bound: the GUI thread, once per process.
     static int run();
+    // The same, with the lock `main` took before it created the Qt application.
+    static int run(InstanceLock instance);
 
     // The application font for an interface language index: the traditional-Chinese face for
     // index 1, the Arial-metric face otherwise, both by pixel size.

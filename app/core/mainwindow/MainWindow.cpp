@@ -9,6 +9,7 @@
 #include "core/devicelist/WidgetDeviceList.h"
 #include "core/mainwindow/FirstPaintGate.h"
 #include "core/mainwindow/SystemCountryCode.h"
+#include "core/sdk/SdkStarter.h"
 #include "core/sdk/UtilityToolSdkManager.h"
 #include "core/settings/CommonSettingManager.h"
 #include "core/web/NetworkManager.h"
@@ -341,12 +342,12 @@ void MainWindow::initData()
         (void)QFontMetrics(QApplication::font()).height();
     });
     UtilityToolSdkManager *sdk = UtilityToolSdkManager::getInstance();
-    if (!sdk->initSdk()) {
+    // A start that failed or hangs leaves the device lists empty; the detection below then
+    // ends in the no-device box, whose Detect finds the devices of a start that returns late
+    // and whose Close leaves, rather than in a window that stays dimmed for good.
+    if (!sdk->initSdk())
         qDebug() << "SDK Init fail";
-        return;
-    }
 
-    watchHotplug();
     if (activeFirstDevice()) {
         m_ui.bgMask->hide();
     } else {
@@ -367,7 +368,9 @@ void MainWindow::initData()
 
 void MainWindow::watchHotplug()
 {
-    if (m_deviceList || m_hotplugHandle > 0)
+    // Registered with the first detection the SDK can answer; a start that returns late is
+    // watched from the first detection after it.
+    if (m_deviceList || m_hotplugHandle > 0 || !UtilityToolSdkManager::sdkUsable())
         return;
     m_hotplugDebounce = new QTimer(this);
     m_hotplugDebounce->setSingleShot(true);
@@ -421,6 +424,7 @@ void MainWindow::removeDevicePages()
 
 bool MainWindow::activeFirstDevice()
 {
+    watchHotplug();
     removeDevicePages();
     const QMap<QString, CORV_DEVICE_TYPE> devices
         = UtilityToolSdkManager::getInstance()->getDeviceList();
@@ -761,7 +765,10 @@ void MainWindow::showDeviceDeleteTutorial(QString pid)
 void MainWindow::on_btnClose_clicked()
 {
     UtilityToolSdkManager::getInstance()->removeDeviceController();
-    WYBSDK::WybCore::uninit();
+    // A start still running on its helper thread cannot be undone while it runs; the process
+    // is ending anyway.
+    if (SdkStarter::state() != SdkStarter::State::Running)
+        WYBSDK::WybCore::uninit();
     close();
 }
 

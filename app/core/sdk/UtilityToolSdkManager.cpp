@@ -2,6 +2,7 @@
 #include "core/sdk/UtilityToolSdkManager.h"
 
 #include "core/ModelCatalog.h"
+#include "core/sdk/SdkStarter.h"
 
 #include "wybplatform/Delays.h"
 #include "wybsdk/WybCore.h"
@@ -11,11 +12,12 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QEventLoop>
-#include <QThread>
 #include <QTimer>
 
 #include <array>
+#include <chrono>
 #include <exception>
+#include <functional>
 #include <span>
 
 using namespace WYBSDK::Device;
@@ -25,6 +27,12 @@ using namespace WYBSDK::Device::Controller;
 namespace {
 
 constexpr int kSettleMs = 500;
+// How long a start may take before it counts as hung. Not a wait of the device's but a bound on
+// the media framework's own start, so it is not scaled: a first start under a sanitizer on a
+// busy machine rebuilds the plug-in registry for seconds.
+constexpr std::chrono::seconds kStartBound(10);
+// How often the GUI thread looks whether a start that outlasted the settle has returned.
+constexpr int kStartPollMs = 5;
 const QString kStars = QString(46, QLatin1Char('*'));
 const QString kEquals = QString(76, QLatin1Char('='));
 
@@ -125,11 +133,34 @@ void writeDeviceBlock(
     qDebug().noquote() << kStars;
 }
 
+// Every list the bridge reads comes through here: while the SDK is unusable it is empty.
 template <class Device> WYBSDK::WybList<Device> listOf(void (*fill)(WYBSDK::WybList<Device> &))
 {
     WYBSDK::WybList<Device> list;
-    fill(list);
+    if (UtilityToolSdkManager::sdkUsable())
+        fill(list);
     return list;
+}
+
+// Runs the event loop until `deadline` or until `done` answers true, looking every `pollMs`.
+void runEventsUntil(
+    SdkStarter::Clock::time_point deadline, const std::function<bool()> &done, int pollMs)
+{
+    const auto now = SdkStarter::Clock::now();
+    if (now >= deadline || (done && done()))
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(deadline - now),
+        Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    QTimer poll;
+    if (done) {
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (done())
+                loop.quit();
+        });
+        poll.start(pollMs);
+    }
+    loop.exec();
 }
 
 WYBSDK::WybList<WybVideoSourceDevice> videoList()
@@ -202,39 +233,55 @@ UtilityToolSdkManager *UtilityToolSdkManager::getInstance()
     return instance;
 }
 
-bool UtilityToolSdkManager::initSdk()
+int UtilityToolSdkManager::startSdkCore()
 {
-    int result = -1;
-    try {
-        result = WYBSDK::WybCore::init(
-            WYBSDK::Log::WybLogLevel::WARNING, WYBSDK::Log::WybLogType::DELAYED, nullptr);
-    } catch (const std::exception &error) {
-        qWarning() << "SDK start failed:" << error.what();
-        return false;
-    }
+    const int result = WYBSDK::WybCore::init(
+        WYBSDK::Log::WybLogLevel::WARNING, WYBSDK::Log::WybLogType::DELAYED, nullptr);
     if (result != 0)
-        return false;
+        return result;
     // The first device-manager call builds the SDK's device registry: it starts the media
     // framework's device providers, scans them and the serial ports and starts the hot-plug
-    // watch, some tens of milliseconds of work that the first device list waits for. It is
-    // done on a helper thread while the settle time passes instead of after it; the registry
-    // is complete before this returns, as it was when the list's first request built it.
-    QThread *registry = QThread::create(
-        [] { (void)listOf<WybSerialDevice>(&WybDeviceManager::getSerialDeviceList); });
-    registry->setObjectName(QStringLiteral("wyb-registry"));
-    registry->start();
-    // Events are handled as they come for the settle time. A local loop sleeps while none is
-    // pending; processEvents with a time limit returns at once when idle, so a loop of calls
-    // would spin and take the processor from the SDK's own start. The timer runs on a
-    // monotonic clock: a deadline taken from the time of day would pass at once near midnight
-    // or when the clock is set.
-    QEventLoop settle;
-    QTimer::singleShot(
-        wyb::platform::Delays::scaledMs(kSettleMs), Qt::PreciseTimer, &settle, &QEventLoop::quit);
-    settle.exec();
-    registry->wait();
-    delete registry;
-    return true;
+    // watch. Done here, it overlaps the settle time instead of following it.
+    WYBSDK::WybList<WybSerialDevice> serials;
+    WybDeviceManager::getSerialDeviceList(serials);
+    return 0;
+}
+
+void UtilityToolSdkManager::beginSdkStart()
+{
+    SdkStarter::begin(&UtilityToolSdkManager::startSdkCore);
+}
+
+bool UtilityToolSdkManager::sdkUsable()
+{
+    const SdkStarter::State state = SdkStarter::state();
+    // NotStarted: the SDK was started by other means (a tool, a test) or not at all; calls then
+    // behave as the SDK makes them.
+    return state == SdkStarter::State::Started || state == SdkStarter::State::NotStarted;
+}
+
+bool UtilityToolSdkManager::initSdk()
+{
+    beginSdkStart();
+    const SdkStarter::Clock::time_point started = SdkStarter::startedAt();
+    // Events are handled as they come for the settle time, counted from the start's beginning.
+    // A local loop sleeps while none is pending, and its timer runs on a monotonic clock: a
+    // deadline taken from the time of day would pass at once near midnight or when the clock
+    // is set.
+    runEventsUntil(
+        started + wyb::platform::Delays::scaled(std::chrono::milliseconds(kSettleMs)), nullptr, 0);
+    runEventsUntil(
+        started + kStartBound, [] { return SdkStarter::state() != SdkStarter::State::Running; },
+        kStartPollMs);
+    switch (SdkStarter::state()) {
+    case SdkStarter::State::Started:
+        return true;
+    case SdkStarter::State::Running:
+        qWarning() << "SDK start has not returned after" << kStartBound.count() << "s";
+        return false;
+    default:
+        return false;
+    }
 }
 
 QMap<QString, CORV_DEVICE_TYPE> UtilityToolSdkManager::getDeviceList()

@@ -32,9 +32,20 @@ class UtilityToolSdkManager : public QObject
 public:
     static UtilityToolSdkManager *getInstance();
 
-    // Starts the SDK (logging warnings to standard output) and lets the event loop run for
-    // 500 ms so the first scan and its notifications settle. False when the SDK did not start.
+    // Begins the SDK's start (logging warnings to standard output) on a helper thread; does
+    // nothing when it has begun. Thread-safe, and needs no Qt application: `main` calls it first.
+    static void beginSdkStart();
+    // What that helper thread runs: the SDK core's start, then the first device scan. 0 when
+    // the SDK started.
+    static int startSdkCore();
+    // Begins the start when nobody did, and lets the event loop run until 500 ms after the
+    // start began, so the first scan and its notifications settle; then waits, events still
+    // flowing, for a start that takes longer (a first start builds the media framework's
+    // registry). False when the start failed or has not returned within its bound: the SDK is
+    // then unusable and every device list is empty.
     bool initSdk();
+    // False while the SDK's start runs or after it failed: nothing may call into the SDK then.
+    static bool sdkUsable();
 
     // The attached devices the application knows, keyed by the SDK identifier, in key order.
     QMap<QString, CORV_DEVICE_TYPE> getDeviceList();

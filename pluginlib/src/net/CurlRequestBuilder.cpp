@@ -1,13 +1,13 @@
 // libcurl handles: URL, redirects, body collection, headers, form body and stop hook.
 #include "net/CurlRequestBuilder.h"
 
+#include "net/CurlLibrary.h"
 #include "net/NetConsole.h"
 #include "pluginlib/ServiceConfig.h"
 #include "wybplatform/Delays.h"
 
 #include <QString>
 #include <algorithm>
-#include <curl/curl.h>
 #include <mutex>
 
 namespace {
@@ -26,7 +26,7 @@ long lowSpeedSeconds()
 void initialiseCurlOnce()
 {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [] { CurlLibrary::get().global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 size_t writeToReply(char *data, size_t size, size_t count, void *user)
@@ -63,35 +63,36 @@ bool CurlRequestBuilder::urlAllowed(const RequestSetting &setting)
 CURL *CurlRequestBuilder::buildSimpleRequest(const RequestSetting &setting, Reply *reply)
 {
     initialiseCurlOnce();
-    CURL *curl = curl_easy_init();
+    CURL *curl = CurlLibrary::get().easy_init();
     if (!curl)
         return nullptr;
-    curl_easy_setopt(curl, CURLOPT_URL, setting.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    CurlLibrary::get().easy_setopt(curl, CURLOPT_URL, setting.url.c_str());
+    CurlLibrary::get().easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     // Redirects may not leave TLS: an https request only follows https locations.
     const bool plain = setting.url.rfind("http://", 0) == 0;
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, plain ? "http,https" : "https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, plain ? "http,https" : "https");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    CurlLibrary::get().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, plain ? "http,https" : "https");
+    CurlLibrary::get().easy_setopt(
+        curl, CURLOPT_REDIR_PROTOCOLS_STR, plain ? "http,https" : "https");
+    CurlLibrary::get().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     // A server that accepts and never answers must not hold the request, its thread and the
     // next check for ever: bound the connect, and give up on a transfer that moves less than
     // a slow mobile link would for a whole minute.
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytesPerSecond);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, lowSpeedSeconds());
+    CurlLibrary::get().easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    CurlLibrary::get().easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytesPerSecond);
+    CurlLibrary::get().easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, lowSpeedSeconds());
     if (reply) {
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToReply);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, reply);
+        CurlLibrary::get().easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToReply);
+        CurlLibrary::get().easy_setopt(curl, CURLOPT_WRITEDATA, reply);
     } else {
         NetConsole::line("buildSimpleRequest, no reply");
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
+        CurlLibrary::get().easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
     }
     if (!setting.headers.empty()) {
         curl_slist *list = nullptr;
         for (const std::string &header : setting.headers)
-            list = curl_slist_append(list, header.c_str());
-        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
-        curl_easy_setopt(curl, CURLOPT_PRIVATE, list);
+            list = CurlLibrary::get().slist_append(list, header.c_str());
+        CurlLibrary::get().easy_setopt(curl, CURLOPT_HTTPHEADER, list);
+        CurlLibrary::get().easy_setopt(curl, CURLOPT_PRIVATE, list);
     }
     return curl;
 }
@@ -117,9 +118,10 @@ CURL *CurlRequestBuilder::buildSimplePostRequest(const RequestSetting &setting, 
             body += value;
         }
     }
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, body.c_str());
+    CurlLibrary::get().easy_setopt(curl, CURLOPT_POST, 1L);
+    CurlLibrary::get().easy_setopt(
+        curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    CurlLibrary::get().easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, body.c_str());
     return curl;
 }
 
@@ -133,9 +135,9 @@ CURL *CurlRequestBuilder::makeStoppableCURL(CURL *curl, Reply *reply)
         NetConsole::line("makeStoppableCURL, no reply");
         return curl;
     }
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progressOfReply);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, reply);
+    CurlLibrary::get().easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    CurlLibrary::get().easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progressOfReply);
+    CurlLibrary::get().easy_setopt(curl, CURLOPT_XFERINFODATA, reply);
     return curl;
 }
 
@@ -144,7 +146,7 @@ void CurlRequestBuilder::releaseHandle(CURL *curl)
     if (!curl)
         return;
     char *privateData = nullptr;
-    curl_easy_getinfo(curl, CURLINFO_PRIVATE, &privateData);
-    curl_easy_cleanup(curl);
-    curl_slist_free_all(reinterpret_cast<curl_slist *>(privateData));
+    CurlLibrary::get().easy_getinfo(curl, CURLINFO_PRIVATE, &privateData);
+    CurlLibrary::get().easy_cleanup(curl);
+    CurlLibrary::get().slist_free_all(reinterpret_cast<curl_slist *>(privateData));
 }

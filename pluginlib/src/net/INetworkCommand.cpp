@@ -1,7 +1,7 @@
 // Reply creation and outcome storing shared by both commands.
 #include "net/INetworkCommand.h"
 
-#include <curl/curl.h>
+#include "net/CurlLibrary.h"
 
 void INetworkCommand::buildReply(const RequestSetting &setting, const ProgressFunction &progress)
 {
@@ -14,7 +14,8 @@ void INetworkCommand::buildReply(const RequestSetting &setting, const ProgressFu
 void INetworkCommand::storeOutcome(Reply &target, void *curl, int result)
 {
     long status = -1;
-    if (curl_easy_getinfo(static_cast<CURL *>(curl), CURLINFO_RESPONSE_CODE, &status) != CURLE_OK)
+    if (CurlLibrary::get().easy_getinfo(static_cast<CURL *>(curl), CURLINFO_RESPONSE_CODE, &status)
+        != CURLE_OK)
         status = -1;
     target.httpCode = status;
     if (target.handler) {

@@ -1,12 +1,12 @@
 // Asynchronous GET and POST: task thread for the transfer, checking thread for the callback.
 #include "net/NetworkAsyncCommand.h"
 
+#include "net/CurlLibrary.h"
 #include "net/CurlRequestBuilder.h"
 #include "net/NetConsole.h"
 #include "wybplatform/Delays.h"
 
 #include <chrono>
-#include <curl/curl.h>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -90,7 +90,7 @@ void NetworkAsyncCommand::runTask(const RequestSetting &setting, const ProgressF
         if (!isPost)
             CurlRequestBuilder::makeStoppableCURL(curl, reply.get());
     }
-    const CURLcode result = curl_easy_perform(curl);
+    const CURLcode result = CurlLibrary::get().easy_perform(curl);
     if (!isPost)
         NetConsole::line("NetworkAyncCommand get, curl_easy_perform done");
     {

@@ -1,10 +1,9 @@
 // Blocking GET and POST.
 #include "net/NetworkSyncCommand.h"
 
+#include "net/CurlLibrary.h"
 #include "net/CurlRequestBuilder.h"
 #include "net/NetConsole.h"
-
-#include <curl/curl.h>
 
 void NetworkSyncCommand::get(const RequestSetting &setting, const ProgressFunction &,
                              const ReplyCallback &)
@@ -31,7 +30,7 @@ void NetworkSyncCommand::perform(const RequestSetting &setting, bool isPost)
                         : CurlRequestBuilder::buildSimpleRequest(setting, reply.get());
     if (!curl)
         return;
-    const CURLcode result = curl_easy_perform(curl);
+    const CURLcode result = CurlLibrary::get().easy_perform(curl);
     if (reply)
         storeOutcome(*reply, curl, result);
     CurlRequestBuilder::releaseHandle(curl);

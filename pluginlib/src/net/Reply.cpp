@@ -1,10 +1,9 @@
 // Reply construction and the transfer error texts.
 #include "net/Reply.h"
 
+#include "net/CurlLibrary.h"
 #include "net/FileHandler.h"
 #include "net/StringHandler.h"
-
-#include <curl/curl.h>
 
 Reply::Reply(const RequestSetting &requestSetting, ErrorTextFunction errorTextFunction)
     : setting(requestSetting), errorText(std::move(errorTextFunction))
@@ -21,5 +20,5 @@ const char *curlErrorText(int code)
         return "CURL not performed finished";
     if (code == 0)
         return "No error";
-    return curl_easy_strerror(static_cast<CURLcode>(code));
+    return CurlLibrary::get().easy_strerror(static_cast<CURLcode>(code));
 }

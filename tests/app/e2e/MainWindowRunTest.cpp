@@ -8,11 +8,13 @@
 #include "core/devicelist/WidgetDeviceList.h"
 #include "core/mainwindow/ApplicationEntry.h"
 #include "core/mainwindow/MainWindow.h"
+#include "core/sdk/SdkStarter.h"
 #include "core/sdk/UtilityToolSdkManager.h"
 #include "core/settings/CommonSettingManager.h"
 
 #include "sim/SimScenario.h"
 #include "sim/SimUsbBus.h"
+#include "wybplatform/Delays.h"
 #include "wybplatform/NamedLock.h"
 
 #include <QApplication>
@@ -30,7 +32,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
+#include <optional>
+#include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -172,6 +178,25 @@ private:
     QTimer m_timer;
 };
 
+// Notes when the main window, or anything in it, is first shown or painted: nothing can be
+// painted before that.
+class FirstShowClock : public QObject
+{
+public:
+    FirstShowClock() { qApp->installEventFilter(this); }
+    std::optional<SdkStarter::Clock::time_point> firstShown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool shows = event->type() == QEvent::Show || event->type() == QEvent::Paint;
+        if (!firstShown && shows && watched->isWidgetType()
+            && qobject_cast<MainWindow *>(static_cast<QWidget *>(watched)->window()))
+            firstShown = SdkStarter::Clock::now();
+        return false;
+    }
+};
+
 TEST(MainWindowRunTest, AllModelsPageSetsHotplugAndExit)
 {
     if (!e2e::inOwnProcess()) {
@@ -285,6 +310,28 @@ TEST(MainWindowRunTest, AllModelsFollowsHotplug)
     EXPECT_EQ(code, 0);
 }
 
+// Runs the application with nothing to detect: the window shows dimmed, `check` looks at it, the
+// no-device box opens and its Close ends the run with 0, the window going without anyone touching
+// it.
+void runToTheNoDeviceBoxAndClose(const std::function<void(MainWindow *)> &check)
+{
+    bool boxSeen = false;
+    const ModalWatcher closer([&](QWidget *modal) {
+        if (isA(modal, "DlgNoDeviceMessageBox")) {
+            boxSeen = true;
+            modal->close();
+        }
+    });
+    const int code = runApplication([&](MainWindow *window) {
+        EXPECT_FALSE(window->findChild<QLabel *>(QStringLiteral("bgMask"))->isHidden());
+        check(window);
+        const QPointer<MainWindow> guard(window);
+        ASSERT_TRUE(waitFor([&] { return guard.isNull() || !guard->isVisible(); }));
+    });
+    EXPECT_TRUE(boxSeen);
+    EXPECT_EQ(code, 0);
+}
+
 // The no-device box: a run with nothing attached, and one where a device turns up while it is
 // open (the box closes itself and the application goes on).
 class NoDeviceTest : public ::testing::Test
@@ -313,22 +360,7 @@ TEST_F(NoDeviceTest, CloseEndsTheApplicationWithZero)
         return;
     }
     markNoticesShown();
-    bool boxSeen = false;
-    const ModalWatcher closer([&](QWidget *modal) {
-        if (isA(modal, "DlgNoDeviceMessageBox")) {
-            boxSeen = true;
-            modal->close();
-        }
-    });
-    const int code = runApplication([&](MainWindow *window) {
-        EXPECT_FALSE(window->findChild<QLabel *>(QStringLiteral("bgMask"))->isHidden());
-        EXPECT_TRUE(showsPictures(window));
-        const QPointer<MainWindow> guard(window);
-        // Close means quit: the window goes without anyone touching it.
-        ASSERT_TRUE(waitFor([&] { return guard.isNull() || !guard->isVisible(); }));
-    });
-    EXPECT_TRUE(boxSeen);
-    EXPECT_EQ(code, 0);
+    runToTheNoDeviceBoxAndClose([](MainWindow *window) { EXPECT_TRUE(showsPictures(window)); });
 }
 
 TEST_F(NoDeviceTest, DeviceArrivingClosesTheBoxAndTheRunGoesOn)
@@ -368,6 +400,70 @@ TEST_F(NoDeviceTest, DeviceArrivingClosesTheBoxAndTheRunGoesOn)
     });
     EXPECT_EQ(code, 0);
 }
+
+// A start that outlasts the settle (a first start rebuilding the media framework's registry) is
+// waited for: the window shows only after it returned, already with the first device.
+TEST(MainWindowRunTest, WindowWaitsForASlowStart)
+{
+    if (!e2e::inOwnProcess()) {
+        const QTemporaryDir dir;
+        e2e::runInOwnProcess(scenarioEnvironment(oneDeviceScenario(dir)));
+        return;
+    }
+    markNoticesShown();
+    static constexpr std::chrono::milliseconds kSlow(300);
+    SdkStarter::begin([] {
+        std::this_thread::sleep_for(kSlow);
+        return UtilityToolSdkManager::startSdkCore();
+    });
+    FirstShowClock clock;
+    const int code = runApplication([&](MainWindow *window) {
+        EXPECT_TRUE(showsFirstDevice(window));
+        EXPECT_TRUE(window->findChild<QLabel *>(QStringLiteral("bgMask"))->isHidden());
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_TRUE(clock.firstShown.has_value());
+    EXPECT_GE(*clock.firstShown - SdkStarter::startedAt(), kSlow);
+}
+
+// A start of the SDK that fails or never returns still ends in the no-device box, whose Close
+// ends the application as usual.
+struct StartFault
+{
+    const char *name;
+    int (*start)();
+};
+
+class SdkStartFaultTest : public ::testing::TestWithParam<StartFault>
+{
+};
+
+TEST_P(SdkStartFaultTest, EndsInTheNoDeviceBox)
+{
+    if (!e2e::inOwnProcess()) {
+        e2e::runInOwnProcess(scenarioEnvironment(sourcePath("tools/scenarios/all-models.json")));
+        return;
+    }
+    markNoticesShown();
+    SdkStarter::begin(GetParam().start);
+    FirstShowClock clock;
+    runToTheNoDeviceBoxAndClose([](MainWindow *) {
+        EXPECT_TRUE(UtilityToolSdkManager::getInstance()->getDeviceList().isEmpty());
+    });
+    ASSERT_TRUE(clock.firstShown.has_value());
+    EXPECT_GE(*clock.firstShown - SdkStarter::startedAt(),
+        wyb::platform::Delays::scaled(std::chrono::milliseconds(500)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SdkStartFaultTest,
+    ::testing::Values(StartFault { "Hangs",
+                          [] {
+                              std::this_thread::sleep_for(std::chrono::hours(1));
+                              return 0;
+                          } },
+        StartFault { "Throws", []() -> int { throw std::runtime_error("no thread"); } },
+        StartFault { "ReturnsAnError", [] { return -1; } }),
+    [](const ::testing::TestParamInfo<StartFault> &info) { return std::string(info.param.name); });
 
 TEST(MainWindowRunTest, SecondCopyWarnsAndEndsWithOne)
 {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -55,6 +57,28 @@ std::string readFile(const std::string &path)
     std::stringstream buffer;
     buffer << in.rdbuf();
     return buffer.str();
+}
+
+// Context switches of this process's thread named `name` so far; -1 when there is none.
+long contextSwitchesOf(const QString &name)
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name.toUtf8())
+            continue;
+        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        long switches = 0;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (!line.contains("ctxt_switches:"))
+                continue;
+            switches += line.mid(line.indexOf(':') + 1).trimmed().toLong();
+        }
+        return switches;
+    }
+    return -1;
 }
 
 } // namespace
@@ -199,6 +223,51 @@ TEST_F(LoggerTest, DelayedModeWritesWithoutStop)
     for (int i = 0; i < 500 && lines().empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_EQ(lines().size(), 1u);
+}
+
+TEST_F(LoggerTest, DelayedRecordsReachOutputWithoutStop)
+{
+    wyb::platform::Delays::setScale(0.01);
+    const auto waitForLines = [this](std::size_t count) {
+        for (int i = 0; i < 500 && lines().size() < count; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return lines().size();
+    };
+    // Queued at once after start, most likely before the writer thread first waits: no
+    // notification reaches a thread that is not waiting yet, and the record must not be
+    // left behind.
+    Logger::start(WybLogLevel::DEBUG, WybLogType::DELAYED, "");
+    WYB_LOG_INFO("before the writer waits");
+    ASSERT_EQ(waitForLines(1), 1u);
+
+    // Queued while the writer sleeps with nothing pending, then a second batch after that.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    WYB_LOG_INFO("into an idle writer");
+    WYB_LOG_INFO("same batch");
+    ASSERT_EQ(waitForLines(3), 3u);
+    WYB_LOG_INFO("next batch");
+    ASSERT_EQ(waitForLines(4), 4u);
+    const auto out = lines();
+    EXPECT_NE(out[0].find("before the writer waits"), std::string::npos);
+    EXPECT_NE(out[3].find("next batch"), std::string::npos);
+}
+
+TEST_F(LoggerTest, IdleWriterDoesNotWakeUp)
+{
+    wyb::platform::Delays::setScale(0.01); // a 2 ms writing interval
+    Logger::start(WybLogLevel::DEBUG, WybLogType::DELAYED, "");
+    WYB_LOG_INFO("one record, then silence");
+    for (int i = 0; i < 500 && lines().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(lines().size(), 1u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+
+    const long before = contextSwitchesOf(QStringLiteral("wyb-logwriter"));
+    ASSERT_GE(before, 0) << "no writer thread";
+    // Fifty writing intervals pass with nothing logged.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const long after = contextSwitchesOf(QStringLiteral("wyb-logwriter"));
+    EXPECT_LE(after - before, 1);
 }
 
 TEST_F(LoggerTest, StopWithoutWaitDropsQueuedRecords)
