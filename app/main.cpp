@@ -1,6 +1,6 @@
 // Tavrin application entry: the arguments go to Qt and nowhere else.
-#include "core/mainwindow/ApplicationEntry.h"
-#include "core/sdk/UtilityToolSdkManager.h"
+#include "services/sdk/UtilityToolSdkManager.h"
+#include "shell/mainwindow/ApplicationEntry.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
 // Debug-log recording control; thread-bound.
 #include "DebugRecordingControl.h"
 
-#include "core/analytics/DelegateGoogleAnalyticsV4.h"
-#include "core/settings/CommonSettingManager.h"
+#include "debuglog/DlgReportLog.h"
 #include "dialogs/DlgDebugMessageBox.h"
 #include "dialogs/DlgTipMessageBox.h"
-#include "support/DlgReportLog.h"
+#include "services/analytics/DelegateGoogleAnalyticsV4.h"
+#include "services/settings/CommonSettingManager.h"
 
 #include "wybplatform/Delays.h"
 #include "wybplatform/Platform.h"

@@ -2,7 +2,7 @@
 // the notices to the main window and the recorder of the card's serial debug port(s).
 #pragma once
 
-#include "core/CommonDefine.h"
+#include "catalog/CommonDefine.h"
 #include "debuglog/DebugPortRecorder.h"
 #include "dialogs/DlgDebugMessageBox.h"
 

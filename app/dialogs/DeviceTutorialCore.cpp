@@ -1,9 +1,9 @@
 // The frame of the device tutorials.
 #include "dialogs/DeviceTutorialCore.h"
-#include "core/AccessibleNames.h"
+#include "ui/AccessibleNames.h"
 
-#include "core/settings/CommonSettingManager.h"
 #include "dialogs/BoxRows.h"
+#include "services/settings/CommonSettingManager.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The maker's web pages opened by the dialogs.
 #include "dialogs/DialogLinks.h"
 
-#include "core/settings/ServiceSettings.h"
+#include "services/settings/ServiceSettings.h"
 #include "wybplatform/Platform.h"
 #include "wybplatform/UrlOpener.h"
 

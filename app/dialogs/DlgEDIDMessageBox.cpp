@@ -1,8 +1,8 @@
 // The EDID dialogs' box.
 #include "dialogs/DlgEDIDMessageBox.h"
 
-#include "core/settings/CommonSettingManager.h"
 #include "dialogs/BoxRows.h"
+#include "services/settings/CommonSettingManager.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The HDCP help popup.
 #include "dialogs/DlgHdcpInfo.h"
-#include "core/AccessibleNames.h"
+#include "ui/AccessibleNames.h"
 
 #include "dialogs/InfoPopupStyle.h"
 

@@ -1,6 +1,6 @@
 // The multi-device notice.
 #include "dialogs/DlgMultiDeviceMessageBox.h"
-#include "core/AccessibleNames.h"
+#include "ui/AccessibleNames.h"
 
 #include "dialogs/BoxRows.h"
 

@@ -1,9 +1,9 @@
 // The welcome and usage-data consent box.
 #include "dialogs/DlgUEImproveMessageBox.h"
 
-#include "core/settings/CommonSettingManager.h"
-#include "core/web/NetworkManager.h"
 #include "dialogs/BoxRows.h"
+#include "services/settings/CommonSettingManager.h"
+#include "services/web/NetworkManager.h"
 
 #include <QCheckBox>
 #include <QEvent>

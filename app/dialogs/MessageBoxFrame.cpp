@@ -1,6 +1,6 @@
 // The message-box frame shared by the application's small boxes.
 #include "dialogs/MessageBoxFrame.h"
-#include "core/AccessibleNames.h"
+#include "ui/AccessibleNames.h"
 
 #include "ui/FormKit.h"
 

@@ -1,10 +1,10 @@
 // The feedback form, its diagnostics and its post.
 #include "support/DlgFeedback.h"
-#include "core/AccessibleNames.h"
+#include "ui/AccessibleNames.h"
 
-#include "core/settings/ServiceSettings.h"
 #include "debuglog/LogRecorder.h"
 #include "dialogs/DlgFeedbackMessageBox.h"
+#include "services/settings/ServiceSettings.h"
 #include "support/ZipThread.h"
 #include "update/DialogFrame.h"
 #include "update/UpdateStyle.h"

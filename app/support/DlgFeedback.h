@@ -2,7 +2,7 @@
 // a diagnostic archive, posted to the maker's support service.
 #pragma once
 
-#include "core/sysinfo/CollectSystemInfo.h"
+#include "services/sysinfo/CollectSystemInfo.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,8 +1,8 @@
 // The download dialog: progress, retry, and handing the finished file to the user.
 #include "update/DlgDownloadMessageBox.h"
 
-#include "core/analytics/DelegateGoogleAnalyticsV4.h"
-#include "core/mainwindow/SystemCountryCode.h"
+#include "services/analytics/DelegateGoogleAnalyticsV4.h"
+#include "services/sysinfo/SystemCountryCode.h"
 #include "ui/Palette.h"
 #include "update/DialogFrame.h"
 #include "update/DownloadManager.h"

@@ -1,8 +1,8 @@
 // Installer download into "<name>.part", renamed when complete.
 #include "update/DownloadManager.h"
 
-#include "core/settings/ServiceSettings.h"
 #include "pluginlib/ServiceConfig.h"
+#include "services/settings/ServiceSettings.h"
 #include "wybplatform/Delays.h"
 
 #include <QDebug>

@@ -1,9 +1,9 @@
 // Queries of the software-information service and the choice of the newest release.
 #include "update/SoftwareInfoApi.h"
 
-#include "core/mainwindow/SystemCountryCode.h"
-#include "core/settings/CommonSettingManager.h"
 #include "pluginlib/ServiceConfig.h"
+#include "services/settings/CommonSettingManager.h"
+#include "services/sysinfo/SystemCountryCode.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
 // The shared update check: network probe, query, marker, and the dialog chain.
 #include "update/UpdateCheckFlow.h"
 
-#include "core/analytics/DelegateGoogleAnalyticsV4.h"
-#include "core/web/NetworkManager.h"
 #include "dialogs/DlgNetworkMessageBox.h"
+#include "services/analytics/DelegateGoogleAnalyticsV4.h"
+#include "services/web/NetworkManager.h"
 #include "update/DlgDownloadMessageBox.h"
 #include "update/DlgNewVersionMessageBox.h"
 #include "update/SoftwareInfoApi.h"

@@ -1,12 +1,12 @@
 // The update panel: installed versions, the silent check and the user's checks per product.
 #include "update/WidgetSoftwareUpgrade.h"
-#include "core/AccessibleNames.h"
+#include "ui/AccessibleNames.h"
 
-#include "core/mainwindow/SystemCountryCode.h"
-#include "core/settings/CommonSettingManager.h"
 #include "pluginlib/AssetManager.h"
 #include "pluginlib/ModuleInfoApi.h"
 #include "pluginlib/SoftwareInfoPrivate.h"
+#include "services/settings/CommonSettingManager.h"
+#include "services/sysinfo/SystemCountryCode.h"
 #include "update/UpdateCheckFlow.h"
 
 #include <QCoreApplication>

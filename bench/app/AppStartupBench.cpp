@@ -20,10 +20,10 @@
 // page's device-state poll (3500 ms: its timer and the worker thread it starts each tick) and
 // the analytics send timer (1500 ms while events wait). The SDK logger's writer is not one of
 // them: it wakes only when something was logged.
-#include "core/mainwindow/ApplicationEntry.h"
-#include "core/mainwindow/MainWindow.h"
-#include "core/sdk/UtilityToolSdkManager.h"
-#include "core/settings/CommonSettingManager.h"
+#include "services/sdk/UtilityToolSdkManager.h"
+#include "services/settings/CommonSettingManager.h"
+#include "shell/mainwindow/ApplicationEntry.h"
+#include "shell/mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>

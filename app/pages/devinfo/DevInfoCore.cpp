@@ -1,9 +1,6 @@
 // The information page core of the USB capture cards.
 #include "pages/devinfo/DevInfoCore.h"
 
-#include "core/AccessibleNames.h"
-#include "core/sdk/DeviceStateWorker.h"
-#include "core/sdk/UtilityToolSdkManager.h"
 #include "pages/devinfo/sections/AudioChannelsSection.h"
 #include "pages/devinfo/sections/DevInfoStyle.h"
 #include "pages/devinfo/sections/HdcpSection.h"
@@ -14,6 +11,9 @@
 #include "pages/devinfo/sections/QualitySection.h"
 #include "pages/devinfo/sections/UsbSpeedSection.h"
 #include "pages/devinfo/sections/VrrSection.h"
+#include "services/sdk/DeviceStateWorker.h"
+#include "services/sdk/UtilityToolSdkManager.h"
+#include "ui/AccessibleNames.h"
 #include "ui/FormKit.h"
 #include "ui/Palette.h"
 

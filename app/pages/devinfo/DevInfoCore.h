@@ -4,8 +4,8 @@
 // widgets, slots and device calls. Each model's page is a thin subclass naming its row.
 #pragma once
 
-#include "core/CommonDefine.h"
-#include "core/DevicePage.h"
+#include "catalog/CommonDefine.h"
+#include "catalog/DevicePage.h"
 #include "pages/devinfo/DevInfoRow.h"
 #include "pages/devinfo/sections/DevInfoContext.h"
 #include "pages/devinfo/sections/DevInfoHost.h"

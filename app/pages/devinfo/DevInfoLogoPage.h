@@ -19,7 +19,7 @@
 // list finds an existing page among the container's children by that class.
 #pragma once
 
-#include "core/DevicePage.h"
+#include "catalog/DevicePage.h"
 
 class QLabel;
 

@@ -1,7 +1,7 @@
 // The Belorn information page: the core with the Belorn row.
 #include "pages/devinfo/WidgetBelornDevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The BelornG2 information page: the core with the BelornG2 row.
 #include "pages/devinfo/WidgetBelornG2DevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

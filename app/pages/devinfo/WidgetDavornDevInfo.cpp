@@ -1,7 +1,7 @@
 // The Davorn information page: the logo page under the Davorn's name.
 #include "pages/devinfo/WidgetDavornDevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetDavornDevInfo::WidgetDavornDevInfo(QWidget *parent)
     : DevInfoLogoPage(parent)

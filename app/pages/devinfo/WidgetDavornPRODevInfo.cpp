@@ -1,7 +1,7 @@
 // The DavornPRO information page: the core with the DavornPRO row.
 #include "pages/devinfo/WidgetDavornPRODevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

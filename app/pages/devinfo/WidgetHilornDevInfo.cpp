@@ -1,7 +1,7 @@
 // The Hilorn information page: the core with the Hilorn row.
 #include "pages/devinfo/WidgetHilornDevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

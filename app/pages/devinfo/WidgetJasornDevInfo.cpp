@@ -1,7 +1,7 @@
 // The Jasorn information page: the core with the Jasorn row.
 #include "pages/devinfo/WidgetJasornDevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

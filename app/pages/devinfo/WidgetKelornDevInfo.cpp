@@ -1,7 +1,7 @@
 // The Kelorn information page: the core with the Kelorn row.
 #include "pages/devinfo/WidgetKelornDevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The KelornV2 information page: the core with the KelornV2 row.
 #include "pages/devinfo/WidgetKelornV2DevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

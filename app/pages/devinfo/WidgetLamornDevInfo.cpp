@@ -1,7 +1,7 @@
 // The Lamorn information page: the core with the Lamorn row.
 #include "pages/devinfo/WidgetLamornDevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Lodask information page: the core with the Lodask row.
 #include "pages/devinfo/WidgetLodaskDevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The LodaskG2 information page: the core with the LodaskG2 row.
 #include "pages/devinfo/WidgetLodaskG2DevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

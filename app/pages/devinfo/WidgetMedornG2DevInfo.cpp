@@ -1,7 +1,7 @@
 // The MedornG2 information page: the core with the MedornG2 row.
 #include "pages/devinfo/WidgetMedornG2DevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

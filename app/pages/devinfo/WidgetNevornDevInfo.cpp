@@ -1,7 +1,7 @@
 // The Nevorn information page: the core with the Nevorn row.
 #include "pages/devinfo/WidgetNevornDevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

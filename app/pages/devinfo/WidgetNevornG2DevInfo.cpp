@@ -1,7 +1,7 @@
 // The NevornG2 information page: the core with the NevornG2 row.
 #include "pages/devinfo/WidgetNevornG2DevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

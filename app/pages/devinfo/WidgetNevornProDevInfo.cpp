@@ -1,7 +1,7 @@
 // The NevornPro information page: the core with the NevornPro row.
 #include "pages/devinfo/WidgetNevornProDevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

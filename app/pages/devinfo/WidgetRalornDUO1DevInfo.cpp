@@ -1,7 +1,7 @@
 // The RalornDUO1 information page: the core with the RalornDUO1 row.
 #include "pages/devinfo/WidgetRalornDUO1DevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

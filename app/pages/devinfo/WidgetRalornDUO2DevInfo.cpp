@@ -1,7 +1,7 @@
 // The RalornDUO2 information page: the core with the RalornDUO2 row.
 #include "pages/devinfo/WidgetRalornDUO2DevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Sitorn information page: the core with the Sitorn row.
 #include "pages/devinfo/WidgetSitornDevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Tevorn information page: the core with the Tevorn row.
 #include "pages/devinfo/WidgetTevornDevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

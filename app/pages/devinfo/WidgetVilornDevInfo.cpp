@@ -1,7 +1,7 @@
 // The Vilorn information page: the core with the Vilorn row.
 #include "pages/devinfo/WidgetVilornDevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Yadorn information page: the core with the Yadorn row.
 #include "pages/devinfo/WidgetYadornDevInfo.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The multi-port card's bandwidth test page.
 #include "pages/devinfo/WidgetYadornPerformanceTest.h"
-#include "core/AccessibleNames.h"
+#include "ui/AccessibleNames.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 #include "ui/FormKit.h"
 #include "ui/Palette.h"
 

@@ -2,7 +2,7 @@
 // card's page bar keeps the button that would show it hidden.
 #pragma once
 
-#include "core/DevicePage.h"
+#include "catalog/DevicePage.h"
 
 #include <QList>
 #include <QString>

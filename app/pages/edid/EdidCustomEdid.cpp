@@ -2,10 +2,10 @@
 // found by a detection run that forces each candidate and keeps those the source locks onto.
 #include "pages/edid/EdidDialogCore.h"
 
-#include "core/analytics/AnalyticsNames.h"
-#include "core/analytics/DelegateGoogleAnalyticsV4.h"
-#include "core/settings/CommonSettingManager.h"
 #include "dialogs/DlgCustomEDIDMessageBox.h"
+#include "services/analytics/AnalyticsNames.h"
+#include "services/analytics/DelegateGoogleAnalyticsV4.h"
+#include "services/settings/CommonSettingManager.h"
 #include "wybplatform/Delays.h"
 #include "wybplatform/Paths.h"
 

@@ -1,6 +1,6 @@
 #include "pages/edid/EdidDialogClasses.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 // Defines the class and registers it as its model's EDID dialog.
 #define TAVRIN_EDID_DIALOG_IMPL(Name, type)                                                        \

@@ -1,14 +1,14 @@
 #include "pages/edid/EdidDialogCore.h"
 
-#include "core/analytics/AnalyticsNames.h"
-#include "core/analytics/DelegateGoogleAnalyticsV4.h"
-#include "core/sdk/UtilityToolSdkManager.h"
-#include "core/settings/CommonSettingManager.h"
 #include "dialogs/DlgCustomEDIDMessageBox.h"
 #include "dialogs/DlgEDIDMessageBox.h"
 #include "dialogs/DlgHdmiInfo.h"
 #include "dialogs/DlgTipMessageBox.h"
 #include "dialogs/DlgWaitingMessageBox.h"
+#include "services/analytics/AnalyticsNames.h"
+#include "services/analytics/DelegateGoogleAnalyticsV4.h"
+#include "services/sdk/UtilityToolSdkManager.h"
+#include "services/settings/CommonSettingManager.h"
 #include "wybplatform/Delays.h"
 #include "wybplatform/Paths.h"
 

@@ -2,7 +2,7 @@
 // here beside the classes of the common core.
 #include "pages/edid/EdidDialogs.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 #include "pages/edid/EdidGatedDialogs.h"
 
 #include <QDialog>

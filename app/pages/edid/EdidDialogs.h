@@ -1,7 +1,7 @@
 // Entry point through which a settings page opens its model's EDID dialog.
 #pragma once
 
-#include "core/CommonDefine.h"
+#include "catalog/CommonDefine.h"
 
 #include <QString>
 

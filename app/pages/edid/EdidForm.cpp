@@ -1,5 +1,5 @@
 #include "pages/edid/EdidForm.h"
-#include "core/AccessibleNames.h"
+#include "ui/AccessibleNames.h"
 
 #include "ui/FormKit.h"
 #include "ui/Palette.h"

@@ -1,10 +1,10 @@
 #include "pages/edid/EdidGatedDialogs.h"
 
-#include "core/sdk/UtilityToolSdkManager.h"
-#include "core/sdk/VersionNumber.h"
 #include "dialogs/DlgDebugMessageBox.h"
 #include "dialogs/DlgTipMessageBox.h"
 #include "pages/edid/EdidForm.h"
+#include "services/sdk/UtilityToolSdkManager.h"
+#include "services/sdk/VersionNumber.h"
 #include "ui/FormKit.h"
 #include "ui/Palette.h"
 #include "wybplatform/Delays.h"

@@ -1,13 +1,13 @@
 #include "LightingCore.h"
-#include "core/AccessibleNames.h"
+#include "ui/AccessibleNames.h"
 
 #include "NevornG2RgbThread.h"
 
-#include "core/ChosenButton.h"
-#include "core/analytics/AnalyticsNames.h"
-#include "core/analytics/DelegateGoogleAnalyticsV4.h"
-#include "core/sdk/UtilityToolSdkManager.h"
-#include "core/settings/CommonSettingManager.h"
+#include "services/analytics/AnalyticsNames.h"
+#include "services/analytics/DelegateGoogleAnalyticsV4.h"
+#include "services/sdk/UtilityToolSdkManager.h"
+#include "services/settings/CommonSettingManager.h"
+#include "ui/ChosenButton.h"
 
 #include <wybplatform/Delays.h>
 

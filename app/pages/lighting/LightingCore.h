@@ -7,8 +7,8 @@
 #include "LightingGeneration.h"
 #include "LightingRecord.h"
 
-#include "core/CommonDefine.h"
-#include "core/DevicePage.h"
+#include "catalog/CommonDefine.h"
+#include "catalog/DevicePage.h"
 #include "wybsdk/WybWYBDeviceController.h"
 
 #include <array>

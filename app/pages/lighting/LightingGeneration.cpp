@@ -1,6 +1,6 @@
 #include "LightingGeneration.h"
 
-#include "core/CommonDefine.h"
+#include "catalog/CommonDefine.h"
 
 namespace lighting {
 

@@ -1,6 +1,6 @@
 #include "WidgetNevornG2Rgb.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetNevornG2Rgb::WidgetNevornG2Rgb(QWidget *parent, QString deviceKey)
     : LightingCore(parent, std::move(deviceKey), lighting::nevornG2Generation())

@@ -1,6 +1,6 @@
 #include "WidgetRalornDUO1Rgb.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetRalornDUO1Rgb::WidgetRalornDUO1Rgb(QWidget *parent, QString deviceKey)
     : LightingCore(parent, std::move(deviceKey), lighting::ralornDuo1Generation())

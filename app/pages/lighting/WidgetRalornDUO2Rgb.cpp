@@ -1,6 +1,6 @@
 #include "WidgetRalornDUO2Rgb.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetRalornDUO2Rgb::WidgetRalornDUO2Rgb(QWidget *parent, QString deviceKey)
     : LightingCore(parent, std::move(deviceKey), lighting::ralornDuo2Generation())

@@ -1,6 +1,6 @@
 #include "WidgetTevornRgb.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetTevornRgb::WidgetTevornRgb(QWidget *parent, QString deviceKey)
     : LightingCore(parent, std::move(deviceKey), lighting::tevornGeneration())

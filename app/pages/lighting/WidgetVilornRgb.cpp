@@ -1,6 +1,6 @@
 #include "WidgetVilornRgb.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetVilornRgb::WidgetVilornRgb(QWidget *parent, QString deviceKey)
     : LightingCore(parent, std::move(deviceKey), lighting::vilornGeneration())

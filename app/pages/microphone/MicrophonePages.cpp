@@ -1,7 +1,7 @@
 // The three microphone pages and their registration with the page factory.
 #include "pages/microphone/MicrophonePages.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetVarondDevInfo::WidgetVarondDevInfo(QWidget *parent)
     : DevInfoLogoPage(parent)

@@ -31,8 +31,8 @@
 //      and reach the frame through the protected accessors.
 #pragma once
 
-#include "core/CommonDefine.h"
-#include "core/DevicePage.h"
+#include "catalog/CommonDefine.h"
+#include "catalog/DevicePage.h"
 #include "pages/settings/SettingsRow.h"
 
 #include "wybsdk/WybWYBDeviceController.h"

@@ -1,7 +1,7 @@
 // What varies between the models' settings pages: one row per model, plain data.
 #pragma once
 
-#include "core/CommonDefine.h"
+#include "catalog/CommonDefine.h"
 #include "update/SoftwareInfoApi.h"
 
 // Where the sections of a page's form sit (pixels in the scroll content) and how the complete

@@ -1,7 +1,7 @@
 // The Belorn settings page: the settings core with the Belorn row.
 #include "pages/settings/WidgetBelornSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

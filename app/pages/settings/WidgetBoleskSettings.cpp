@@ -1,7 +1,7 @@
 // The Bolesk settings page: the settings core with the Bolesk row.
 #include "pages/settings/WidgetBoleskSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The DarreskL settings page: the settings core with the DarreskL row.
 #include "pages/settings/WidgetDarreskLSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The DarreskR settings page: the settings core with the DarreskR row.
 #include "pages/settings/WidgetDarreskRSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

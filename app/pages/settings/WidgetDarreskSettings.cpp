@@ -1,7 +1,7 @@
 // The Darresk settings page: the settings core with the Darresk row.
 #include "pages/settings/WidgetDarreskSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The DavornPRO settings page: the settings core with the DavornPRO row.
 #include "pages/settings/WidgetDavornPROSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Davorn settings page: the settings core with the Davorn row.
 #include "pages/settings/WidgetDavornSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Fenesk settings page: the settings core with the Fenesk row.
 #include "pages/settings/WidgetFeneskSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Hilorn settings page: the settings core with the Hilorn row.
 #include "pages/settings/WidgetHilornSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

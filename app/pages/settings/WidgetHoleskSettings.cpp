@@ -1,7 +1,7 @@
 // The Holesk settings page: the settings core with the Holesk row.
 #include "pages/settings/WidgetHoleskSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Lodask settings page: the settings core with the Lodask row.
 #include "pages/settings/WidgetLodaskSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

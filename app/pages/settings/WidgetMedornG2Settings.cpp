@@ -1,7 +1,7 @@
 // The MedornG2 settings page: the settings core with the MedornG2 row.
 #include "pages/settings/WidgetMedornG2Settings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Mirresk settings page: the settings core with the Mirresk row.
 #include "pages/settings/WidgetMirreskSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Nevorn settings page: the settings core with the Nevorn row.
 #include "pages/settings/WidgetNevornSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Tisond settings page: the settings core with the Tisond row.
 #include "pages/settings/WidgetTisondSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The VarondG2 settings page: the settings core with the VarondG2 row.
 #include "pages/settings/WidgetVarondG2Settings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Varond settings page: the settings core with the Varond row.
 #include "pages/settings/WidgetVarondSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

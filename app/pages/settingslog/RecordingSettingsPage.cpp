@@ -1,8 +1,8 @@
 // Recording and PCIe settings pages on the settings core; thread-bound.
 #include "pages/settingslog/RecordingSettingsPage.h"
 
-#include "core/sdk/UtilityToolSdkManager.h"
 #include "dialogs/DlgPCIeDetails.h"
+#include "services/sdk/UtilityToolSdkManager.h"
 #include "ui/FormKit.h"
 #include "ui/Palette.h"
 

@@ -1,7 +1,7 @@
 // The BelornG2 settings page: the settings core with the BelornG2 row.
 #include "pages/settingslog/WidgetBelornG2Settings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Jasorn settings page: the settings core with the Jasorn row.
 #include "pages/settingslog/WidgetJasornSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Kelorn settings page: the settings core with the Kelorn row.
 #include "pages/settingslog/WidgetKelornSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The KelornV2 settings page: the settings core with the KelornV2 row.
 #include "pages/settingslog/WidgetKelornV2Settings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

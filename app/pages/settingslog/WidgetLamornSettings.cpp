@@ -1,7 +1,7 @@
 // The Lamorn settings page: the settings core with the Lamorn row.
 #include "pages/settingslog/WidgetLamornSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The LodaskG2 settings page: the settings core with the LodaskG2 row.
 #include "pages/settingslog/WidgetLodaskG2Settings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

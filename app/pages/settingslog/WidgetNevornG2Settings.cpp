@@ -1,7 +1,7 @@
 // The NevornG2 settings page: the settings core with the NevornG2 row.
 #include "pages/settingslog/WidgetNevornG2Settings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The NevornPro settings page: the settings core with the NevornPro row.
 #include "pages/settingslog/WidgetNevornProSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The RalornDUO1 settings page: the settings core with the RalornDUO1 row.
 #include "pages/settingslog/WidgetRalornDUO1Settings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The RalornDUO2 settings page: the settings core with the RalornDUO2 row.
 #include "pages/settingslog/WidgetRalornDUO2Settings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

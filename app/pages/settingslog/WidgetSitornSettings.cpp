@@ -1,7 +1,7 @@
 // The Sitorn settings page: the settings core with the Sitorn row.
 #include "pages/settingslog/WidgetSitornSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

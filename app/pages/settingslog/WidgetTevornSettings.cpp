@@ -1,7 +1,7 @@
 // The Tevorn settings page: the settings core with the Tevorn row.
 #include "pages/settingslog/WidgetTevornSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

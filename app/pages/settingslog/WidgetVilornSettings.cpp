@@ -1,7 +1,7 @@
 // The Vilorn settings page: the settings core with the Vilorn row.
 #include "pages/settingslog/WidgetVilornSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The Yadorn settings page: the settings core with the Yadorn row.
 #include "pages/settingslog/WidgetYadornSettings.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The page bar core; each model's bar is its catalogue row.
 #include "pages/taskbar/TaskbarCore.h"
-#include "core/AccessibleNames.h"
+#include "ui/AccessibleNames.h"
 
-#include "core/ChosenButton.h"
-#include "core/CommonDefine.h"
+#include "catalog/CommonDefine.h"
+#include "ui/ChosenButton.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

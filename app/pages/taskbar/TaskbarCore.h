@@ -3,8 +3,8 @@
 // page. Each model's bar is a thin subclass; what differs is the model's catalogue row.
 #pragma once
 
-#include "core/DevicePage.h"
-#include "core/ModelCatalog.h"
+#include "catalog/DevicePage.h"
+#include "catalog/ModelCatalog.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // The page bar of the BelornG2.
 #include "pages/taskbar/WidgetBelornG2Taskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetBelornG2Taskbar::WidgetBelornG2Taskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_BELORNG2, parent)

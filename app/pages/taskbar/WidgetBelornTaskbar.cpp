@@ -1,7 +1,7 @@
 // The page bar of the Belorn.
 #include "pages/taskbar/WidgetBelornTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetBelornTaskbar::WidgetBelornTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_BELORN, parent)

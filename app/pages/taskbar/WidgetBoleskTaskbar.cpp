@@ -1,7 +1,7 @@
 // The page bar of the Bolesk.
 #include "pages/taskbar/WidgetBoleskTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetBoleskTaskbar::WidgetBoleskTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_BOLESK, parent)

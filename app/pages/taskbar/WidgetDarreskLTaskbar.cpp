@@ -1,7 +1,7 @@
 // The page bar of the DarreskL.
 #include "pages/taskbar/WidgetDarreskLTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetDarreskLTaskbar::WidgetDarreskLTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_DARRESKL, parent)

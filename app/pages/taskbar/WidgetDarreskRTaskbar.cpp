@@ -1,7 +1,7 @@
 // The page bar of the DarreskR.
 #include "pages/taskbar/WidgetDarreskRTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetDarreskRTaskbar::WidgetDarreskRTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_DARRESKR, parent)

@@ -1,7 +1,7 @@
 // The page bar of the Darresk.
 #include "pages/taskbar/WidgetDarreskTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetDarreskTaskbar::WidgetDarreskTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_DARRESK, parent)

@@ -1,7 +1,7 @@
 // The page bar of the DavornPRO.
 #include "pages/taskbar/WidgetDavornPROTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetDavornPROTaskbar::WidgetDavornPROTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_DAVORNPRO, parent)

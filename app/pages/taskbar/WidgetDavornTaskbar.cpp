@@ -1,7 +1,7 @@
 // The page bar of the Davorn.
 #include "pages/taskbar/WidgetDavornTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetDavornTaskbar::WidgetDavornTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_DAVORN, parent)

@@ -1,7 +1,7 @@
 // The page bar of the Fenesk.
 #include "pages/taskbar/WidgetFeneskTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetFeneskTaskbar::WidgetFeneskTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_FENESK, parent)

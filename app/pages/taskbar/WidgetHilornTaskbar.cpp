@@ -1,7 +1,7 @@
 // The page bar of the Hilorn.
 #include "pages/taskbar/WidgetHilornTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetHilornTaskbar::WidgetHilornTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_HILORN, parent)

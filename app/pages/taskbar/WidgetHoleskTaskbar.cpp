@@ -1,7 +1,7 @@
 // The page bar of the Holesk.
 #include "pages/taskbar/WidgetHoleskTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetHoleskTaskbar::WidgetHoleskTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_HOLESK, parent)

@@ -1,7 +1,7 @@
 // The page bar of the Jasorn.
 #include "pages/taskbar/WidgetJasornTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetJasornTaskbar::WidgetJasornTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_JASORN, parent)

@@ -1,7 +1,7 @@
 // The page bar of the Kelorn.
 #include "pages/taskbar/WidgetKelornTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetKelornTaskbar::WidgetKelornTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_KELORN, parent)

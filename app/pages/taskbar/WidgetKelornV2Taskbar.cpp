@@ -1,7 +1,7 @@
 // The page bar of the KelornV2.
 #include "pages/taskbar/WidgetKelornV2Taskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetKelornV2Taskbar::WidgetKelornV2Taskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_KELORNV2, parent)

@@ -1,7 +1,7 @@
 // The page bar of the Lamorn.
 #include "pages/taskbar/WidgetLamornTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetLamornTaskbar::WidgetLamornTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_LAMORN, parent)

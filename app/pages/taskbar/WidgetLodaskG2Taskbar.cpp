@@ -1,7 +1,7 @@
 // The page bar of the LodaskG2.
 #include "pages/taskbar/WidgetLodaskG2Taskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetLodaskG2Taskbar::WidgetLodaskG2Taskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_LODASKG2, parent)

@@ -1,7 +1,7 @@
 // The page bar of the Lodask.
 #include "pages/taskbar/WidgetLodaskTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetLodaskTaskbar::WidgetLodaskTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_LODASK, parent)

@@ -1,7 +1,7 @@
 // The page bar of the MedornG2.
 #include "pages/taskbar/WidgetMedornG2Taskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetMedornG2Taskbar::WidgetMedornG2Taskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_MEDORNG2, parent)

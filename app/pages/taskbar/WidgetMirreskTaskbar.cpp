@@ -1,7 +1,7 @@
 // The page bar of the Mirresk.
 #include "pages/taskbar/WidgetMirreskTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetMirreskTaskbar::WidgetMirreskTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_MIRRESK, parent)

@@ -1,7 +1,7 @@
 // The page bar of the NevornG2.
 #include "pages/taskbar/WidgetNevornG2Taskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetNevornG2Taskbar::WidgetNevornG2Taskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_NEVORNG2, parent)

@@ -1,7 +1,7 @@
 // The page bar of the NevornPro.
 #include "pages/taskbar/WidgetNevornProTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetNevornProTaskbar::WidgetNevornProTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_NEVORNPRO, parent)

@@ -1,7 +1,7 @@
 // The page bar of the Nevorn.
 #include "pages/taskbar/WidgetNevornTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetNevornTaskbar::WidgetNevornTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_NEVORN, parent)

@@ -1,7 +1,7 @@
 // The page bar of the RalornDUO1.
 #include "pages/taskbar/WidgetRalornDUO1Taskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetRalornDUO1Taskbar::WidgetRalornDUO1Taskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_RALORNDUO1, parent)

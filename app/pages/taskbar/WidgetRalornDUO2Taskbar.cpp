@@ -1,7 +1,7 @@
 // The page bar of the RalornDUO2.
 #include "pages/taskbar/WidgetRalornDUO2Taskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetRalornDUO2Taskbar::WidgetRalornDUO2Taskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_RALORNDUO2, parent)

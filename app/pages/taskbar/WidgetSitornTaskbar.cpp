@@ -1,7 +1,7 @@
 // The page bar of the Sitorn.
 #include "pages/taskbar/WidgetSitornTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetSitornTaskbar::WidgetSitornTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_SITORN, parent)

@@ -1,7 +1,7 @@
 // The page bar of the Tevorn.
 #include "pages/taskbar/WidgetTevornTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetTevornTaskbar::WidgetTevornTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_TEVORN, parent)

@@ -1,7 +1,7 @@
 // The page bar of the Tisond.
 #include "pages/taskbar/WidgetTisondTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetTisondTaskbar::WidgetTisondTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_TISOND, parent)

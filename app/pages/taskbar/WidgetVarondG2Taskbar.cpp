@@ -1,7 +1,7 @@
 // The page bar of the VarondG2.
 #include "pages/taskbar/WidgetVarondG2Taskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetVarondG2Taskbar::WidgetVarondG2Taskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_VARONDG2, parent)

@@ -1,7 +1,7 @@
 // The page bar of the Varond.
 #include "pages/taskbar/WidgetVarondTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetVarondTaskbar::WidgetVarondTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_VAROND, parent)

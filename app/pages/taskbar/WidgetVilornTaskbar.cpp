@@ -1,7 +1,7 @@
 // The page bar of the Vilorn.
 #include "pages/taskbar/WidgetVilornTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetVilornTaskbar::WidgetVilornTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_VILORN, parent)

@@ -1,7 +1,7 @@
 // The page bar of the Yadorn.
 #include "pages/taskbar/WidgetYadornTaskbar.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 WidgetYadornTaskbar::WidgetYadornTaskbar(QWidget *parent)
     : TaskbarCore(CORV_DEVICE_YADORN, parent)

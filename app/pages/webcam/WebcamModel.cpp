@@ -1,7 +1,7 @@
 // The rows of the seven webcam models.
 #include "pages/webcam/WebcamModel.h"
 
-#include "core/CommonDefine.h"
+#include "catalog/CommonDefine.h"
 
 #include <cmath>
 

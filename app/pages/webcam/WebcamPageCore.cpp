@@ -1,10 +1,10 @@
 // The shared webcam page: form, camera reads, write-backs, resets and the mode interlocks.
 #include "pages/webcam/WebcamPageCore.h"
-#include "core/AccessibleNames.h"
+#include "ui/AccessibleNames.h"
 
 #include "camerachip/FixAutoFocusControllerMacOs.h"
-#include "core/sdk/UtilityToolSdkManager.h"
 #include "pages/webcam/WebcamStyles.h"
+#include "services/sdk/UtilityToolSdkManager.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 // only name the row.
 #pragma once
 
-#include "core/DevicePage.h"
+#include "catalog/DevicePage.h"
 #include "pages/webcam/WebcamModel.h"
 
 #include <QHash>

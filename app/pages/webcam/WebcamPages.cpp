@@ -1,7 +1,7 @@
 // The seven webcam page classes and their registration with the page factory.
 #include "pages/webcam/WebcamPages.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 #define TAVRIN_WEBCAM_CONSTRUCTOR(Class, type)                                                     \
     Class::Class(QWidget *parent, const QString &deviceKey)                                        \

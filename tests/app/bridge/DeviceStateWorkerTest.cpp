@@ -1,8 +1,8 @@
 // The version-number rule and the state worker's poll against simulated cards.
 #include "SimSdk.h"
 
-#include "core/sdk/DeviceStateWorker.h"
-#include "core/sdk/VersionNumber.h"
+#include "services/sdk/DeviceStateWorker.h"
+#include "services/sdk/VersionNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // scenario; the SDK cannot be started again in one process once it has been stopped.
 #pragma once
 
-#include "core/sdk/UtilityToolSdkManager.h"
+#include "services/sdk/UtilityToolSdkManager.h"
 
 #include "sim/SimScenario.h"
 #include "sim/SimUsbBus.h"

@@ -2,7 +2,7 @@
 // of its model and no other, and the controller cache's reuse, replacement and closing.
 #include "SimSdk.h"
 
-#include "core/sdk/UtilityToolSdkManager.h"
+#include "services/sdk/UtilityToolSdkManager.h"
 
 #include "wybsdk/WybDeviceManager.h"
 

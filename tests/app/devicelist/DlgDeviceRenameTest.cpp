@@ -1,5 +1,5 @@
 // The rename dialog's suffix box and buttons.
-#include "core/devicelist/DlgDeviceRename.h"
+#include "shell/devicelist/DlgDeviceRename.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,12 +3,12 @@
 #include "LoopbackHttpServer.h"
 #include "SimSdk.h"
 
-#include "core/DevicePage.h"
-#include "core/analytics/DelegateGoogleAnalyticsV4.h"
-#include "core/devicelist/DlgDeviceRename.h"
-#include "core/devicelist/WidgetDeviceList.h"
-#include "core/devicelist/WidgetDeviceListCell.h"
-#include "core/settings/CommonSettingManager.h"
+#include "catalog/DevicePage.h"
+#include "services/analytics/DelegateGoogleAnalyticsV4.h"
+#include "services/settings/CommonSettingManager.h"
+#include "shell/devicelist/DlgDeviceRename.h"
+#include "shell/devicelist/WidgetDeviceList.h"
+#include "shell/devicelist/WidgetDeviceListCell.h"
 
 #include "wybplatform/Delays.h"
 #include "wybsdk/WybDeviceManager.h"

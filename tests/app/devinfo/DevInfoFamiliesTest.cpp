@@ -4,7 +4,7 @@
 // Vilorn card's VRR follow mode, the serial-class card's delayed lookup and the sections.
 #include "SimSdk.h"
 
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 #include "dialogs/DlgMultiDeviceMessageBox.h"
 #include "pages/devinfo/DevInfoCore.h"
 #include "pages/devinfo/JasornTaskThread.h"

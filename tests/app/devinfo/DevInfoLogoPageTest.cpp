@@ -1,6 +1,6 @@
 // The logo page: built by the factory under the model's name, the logo and nothing else.
+#include "catalog/PageFactory.h"
 #include "pages/devinfo/DevInfoLogoPage.h"
-#include "core/PageFactory.h"
 
 #include <QApplication>
 #include <QImage>

@@ -6,14 +6,14 @@
 #include "FakeProcessList.h"
 #include "LoopbackHttpServer.h"
 
-#include "core/PageFactory.h"
-#include "core/analytics/DelegateGoogleAnalyticsV4.h"
-#include "core/settings/CommonSettingManager.h"
+#include "catalog/PageFactory.h"
 #include "dialogs/DlgDebugMessageBox.h"
 #include "dialogs/DlgTipMessageBox.h"
 #include "dialogs/DlgTipOldVersionMessageBox.h"
 #include "pages/devinfo/DevInfoCore.h"
 #include "pages/devinfo/LamornTaskThread.h"
+#include "services/analytics/DelegateGoogleAnalyticsV4.h"
+#include "services/settings/CommonSettingManager.h"
 
 #include "sim/SimScalerChip.h"
 #include "wybplatform/Delays.h"

@@ -4,8 +4,8 @@
 #include "RecordingUrlOpener.h"
 #include "TranslationScope.h"
 
-#include "core/settings/CommonSettingManager.h"
 #include "dialogs/DlgUEImproveMessageBox.h"
+#include "services/settings/CommonSettingManager.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "DialogTestSupport.h"
 #include "TranslationScope.h"
 
-#include "core/settings/CommonSettingManager.h"
 #include "dialogs/DlgDeviceDeleteTutorial.h"
 #include "dialogs/DlgDeviceRenameTutorial.h"
+#include "services/settings/CommonSettingManager.h"
 
 #include <gtest/gtest.h>
 

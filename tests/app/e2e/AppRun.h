@@ -2,9 +2,9 @@
 // run driven once the window is up.
 #pragma once
 
-#include "core/mainwindow/ApplicationEntry.h"
-#include "core/mainwindow/MainWindow.h"
-#include "core/settings/CommonSettingManager.h"
+#include "services/settings/CommonSettingManager.h"
+#include "shell/mainwindow/ApplicationEntry.h"
+#include "shell/mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QPointer>

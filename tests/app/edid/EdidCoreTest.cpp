@@ -3,10 +3,10 @@
 #include "EdidTestSupport.h"
 #include "FakeEdidCard.h"
 
-#include "core/settings/CommonSettingManager.h"
 #include "pages/edid/EdidDialogCore.h"
 #include "pages/edid/EdidGatedDialogs.h"
 #include "pages/edid/EdidModels.h"
+#include "services/settings/CommonSettingManager.h"
 
 #include <QCheckBox>
 #include <QComboBox>

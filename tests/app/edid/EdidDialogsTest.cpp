@@ -3,9 +3,9 @@
 #include "EdidTestSupport.h"
 #include "SimSdk.h"
 
-#include "core/sdk/UtilityToolSdkManager.h"
 #include "pages/edid/EdidDialogClasses.h"
 #include "pages/edid/EdidDialogs.h"
+#include "services/sdk/UtilityToolSdkManager.h"
 #include "sim/SimHidEdidBridge.h"
 #include "sim/SimHidFunction.h"
 #include "sim/SimScalerChip.h"

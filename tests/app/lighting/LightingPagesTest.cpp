@@ -5,14 +5,14 @@
 #include "SimSdk.h"
 #include "VirtualTime.h"
 
-#include "core/CommonDefine.h"
-#include "core/PageFactory.h"
-#include "core/settings/CommonSettingManager.h"
+#include "catalog/CommonDefine.h"
+#include "catalog/PageFactory.h"
 #include "pages/lighting/LightingCore.h"
 #include "pages/lighting/NevornG2RgbThread.h"
 #include "pages/lighting/WidgetRalornDUO1Rgb.h"
 #include "pages/lighting/WidgetRalornDUO2Rgb.h"
 #include "pages/lighting/WidgetTevornRgb.h"
+#include "services/settings/CommonSettingManager.h"
 
 #include "sim/SimHidLedCompanion.h"
 

@@ -1,5 +1,5 @@
 // The rules by which a form's controls get the names a screen reader announces.
-#include "core/AccessibleNames.h"
+#include "ui/AccessibleNames.h"
 
 #include <QCheckBox>
 #include <QDialog>

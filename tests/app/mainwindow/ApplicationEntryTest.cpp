@@ -1,5 +1,5 @@
 // The application font chosen for the stored interface language.
-#include "core/mainwindow/ApplicationEntry.h"
+#include "shell/mainwindow/ApplicationEntry.h"
 
 #include <gtest/gtest.h>
 

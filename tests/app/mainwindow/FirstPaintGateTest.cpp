@@ -1,5 +1,5 @@
 // Start-up work held until the main window's first paint.
-#include "core/mainwindow/FirstPaintGate.h"
+#include "ui/FirstPaintGate.h"
 
 #include <QLabel>
 #include <QTest>

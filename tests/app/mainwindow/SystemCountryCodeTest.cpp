@@ -1,5 +1,5 @@
 // Region codes of locale names and the first-start language each one chooses.
-#include "core/mainwindow/SystemCountryCode.h"
+#include "services/sysinfo/SystemCountryCode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The system information collector over a fake system report.
-#include "core/sysinfo/CollectSystemInfo.h"
+#include "services/sysinfo/CollectSystemInfo.h"
 
 #include "wybplatform/SystemInfo.h"
 

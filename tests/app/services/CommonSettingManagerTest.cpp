@@ -1,5 +1,5 @@
 // The settings file's location, first defaults, key forms and list values.
-#include "core/settings/CommonSettingManager.h"
+#include "services/settings/CommonSettingManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Usage events against a loopback analytics endpoint: the consent gate, the once-a-day list, the
 // body of each post and the pace of the queue.
-#include "core/analytics/DelegateGoogleAnalyticsV4.h"
-#include "core/settings/CommonSettingManager.h"
+#include "services/analytics/DelegateGoogleAnalyticsV4.h"
+#include "services/settings/CommonSettingManager.h"
 
 #include "LoopbackHttpServer.h"
 #include "wybplatform/Delays.h"

@@ -1,5 +1,5 @@
 // Web links through the recording URL opener; online probes against the loopback server.
-#include "core/web/NetworkManager.h"
+#include "services/web/NetworkManager.h"
 
 #include "LoopbackHttpServer.h"
 #include "RecordingUrlOpener.h"

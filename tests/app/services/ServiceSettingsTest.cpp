@@ -1,7 +1,7 @@
 // Where the outside services are taken from: environment, settings file, defaults.
-#include "core/settings/ServiceSettings.h"
+#include "services/settings/ServiceSettings.h"
 
-#include "core/settings/CommonSettingManager.h"
+#include "services/settings/CommonSettingManager.h"
 
 #include <gtest/gtest.h>
 

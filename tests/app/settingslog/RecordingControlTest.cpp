@@ -4,7 +4,7 @@
 
 #include "ScopedTimeScale.h"
 
-#include "core/settings/CommonSettingManager.h"
+#include "services/settings/CommonSettingManager.h"
 #include "sim/SimDebugPorts.h"
 #include "sim/SimUsbBus.h"
 #include "sim/SimUsbDevice.h"

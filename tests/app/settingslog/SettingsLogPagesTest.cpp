@@ -3,8 +3,7 @@
 
 #include "ScopedTimeScale.h"
 
-#include "core/PageFactory.h"
-#include "core/settings/CommonSettingManager.h"
+#include "catalog/PageFactory.h"
 #include "dialogs/DlgTipMessageBox.h"
 #include "pages/settingslog/WidgetJasornSettings.h"
 #include "pages/settingslog/WidgetNevornG2Settings.h"
@@ -12,6 +11,7 @@
 #include "pages/settingslog/WidgetRalornDUO2Settings.h"
 #include "pages/settingslog/WidgetTevornSettings.h"
 #include "pages/settingslog/WidgetYadornSettings.h"
+#include "services/settings/CommonSettingManager.h"
 #include "sim/SimDebugPorts.h"
 
 #include <QApplication>

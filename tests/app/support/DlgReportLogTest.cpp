@@ -1,9 +1,9 @@
 // The device log list: order, View through the opener, Delete of one file.
-#include "support/DlgReportLog.h"
+#include "debuglog/DlgReportLog.h"
 
 #include "RecordingUrlOpener.h"
 #include "debuglog/LogRecorder.h"
-#include "support/WidgetReportLogCell.h"
+#include "debuglog/WidgetReportLogCell.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // retranslation that keeps the state.
 #include "TranslationScope.h"
 
-#include "core/CommonDefine.h"
-#include "core/PageFactory.h"
+#include "catalog/CommonDefine.h"
+#include "catalog/PageFactory.h"
 #include "dialogs/DlgNoDeviceMessageBox.h"
 #include "pages/taskbar/TaskbarCore.h"
 

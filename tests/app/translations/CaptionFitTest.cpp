@@ -2,8 +2,7 @@
 // labels, drawn with the font the form gives them, fit inside their widgets.
 #include "SimSdk.h"
 
-#include "core/PageFactory.h"
-#include "core/devicelist/DlgDeviceRename.h"
+#include "catalog/PageFactory.h"
 #include "dialogs/DlgCustomEDIDMessageBox.h"
 #include "dialogs/DlgDebugMessageBox.h"
 #include "dialogs/DlgDeviceDeleteTutorial.h"
@@ -22,6 +21,7 @@
 #include "dialogs/DlgUEImproveMessageBox.h"
 #include "dialogs/DlgWaitingMessageBox.h"
 #include "pages/edid/EdidDialogs.h"
+#include "shell/devicelist/DlgDeviceRename.h"
 #include "update/DlgNewVersionMessageBox.h"
 #include "update/WidgetSoftwareUpgrade.h"
 

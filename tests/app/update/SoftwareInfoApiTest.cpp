@@ -2,8 +2,8 @@
 #include "update/SoftwareInfoApi.h"
 
 #include "LoopbackHttpServer.h"
-#include "core/mainwindow/SystemCountryCode.h"
 #include "pluginlib/ServiceConfig.h"
+#include "services/sysinfo/SystemCountryCode.h"
 
 #include <gtest/gtest.h>
 

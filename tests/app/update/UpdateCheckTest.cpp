@@ -5,9 +5,9 @@
 
 #include "LoopbackHttpServer.h"
 #include "ModalAnswer.h"
-#include "core/mainwindow/SystemCountryCode.h"
 #include "dialogs/DlgNetworkMessageBox.h"
 #include "pluginlib/ServiceConfig.h"
+#include "services/sysinfo/SystemCountryCode.h"
 #include "update/DlgDownloadMessageBox.h"
 #include "update/DlgNewVersionMessageBox.h"
 #include "update/SoftwareInfoApi.h"

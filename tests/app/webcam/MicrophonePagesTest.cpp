@@ -1,5 +1,5 @@
 // The microphone pages: the logo page under each microphone's own name.
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -4,7 +4,7 @@
 #include "SimSdk.h"
 
 #include "camerachip/FixAutoFocusControllerMacOs.h"
-#include "core/PageFactory.h"
+#include "catalog/PageFactory.h"
 #include "pages/webcam/WebcamModel.h"
 #include "pages/webcam/WebcamPageCore.h"
 #include "sim/SimCameraChip.h"

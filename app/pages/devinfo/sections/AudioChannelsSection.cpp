@@ -1,11 +1,11 @@
 // The audio section of the information page.
 #include "pages/devinfo/sections/AudioChannelsSection.h"
 
-#include "core/analytics/AnalyticsNames.h"
-#include "core/settings/CommonSettingManager.h"
 #include "pages/devinfo/DevInfoCore.h"
 #include "pages/devinfo/LamornTaskThread.h"
 #include "pages/devinfo/sections/DevInfoStyle.h"
+#include "services/analytics/AnalyticsNames.h"
+#include "services/settings/CommonSettingManager.h"
 #include "ui/FormKit.h"
 #include "ui/Palette.h"
 

@@ -1,8 +1,8 @@
 // One section of the information page.
 #include "pages/devinfo/sections/DevInfoSection.h"
 
-#include "core/analytics/DelegateGoogleAnalyticsV4.h"
 #include "pages/devinfo/sections/DevInfoStyle.h"
+#include "services/analytics/DelegateGoogleAnalyticsV4.h"
 #include "ui/FormKit.h"
 #include "ui/Palette.h"
 

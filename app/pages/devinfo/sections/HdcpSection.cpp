@@ -1,10 +1,10 @@
 // The HDCP section of the information page.
 #include "pages/devinfo/sections/HdcpSection.h"
 
-#include "core/analytics/AnalyticsNames.h"
-#include "core/settings/ServiceSettings.h"
 #include "dialogs/DialogLinks.h"
 #include "pages/devinfo/sections/DevInfoStyle.h"
+#include "services/analytics/AnalyticsNames.h"
+#include "services/settings/ServiceSettings.h"
 #include "ui/FormKit.h"
 #include "ui/Palette.h"
 

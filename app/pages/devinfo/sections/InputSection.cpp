@@ -1,9 +1,9 @@
 // The input section of the information page.
 #include "pages/devinfo/sections/InputSection.h"
 
-#include "core/web/NetworkManager.h"
 #include "pages/devinfo/DevInfoCore.h"
 #include "pages/devinfo/sections/DevInfoStyle.h"
+#include "services/web/NetworkManager.h"
 #include "ui/FormKit.h"
 #include "ui/Palette.h"
 

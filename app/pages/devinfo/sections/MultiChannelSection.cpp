@@ -1,11 +1,11 @@
 // The multi-channel section of the information page.
 #include "pages/devinfo/sections/MultiChannelSection.h"
 
-#include "core/mainwindow/SystemCountryCode.h"
-#include "core/sdk/DeviceStateWorker.h"
 #include "dialogs/DlgDebugMessageBox.h"
 #include "dialogs/DlgTipMessageBox.h"
 #include "pages/devinfo/sections/DevInfoStyle.h"
+#include "services/sdk/DeviceStateWorker.h"
+#include "services/sysinfo/SystemCountryCode.h"
 #include "ui/FormKit.h"
 
 #include "wybplatform/Delays.h"

@@ -1,12 +1,12 @@
 // The multi-port card's sections of the information page.
 #include "pages/devinfo/sections/MultiPortSection.h"
 
-#include "core/sdk/DeviceStateWorker.h"
-#include "core/sdk/UtilityToolSdkManager.h"
-#include "core/web/NetworkManager.h"
 #include "dialogs/DlgMultiDeviceMessageBox.h"
 #include "pages/devinfo/DevInfoCore.h"
 #include "pages/devinfo/sections/DevInfoStyle.h"
+#include "services/sdk/DeviceStateWorker.h"
+#include "services/sdk/UtilityToolSdkManager.h"
+#include "services/web/NetworkManager.h"
 #include "ui/FormKit.h"
 #include "ui/Palette.h"
 

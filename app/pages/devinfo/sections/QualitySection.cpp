@@ -1,9 +1,9 @@
 // The encoder section of the information page.
 #include "pages/devinfo/sections/QualitySection.h"
 
-#include "core/settings/ServiceSettings.h"
 #include "dialogs/DialogLinks.h"
 #include "pages/devinfo/sections/DevInfoStyle.h"
+#include "services/settings/ServiceSettings.h"
 #include "ui/FormKit.h"
 #include "ui/Palette.h"
 

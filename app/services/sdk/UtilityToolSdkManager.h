@@ -1,0 +1,93 @@
+// The application's one bridge to the device SDK: starts it, names the attached devices by model
+// and owns every device controller the pages use.
+#pragma once
+
+#include "catalog/CommonDefine.h"
+
+#include "wybsdk/WybControllerTypes.h"
+#include "wybsdk/WybDeviceController.h"
+#include "wybsdk/WybWYBDeviceController.h"
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+using WYBSDK::Device::Controller::WybDeviceController;
+using WYBSDK::Device::Controller::WybRTCDateTime;
+using WYBSDK::Device::Controller::WybWYBDeviceController;
+
+// Thread-bound to the GUI thread: no member takes a lock. Worker threads only call the
+// controllers they were handed, never the bridge.
+//
+// Controllers are handed out as raw pointers that pages and workers keep for as long as they
+// like, so the bridge never destroys one: a controller that is closed or replaced stays
+// allocated (owned here until the process ends) and answers -12 from then on.
+class UtilityToolSdkManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static UtilityToolSdkManager *getInstance();
+
+    // Begins the SDK's start (logging warnings to standard output) on a helper thread; does
+    // nothing when it has begun. Thread-safe, and needs no Qt application: `main` calls it first.
+    static void beginSdkStart();
+    // What that helper thread runs: the SDK core's start, then the first device scan. 0 when
+    // the SDK started.
+    static int startSdkCore();
+    // Begins the start when nobody did, and lets the event loop run until 500 ms after the
+    // start began, so the first scan and its notifications settle; then waits, events still
+    // flowing, for a start that takes longer (a first start builds the media framework's
+    // registry). False when the start failed or has not returned within its bound: the SDK is
+    // then unusable and every device list is empty.
+    bool initSdk();
+    // False while the SDK's start runs or after it failed: nothing may call into the SDK then.
+    static bool sdkUsable();
+
+    // The attached devices the application knows, keyed by the SDK identifier, in key order.
+    QMap<QString, CORV_DEVICE_TYPE> getDeviceList();
+    // Identifier of the last video device whose path contains `pid`; "" when none.
+    QString getDeviceIdByPid(QString pid);
+    QString getDeviceNameById(QString id);
+    QString getDeviceNameByPid(QString pid);
+    int getYadornDeviceCount();
+    bool checkDeviceByPid(QString pid);
+
+    // The request operations: `hardwareId` ("07ca2553", "subsys_57001461", ...) is
+    // overwritten with the device's full path once a device matched, so a caller passing it
+    // again finds the same device. Null when no device matches.
+    WybWYBDeviceController *getDeviceController(
+        QString &hardwareId, QString deviceId, QString nameFilter);
+    WybWYBDeviceController *getYadornDeviceController(QString &hardwareId, QString deviceId);
+    WybDeviceController *getVeskDeviceController(
+        QString &hardwareId, QString deviceId, QString nameFilter);
+    void removeDeviceController();
+    void removeVeskDeviceController();
+    // The cached capture-card controller; null when none is cached.
+    WybWYBDeviceController *getCurrentDeviceController();
+
+    void setDeviceReopen(bool reopen);
+    bool getDeviceReopen();
+
+    static WybRTCDateTime getRTCDateTime();
+
+private:
+    explicit UtilityToolSdkManager(QObject *parent = nullptr);
+    ~UtilityToolSdkManager() override;
+
+    WybWYBDeviceController *adopt(std::unique_ptr<WybWYBDeviceController> controller);
+    WybDeviceController *adopt(std::unique_ptr<WybDeviceController> controller);
+
+    static UtilityToolSdkManager *instance;
+
+    bool m_reopen = false;
+    QMap<QString, WybWYBDeviceController *> m_videoControllers;
+    QMap<QString, WybDeviceController *> m_veskControllers;
+    QMap<QString, WybWYBDeviceController *> m_yadornControllers;
+    // Every controller ever made, open or not: pointers handed out stay valid.
+    std::vector<std::unique_ptr<WybWYBDeviceController>> m_ownedControllers;
+    std::vector<std::unique_ptr<WybDeviceController>> m_ownedVeskControllers;
+};

@@ -1,0 +1,86 @@
+// Application start-up and tear-down around the main window.
+#include "shell/mainwindow/ApplicationEntry.h"
+#include "ui/AccessibleNames.h"
+
+#include "services/settings/CommonSettingManager.h"
+#include "shell/mainwindow/MainWindow.h"
+
+#include "wybplatform/NamedLock.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+constexpr std::chrono::milliseconds kLockWait(100);
+constexpr int kTraditionalChinese = 1;
+// Pixel sizes: the forms are laid out for 12 px text (13 px for the traditional-Chinese face,
+// whose strokes need the extra pixel); point sizes would grow by a third at 96 dpi and clip them.
+constexpr int kFontPixels = 12;
+constexpr int kTraditionalChineseFontPixels = 13;
+} // namespace
+
+const char *const ApplicationEntry::kInstanceLockName = "65465432168465";
+
+const QString &ApplicationEntry::alreadyRunningText()
+{
+    static const QString text = QStringLiteral("The application is already running.\nAllowed to "
+                                               "run only one instance of the application.");
+    return text;
+}
+
+QFont ApplicationEntry::fontForLanguage(int languageIndex, QFont base)
+{
+    if (languageIndex == kTraditionalChinese) {
+        base.setFamily(QStringLiteral("Noto Sans CJK TC"));
+        base.setPixelSize(kTraditionalChineseFontPixels);
+    } else {
+        base.setFamily(QStringLiteral("Liberation Sans"));
+        base.setPixelSize(kFontPixels);
+    }
+    return base;
+}
+
+ApplicationEntry::InstanceLock ApplicationEntry::takeInstanceLock()
+{
+    InstanceLock instance;
+    instance.lock = wyb::platform::NamedLock::create(kInstanceLockName);
+    instance.held = instance.lock->tryLock(kLockWait) == 0;
+    return instance;
+}
+
+int ApplicationEntry::run()
+{
+    return run(takeInstanceLock());
+}
+
+int ApplicationEntry::run(InstanceLock instance)
+{
+    // Any failure of the lock (held, or its folder unusable) ends this copy: two copies would
+    // share the devices and the settings file.
+    if (!instance.held) {
+        QMessageBox box(QMessageBox::Warning, QString(), alreadyRunningText());
+        box.exec();
+        return 1;
+    }
+
+    CommonSettingManager *settings = CommonSettingManager::getInstance();
+    settings->createCommonSettingsFile();
+    // Chosen once: a later change of language keeps this run's font.
+    QApplication::setFont(
+        fontForLanguage(settings->getCurrentSoftwareLanguageIndex(), QApplication::font()));
+
+    int code = 0;
+    {
+        // Boxes fill their titles and messages just before they show: their names are taken
+        // then.
+        AccessibleNames::refreshWindowsOnShow();
+        MainWindow window;
+        window.show();
+        code = QApplication::exec();
+    }
+    instance.lock->unlock();
+    return code;
+}

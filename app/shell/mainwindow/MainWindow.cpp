@@ -1,0 +1,812 @@
+// The main window: frameless frame, interface languages, page sets by model and device detection.
+#include "shell/mainwindow/MainWindow.h"
+#include "ui/AccessibleNames.h"
+
+#include "catalog/DevicePage.h"
+#include "catalog/ModelCatalog.h"
+#include "catalog/PageFactory.h"
+#include "dialogs/DlgDeviceDeleteTutorial.h"
+#include "dialogs/DlgDeviceRenameTutorial.h"
+#include "dialogs/DlgNoDeviceMessageBox.h"
+#include "dialogs/DlgSoftwareServiceNotice.h"
+#include "dialogs/DlgUEImproveMessageBox.h"
+#include "services/analytics/DelegateGoogleAnalyticsV4.h"
+#include "services/sdk/SdkStarter.h"
+#include "services/sdk/UtilityToolSdkManager.h"
+#include "services/settings/CommonSettingManager.h"
+#include "services/sysinfo/SystemCountryCode.h"
+#include "services/web/NetworkManager.h"
+#include "shell/devicelist/WidgetDeviceList.h"
+#include "ui/FirstPaintGate.h"
+
+#include "wybplatform/Delays.h"
+#include "wybsdk/WybCore.h"
+#include "wybsdk/WybDeviceManager.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMap>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTranslator>
+#include <QUuid>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+using wyb::platform::Delays;
+
+// Waits of the start-up and detection, in milliseconds before scaling.
+constexpr int kPollMs = 500;
+constexpr int kNoDeviceBoxDelayMs = 1000;
+constexpr int kCloseDelayMs = 100;
+constexpr int kMaskHideDelayMs = 2000;
+constexpr int kRedetectDelayMs = 1000;
+constexpr int kNoDeviceAfterRedetectMs = 200;
+constexpr int kNoticeDelayMs = 2000;
+// Quiet time after the last hot-plug event before the devices are looked at again: the video and
+// audio functions of one device arrive one after the other (the device list waits as long).
+constexpr int kHotplugDebounceMs = 2500;
+// Polls without a device before the no-device box is asked for (the fourth miss asks).
+constexpr int kMissesBeforeBox = 2;
+
+constexpr int kWindowWidth = 800;
+constexpr int kWindowHeight = 600;
+
+// The multi-port card's function on its second USB-C connection: attached alone, the card cannot
+// be used and the user is asked to connect the first connection instead.
+const char *const kYadornSecondPortPid = "07ca7502";
+
+// The application's version, reported to the analytics service once a day.
+constexpr int kVersionMajor = 4;
+constexpr int kVersionMinor = 1;
+constexpr int kVersionPatch = 17;
+
+constexpr std::array<const char *, 10> kLanguageFiles
+    = { ":/languages/language_en_US.qm", ":/languages/language_zh_TW.qm",
+          ":/languages/language_ja_JP.qm", ":/languages/language_zh_CN.qm",
+          ":/languages/language_de_DE.qm", ":/languages/language_es_ES.qm",
+          ":/languages/language_ru_RU.qm", ":/languages/language_fr_FR.qm",
+          ":/languages/language_ko_KR.qm", ":/languages/language_th_TH.qm" };
+
+const ModelEntry *modelOf(int type)
+{
+    return ModelCatalog::find(type);
+}
+
+PageSet pageSetOf(int type)
+{
+    const ModelEntry *entry = modelOf(type);
+    return entry ? entry->pages : PageSet::BarOnly;
+}
+
+void connectSettingsSignals(DevicePage *page, SettingsSignals set, MainWindow *window)
+{
+    if (!page || set == SettingsSignals::None)
+        return;
+    QObject::connect(page, &DevicePage::notifyUpgradeTip, window, &MainWindow::onUpgradeTip,
+        Qt::UniqueConnection);
+    QObject::connect(page, &DevicePage::notifyUpgradeApp, window, &MainWindow::on_btnClose_clicked,
+        Qt::UniqueConnection);
+    QObject::connect(page, &DevicePage::notifyTranslateUpdate, window,
+        &MainWindow::onTranslateUpdate, Qt::UniqueConnection);
+    if (set == SettingsSignals::B) {
+        QObject::connect(page, &DevicePage::notifyDebugState, window, &MainWindow::onDebugState,
+            Qt::UniqueConnection);
+        QObject::connect(page, &DevicePage::notifyCdcState, window, &MainWindow::onCdcState,
+            Qt::UniqueConnection);
+    }
+}
+
+QString windowButtonStyle(const char *name)
+{
+    const QString base
+        = QStringLiteral(":/images/component_btn_window_%1_").arg(QLatin1String(name));
+    return QStringLiteral("QPushButton{border-image:url(%1n.svg);color:white;border:none;}"
+                          "QPushButton:hover{border-image:url(%1m.svg);}"
+                          "QPushButton:disabled{border-image:url(%1d.svg);}"
+                          "QPushButton:pressed{border-image:url(%1c.svg);}")
+        .arg(base);
+}
+
+// Retires a page or bar: hidden and cut off from the window at once, deleted by the event loop,
+// so a page that is still inside one of its own signals or nested loops is not pulled away.
+void retire(QWidget *widget, QObject *window)
+{
+    widget->hide();
+    widget->disconnect(window);
+    widget->deleteLater();
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    // Work of the pages that the first window does not show waits until it has painted.
+    new FirstPaintGate(this);
+    for (auto &translator : m_translators)
+        translator = new QTranslator(this);
+
+    setupUi();
+    setFixedSize(kWindowWidth, kWindowHeight);
+    // A normal top-level window (taskbar entry, minimise) without the system frame.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowTitle(QStringLiteral("Tavrin"));
+
+    resetDebugMode();
+    initLanguage();
+    initUi();
+    initData();
+    // When the SDK start returned without waiting.
+    stylePictures();
+
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] {
+            repaint();
+            move(1, 1);
+        });
+    }
+
+    const QString version
+        = QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionPatch);
+    DelegateGoogleAnalyticsV4::getInstance()->updateGoogleAnalytics(QStringLiteral("AppVersion"),
+        QMap<QString, QString> { { QStringLiteral("Result"), version } });
+}
+
+MainWindow::~MainWindow()
+{
+    stopWatchingHotplug();
+}
+
+void MainWindow::setupUi()
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    resize(kWindowWidth, kWindowHeight);
+    setStyleSheet(QString());
+
+    auto &ui = m_ui;
+    ui.centralWidget = new QWidget(this);
+    ui.centralWidget->setObjectName(QStringLiteral("centralWidget"));
+
+    ui.widgetTaskbar = new QWidget(ui.centralWidget);
+    ui.widgetTaskbar->setObjectName(QStringLiteral("widgetTaskbar"));
+    ui.widgetTaskbar->setGeometry(0, 159, 174, 416);
+    ui.widgetTaskbar->setStyleSheet(QStringLiteral("background:#00000000;"));
+    auto *taskbarLayout = new QVBoxLayout(ui.widgetTaskbar);
+    taskbarLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+
+    ui.widgetContent = new QWidget(ui.centralWidget);
+    ui.widgetContent->setObjectName(QStringLiteral("widgetContent"));
+    ui.widgetContent->setGeometry(174, 45, 614, 554);
+    ui.widgetContent->setStyleSheet(QStringLiteral("background:#00000000;"));
+    auto *contentLayout = new QHBoxLayout(ui.widgetContent);
+    contentLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
+
+    ui.btnCorvaneLogo = new QPushButton(ui.centralWidget);
+    ui.btnCorvaneLogo->setObjectName(QStringLiteral("btnCorvaneLogo"));
+    ui.btnCorvaneLogo->setGeometry(50, 50, 78, 78);
+    ui.btnCorvaneLogo->setCursor(Qt::PointingHandCursor);
+    ui.btnCorvaneLogo->setFocusPolicy(Qt::NoFocus);
+
+    ui.widgetTitleBar = new QWidget(ui.centralWidget);
+    ui.widgetTitleBar->setObjectName(QStringLiteral("widgetTitleBar"));
+    ui.widgetTitleBar->setGeometry(0, 0, 800, 36);
+    ui.widgetTitleBar->setStyleSheet(QStringLiteral("background:#00000000;"));
+
+    ui.labelAppName = new QLabel(ui.widgetTitleBar);
+    ui.labelAppName->setObjectName(QStringLiteral("labelAppName"));
+    ui.labelAppName->setGeometry(0, 0, 800, 36);
+    ui.labelAppName->setStyleSheet(QStringLiteral("color:rgb(255,255,255);\nfont-size:12px;"));
+    ui.labelAppName->setAlignment(Qt::AlignCenter);
+
+    ui.btnMinimum = new QPushButton(ui.widgetTitleBar);
+    ui.btnMinimum->setObjectName(QStringLiteral("btnMinimum"));
+    ui.btnMinimum->setGeometry(728, 0, 24, 24);
+    ui.btnMinimum->setFocusPolicy(Qt::NoFocus);
+
+    ui.btnClose = new QPushButton(ui.widgetTitleBar);
+    ui.btnClose->setObjectName(QStringLiteral("btnClose"));
+    ui.btnClose->setGeometry(764, 0, 24, 24);
+    ui.btnClose->setFocusPolicy(Qt::NoFocus);
+
+    ui.bg = new QLabel(ui.centralWidget);
+    ui.bg->setObjectName(QStringLiteral("bg"));
+    ui.bg->setGeometry(0, 0, 800, 600);
+
+    ui.bgMask = new QLabel(ui.centralWidget);
+    ui.bgMask->setObjectName(QStringLiteral("bgMask"));
+    ui.bgMask->setGeometry(0, 42, 800, 558);
+    ui.bgMask->setStyleSheet(QStringLiteral("background-color:rgba(20,20,20,50%)"));
+
+    setCentralWidget(ui.centralWidget);
+
+    // The dimming layer lies over everything below the title bar.
+    ui.bg->raise();
+    ui.widgetContent->raise();
+    ui.widgetTaskbar->raise();
+    ui.widgetTitleBar->raise();
+    ui.btnCorvaneLogo->raise();
+    ui.bgMask->raise();
+
+    retranslateUi();
+    connect(ui.btnClose, &QPushButton::clicked, this, &MainWindow::on_btnClose_clicked);
+    connect(ui.btnMinimum, &QPushButton::clicked, this, &MainWindow::on_btnMinimum_clicked);
+    connect(ui.btnCorvaneLogo, &QPushButton::clicked, this, &MainWindow::on_btnCorvaneLogo_clicked);
+}
+
+void MainWindow::stylePictures()
+{
+    if (m_picturesStyled)
+        return;
+    m_picturesStyled = true;
+    m_ui.btnCorvaneLogo->setStyleSheet(QStringLiteral(
+        "QPushButton{background-image:url(:/images/jorv_icon.png);"
+        "background-repeat:no-repeat;border:none;}"
+        "QToolTip{background-color:rgb(38,38,38);color:rgba(153, 153, 153, 1);font-size:13px;"
+        "border:1px solid #999999;padding:3px;}"));
+    m_ui.bg->setStyleSheet(
+        QStringLiteral("QWidget{\nbackground-image: url(:/images/mainpage_bg.png);\n}"));
+}
+
+void MainWindow::retranslateUi()
+{
+    // The product name is the same in every language.
+    setWindowTitle(QStringLiteral("Tavrin"));
+    m_ui.labelAppName->setText(QStringLiteral("Tavrin"));
+    m_ui.btnCorvaneLogo->setToolTip(tr("CORVANE_OFFICIAL_WEBSITE"));
+    AccessibleNames::refresh(this);
+}
+
+void MainWindow::initLanguage()
+{
+    for (size_t i = 0; i < m_translators.size(); ++i) {
+        // A missing file leaves that language empty: its texts fall back to English.
+        if (!m_translators[i]->load(QString::fromLatin1(kLanguageFiles[i])))
+            qWarning() << "Cannot load translation" << kLanguageFiles[i];
+    }
+    // English lies under every other language, so a text missing from one shows in English
+    // rather than as its key.
+    QCoreApplication::installTranslator(m_translators[0]);
+    if (CommonSettingManager::getInstance()->getFirstExecuteProgram()) {
+        setLanguageFile();
+        return;
+    }
+    installLanguage(CommonSettingManager::getInstance()->getCurrentSoftwareLanguageIndex());
+}
+
+void MainWindow::setLanguageFile()
+{
+    const int index = languageIndexForCountryCode(getSystemCountryCode());
+    CommonSettingManager::getInstance()->updateCurrentSoftwareLanguageIndex(index);
+    installLanguage(index);
+}
+
+void MainWindow::installLanguage(int index)
+{
+    if (index < 1 || index > 9)
+        index = 0;
+    if (index != 0) {
+        // Removed first so that switching back and forth does not stack copies; the language
+        // installed last is consulted first.
+        QCoreApplication::removeTranslator(m_translators[static_cast<size_t>(index)]);
+        QCoreApplication::installTranslator(m_translators[static_cast<size_t>(index)]);
+    } else {
+        for (size_t i = 1; i < m_translators.size(); ++i)
+            QCoreApplication::removeTranslator(m_translators[i]);
+    }
+    retranslateUi();
+}
+
+void MainWindow::initUi()
+{
+    m_taskbarContainer = m_ui.widgetTaskbar;
+    m_contentArea = m_ui.widgetContent;
+    m_stackedWidget = new QStackedWidget(m_contentArea);
+    m_stackedWidget->setObjectName(QStringLiteral("stackedWidgetContent"));
+
+    // A minimised window comes back when the user activates the application; a hidden or closed
+    // one stays as it is.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive && isMinimized())
+            showNormal();
+    });
+
+    m_ui.btnClose->move(16, 0);
+    m_ui.btnMinimum->move(48, 0);
+    m_ui.btnClose->setStyleSheet(windowButtonStyle("close"));
+    m_ui.btnMinimum->setStyleSheet(windowButtonStyle("minimum"));
+}
+
+void MainWindow::initData()
+{
+    CommonSettingManager *settings = CommonSettingManager::getInstance();
+    if (settings->getAgreeUecImprovement() && settings->getUserId().isEmpty())
+        settings->updateUserId(QUuid::createUuid().toString(QUuid::WithBraces));
+
+    // The SDK start leaves the GUI thread idle while the SDK settles. Work the first window
+    // needs whatever the first device is happens meanwhile instead of before or after it: the
+    // background and the logo are decoded as their style sheets are set (the first picture also
+    // loads the image-format plug-ins), and the font database, which the first page's texts are
+    // measured with, is read.
+    QTimer::singleShot(0, this, [this] {
+        stylePictures();
+        (void)QFontMetrics(QApplication::font()).height();
+    });
+    UtilityToolSdkManager *sdk = UtilityToolSdkManager::getInstance();
+    // A start that failed or hangs leaves the device lists empty; the detection below then
+    // ends in the no-device box, whose Detect finds the devices of a start that returns late
+    // and whose Close leaves, rather than in a window that stays dimmed for good.
+    if (!sdk->initSdk())
+        qDebug() << "SDK Init fail";
+
+    if (activeFirstDevice()) {
+        m_ui.bgMask->hide();
+    } else {
+        m_ui.bgMask->show();
+        if (!m_pollTimer) {
+            m_pollTimer = new QTimer(this);
+            connect(m_pollTimer, &QTimer::timeout, this, &MainWindow::initDeviceList);
+            m_pollTimer->start(Delays::scaledMs(kPollMs));
+        }
+    }
+
+    const bool notices = settings->getFirstExecuteProgram() || settings->getEndofServiceNotice();
+    if (notices && !sdk->getDeviceList().isEmpty()) {
+        QTimer::singleShot(
+            Delays::scaledMs(kNoticeDelayMs), this, &MainWindow::showUEIandEndofServiceNotice);
+    }
+}
+
+void MainWindow::watchHotplug()
+{
+    // Registered with the first detection the SDK can answer; a start that returns late is
+    // watched from the first detection after it.
+    if (m_deviceList || m_hotplugHandle > 0 || !UtilityToolSdkManager::sdkUsable())
+        return;
+    m_hotplugDebounce = new QTimer(this);
+    m_hotplugDebounce->setSingleShot(true);
+    connect(m_hotplugDebounce, &QTimer::timeout, this, &MainWindow::updateDeviceList);
+    m_hotplugHandle = WYBSDK::Device::Manager::WybDeviceManager::registerHotplugCallback(
+        &MainWindow::deviceCB, this);
+}
+
+void MainWindow::stopWatchingHotplug()
+{
+    // After deregistration returns the SDK runs no callback with the window as its context.
+    if (m_hotplugHandle > 0)
+        WYBSDK::Device::Manager::WybDeviceManager::deregisterHotplugCallback(m_hotplugHandle);
+    m_hotplugHandle = 0;
+    if (m_hotplugDebounce) {
+        m_hotplugDebounce->stop();
+        m_hotplugDebounce->deleteLater();
+        m_hotplugDebounce = nullptr;
+    }
+}
+
+void MainWindow::deviceCB(WYBSDK::Device::WybDeviceType type, WYBSDK::Device::WybDeviceEvent event,
+    const char *id, void *context)
+{
+    Q_UNUSED(type);
+    Q_UNUSED(event);
+    Q_UNUSED(id);
+    // Runs under the SDK's callback lock on its notification thread: only post to the window.
+    auto *window = static_cast<MainWindow *>(context);
+    QMetaObject::invokeMethod(
+        window, [window] { window->onHotplugNotice(); }, Qt::QueuedConnection);
+}
+
+void MainWindow::onHotplugNotice()
+{
+    // The device list may have taken over since the event was posted.
+    if (m_hotplugDebounce && m_hotplugHandle > 0)
+        m_hotplugDebounce->start(Delays::scaledMs(kHotplugDebounceMs));
+}
+
+void MainWindow::removeDevicePages()
+{
+    if (!m_stackedWidget)
+        return;
+    for (int i = m_stackedWidget->count() - 1; i >= 1; --i) {
+        QWidget *page = m_stackedWidget->widget(i);
+        m_stackedWidget->removeWidget(page);
+        retire(page, this);
+    }
+}
+
+bool MainWindow::activeFirstDevice()
+{
+    watchHotplug();
+    removeDevicePages();
+    const QMap<QString, CORV_DEVICE_TYPE> devices
+        = UtilityToolSdkManager::getInstance()->getDeviceList();
+    if (devices.isEmpty())
+        return false;
+
+    if (m_noDeviceBox) {
+        m_closedByDetection = true;
+        m_noDeviceBox->close();
+    }
+    const auto first = devices.constBegin();
+    if (modelOf(first.value()))
+        switchTaskbar(first.value(), first.key());
+    m_stackedWidget->setCurrentIndex(0);
+    return true;
+}
+
+void MainWindow::resetDebugMode()
+{
+    CommonSettingManager *settings = CommonSettingManager::getInstance();
+    const QStringList serials = settings->getDebugSerial();
+    for (const QString &serial : serials)
+        settings->updateDebugMode(serial, false);
+    // Every write is flushed to the disk before it returns; with nothing stored there is nothing
+    // to empty, and the window comes up without waiting for the disk.
+    if (!serials.isEmpty())
+        settings->updateDebugSerial({});
+}
+
+void MainWindow::switchTaskbar(CORV_DEVICE_TYPE type, QString deviceId)
+{
+    removeDevicePages();
+    if (m_currentTaskbar) {
+        retire(m_currentTaskbar, this);
+        m_currentTaskbar = nullptr;
+    }
+    m_currentType = type;
+    if (!modelOf(type))
+        return;
+
+    DevicePage *bar = PageFactory::instance().createPage(type, PageRole::Bar, m_taskbarContainer);
+    if (bar) {
+        bar->setGeometry(0, 0, m_taskbarContainer->width(), m_taskbarContainer->height());
+        bar->show();
+        connect(bar, &DevicePage::taskbarClicked, this, &MainWindow::switchContent,
+            Qt::UniqueConnection);
+        m_currentTaskbar = bar;
+    }
+
+    if (pageSetOf(type) != PageSet::BarOnly)
+        addContent(type, deviceId);
+}
+
+void MainWindow::ensureDeviceList()
+{
+    if (m_deviceList)
+        return;
+    m_deviceList = new WidgetDeviceList(m_contentArea);
+    m_deviceList->setGeometry(m_stackedWidget->geometry());
+    m_stackedWidget->insertWidget(0, m_deviceList);
+    connect(
+        m_deviceList, &WidgetDeviceList::onCorvDeviceChanged, this, &MainWindow::corvDeviceChanged);
+    connect(m_deviceList, &WidgetDeviceList::onCorvDeviceInsertorRemove, this,
+        &MainWindow::updateDeviceList);
+    // From now on the list reports arrivals and removals.
+    stopWatchingHotplug();
+}
+
+void MainWindow::connectTutorials()
+{
+    connect(m_deviceList, &WidgetDeviceList::notifyRenameDevice, this,
+        &MainWindow::showDeviceRenameTutorial, Qt::UniqueConnection);
+    connect(m_deviceList, &WidgetDeviceList::notifyDeleteDevice, this,
+        &MainWindow::showDeviceDeleteTutorial, Qt::UniqueConnection);
+}
+
+void MainWindow::addContent(CORV_DEVICE_TYPE type, const QString &deviceId)
+{
+    const ModelEntry *entry = modelOf(type);
+    if (!entry || entry->pages == PageSet::BarOnly)
+        return;
+    m_stackedWidget->setGeometry(0, 0, m_contentArea->width(), m_contentArea->height());
+
+    const bool created = !m_deviceList;
+    ensureDeviceList();
+    // Only the NevornG2's information page asks the application to quit (after its old-firmware
+    // tip), and the list relays that request only when that model built it.
+    if (created && entry->info.exitApp) {
+        connect(
+            m_deviceList, &WidgetDeviceList::notifyExitApp, this, &MainWindow::on_btnClose_clicked);
+    }
+    if (entry->tutorials)
+        connectTutorials();
+
+    const PageFactory &factory = PageFactory::instance();
+    const PageArgs args { deviceId, {} };
+    DevicePage *second = nullptr;
+    DevicePage *settings = nullptr;
+    switch (entry->pages) {
+    case PageSet::LightingSettings:
+        second = factory.createPage(type, PageRole::Lighting, m_stackedWidget, args);
+        if (second) {
+            connect(second, &DevicePage::notifyCdcState, this, &MainWindow::onCdcState,
+                Qt::UniqueConnection);
+        }
+        settings = factory.createPage(type, PageRole::Settings, m_stackedWidget, args);
+        break;
+    case PageSet::PerformanceSettings:
+        second = factory.createPage(type, PageRole::Performance, m_stackedWidget);
+        settings = factory.createPage(type, PageRole::Settings, m_stackedWidget, args);
+        break;
+    case PageSet::Settings:
+        second = settings = factory.createPage(type, PageRole::Settings, m_stackedWidget, args);
+        break;
+    case PageSet::BarOnly:
+        return;
+    }
+    connectSettingsSignals(settings, entry->settingsSignals, this);
+
+    const QRect pageGeometry = m_stackedWidget->geometry();
+    auto place = [this, &pageGeometry](DevicePage *page, int index) {
+        if (!page)
+            return;
+        page->setGeometry(pageGeometry);
+        m_stackedWidget->insertWidget(index, page);
+    };
+    place(second, 1);
+    if (settings != second)
+        place(settings, 2);
+}
+
+DevicePage *MainWindow::currentSettingsPage() const
+{
+    if (!m_stackedWidget)
+        return nullptr;
+    const PageSet pages = pageSetOf(m_currentType);
+    if (pages == PageSet::BarOnly)
+        return nullptr;
+    const int index = pages == PageSet::Settings ? 1 : 2;
+    return index < m_stackedWidget->count()
+        ? qobject_cast<DevicePage *>(m_stackedWidget->widget(index))
+        : nullptr;
+}
+
+void MainWindow::switchContent(int index)
+{
+    m_stackedWidget->setCurrentIndex(index);
+}
+
+void MainWindow::corvDeviceChanged(CORV_DEVICE_TYPE type, QString deviceId)
+{
+    switchTaskbar(type, deviceId);
+}
+
+void MainWindow::onUpgradeTip(bool show)
+{
+    if (m_currentTaskbar)
+        m_currentTaskbar->showFWUpgardeTip(show);
+}
+
+void MainWindow::onTranslateUpdate()
+{
+    installLanguage(CommonSettingManager::getInstance()->getCurrentSoftwareLanguageIndex());
+    if (m_currentTaskbar)
+        m_currentTaskbar->updateTranslate();
+    if (m_deviceList)
+        m_deviceList->updateTranslate();
+    if (pageSetOf(m_currentType) == PageSet::BarOnly)
+        return;
+    for (int i = 1; i < m_stackedWidget->count(); ++i) {
+        if (auto *page = qobject_cast<DevicePage *>(m_stackedWidget->widget(i)))
+            page->updateTranslate();
+    }
+}
+
+void MainWindow::onDebugState(QString serial, bool enable)
+{
+    if (m_deviceList)
+        m_deviceList->updateDebugState();
+    m_debugSerials.append(serial);
+    CommonSettingManager *settings = CommonSettingManager::getInstance();
+    settings->updateDebugMode(serial, enable);
+    settings->updateDebugSerial(m_debugSerials);
+}
+
+void MainWindow::onCdcState(CORV_DEVICE_TYPE type, DEVICE_CDC_STATE state)
+{
+    if (m_deviceList)
+        m_deviceList->updateCdcState(type, state);
+}
+
+void MainWindow::initDeviceList()
+{
+    if (activeFirstDevice()) {
+        m_missCount = 0;
+        m_pollTimer->stop();
+        m_pollTimer->deleteLater();
+        m_pollTimer = nullptr;
+        m_ui.bgMask->hide();
+        return;
+    }
+    if (m_missCount > kMissesBeforeBox) {
+        m_missCount = 0;
+        m_pollTimer->stop();
+        m_pollTimer->deleteLater();
+        m_pollTimer = nullptr;
+        m_ui.bgMask->show();
+        showNoDeviceDialog();
+        return;
+    }
+    ++m_missCount;
+}
+
+void MainWindow::showNoDeviceDialog()
+{
+    // A tutorial may ask the user to unplug the device: it is not interrupted.
+    if (m_renameTutorial && !m_renameTutorial->isHidden())
+        return;
+    if (m_deleteTutorial && !m_deleteTutorial->isHidden())
+        return;
+    // One box at a time, also while one is scheduled but not yet open.
+    if (m_noDeviceBox || m_noDeviceBoxPending)
+        return;
+
+    UtilityToolSdkManager *sdk = UtilityToolSdkManager::getInstance();
+    sdk->removeDeviceController();
+    sdk->removeVeskDeviceController();
+
+    m_noDeviceBoxPending = true;
+    QTimer::singleShot(Delays::scaledMs(kNoDeviceBoxDelayMs), this, &MainWindow::openNoDeviceBox);
+}
+
+void MainWindow::openNoDeviceBox()
+{
+    m_noDeviceBoxPending = false;
+    UtilityToolSdkManager *sdk = UtilityToolSdkManager::getInstance();
+    // A device that arrived during the wait has had its page set built already: a box now would
+    // tell the user that nothing is attached.
+    if (m_noDeviceBox || !sdk->getDeviceList().isEmpty())
+        return;
+    const bool onlySecondPort = sdk->checkDeviceByPid(QString::fromLatin1(kYadornSecondPortPid));
+
+    auto *box = new DlgNoDeviceMessageBox(m_contentArea);
+    m_noDeviceBox = box;
+    box->setContentMessage(
+        onlySecondPort ? tr("LAB_Yadorn_ONLY_PLUGIN_C2") : tr("LAB_DETECT_OR_CLOSE"));
+    const QPointer<MainWindow> self(this);
+    const int result = box->exec();
+    if (!self)
+        return;
+    if (m_noDeviceBox)
+        m_noDeviceBox->deleteLater();
+    m_noDeviceBox = nullptr;
+
+    if (result == 1) {
+        updateDeviceList();
+        return;
+    }
+    if (!m_closedByDetection)
+        QTimer::singleShot(Delays::scaledMs(kCloseDelayMs), this, &MainWindow::on_btnClose_clicked);
+    m_closedByDetection = false;
+}
+
+void MainWindow::updateDeviceList()
+{
+    if (activeFirstDevice()) {
+        QTimer::singleShot(Delays::scaledMs(kMaskHideDelayMs), m_ui.bgMask, &QWidget::hide);
+        return;
+    }
+    m_ui.bgMask->show();
+    QTimer::singleShot(Delays::scaledMs(kRedetectDelayMs), this, [this] {
+        if (!activeFirstDevice())
+            QTimer::singleShot(
+                Delays::scaledMs(kNoDeviceAfterRedetectMs), this, &MainWindow::showNoDeviceDialog);
+    });
+}
+
+void MainWindow::showUEIandEndofServiceNotice()
+{
+    CommonSettingManager *settings = CommonSettingManager::getInstance();
+    const QPointer<MainWindow> self(this);
+    // Both boxes belong to the window, so they open centred over it and stay above it; they are
+    // on the heap because the window (and with it a child box) may go while one is open.
+    if (settings->getFirstExecuteProgram()) {
+        const QPointer<DlgUEImproveMessageBox> consent = new DlgUEImproveMessageBox(this);
+        consent->exec();
+        delete consent.data();
+        settings->updateFirstExecuteProgram(false);
+        if (!self)
+            return;
+        if (DevicePage *page = currentSettingsPage())
+            page->updateUEImprovement();
+    }
+    if (settings->getEndofServiceNotice()) {
+        const QPointer<DlgSoftwareServiceNotice> notice = new DlgSoftwareServiceNotice(this);
+        notice->exec();
+        delete notice.data();
+        settings->updateEndofServiceNotice(false);
+    }
+}
+
+void MainWindow::showDeviceRenameTutorial(QString pid)
+{
+    if (!m_renameTutorial) {
+        m_renameTutorial = new DlgDeviceRenameTutorial(this, pid);
+        connect(m_renameTutorial, &DlgDeviceRenameTutorial::notifyClose, this, [this] {
+            m_renameTutorial->hide();
+            if (UtilityToolSdkManager::getInstance()->getDeviceList().isEmpty())
+                showNoDeviceDialog();
+        });
+    }
+    m_renameTutorial->updatePid(pid);
+    m_renameTutorial->updateTranslate();
+    m_renameTutorial->resetCurrentStack();
+    m_renameTutorial->activateWindow();
+    m_renameTutorial->raise();
+    m_renameTutorial->show();
+}
+
+void MainWindow::showDeviceDeleteTutorial(QString pid)
+{
+    if (!m_deleteTutorial) {
+        m_deleteTutorial = new DlgDeviceDeleteTutorial(this, pid);
+        connect(m_deleteTutorial, &DlgDeviceDeleteTutorial::notifyClose, this, [this] {
+            m_deleteTutorial->hide();
+            if (UtilityToolSdkManager::getInstance()->getDeviceList().isEmpty())
+                showNoDeviceDialog();
+        });
+    }
+    m_deleteTutorial->updatePid(pid);
+    m_deleteTutorial->updateTranslate();
+    m_deleteTutorial->resetCurrentStack();
+    m_deleteTutorial->activateWindow();
+    m_deleteTutorial->raise();
+    m_deleteTutorial->show();
+}
+
+void MainWindow::on_btnClose_clicked()
+{
+    UtilityToolSdkManager::getInstance()->removeDeviceController();
+    // A start still running on its helper thread cannot be undone while it runs; the process
+    // is ending anyway.
+    if (SdkStarter::state() != SdkStarter::State::Running)
+        WYBSDK::WybCore::uninit();
+    close();
+}
+
+void MainWindow::on_btnMinimum_clicked()
+{
+    showMinimized();
+}
+
+void MainWindow::on_btnCorvaneLogo_clicked()
+{
+    NetworkManager network;
+    network.openUrlCorvane();
+}
+
+void MainWindow::mousePressEvent(QMouseEvent *event)
+{
+    m_manualDrag = false;
+    const QPoint pos = event->position().toPoint();
+    if (!m_ui.widgetTitleBar || !m_ui.widgetTitleBar->geometry().contains(pos)) {
+        QMainWindow::mousePressEvent(event);
+        return;
+    }
+    m_pressX = static_cast<int>(event->position().x());
+    m_pressY = static_cast<int>(event->position().y());
+    // The window system moves the window where it can (Wayland allows nothing else); otherwise
+    // the window follows the pointer itself.
+    QWindow *handle = windowHandle();
+    m_manualDrag = !(handle && event->button() == Qt::LeftButton && handle->startSystemMove());
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_manualDrag || !m_ui.widgetTitleBar || m_pressX == -1 || m_pressY == -1
+        || !m_ui.widgetTitleBar->underMouse()) {
+        QMainWindow::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint origin = geometry().topLeft();
+    move(static_cast<int>(origin.x() + event->position().x() - m_pressX),
+        static_cast<int>(origin.y() + event->position().y() - m_pressY));
+}
