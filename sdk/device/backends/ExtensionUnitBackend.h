@@ -1,6 +1,7 @@
 // Backend of the cards driven through the maker's UVC extension unit alone.
 #pragma once
 
+#include "VolumeBlock.h"
 #include "device/controller/WYBDeviceControllerBase.h"
 
 #include <string>
@@ -69,6 +70,28 @@ public:
     int getLineInVolumeRange(int &min, int &max, int &step) override;
     int getMicVolumeRange(int &min, int &max, int &step) override;
     int getHeadphoneVolumeRange(int &min, int &max, int &step) override;
+    // The levels live in the volume block cached at open (openVolumes); the headphone mute in
+    // the record-codec block. The other mutes have no road on the extension unit.
+    int getHDMIVolume(int &volume) override;
+    int setHDMIVolume(const int &volume) override;
+    int getLineInVolume(int &volume) override;
+    int setLineInVolume(const int &volume) override;
+    int getMicVolume(int &volume) override;
+    int setMicVolume(const int &volume) override;
+    int getHeadphoneVolume(int &volume) override;
+    int setHeadphoneVolume(const int &volume) override;
+    int getHDMIVolumeMute(bool &mute) override;
+    int setHDMIVolumeMute(const bool &mute) override;
+    int getLineInVolumeMute(bool &mute) override;
+    int setLineInVolumeMute(const bool &computerMute, const bool &headphoneMute) override;
+    int getMicVolumeMute(bool &mute) override;
+    int setMicVolumeMute(const bool &mute) override;
+    int getHeadphoneVolumeMute(bool &mute) override;
+    int setHeadphoneVolumeMute(const bool &mute) override;
+
+    // Reads the volume block and starts its writer, for a model with volume control; the
+    // writer stops (sending a change still pending) when the backend is released.
+    int openVolumes();
 
     // Reads the version block (the webcam one for the maker's webcams) and fills the texts the
     // model reports; the others are left as they were.
@@ -113,6 +136,13 @@ protected:
     virtual void patternFromByte(unsigned char value, WybLEDPattern &pattern) const;
     virtual unsigned char byteFromPattern(WybLEDPattern pattern) const;
 
+    // One level of the cached volume block; an index outside the block fails the request.
+    int volumeLevel(int index, int *get, const int *set, const char *function);
+    // Reads (and with `write` changes the bits of `mask` in) the headphone byte of the
+    // record-codec block.
+    int headphoneByte(bool write, unsigned char mask, unsigned char &current, const char *function,
+        unsigned char value = 0);
+
     // Reads whether the low nibble of a settings byte says "on" (1).
     int readDebugNibble(int byte, bool &enabled, const char *function);
 
@@ -122,6 +152,7 @@ protected:
 
 private:
     UVC::XUControl &m_xu;
+    VolumeBlock m_volumes;
 };
 
 } // namespace WYBSDK::Device::Controller
