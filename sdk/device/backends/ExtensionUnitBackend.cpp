@@ -511,8 +511,19 @@ bool ExtensionUnitBackend::fourthInBlock() const
     return true;
 }
 
-int ExtensionUnitBackend::readVersions(FirmwareVersions &versions)
+int ExtensionUnitBackend::readVersion(
+    std::string FirmwareVersions::*, FirmwareVersions &versions, const char *, const char *function)
 {
+    const int rc = readVersionBlock(versions);
+    if (rc != kOk)
+        WYB_LOG_AS_FUNCTION(
+            function, ::WYBSDK::Log::WybLogLevel::WARNING, "Failed to get version data");
+    return rc;
+}
+
+int ExtensionUnitBackend::readVersionBlock(FirmwareVersions &versions)
+{
+    // The block read logs under the name this reader always had.
     const char *const function = "getVersion";
     const WYBDeviceInfo &info = deviceInfo();
     const bool webcamBlock = info.product == WYBProduct::Mirresk || info.supportKrestelStatus;

@@ -10,17 +10,6 @@ namespace WYBSDK::Device::Controller {
 
 class ExtensionBlock;
 
-// The firmware version texts of a device, as the controller caches them.
-struct FirmwareVersions
-{
-    std::string main;
-    std::string sub;
-    std::string third;
-    std::string fourth;
-    std::string ap;
-    std::string driver;
-};
-
 // The extension-unit road of a card: the input-signal state block, and the LED, its pattern, HDCP
 // detection, HDR-to-SDR conversion, the link mode, the EDID splitter and the debug state in the
 // general-settings block, and the HDR metadata of the EDID block. It has no EDID timings, EDID
@@ -93,9 +82,10 @@ public:
     // writer stops (sending a change still pending) when the backend is released.
     int openVolumes();
 
-    // Reads the version block (the webcam one for the maker's webcams) and fills the texts the
-    // model reports; the others are left as they were.
-    int readVersions(FirmwareVersions &versions);
+    // Reads the version block (the webcam one for the maker's webcams) and fills every text the
+    // model reports at once; the others are left as they were.
+    int readVersion(std::string FirmwareVersions::*text, FirmwareVersions &versions,
+        const char *failText, const char *function) override;
 
 protected:
     // The splitter codes on the device: 0 merge, 1 internal, 2 copy.
@@ -108,6 +98,9 @@ protected:
     int writeEdidBlock(int selector, ExtensionBlock &block, const char *function);
 
     UVC::XUControl &xu() { return m_xu; }
+
+    // Reads the version block into every text the model reports.
+    int readVersionBlock(FirmwareVersions &versions);
 
     // Where the model's third and fourth version bytes lie: in the version block unless a
     // family says otherwise.

@@ -1004,11 +1004,9 @@ int WYBDeviceControllerImpl::exportEDID(unsigned char *buffer, unsigned long siz
 // ---------------------------------------------------------------------------------------------
 // Firmware versions
 
-int WYBDeviceControllerImpl::readVersionText(std::string Version::*cache,
-                                             Requirement requirement, std::string &out,
-                                             const char *failText,
-                                             const char *function,
-                                             const std::function<int(std::string &)> &viaBackend)
+// A text is read once and then answered from the cache, which outlives reopening.
+int WYBDeviceControllerImpl::readVersionText(std::string Version::*cache, Requirement requirement,
+    std::string &out, const char *failText, const char *function)
 {
     auto lock = lockCall();
     if (!checkOpened(function))
@@ -1020,81 +1018,57 @@ int WYBDeviceControllerImpl::readVersionText(std::string Version::*cache,
         out = text;
         return kOk;
     }
-    if (backend) {
-        const int rc = viaBackend(text);
-        if (rc != kOk) {
-            LOG_WARN(function, "%s", failText);
-            return rc;
-        }
-        out = text;
-        return kOk;
+    if (!route) {
+        LOG_WARN(function, "Device is not opened.");
+        return kNotOpened;
     }
-    if (xuControl) {
-        const int rc = getVersion();
-        if (rc != kOk) {
-            LOG_WARN(function, "Failed to get version data");
-            return rc;
-        }
-        out = text;
-        return kOk;
-    }
-    LOG_WARN(function, "Device is not opened.");
-    return kNotOpened;
+    const int rc = route->readVersion(cache, version, failText, function);
+    if (rc != kOk)
+        return rc;
+    out = text;
+    return kOk;
 }
 
 int WYBDeviceControllerImpl::getMainVersion(std::string &text)
 {
-    return readVersionText(&Version::main, [](const WYBDeviceInfo &i) { return i.supportMainVersion; }, text,
-                           "Failed to get main version", __func__,
-                           [this](std::string &t) { return backend->getMainVersion(t); });
+    return readVersionText(
+        &Version::main, [](const WYBDeviceInfo &i) { return i.supportMainVersion; }, text,
+        "Failed to get main version", __func__);
 }
 
 int WYBDeviceControllerImpl::getSubVersion(std::string &text)
 {
-    return readVersionText(&Version::sub, [](const WYBDeviceInfo &i) { return i.supportSubVersion; }, text,
-                           "Failed to get sub version", __func__,
-                           [this](std::string &t) { return backend->getSubVersion(t); });
+    return readVersionText(
+        &Version::sub, [](const WYBDeviceInfo &i) { return i.supportSubVersion; }, text,
+        "Failed to get sub version", __func__);
 }
 
 int WYBDeviceControllerImpl::getThirdVersion(std::string &text)
 {
-    return readVersionText(&Version::third, [](const WYBDeviceInfo &i) { return i.thirdVersionLength != 0; },
-                           text, "Failed to get third version", __func__, [this](std::string &t) {
-                               return backend->getThirdVersion(t, deviceInfo->thirdVersionOffset,
-                                                               deviceInfo->thirdVersionLength);
-                           });
+    return readVersionText(
+        &Version::third, [](const WYBDeviceInfo &i) { return i.thirdVersionLength != 0; }, text,
+        "Failed to get third version", __func__);
 }
 
 int WYBDeviceControllerImpl::getFourthVersion(std::string &text)
 {
-    return readVersionText(&Version::fourth, [](const WYBDeviceInfo &i) { return i.fourthVersionLength != 0; },
-                           text, "Failed to get fourth version", __func__, [this](std::string &t) {
-                               return backend->getFourthVersion(t, deviceInfo->fourthVersionOffset,
-                                                                deviceInfo->fourthVersionLength);
-                           });
+    return readVersionText(
+        &Version::fourth, [](const WYBDeviceInfo &i) { return i.fourthVersionLength != 0; }, text,
+        "Failed to get fourth version", __func__);
 }
 
 int WYBDeviceControllerImpl::getAPVersion(std::string &text)
 {
-    return readVersionText(&Version::ap, [](const WYBDeviceInfo &i) { return i.supportAPVersion; }, text, "Failed to get ap version",
-                           __func__, [this](std::string &t) { return backend->getAPVersion(t); });
+    return readVersionText(
+        &Version::ap, [](const WYBDeviceInfo &i) { return i.supportAPVersion; }, text,
+        "Failed to get ap version", __func__);
 }
 
 int WYBDeviceControllerImpl::getDriverVersion(std::string &text)
 {
-    return readVersionText(&Version::driver, [](const WYBDeviceInfo &i) { return i.supportDriverVersion; }, text,
-                           "Failed to get driver version", __func__,
-                           [this](std::string &t) { return backend->getDriverVersion(t); });
-}
-
-int WYBDeviceControllerImpl::getVersion()
-{
-    auto lock = lockCall();
-    if (!deviceInfo || !xuBackend) {
-        LOG_WARN(__func__, "Device is not opened.");
-        return kNotOpened;
-    }
-    return xuBackend->readVersions(version);
+    return readVersionText(
+        &Version::driver, [](const WYBDeviceInfo &i) { return i.supportDriverVersion; }, text,
+        "Failed to get driver version", __func__);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -121,7 +121,6 @@ public:
     int getFourthVersion(std::string &version);
     int getAPVersion(std::string &version);
     int getDriverVersion(std::string &version);
-    int getVersion();
 
     // Audio.
     int getHDMIVolumeRange(int &min, int &max, int &step);
@@ -260,8 +259,7 @@ private:
     int writeQuality(Flag flag, int byte, bool highNibble, WybEncodeQuality quality,
         const char *failText, const char *function);
     int readVersionText(std::string Version::*cache, Requirement requirement, std::string &out,
-        const char *failText, const char *function,
-        const std::function<int(std::string &)> &viaBackend);
+        const char *failText, const char *function);
     int cameraBitGet(Flag flag, int selector, int byte, int bit, bool &value,
                      const char *function);
     int cameraBitSet(Flag flag, int selector, int byte, int bit, bool value,
