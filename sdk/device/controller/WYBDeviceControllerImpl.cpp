@@ -465,13 +465,13 @@ int WYBDeviceControllerImpl::sendRequest(unsigned char command, unsigned char su
 // `backendFailText`, since those backends log under their own names; the other roads log
 // their own failures.
 template <typename Call>
-int WYBDeviceControllerImpl::dispatch(
-    Target target, Flag flag, const char *function, Call &&call, const char *backendFailText)
+int WYBDeviceControllerImpl::dispatch(Target target, const Requirement &supported,
+    const char *function, Call &&call, const char *backendFailText)
 {
     auto lock = lockCall();
     if (!checkOpened(function))
         return kNotOpened;
-    if (!checkSupported(deviceInfo.get()->*flag, function))
+    if (!checkSupported(supported(*deviceInfo), function))
         return kNotSupported;
     WYBDeviceControllerBase *object = target == Target::Backend ? backend.get() : route;
     if (!object) {
@@ -486,9 +486,9 @@ int WYBDeviceControllerImpl::dispatch(
 
 template <typename Call>
 int WYBDeviceControllerImpl::backendOnly(
-    Flag flag, const char *function, Call &&call, const char *failText)
+    const Requirement &supported, const char *function, Call &&call, const char *failText)
 {
-    return dispatch(Target::Backend, flag, function, std::forward<Call>(call), failText);
+    return dispatch(Target::Backend, supported, function, std::forward<Call>(call), failText);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -617,33 +617,28 @@ int WYBDeviceControllerImpl::setLED(const WybLED &led)
 
 int WYBDeviceControllerImpl::getLamornLED(WybLamornLED &led)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->product == WYBProduct::Lamorn, __func__))
-        return kNotSupported;
-    if (!backend) {
-        LOG_WARN(__func__, "Device is not opened.");
-        return kNotOpened;
-    }
-    unsigned char value = 0;
-    const int rc = backend->getLamornLED(value);
-    if (rc != kOk)
-        return rc;
-    switch (value) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 12:
-    case 18:
-        led = static_cast<WybLamornLED>(value);
-        break;
-    default:
-        led = WybLamornLEDUnknown;
-    }
-    return kOk;
+    return backendOnly([](const WYBDeviceInfo &i) { return i.product == WYBProduct::Lamorn; },
+        __func__,
+        [&](WYBDeviceControllerBase &b) {
+            unsigned char value = 0;
+            const int rc = b.getLamornLED(value);
+            if (rc != kOk)
+                return rc;
+            switch (value) {
+            case 1:
+            case 2:
+            case 3:
+            case 4:
+            case 5:
+            case 12:
+            case 18:
+                led = static_cast<WybLamornLED>(value);
+                break;
+            default:
+                led = WybLamornLEDUnknown;
+            }
+            return kOk;
+        });
 }
 
 int WYBDeviceControllerImpl::getJasornSupportedLEDPattern(WybList<WybLEDPattern> &patterns)

@@ -249,11 +249,13 @@ private:
                     const char *failText, const char *function);
 
     enum class Target { Backend, Chosen };
+    // `supported` is a model flag or any other rule on the model.
     template <typename Call>
-    int dispatch(Target target, Flag flag, const char *function, Call &&call,
+    int dispatch(Target target, const Requirement &supported, const char *function, Call &&call,
         const char *backendFailText = nullptr);
-    template<typename Call>
-    int backendOnly(Flag flag, const char *function, Call &&call, const char *failText = nullptr);
+    template <typename Call>
+    int backendOnly(const Requirement &supported, const char *function, Call &&call,
+        const char *failText = nullptr);
     int readQuality(Flag flag, int byte, bool highNibble, WybEncodeQuality &quality,
                     const char *function);
     int writeQuality(Flag flag, int byte, bool highNibble, WybEncodeQuality quality,
