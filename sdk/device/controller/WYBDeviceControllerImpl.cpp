@@ -1026,15 +1026,13 @@ int WYBDeviceControllerImpl::readVersionText(std::string Version::*cache, Requir
 
 int WYBDeviceControllerImpl::getMainVersion(std::string &text)
 {
-    return readVersionText(
-        &Version::main, [](const WYBDeviceInfo &i) { return i.supportMainVersion; }, text,
+    return readVersionText(&Version::main, &WYBDeviceInfo::supportMainVersion, text,
         "Failed to get main version", __func__);
 }
 
 int WYBDeviceControllerImpl::getSubVersion(std::string &text)
 {
-    return readVersionText(
-        &Version::sub, [](const WYBDeviceInfo &i) { return i.supportSubVersion; }, text,
+    return readVersionText(&Version::sub, &WYBDeviceInfo::supportSubVersion, text,
         "Failed to get sub version", __func__);
 }
 
@@ -1055,14 +1053,12 @@ int WYBDeviceControllerImpl::getFourthVersion(std::string &text)
 int WYBDeviceControllerImpl::getAPVersion(std::string &text)
 {
     return readVersionText(
-        &Version::ap, [](const WYBDeviceInfo &i) { return i.supportAPVersion; }, text,
-        "Failed to get ap version", __func__);
+        &Version::ap, &WYBDeviceInfo::supportAPVersion, text, "Failed to get ap version", __func__);
 }
 
 int WYBDeviceControllerImpl::getDriverVersion(std::string &text)
 {
-    return readVersionText(
-        &Version::driver, [](const WYBDeviceInfo &i) { return i.supportDriverVersion; }, text,
+    return readVersionText(&Version::driver, &WYBDeviceInfo::supportDriverVersion, text,
         "Failed to get driver version", __func__);
 }
 
