@@ -12,9 +12,11 @@ class ExtensionBlock;
 
 // The extension-unit road of a card: the input-signal state block, and the LED, its pattern, HDCP
 // detection, HDR-to-SDR conversion, the link mode, the EDID splitter and the debug state in the
-// general-settings block, and the HDR metadata of the EDID block. It has no EDID timings, EDID
-// image, HDMI version or source mode of its own. Families with more on the extension unit
-// (JasornBackend) or beside it (EdidBridgeCardBackend, YadornCardBackend) derive from it.
+// general-settings block, the HDR metadata of the EDID block, the version block, the volume
+// block (cached, with its writer thread) and the headphone mute of the record-codec block. It
+// has no EDID timings, EDID image, HDMI version or source mode of its own. Families with more
+// on the extension unit (JasornBackend) or beside it (EdidBridgeCardBackend, YadornCardBackend)
+// derive from it.
 //
 // Thread-safety: not locked; the owning controller serialises every call. The extension unit
 // is borrowed from the controller, which keeps it open while the backend lives.
