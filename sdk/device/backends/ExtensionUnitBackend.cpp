@@ -262,6 +262,123 @@ int ExtensionUnitBackend::getHeadphoneVolumeRange(int &min, int &max, int &step)
     return levelRange(min, max, step, kVolumeMax);
 }
 
+int ExtensionUnitBackend::openVolumes()
+{
+    if (!deviceInfo().supportVolumeControl)
+        return kOk;
+    return m_volumes.open(m_xu);
+}
+
+int ExtensionUnitBackend::volumeLevel(int index, int *get, const int *set, const char *function)
+{
+    const int rc = get ? m_volumes.get(index, *get) : m_volumes.set(index, *set);
+    if (rc == kOk)
+        return kOk;
+    WYB_LOG_AS_FUNCTION(function, ::WYBSDK::Log::WybLogLevel::WARNING, "Volume block too short.");
+    return kRequestFailed;
+}
+
+int ExtensionUnitBackend::getHDMIVolume(int &volume)
+{
+    return volumeLevel(kVolumeHdmi, &volume, nullptr, __func__);
+}
+
+int ExtensionUnitBackend::setHDMIVolume(const int &volume)
+{
+    return volumeLevel(kVolumeHdmi, nullptr, &volume, __func__);
+}
+
+int ExtensionUnitBackend::getLineInVolume(int &volume)
+{
+    return volumeLevel(kVolumeLineIn, &volume, nullptr, __func__);
+}
+
+int ExtensionUnitBackend::setLineInVolume(const int &volume)
+{
+    return volumeLevel(kVolumeLineIn, nullptr, &volume, __func__);
+}
+
+int ExtensionUnitBackend::getMicVolume(int &volume)
+{
+    return volumeLevel(kVolumeMic, &volume, nullptr, __func__);
+}
+
+int ExtensionUnitBackend::setMicVolume(const int &volume)
+{
+    return volumeLevel(kVolumeMic, nullptr, &volume, __func__);
+}
+
+int ExtensionUnitBackend::getHeadphoneVolume(int &volume)
+{
+    return volumeLevel(kVolumeHeadphone, &volume, nullptr, __func__);
+}
+
+int ExtensionUnitBackend::setHeadphoneVolume(const int &volume)
+{
+    return volumeLevel(kVolumeHeadphone, nullptr, &volume, __func__);
+}
+
+int ExtensionUnitBackend::headphoneByte(bool write, unsigned char mask, unsigned char &current,
+    const char *function, unsigned char value)
+{
+    ExtensionBlock block;
+    const int rc = readExtensionBlock(&m_xu, kSelectorCodec, kHeadphoneByte + 1, block,
+        "Failed to get extension size", "Failed to get headphone data", function);
+    if (rc != kOk)
+        return rc;
+    current = block[kHeadphoneByte];
+    if (!write)
+        return kOk;
+    block[kHeadphoneByte] = static_cast<unsigned char>((value & mask) | (current & ~mask));
+    return writeExtensionBlock(
+        m_xu, kSelectorCodec, block, "Failed to set headphone data", function);
+}
+
+int ExtensionUnitBackend::getHeadphoneVolumeMute(bool &mute)
+{
+    unsigned char byte = 0;
+    const int rc = headphoneByte(false, 0, byte, __func__);
+    if (rc == kOk)
+        mute = (byte & kHeadphoneMuteBit) != 0;
+    return rc;
+}
+
+int ExtensionUnitBackend::setHeadphoneVolumeMute(const bool &mute)
+{
+    unsigned char byte = 0;
+    return headphoneByte(true, kHeadphoneMuteBit, byte, __func__, mute ? kHeadphoneMuteBit : 0);
+}
+
+int ExtensionUnitBackend::getHDMIVolumeMute(bool &)
+{
+    return noRoad(__func__);
+}
+
+int ExtensionUnitBackend::setHDMIVolumeMute(const bool &)
+{
+    return noRoad(__func__);
+}
+
+int ExtensionUnitBackend::getLineInVolumeMute(bool &)
+{
+    return noRoad(__func__);
+}
+
+int ExtensionUnitBackend::setLineInVolumeMute(const bool &, const bool &)
+{
+    return noRoad(__func__);
+}
+
+int ExtensionUnitBackend::getMicVolumeMute(bool &)
+{
+    return noRoad(__func__);
+}
+
+int ExtensionUnitBackend::setMicVolumeMute(const bool &)
+{
+    return noRoad(__func__);
+}
+
 int ExtensionUnitBackend::getHDMIVersion(WybHDMIVersion &)
 {
     return noRoad(__func__);
@@ -394,8 +511,19 @@ bool ExtensionUnitBackend::fourthInBlock() const
     return true;
 }
 
-int ExtensionUnitBackend::readVersions(FirmwareVersions &versions)
+int ExtensionUnitBackend::readVersion(
+    std::string FirmwareVersions::*, FirmwareVersions &versions, const char *, const char *function)
 {
+    const int rc = readVersionBlock(versions);
+    if (rc != kOk)
+        WYB_LOG_AS_FUNCTION(
+            function, ::WYBSDK::Log::WybLogLevel::WARNING, "Failed to get version data");
+    return rc;
+}
+
+int ExtensionUnitBackend::readVersionBlock(FirmwareVersions &versions)
+{
+    // The block read logs under the name this reader always had.
     const char *const function = "getVersion";
     const WYBDeviceInfo &info = deviceInfo();
     const bool webcamBlock = info.product == WYBProduct::Mirresk || info.supportKrestelStatus;

@@ -1,6 +1,7 @@
 // Backend of the cards driven through the maker's UVC extension unit alone.
 #pragma once
 
+#include "VolumeBlock.h"
 #include "device/controller/WYBDeviceControllerBase.h"
 
 #include <string>
@@ -9,22 +10,13 @@ namespace WYBSDK::Device::Controller {
 
 class ExtensionBlock;
 
-// The firmware version texts of a device, as the controller caches them.
-struct FirmwareVersions
-{
-    std::string main;
-    std::string sub;
-    std::string third;
-    std::string fourth;
-    std::string ap;
-    std::string driver;
-};
-
 // The extension-unit road of a card: the input-signal state block, and the LED, its pattern, HDCP
 // detection, HDR-to-SDR conversion, the link mode, the EDID splitter and the debug state in the
-// general-settings block, and the HDR metadata of the EDID block. It has no EDID timings, EDID
-// image, HDMI version or source mode of its own. Families with more on the extension unit
-// (JasornBackend) or beside it (EdidBridgeCardBackend, YadornCardBackend) derive from it.
+// general-settings block, the HDR metadata of the EDID block, the version block, the volume
+// block (cached, with its writer thread) and the headphone mute of the record-codec block. It
+// has no EDID timings, EDID image, HDMI version or source mode of its own. Families with more
+// on the extension unit (JasornBackend) or beside it (EdidBridgeCardBackend, YadornCardBackend)
+// derive from it.
 //
 // Thread-safety: not locked; the owning controller serialises every call. The extension unit
 // is borrowed from the controller, which keeps it open while the backend lives.
@@ -69,10 +61,33 @@ public:
     int getLineInVolumeRange(int &min, int &max, int &step) override;
     int getMicVolumeRange(int &min, int &max, int &step) override;
     int getHeadphoneVolumeRange(int &min, int &max, int &step) override;
+    // The levels live in the volume block cached at open (openVolumes); the headphone mute in
+    // the record-codec block. The other mutes have no road on the extension unit.
+    int getHDMIVolume(int &volume) override;
+    int setHDMIVolume(const int &volume) override;
+    int getLineInVolume(int &volume) override;
+    int setLineInVolume(const int &volume) override;
+    int getMicVolume(int &volume) override;
+    int setMicVolume(const int &volume) override;
+    int getHeadphoneVolume(int &volume) override;
+    int setHeadphoneVolume(const int &volume) override;
+    int getHDMIVolumeMute(bool &mute) override;
+    int setHDMIVolumeMute(const bool &mute) override;
+    int getLineInVolumeMute(bool &mute) override;
+    int setLineInVolumeMute(const bool &computerMute, const bool &headphoneMute) override;
+    int getMicVolumeMute(bool &mute) override;
+    int setMicVolumeMute(const bool &mute) override;
+    int getHeadphoneVolumeMute(bool &mute) override;
+    int setHeadphoneVolumeMute(const bool &mute) override;
 
-    // Reads the version block (the webcam one for the maker's webcams) and fills the texts the
-    // model reports; the others are left as they were.
-    int readVersions(FirmwareVersions &versions);
+    // Reads the volume block and starts its writer, for a model with volume control; the
+    // writer stops (sending a change still pending) when the backend is released.
+    int openVolumes();
+
+    // Reads the version block (the webcam one for the maker's webcams) and fills every text the
+    // model reports at once; the others are left as they were.
+    int readVersion(std::string FirmwareVersions::*text, FirmwareVersions &versions,
+        const char *failText, const char *function) override;
 
 protected:
     // The splitter codes on the device: 0 merge, 1 internal, 2 copy.
@@ -85,6 +100,9 @@ protected:
     int writeEdidBlock(int selector, ExtensionBlock &block, const char *function);
 
     UVC::XUControl &xu() { return m_xu; }
+
+    // Reads the version block into every text the model reports.
+    int readVersionBlock(FirmwareVersions &versions);
 
     // Where the model's third and fourth version bytes lie: in the version block unless a
     // family says otherwise.
@@ -113,6 +131,13 @@ protected:
     virtual void patternFromByte(unsigned char value, WybLEDPattern &pattern) const;
     virtual unsigned char byteFromPattern(WybLEDPattern pattern) const;
 
+    // One level of the cached volume block; an index outside the block fails the request.
+    int volumeLevel(int index, int *get, const int *set, const char *function);
+    // Reads (and with `write` changes the bits of `mask` in) the headphone byte of the
+    // record-codec block.
+    int headphoneByte(bool write, unsigned char mask, unsigned char &current, const char *function,
+        unsigned char value = 0);
+
     // Reads whether the low nibble of a settings byte says "on" (1).
     int readDebugNibble(int byte, bool &enabled, const char *function);
 
@@ -122,6 +147,7 @@ protected:
 
 private:
     UVC::XUControl &m_xu;
+    VolumeBlock m_volumes;
 };
 
 } // namespace WYBSDK::Device::Controller

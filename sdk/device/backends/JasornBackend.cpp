@@ -190,6 +190,22 @@ int JasornBackend::getSupportedLEDPattern(WybList<WybLEDPattern> &patterns)
     return kOk;
 }
 
+int JasornBackend::getHeadphoneVolume(int &volume)
+{
+    unsigned char byte = 0;
+    const int rc = headphoneByte(false, 0, byte, __func__);
+    if (rc == kOk)
+        volume = byte & kHeadphoneLevelMask;
+    return rc;
+}
+
+int JasornBackend::setHeadphoneVolume(const int &volume)
+{
+    unsigned char byte = 0;
+    return headphoneByte(true, kHeadphoneLevelMask, byte, __func__,
+        static_cast<unsigned char>(volume & kHeadphoneLevelMask));
+}
+
 // The Jasorn has no fourth version in its block.
 bool JasornBackend::fourthInBlock() const
 {

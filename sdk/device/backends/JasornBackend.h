@@ -31,6 +31,9 @@ public:
     int getEDIDSplitterMode(WybEDIDSplitterMode &mode) override;
     int setEDIDSplitterMode(const WybEDIDSplitterMode &mode) override;
     int getSupportedLEDPattern(WybList<WybLEDPattern> &patterns) override;
+    // The card keeps its headphone level beside the mute, in the record-codec block.
+    int getHeadphoneVolume(int &volume) override;
+    int setHeadphoneVolume(const int &volume) override;
 
     // Appends the card's patterns 0..13 in order.
     static void appendPatterns(WybList<WybLEDPattern> &patterns);

@@ -3,12 +3,19 @@
 
 #include "core/SdkStatus.h"
 
+#include <wybsdk/WybLogger.h>
+
 namespace WYBSDK::Device::Controller {
 
 using namespace ::WYBSDK::Status;
 
 namespace {
-}
+
+// A failed version read is reported under the controller's name, where its log readers look
+// for it whichever backend answered.
+const char *const MODULE_NAME = "WYBDeviceControllerImpl";
+
+} // namespace
 
 WYBDeviceControllerBase::WYBDeviceControllerBase(const WYBDeviceInfo &info) : m_deviceInfo(info)
 {
@@ -138,6 +145,29 @@ int WYBDeviceControllerBase::getAPVersion(std::string &version)
 int WYBDeviceControllerBase::getDriverVersion(std::string &version)
 {
     return kNotSupported;
+}
+
+int WYBDeviceControllerBase::readVersion(std::string FirmwareVersions::*text,
+    FirmwareVersions &versions, const char *failText, const char *function)
+{
+    const WYBDeviceInfo &info = deviceInfo();
+    std::string &out = versions.*text;
+    int rc = kNotSupported;
+    if (text == &FirmwareVersions::main)
+        rc = getMainVersion(out);
+    else if (text == &FirmwareVersions::sub)
+        rc = getSubVersion(out);
+    else if (text == &FirmwareVersions::third)
+        rc = getThirdVersion(out, info.thirdVersionOffset, info.thirdVersionLength);
+    else if (text == &FirmwareVersions::fourth)
+        rc = getFourthVersion(out, info.fourthVersionOffset, info.fourthVersionLength);
+    else if (text == &FirmwareVersions::ap)
+        rc = getAPVersion(out);
+    else if (text == &FirmwareVersions::driver)
+        rc = getDriverVersion(out);
+    if (rc != kOk)
+        WYB_LOG_AS_FUNCTION(function, ::WYBSDK::Log::WybLogLevel::WARNING, "%s", failText);
+    return rc;
 }
 
 int WYBDeviceControllerBase::setHDCPMode(const bool &enabled)

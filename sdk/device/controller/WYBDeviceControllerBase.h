@@ -7,6 +7,17 @@
 
 namespace WYBSDK::Device::Controller {
 
+// The firmware version texts of a device, as the controller caches them.
+struct FirmwareVersions
+{
+    std::string main;
+    std::string sub;
+    std::string third;
+    std::string fourth;
+    std::string ap;
+    std::string driver;
+};
+
 // Every maker feature is a virtual operation whose default answers -2 ("not supported") and
 // touches no argument, so a backend overrides only what its hardware has.
 //
@@ -46,6 +57,11 @@ public:
     virtual int getFourthVersion(std::string &version, int offset, int length);
     virtual int getAPVersion(std::string &version);
     virtual int getDriverVersion(std::string &version);
+    // Fills `versions.*text` (a backend may fill more texts in the same read) and logs
+    // `failText` under `function` when the read fails. The default asks the getter of that
+    // text above, giving the third and fourth getters the model's offset and length.
+    virtual int readVersion(std::string FirmwareVersions::*text, FirmwareVersions &versions,
+        const char *failText, const char *function);
     virtual int setHDCPMode(const bool &enabled);
     virtual int getHDCPMode(bool &enabled);
     virtual int getSupportedHDMIVersion(WybList<WybHDMIVersion> &versions);

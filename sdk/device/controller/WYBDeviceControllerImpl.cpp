@@ -28,7 +28,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <pthread.h>
 
 namespace WYBSDK::Device::Controller {
 
@@ -137,11 +136,6 @@ bool WYBDeviceControllerImpl::checkSupported(bool supported, const char *functio
         return true;
     LOG_DEBUG(function, "Not supported.");
     return false;
-}
-
-bool WYBDeviceControllerImpl::isJasorn() const
-{
-    return deviceInfo && deviceInfo->product == WYBProduct::Jasorn;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -254,39 +248,9 @@ int WYBDeviceControllerImpl::openPaths(int vendorId, int productId)
         }
     }
 
-    if (info.supportVolumeControl) {
-        if (!xuControl)
-            return kNotSupported;
-        int size = 0;
-        rc = xuControl->getXUSize(kSelectorVolume, size);
-        if (rc == kOk && size <= 0)
-            rc = kRequestFailed;
-        if (rc != kOk) {
-            LOG_WARN("openDevice", "Failed to get extension size");
-            return rc;
-        }
-        std::vector<unsigned char> data(static_cast<std::size_t>(size));
-        rc = xuControl->getXU(kSelectorVolume, data.data(), size);
-        if (rc != kOk) {
-            LOG_WARN("openDevice", "Failed to get volume data");
-            return rc;
-        }
-        {
-            std::lock_guard<std::mutex> guard(volumeMutex);
-            volumeData = std::move(data);
-            volumeThreadStop = false;
-            volumePending = false;
-        }
-        try {
-            runVolControlThread();
-        } catch (const std::system_error &) {
-            // The platform refused a thread: without a writer, volume changes would be lost
-            // silently, so the open fails instead.
-            LOG_WARN("openDevice", "Failed to start volume thread");
-            return kRequestFailed;
-        }
-    }
-    return kOk;
+    if (info.supportVolumeControl && !xuBackend)
+        return kNotSupported;
+    return xuBackend ? xuBackend->openVolumes() : kOk;
 }
 
 // The one object every routed feature call goes to: a chip or serial-class backend, or the
@@ -315,20 +279,9 @@ void WYBDeviceControllerImpl::closeDevice()
 
 void WYBDeviceControllerImpl::releaseAll()
 {
-    {
-        std::lock_guard<std::mutex> guard(volumeMutex);
-        volumeThreadStop = true;
-    }
-    volumeCondition.notify_all();
-    if (volumeThread.joinable())
-        volumeThread.join();
     route = nullptr;
+    // Releasing the extension-unit backend stops its volume writer before the unit closes.
     xuBackend.reset();
-    {
-        std::lock_guard<std::mutex> guard(volumeMutex);
-        volumeData.clear();
-        volumePending = false;
-    }
     if (xuControl) {
         xuControl->closeDevice();
         xuControl.reset();
@@ -342,34 +295,6 @@ void WYBDeviceControllerImpl::releaseAll()
     if (yadornController) {
         yadornController->closeDevice();
         yadornController.reset();
-    }
-}
-
-void WYBDeviceControllerImpl::runVolControlThread()
-{
-    volumeThread = std::thread([this] { volumeThreadBody(); });
-}
-
-void WYBDeviceControllerImpl::volumeThreadBody()
-{
-    pthread_setname_np(pthread_self(), "wyb-volume");
-    int reported = 0;
-    // The result is not needed: the block keeps the length read at open, which is what a
-    // write must carry anyway.
-    (void)xuControl->getXUSize(kSelectorVolume, reported);
-    std::unique_lock<std::mutex> lock(volumeMutex);
-    for (;;) {
-        volumeCondition.wait(lock, [this] { return volumeThreadStop || volumePending; });
-        // A change made just before close still reaches the device: the block is written
-        // before the stop request is honoured, so the device ends with the last cached block.
-        if (volumePending) {
-            volumePending = false;
-            // A failed write is not retried: the next change sends the whole block again.
-            (void)xuControl->setXU(
-                kSelectorVolume, volumeData.data(), static_cast<int>(volumeData.size()));
-        }
-        if (volumeThreadStop)
-            return;
     }
 }
 
@@ -461,14 +386,6 @@ int WYBDeviceControllerImpl::writeChecked(int selector, Block &block, const char
     return writeExtensionBlock(*xuControl, selector, block, failText, function);
 }
 
-int WYBDeviceControllerImpl::readBlockDirect(int selector, std::size_t needed, Block &block,
-                                             const char *sizeText, const char *readText,
-                                             const char *function)
-{
-    return readExtensionBlock(
-        xuControl.get(), selector, needed, block, sizeText, readText, function);
-}
-
 int WYBDeviceControllerImpl::readFeatureBit(bool supported, int selector, int byte, int bit,
                                             bool &value, const char *function)
 {
@@ -548,13 +465,13 @@ int WYBDeviceControllerImpl::sendRequest(unsigned char command, unsigned char su
 // `backendFailText`, since those backends log under their own names; the other roads log
 // their own failures.
 template <typename Call>
-int WYBDeviceControllerImpl::dispatch(
-    Target target, Flag flag, const char *function, Call &&call, const char *backendFailText)
+int WYBDeviceControllerImpl::dispatch(Target target, const Requirement &supported,
+    const char *function, Call &&call, const char *backendFailText)
 {
     auto lock = lockCall();
     if (!checkOpened(function))
         return kNotOpened;
-    if (!checkSupported(deviceInfo.get()->*flag, function))
+    if (!checkSupported(supported(*deviceInfo), function))
         return kNotSupported;
     WYBDeviceControllerBase *object = target == Target::Backend ? backend.get() : route;
     if (!object) {
@@ -569,9 +486,9 @@ int WYBDeviceControllerImpl::dispatch(
 
 template <typename Call>
 int WYBDeviceControllerImpl::backendOnly(
-    Flag flag, const char *function, Call &&call, const char *failText)
+    const Requirement &supported, const char *function, Call &&call, const char *failText)
 {
-    return dispatch(Target::Backend, flag, function, std::forward<Call>(call), failText);
+    return dispatch(Target::Backend, supported, function, std::forward<Call>(call), failText);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -700,33 +617,28 @@ int WYBDeviceControllerImpl::setLED(const WybLED &led)
 
 int WYBDeviceControllerImpl::getLamornLED(WybLamornLED &led)
 {
-    auto lock = lockCall();
-    if (!checkOpened(__func__))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo->product == WYBProduct::Lamorn, __func__))
-        return kNotSupported;
-    if (!backend) {
-        LOG_WARN(__func__, "Device is not opened.");
-        return kNotOpened;
-    }
-    unsigned char value = 0;
-    const int rc = backend->getLamornLED(value);
-    if (rc != kOk)
-        return rc;
-    switch (value) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 12:
-    case 18:
-        led = static_cast<WybLamornLED>(value);
-        break;
-    default:
-        led = WybLamornLEDUnknown;
-    }
-    return kOk;
+    return backendOnly([](const WYBDeviceInfo &i) { return i.product == WYBProduct::Lamorn; },
+        __func__,
+        [&](WYBDeviceControllerBase &b) {
+            unsigned char value = 0;
+            const int rc = b.getLamornLED(value);
+            if (rc != kOk)
+                return rc;
+            switch (value) {
+            case 1:
+            case 2:
+            case 3:
+            case 4:
+            case 5:
+            case 12:
+            case 18:
+                led = static_cast<WybLamornLED>(value);
+                break;
+            default:
+                led = WybLamornLEDUnknown;
+            }
+            return kOk;
+        });
 }
 
 int WYBDeviceControllerImpl::getJasornSupportedLEDPattern(WybList<WybLEDPattern> &patterns)
@@ -1087,11 +999,9 @@ int WYBDeviceControllerImpl::exportEDID(unsigned char *buffer, unsigned long siz
 // ---------------------------------------------------------------------------------------------
 // Firmware versions
 
-int WYBDeviceControllerImpl::readVersionText(std::string Version::*cache,
-                                             Requirement requirement, std::string &out,
-                                             const char *failText,
-                                             const char *function,
-                                             const std::function<int(std::string &)> &viaBackend)
+// A text is read once and then answered from the cache, which outlives reopening.
+int WYBDeviceControllerImpl::readVersionText(std::string Version::*cache, Requirement requirement,
+    std::string &out, const char *failText, const char *function)
 {
     auto lock = lockCall();
     if (!checkOpened(function))
@@ -1103,81 +1013,53 @@ int WYBDeviceControllerImpl::readVersionText(std::string Version::*cache,
         out = text;
         return kOk;
     }
-    if (backend) {
-        const int rc = viaBackend(text);
-        if (rc != kOk) {
-            LOG_WARN(function, "%s", failText);
-            return rc;
-        }
-        out = text;
-        return kOk;
+    if (!route) {
+        LOG_WARN(function, "Device is not opened.");
+        return kNotOpened;
     }
-    if (xuControl) {
-        const int rc = getVersion();
-        if (rc != kOk) {
-            LOG_WARN(function, "Failed to get version data");
-            return rc;
-        }
-        out = text;
-        return kOk;
-    }
-    LOG_WARN(function, "Device is not opened.");
-    return kNotOpened;
+    const int rc = route->readVersion(cache, version, failText, function);
+    if (rc != kOk)
+        return rc;
+    out = text;
+    return kOk;
 }
 
 int WYBDeviceControllerImpl::getMainVersion(std::string &text)
 {
-    return readVersionText(&Version::main, [](const WYBDeviceInfo &i) { return i.supportMainVersion; }, text,
-                           "Failed to get main version", __func__,
-                           [this](std::string &t) { return backend->getMainVersion(t); });
+    return readVersionText(&Version::main, &WYBDeviceInfo::supportMainVersion, text,
+        "Failed to get main version", __func__);
 }
 
 int WYBDeviceControllerImpl::getSubVersion(std::string &text)
 {
-    return readVersionText(&Version::sub, [](const WYBDeviceInfo &i) { return i.supportSubVersion; }, text,
-                           "Failed to get sub version", __func__,
-                           [this](std::string &t) { return backend->getSubVersion(t); });
+    return readVersionText(&Version::sub, &WYBDeviceInfo::supportSubVersion, text,
+        "Failed to get sub version", __func__);
 }
 
 int WYBDeviceControllerImpl::getThirdVersion(std::string &text)
 {
-    return readVersionText(&Version::third, [](const WYBDeviceInfo &i) { return i.thirdVersionLength != 0; },
-                           text, "Failed to get third version", __func__, [this](std::string &t) {
-                               return backend->getThirdVersion(t, deviceInfo->thirdVersionOffset,
-                                                               deviceInfo->thirdVersionLength);
-                           });
+    return readVersionText(
+        &Version::third, [](const WYBDeviceInfo &i) { return i.thirdVersionLength != 0; }, text,
+        "Failed to get third version", __func__);
 }
 
 int WYBDeviceControllerImpl::getFourthVersion(std::string &text)
 {
-    return readVersionText(&Version::fourth, [](const WYBDeviceInfo &i) { return i.fourthVersionLength != 0; },
-                           text, "Failed to get fourth version", __func__, [this](std::string &t) {
-                               return backend->getFourthVersion(t, deviceInfo->fourthVersionOffset,
-                                                                deviceInfo->fourthVersionLength);
-                           });
+    return readVersionText(
+        &Version::fourth, [](const WYBDeviceInfo &i) { return i.fourthVersionLength != 0; }, text,
+        "Failed to get fourth version", __func__);
 }
 
 int WYBDeviceControllerImpl::getAPVersion(std::string &text)
 {
-    return readVersionText(&Version::ap, [](const WYBDeviceInfo &i) { return i.supportAPVersion; }, text, "Failed to get ap version",
-                           __func__, [this](std::string &t) { return backend->getAPVersion(t); });
+    return readVersionText(
+        &Version::ap, &WYBDeviceInfo::supportAPVersion, text, "Failed to get ap version", __func__);
 }
 
 int WYBDeviceControllerImpl::getDriverVersion(std::string &text)
 {
-    return readVersionText(&Version::driver, [](const WYBDeviceInfo &i) { return i.supportDriverVersion; }, text,
-                           "Failed to get driver version", __func__,
-                           [this](std::string &t) { return backend->getDriverVersion(t); });
-}
-
-int WYBDeviceControllerImpl::getVersion()
-{
-    auto lock = lockCall();
-    if (!deviceInfo || !xuBackend) {
-        LOG_WARN(__func__, "Device is not opened.");
-        return kNotOpened;
-    }
-    return xuBackend->readVersions(version);
+    return readVersionText(&Version::driver, &WYBDeviceInfo::supportDriverVersion, text,
+        "Failed to get driver version", __func__);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1207,205 +1089,103 @@ int WYBDeviceControllerImpl::getHeadphoneVolumeRange(int &min, int &max, int &st
         [&](WYBDeviceControllerBase &b) { return b.getHeadphoneVolumeRange(min, max, step); });
 }
 
-int WYBDeviceControllerImpl::cachedVolume(Flag flag, int index, int *get, const int *set,
-                                          const char *function,
-                                          const BackendCall &viaBackend)
-{
-    auto lock = lockCall();
-    if (!checkOpened(function))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo.get()->*flag, function))
-        return kNotSupported;
-    if (backend)
-        return viaBackend(*backend);
-    if (!xuControl) {
-        LOG_WARN(function, "Device is not opened.");
-        return kNotOpened;
-    }
-    const int rc = get ? getDeviceVolume(index, *get) : setDeviceVolume(index, *set);
-    if (rc != kOk)
-        LOG_WARN(function, "Volume block too short.");
-    return rc == kOk ? kOk : kRequestFailed;
-}
-
 int WYBDeviceControllerImpl::getHDMIVolume(int &volume)
 {
-    return cachedVolume(&WYBDeviceInfo::supportHDMIVolume, kVolumeHdmi, &volume, nullptr, __func__,
-                        [&](WYBDeviceControllerBase &b) { return b.getHDMIVolume(volume); });
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportHDMIVolume, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getHDMIVolume(volume); });
 }
 
 int WYBDeviceControllerImpl::setHDMIVolume(const int &volume)
 {
-    return cachedVolume(&WYBDeviceInfo::supportHDMIVolume, kVolumeHdmi, nullptr, &volume, __func__,
-                        [&](WYBDeviceControllerBase &b) { return b.setHDMIVolume(volume); });
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportHDMIVolume, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setHDMIVolume(volume); });
 }
 
 int WYBDeviceControllerImpl::getLineInVolume(int &volume)
 {
-    return cachedVolume(&WYBDeviceInfo::supportLineInVolume, kVolumeLineIn, &volume, nullptr, __func__,
-                        [&](WYBDeviceControllerBase &b) { return b.getLineInVolume(volume); });
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportLineInVolume, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getLineInVolume(volume); });
 }
 
 int WYBDeviceControllerImpl::setLineInVolume(const int &volume)
 {
-    return cachedVolume(&WYBDeviceInfo::supportLineInVolume, kVolumeLineIn, nullptr, &volume, __func__,
-                        [&](WYBDeviceControllerBase &b) { return b.setLineInVolume(volume); });
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportLineInVolume, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setLineInVolume(volume); });
 }
 
 int WYBDeviceControllerImpl::getMicVolume(int &volume)
 {
-    return cachedVolume(&WYBDeviceInfo::supportMicVolume, kVolumeMic, &volume, nullptr, __func__,
-                        [&](WYBDeviceControllerBase &b) { return b.getMicVolume(volume); });
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportMicVolume, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getMicVolume(volume); });
 }
 
 int WYBDeviceControllerImpl::setMicVolume(const int &volume)
 {
-    return cachedVolume(&WYBDeviceInfo::supportMicVolume, kVolumeMic, nullptr, &volume, __func__,
-                        [&](WYBDeviceControllerBase &b) { return b.setMicVolume(volume); });
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportMicVolume, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setMicVolume(volume); });
 }
 
 int WYBDeviceControllerImpl::getHeadphoneVolume(int &volume)
 {
-    auto lock = lockCall();
-    if (isJasorn() && !backend && deviceInfo->supportHeadphoneVolume && xuControl) {
-        unsigned char byte = 0;
-        const int rc = headphoneByte(false, 0, byte, __func__);
-        if (rc == kOk)
-            volume = byte & kHeadphoneLevelMask;
-        return rc;
-    }
-    return cachedVolume(&WYBDeviceInfo::supportHeadphoneVolume, kVolumeHeadphone, &volume, nullptr,
-                        __func__,
-                        [&](WYBDeviceControllerBase &b) { return b.getHeadphoneVolume(volume); });
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportHeadphoneVolume, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getHeadphoneVolume(volume); });
 }
 
 int WYBDeviceControllerImpl::setHeadphoneVolume(const int &volume)
 {
-    auto lock = lockCall();
-    if (isJasorn() && !backend && deviceInfo->supportHeadphoneVolume && xuControl) {
-        unsigned char byte = 0;
-        return headphoneByte(true, kHeadphoneLevelMask, byte, __func__,
-                             static_cast<unsigned char>(volume & kHeadphoneLevelMask));
-    }
-    return cachedVolume(&WYBDeviceInfo::supportHeadphoneVolume, kVolumeHeadphone, nullptr, &volume,
-                        __func__,
-                        [&](WYBDeviceControllerBase &b) { return b.setHeadphoneVolume(volume); });
-}
-
-// Reads (and with `write` changes the bits of `mask` in) byte 9 of the record-codec block,
-// which carries the Jasorn's headphone level and mute.
-int WYBDeviceControllerImpl::headphoneByte(bool write, unsigned char mask, unsigned char &current,
-                                           const char *function, unsigned char value)
-{
-    Block block;
-    const int rc = readBlockDirect(kSelectorCodec, kHeadphoneByte + 1, block,
-                                   "Failed to get extension size", "Failed to get headphone data",
-                                   function);
-    if (rc != kOk)
-        return rc;
-    current = block[kHeadphoneByte];
-    if (!write)
-        return kOk;
-    block[kHeadphoneByte] = static_cast<unsigned char>((value & mask) | (current & ~mask));
-    return writeChecked(kSelectorCodec, block, "Failed to set headphone data", function);
-}
-
-int WYBDeviceControllerImpl::muteRoute(Flag flag, const char *function,
-                                       const BackendCall &viaBackend)
-{
-    auto lock = lockCall();
-    if (!checkOpened(function))
-        return kNotOpened;
-    if (!checkSupported(deviceInfo.get()->*flag, function))
-        return kNotSupported;
-    if (backend)
-        return viaBackend(*backend);
-    LOG_WARN(function, "Device is not opened.");
-    return kNotOpened;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportHeadphoneVolume, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setHeadphoneVolume(volume); });
 }
 
 int WYBDeviceControllerImpl::getHDMIVolumeMute(bool &mute)
 {
-    return muteRoute(&WYBDeviceInfo::supportHDMIVolumeMute, __func__,
-                     [&](WYBDeviceControllerBase &b) { return b.getHDMIVolumeMute(mute); });
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportHDMIVolumeMute, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getHDMIVolumeMute(mute); });
 }
 
 int WYBDeviceControllerImpl::setHDMIVolumeMute(const bool &mute)
 {
-    return muteRoute(&WYBDeviceInfo::supportHDMIVolumeMute, __func__,
-                     [&](WYBDeviceControllerBase &b) { return b.setHDMIVolumeMute(mute); });
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportHDMIVolumeMute, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setHDMIVolumeMute(mute); });
 }
 
 int WYBDeviceControllerImpl::getLineInVolumeMute(bool &mute)
 {
-    return muteRoute(&WYBDeviceInfo::supportLineInVolumeMute, __func__,
-                     [&](WYBDeviceControllerBase &b) { return b.getLineInVolumeMute(mute); });
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportLineInVolumeMute, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getLineInVolumeMute(mute); });
 }
 
 int WYBDeviceControllerImpl::setLineInVolumeMute(const bool &computerMute,
                                                  const bool &headphoneMute)
 {
-    return muteRoute(&WYBDeviceInfo::supportLineInVolumeMute, __func__, [&](WYBDeviceControllerBase &b) {
-        return b.setLineInVolumeMute(computerMute, headphoneMute);
-    });
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportLineInVolumeMute, __func__,
+        [&](WYBDeviceControllerBase &b) {
+            return b.setLineInVolumeMute(computerMute, headphoneMute);
+        });
 }
 
 int WYBDeviceControllerImpl::getMicVolumeMute(bool &mute)
 {
-    return muteRoute(&WYBDeviceInfo::supportMicVolumeMute, __func__,
-                     [&](WYBDeviceControllerBase &b) { return b.getMicVolumeMute(mute); });
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportMicVolumeMute, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getMicVolumeMute(mute); });
 }
 
 int WYBDeviceControllerImpl::setMicVolumeMute(const bool &mute)
 {
-    return muteRoute(&WYBDeviceInfo::supportMicVolumeMute, __func__,
-                     [&](WYBDeviceControllerBase &b) { return b.setMicVolumeMute(mute); });
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportMicVolumeMute, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setMicVolumeMute(mute); });
 }
 
 int WYBDeviceControllerImpl::getHeadphoneVolumeMute(bool &mute)
 {
-    auto lock = lockCall();
-    if (!backend && xuControl && deviceInfo && deviceInfo->supportHeadphoneVolumeMute) {
-        unsigned char byte = 0;
-        const int rc = headphoneByte(false, 0, byte, __func__);
-        if (rc == kOk)
-            mute = (byte & kHeadphoneMuteBit) != 0;
-        return rc;
-    }
-    return muteRoute(&WYBDeviceInfo::supportHeadphoneVolumeMute, __func__,
-                     [&](WYBDeviceControllerBase &b) { return b.getHeadphoneVolumeMute(mute); });
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportHeadphoneVolumeMute, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.getHeadphoneVolumeMute(mute); });
 }
 
 int WYBDeviceControllerImpl::setHeadphoneVolumeMute(const bool &mute)
 {
-    auto lock = lockCall();
-    if (!backend && xuControl && deviceInfo && deviceInfo->supportHeadphoneVolumeMute) {
-        unsigned char byte = 0;
-        return headphoneByte(true, kHeadphoneMuteBit, byte, __func__,
-                             mute ? kHeadphoneMuteBit : 0);
-    }
-    return muteRoute(&WYBDeviceInfo::supportHeadphoneVolumeMute, __func__,
-                     [&](WYBDeviceControllerBase &b) { return b.setHeadphoneVolumeMute(mute); });
-}
-
-int WYBDeviceControllerImpl::getDeviceVolume(int index, int &value)
-{
-    std::lock_guard<std::mutex> guard(volumeMutex);
-    if (index < 0 || static_cast<std::size_t>(index) >= volumeData.size())
-        return kInvalidArgument;
-    value = volumeData[static_cast<std::size_t>(index)];
-    return kOk;
-}
-
-int WYBDeviceControllerImpl::setDeviceVolume(int index, int value)
-{
-    std::lock_guard<std::mutex> guard(volumeMutex);
-    if (index < 0 || static_cast<std::size_t>(index) >= volumeData.size())
-        return kInvalidArgument;
-    volumeData[static_cast<std::size_t>(index)] = static_cast<unsigned char>(value & 0xFF);
-    volumePending = true;
-    volumeCondition.notify_one();
-    return kOk;
+    return dispatch(Target::Chosen, &WYBDeviceInfo::supportHeadphoneVolumeMute, __func__,
+        [&](WYBDeviceControllerBase &b) { return b.setHeadphoneVolumeMute(mute); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,13 +7,11 @@
 #include "device/backends/ExtensionBlock.h"
 #include "device/backends/ExtensionUnitBackend.h"
 
-#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace WYBSDK::Device::Controller {
@@ -26,7 +24,8 @@ class EDIDController;
 // openDevice/closeDevice, because pages, worker threads and the volume and lighting threads
 // share one controller and an extension-unit block is read, changed and written back (an
 // unserialised pair of calls would lose a write). closeDevice therefore waits for calls in
-// flight. The volume writer thread takes only volumeMutex, never the call mutex.
+// flight. The volume writer thread (in the extension-unit backend) takes only its own block's
+// mutex, never the call mutex.
 class WYBDeviceControllerImpl
 {
 public:
@@ -47,7 +46,6 @@ public:
     // Reads one whole extension-unit block into a new buffer that the caller releases with
     // delete[]; nothing is handed out on failure.
     int getExtension(bool supported, int selector, int &size, unsigned char *&buffer);
-    void runVolControlThread();
 
     // Device state.
     int getDeviceState(WybDeviceStateInfo &info);
@@ -123,7 +121,6 @@ public:
     int getFourthVersion(std::string &version);
     int getAPVersion(std::string &version);
     int getDriverVersion(std::string &version);
-    int getVersion();
 
     // Audio.
     int getHDMIVolumeRange(int &min, int &max, int &step);
@@ -146,8 +143,6 @@ public:
     int setMicVolumeMute(const bool &mute);
     int getHeadphoneVolumeMute(bool &mute);
     int setHeadphoneVolumeMute(const bool &mute);
-    int getDeviceVolume(int index, int &value);
-    int setDeviceVolume(int index, int value);
 
     // Colour range, noise reduction, preview and video information.
     int getColorRange(WybColorRange &range);
@@ -228,24 +223,19 @@ private:
     using CallLock = std::unique_lock<std::recursive_mutex>;
     using Flag = bool WYBDeviceInfo::*;
     using Requirement = std::function<bool(const WYBDeviceInfo &)>;
-    using BackendCall = std::function<int(WYBDeviceControllerBase &)>;
 
     CallLock lockCall();
     bool checkOpened(const char *function);
     bool checkSupported(bool supported, const char *function);
-    bool isJasorn() const;
 
     int openPaths(int vendorId, int productId);
     void chooseBackend();
     void releaseAll();
-    void volumeThreadBody();
 
     int readBlock(bool supported, int selector, std::size_t needed, Block &block,
                   const char *function);
     int readSettings(bool supported, int selector, std::size_t needed, Block &block,
-                     bool silentNotSupported, const char *function);
-    int readBlockDirect(int selector, std::size_t needed, Block &block, const char *sizeText,
-                        const char *readText, const char *function);
+        bool silentNotSupported, const char *function);
     int writeBlock(int selector, Block &block);
     int writeChecked(int selector, Block &block, const char *failText, const char *function);
     int readFeatureBit(bool supported, int selector, int byte, int bit, bool &value,
@@ -259,23 +249,19 @@ private:
                     const char *failText, const char *function);
 
     enum class Target { Backend, Chosen };
+    // `supported` is a model flag or any other rule on the model.
     template <typename Call>
-    int dispatch(Target target, Flag flag, const char *function, Call &&call,
+    int dispatch(Target target, const Requirement &supported, const char *function, Call &&call,
         const char *backendFailText = nullptr);
-    template<typename Call>
-    int backendOnly(Flag flag, const char *function, Call &&call, const char *failText = nullptr);
+    template <typename Call>
+    int backendOnly(const Requirement &supported, const char *function, Call &&call,
+        const char *failText = nullptr);
     int readQuality(Flag flag, int byte, bool highNibble, WybEncodeQuality &quality,
                     const char *function);
     int writeQuality(Flag flag, int byte, bool highNibble, WybEncodeQuality quality,
         const char *failText, const char *function);
     int readVersionText(std::string Version::*cache, Requirement requirement, std::string &out,
-        const char *failText, const char *function,
-        const std::function<int(std::string &)> &viaBackend);
-    int cachedVolume(Flag flag, int index, int *get, const int *set, const char *function,
-                     const BackendCall &viaBackend);
-    int headphoneByte(bool write, unsigned char mask, unsigned char &current,
-                      const char *function, unsigned char value = 0);
-    int muteRoute(Flag flag, const char *function, const BackendCall &viaBackend);
+        const char *failText, const char *function);
     int cameraBitGet(Flag flag, int selector, int byte, int bit, bool &value,
                      const char *function);
     int cameraBitSet(Flag flag, int selector, int byte, int bit, bool value,
@@ -293,14 +279,6 @@ private:
     // device with none.
     WYBDeviceControllerBase *route = nullptr;
     std::unique_ptr<WYBDeviceInfo> deviceInfo;
-    std::vector<unsigned char> volumeData;
-    std::thread volumeThread;
-    bool volumeThreadStop = true;
-    // Set by a volume change, cleared by the writer once it has taken the block; the writer
-    // waits on it (and the stop flag) so a change made while it was writing is not lost.
-    bool volumePending = false;
-    std::condition_variable volumeCondition;
-    std::mutex volumeMutex;
     Version version;
     std::recursive_mutex m_callMutex;
 };

@@ -579,3 +579,36 @@ TEST(ScalerChipDirect, ABackendThatCannotSelectItsCardSaysSo)
 }
 
 } // namespace
+
+TEST_F(ScalerChipTest, LamornLedNamesOnlyTheModesTheCardHas)
+{
+    auto lamorn = addScalerCard(kLamorn);
+    auto controller = openPublic(lamorn.card);
+    const struct
+    {
+        std::uint8_t byte;
+        WybLamornLED expected;
+    } cases[] = {
+        { 1, static_cast<WybLamornLED>(1) },
+        { 5, static_cast<WybLamornLED>(5) },
+        { 12, static_cast<WybLamornLED>(12) },
+        { 18, static_cast<WybLamornLED>(18) },
+        { 0, WybLamornLEDUnknown },
+        { 6, WybLamornLEDUnknown },
+        { 13, WybLamornLEDUnknown },
+        { 255, WybLamornLEDUnknown },
+    };
+    for (const auto &c : cases) {
+        // This model keeps its LED byte in the external MCU's register 26.
+        lamorn.change([&](SimScalerFeatures &f) { f.mcuRegisters[26] = c.byte; });
+        WybLamornLED led = static_cast<WybLamornLED>(3);
+        ASSERT_EQ(controller->getLamornLED(led), 0) << int(c.byte);
+        EXPECT_EQ(led, c.expected) << int(c.byte);
+    }
+
+    // Another scaler-chip model has no such LED, whatever its chip answers.
+    auto belorn = addScalerCard(kBelornG2, 2);
+    WybLamornLED led = static_cast<WybLamornLED>(3);
+    EXPECT_EQ(openPublic(belorn.card)->getLamornLED(led), -2);
+    EXPECT_EQ(led, static_cast<WybLamornLED>(3));
+}
