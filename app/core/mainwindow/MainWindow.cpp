@@ -358,6 +358,7 @@ void MainWindow::initData()
         stylePictures();
         (void)QFontMetrics(QApplication::font()).height();
         warmFirstPaintPictures();
+        PageFactory::instance().warmUp();
     });
     UtilityToolSdkManager *sdk = UtilityToolSdkManager::getInstance();
     // A start that failed or hangs leaves the device lists empty; the detection below then
