@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 PageFactory &PageFactory::instance()
 {
     static PageFactory factory;
@@ -19,6 +21,21 @@ quint64 PageFactory::keyOf(int type, PageRole role)
 void PageFactory::add(int type, PageRole role, const QString &className, Maker maker)
 {
     m_entries.insert(keyOf(type, role), Entry { className, std::move(maker) });
+}
+
+void PageFactory::addWarmer(std::function<void()> warmer)
+{
+    m_warmers.push_back(std::move(warmer));
+}
+
+void PageFactory::warmUp()
+{
+    // Taken out first: a warmer runs once even if it (or a later start) asks again.
+    const std::vector<std::function<void()>> warmers = std::exchange(m_warmers, {});
+    for (const auto &warmer : warmers) {
+        if (warmer)
+            warmer();
+    }
 }
 
 bool PageFactory::has(int type, PageRole role) const

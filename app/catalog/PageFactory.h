@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class DevicePage;
 class QWidget;
@@ -50,6 +51,12 @@ public:
     DevicePage *createPage(
         int type, PageRole role, QWidget *parent, const PageArgs &args = {}) const;
 
+    // Work that readies what every page of a family draws whatever the device is (pictures
+    // decoded into the pixmap cache, say), run once by warmUp(); registered like the classes.
+    void addWarmer(std::function<void()> warmer);
+    // Runs each registered warmer once (GUI thread); later calls do nothing.
+    void warmUp();
+
     // Registers at static-initialisation time; the pages library is linked whole, so every
     // family's registrars run without a central list.
     struct Registrar
@@ -61,6 +68,14 @@ public:
         }
     };
 
+    struct WarmerRegistrar
+    {
+        explicit WarmerRegistrar(std::function<void()> warmer)
+        {
+            PageFactory::instance().addWarmer(std::move(warmer));
+        }
+    };
+
 private:
     struct Entry
     {
@@ -69,6 +84,7 @@ private:
     };
     static quint64 keyOf(int type, PageRole role);
     QHash<quint64, Entry> m_entries;
+    std::vector<std::function<void()>> m_warmers;
 };
 
 #define TAVRIN_PAGE_CONCAT2(a, b) a##b
@@ -80,3 +96,6 @@ private:
             Q_UNUSED(args);                                                                        \
             return expr;                                                                           \
         })
+// Registers `fn` (a function taking nothing) as a warmer of the page factory.
+#define TAVRIN_REGISTER_PAGE_WARMER(fn)                                                            \
+    static const PageFactory::WarmerRegistrar TAVRIN_PAGE_CONCAT(s_pageWarmer_, __LINE__)(fn)

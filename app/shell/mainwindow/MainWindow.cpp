@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -257,6 +258,22 @@ void MainWindow::stylePictures()
         QStringLiteral("QWidget{\nbackground-image: url(:/images/mainpage_bg.png);\n}"));
 }
 
+void MainWindow::warmFirstPaintPictures()
+{
+    // The title bar's buttons and the device strip's scroll buttons are drawn at the first paint
+    // whatever the devices are. Decoded now, while the SDK settles, into the pixmap cache where
+    // their style sheets' loads find them; the first vector picture also loads the image
+    // plug-in that draws them all.
+    static constexpr std::array<const char *, 4> kPictures = {
+        ":/images/component_btn_window_close_n.svg",
+        ":/images/component_btn_window_minimum_n.svg",
+        ":/images/component_btn_back_n.svg",
+        ":/images/component_btn_next_n.svg",
+    };
+    for (const char *path : kPictures)
+        (void)QPixmap(QLatin1String(path));
+}
+
 void MainWindow::retranslateUi()
 {
     // The product name is the same in every language.
@@ -340,6 +357,8 @@ void MainWindow::initData()
     QTimer::singleShot(0, this, [this] {
         stylePictures();
         (void)QFontMetrics(QApplication::font()).height();
+        warmFirstPaintPictures();
+        PageFactory::instance().warmUp();
     });
     UtilityToolSdkManager *sdk = UtilityToolSdkManager::getInstance();
     // A start that failed or hangs leaves the device lists empty; the detection below then

@@ -95,6 +95,7 @@ private:
     void setupUi();
     // Sets the style sheets that carry the background and the logo; once.
     void stylePictures();
+    void warmFirstPaintPictures();
     void retranslateUi();
     void installLanguage(int index);
     // Builds the device list (once) and the model's pages at stack indices 1 and 2.

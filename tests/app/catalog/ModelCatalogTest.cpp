@@ -9,6 +9,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 QString nameOf(const char *text)
@@ -118,4 +120,20 @@ TEST(ModelCatalog, PicturesExist)
         // Only cell models are drawn without a disabled picture and product name.
         EXPECT_EQ(entry.strip.disabled == nullptr, entry.strip.cellPid != nullptr);
     }
+}
+
+// A warmer runs once per process even when a second window asks again or a warmer itself asks
+// (a page built inside a warmer): each would decode its pictures again otherwise.
+TEST(PageFactory, WarmersRunOnceInTheOrderTheyCame)
+{
+    PageFactory factory;
+    std::vector<int> ran;
+    factory.addWarmer([&] {
+        ran.push_back(1);
+        factory.warmUp();
+    });
+    factory.addWarmer([&] { ran.push_back(2); });
+    factory.warmUp();
+    factory.warmUp();
+    EXPECT_EQ(ran, (std::vector<int> { 1, 2 }));
 }

@@ -1,6 +1,7 @@
 // One section of the information page.
 #include "pages/devinfo/sections/DevInfoSection.h"
 
+#include "catalog/PageFactory.h"
 #include "pages/devinfo/sections/DevInfoStyle.h"
 #include "services/analytics/DelegateGoogleAnalyticsV4.h"
 #include "ui/FormKit.h"
@@ -8,7 +9,20 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QRadioButton>
+
+namespace {
+
+void decodeFirstShownPictures()
+{
+    for (const char *path : DevInfoStyle::kFirstShownPictures)
+        (void)QPixmap(QLatin1String(path)); // kept by the pixmap cache
+}
+
+TAVRIN_REGISTER_PAGE_WARMER(decodeFirstShownPictures);
+
+} // namespace
 
 DevInfoSection::DevInfoSection(DevInfoContext &context)
     : QObject(&context.page)

@@ -78,6 +78,22 @@ inline constexpr char kPageStyle[]
       "QMenu::item:enabled{color:#FFFFFF;}"
       "QMenu::item:enabled:selected{color:#ffaa00;background-color:rgb(41,41,41);}";
 
+// The pictures above in the states an information page shows when it first appears, which the
+// window decodes while the SDK settles so the first paint finds them in the pixmap cache.
+inline constexpr const char *kFirstShownPictures[] = {
+    ":/images/component_radio_on.png",
+    ":/images/component_radio_off.png",
+    ":/images/component_btn_dropdown_c.png",
+    ":/images/component_btn_dropdown_n.png",
+    ":/images/ic_help_n.svg",
+    ":/images/component_btn_refresh_n.svg",
+    ":/images/ic_info_n.svg",
+    ":/images/ic_slider_arrow_n.svg",
+    ":/images/switch_on_p.svg",
+    ":/images/switch_off_p.svg",
+    ":/images/component_checkbox_unselect_n.png",
+};
+
 // A mute box's pictures: the channel's speaker in three states, crossed out when checked.
 inline QString muteStyle(const char *picture)
 {
