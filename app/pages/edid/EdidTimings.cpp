@@ -105,7 +105,9 @@ int compareScreenSize(int width, int height)
 const char *edidFileProblem(const QByteArray &bytes, qint64 size)
 {
     static const unsigned char header[8] = { 0x00, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x00 };
-    if (size <= 0 || bytes.size() != size)
+    // The size is the card's own answer: one shorter than the header cannot be an EDID, and
+    // comparing the header would read past the file's bytes.
+    if (size < qint64(sizeof header) || bytes.size() != size)
         return "LAB_EDID_FILE_SIZE";
     if (memcmp(bytes.constData(), header, sizeof header) != 0)
         return "LAB_EDID_FILE_HEADER";

@@ -6,6 +6,7 @@
 #include "pages/edid/EdidDialogCore.h"
 #include "pages/edid/EdidGatedDialogs.h"
 #include "pages/edid/EdidModels.h"
+#include "pages/edid/EdidTimings.h"
 #include "services/settings/CommonSettingManager.h"
 
 #include <QCheckBox>
@@ -148,6 +149,42 @@ TEST(EdidPcieRowsTest, VilornPicksAnExtraTimingAsPreferred)
     EXPECT_TRUE(edid::sameTiming(opened.card->lastPreferred.at(0), extra));
     // The active timings keep their order.
     EXPECT_TRUE(edid::sameTiming(opened.card->lastSet.at(0), k1080p60));
+}
+
+// What an imported file must be before the card is touched: the card's size exactly, the EDID
+// header, and a checksum per block. The size is the card's answer, so a tiny one must not make
+// the header check read past the file.
+TEST(EdidCoreTest, ImportedFileIsCheckedAgainstTheCardsSize)
+{
+    QByteArray good(128, '\0');
+    const char header[] = { 0x00, char(0xff), char(0xff), char(0xff), char(0xff), char(0xff),
+        char(0xff), 0x00 };
+    good.replace(0, 8, QByteArray(header, 8));
+    int sum = 0;
+    for (char c : good)
+        sum += static_cast<unsigned char>(c);
+    good[127] = char((256 - sum % 256) % 256);
+    QByteArray badHeader = good;
+    badHeader[1] = 0x00;
+    QByteArray badSum = good;
+    badSum[20] = char(badSum[20] + 1);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        qint64 size;
+        const char *problem;
+    } cases[] = {
+        { "valid", good, 128, "" },
+        { "longer than the card", good + QByteArray(1, 'x'), 128, "LAB_EDID_FILE_SIZE" },
+        { "shorter than the card", good.left(100), 128, "LAB_EDID_FILE_SIZE" },
+        { "card answers no size", QByteArray(), 0, "LAB_EDID_FILE_SIZE" },
+        { "card smaller than a header", good.left(4), 4, "LAB_EDID_FILE_SIZE" },
+        { "no header", badHeader, 128, "LAB_EDID_FILE_HEADER" },
+        { "bad checksum", badSum, 128, "LAB_EDID_FILE_CHECKSUM" },
+    };
+    for (const auto &c : cases)
+        EXPECT_STREQ(edid::edidFileProblem(c.bytes, c.size), c.problem) << c.name;
 }
 
 TEST(EdidCoreTest, ScreenSizeIsKeptWithinOneByteAndNeedsBothFields)
