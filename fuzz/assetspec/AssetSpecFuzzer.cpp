@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Corvane::VersionFinder finder(nullptr);
     for (const QJsonValue &value : file.value(QLatin1String("list")).toArray()) {
         const Corvane::AssetSpec spec = Corvane::AssetSpecPrivate::fromJson(value.toObject());
-        for (const QString region : {QString(), QStringLiteral("CN"), QStringLiteral("us")}) {
+        for (const QString &region : {QString(), QStringLiteral("CN"), QStringLiteral("us")}) {
             for (const QString &version : {QString(), QStringLiteral("1.0.19"), spec.version})
                 (void)Corvane::AssetSpecPrivate::usbSpec(spec, {region, version});
         }

@@ -63,7 +63,6 @@ private:
     std::vector<std::pair<int, int>> m_edidWrites;
     std::array<std::uint8_t, 256> m_answer{};
     bool m_answerValid = false;
-    std::array<std::uint8_t, 262> m_header{};
     std::array<std::uint8_t, 263> m_input{};
     bool m_inputValid = false;
 };

@@ -64,11 +64,6 @@ void fillDead(void *buffer, size_t bytes)
         p[i] = kDeadFill[i % 2];
 }
 
-unsigned short swap16(unsigned short v)
-{
-    return (unsigned short)((v >> 8) | (v << 8));
-}
-
 } // namespace
 
 void CIoInstance::adoptProtocol(CProtocol *protocol)

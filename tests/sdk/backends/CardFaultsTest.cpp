@@ -327,12 +327,14 @@ TEST_F(CardFaultsTest, EveryFamilyEndsInBoundedTimeAndReportsNoWriteItDidNotMake
                 const std::int64_t start = deviceTime.now();
                 const int rc = target.call();
                 const std::int64_t end = deviceTime.now();
-                if (rc == 0)
+                if (rc == 0) {
                     EXPECT_TRUE(target.written()) << "success reported for a lost write";
-                if (fault != Fault::Unplug)
+                }
+                if (fault != Fault::Unplug) {
                     EXPECT_LE(end - start, kGiveUpMs + kTimedOutTransfers * kUsbTimeoutMs);
-                else if (removedAt >= 0)
+                } else if (removedAt >= 0) {
                     EXPECT_LE(end - removedAt, kGiveUpMs) << "device time after the unplug";
+                }
                 if (target.release)
                     target.release();
                 m_bus->clear();

@@ -109,8 +109,9 @@ TEST_F(EDIDBridgeTest, SetPatchesExactlyTheTimingSlotsScreenSizeAndChecksums)
     for (std::size_t i = 0; i < 256; ++i) {
         const bool patched = (i >= 54 && i < 90) || (i >= std::size_t(cta) && i < std::size_t(cta) + 18)
             || i == 21 || i == 22 || i == 127 || i == 255;
-        if (!patched)
+        if (!patched) {
             EXPECT_EQ(after[i], before[i]) << "byte " << i;
+        }
     }
 
     WybList<WybEDIDDetailedTiming> readBack;
