@@ -24,6 +24,87 @@ struct SettingsGeometry
     int faqY = 79; // btnFAQ inside widgetHelp; 70 lets it overlap the hint's last 9 px
 };
 
+// Geometries several pages share, named after what their form holds.
+namespace SettingsGeometries {
+
+// The pages whose hardware section shows the versions without a firmware check.
+inline constexpr SettingsGeometry kVersionOnly = { .contentHeight = 816,
+    .minimumHeight = 700,
+    .shiftUp = 110,
+    .softwareHeight = 370,
+    .hardwareY = 380,
+    .hardwareHeight = 81,
+    .helpY = 479,
+    .helpHeight = 170,
+    .feedbackY = 136,
+    .uecY = 676,
+    .copyrightY = 766 };
+
+// The pages with a firmware check and no troubleshooting section.
+inline constexpr SettingsGeometry kFirmwareCheck = { .contentHeight = 860,
+    .minimumHeight = 740,
+    .shiftUp = 110,
+    .softwareHeight = 370,
+    .hardwareY = 380,
+    .hardwareHeight = 115,
+    .helpY = 525,
+    .helpHeight = 170,
+    .feedbackY = 136,
+    .uecY = 720,
+    .copyrightY = 810 };
+
+// The pages with a firmware check and the troubleshooting section.
+inline constexpr SettingsGeometry kTroubleshooting = { .contentHeight = 970,
+    .minimumHeight = 850,
+    .shiftUp = 110,
+    .softwareHeight = 370,
+    .hardwareY = 380,
+    .hardwareHeight = 115,
+    .troubleY = 525,
+    .troubleHeight = 73,
+    .helpY = 630,
+    .helpHeight = 170,
+    .feedbackY = 136,
+    .uecY = 830,
+    .copyrightY = 930 };
+
+// The pages that record the device's debug log in their help section.
+inline constexpr SettingsGeometry kDebugLog = { .contentHeight = 1183,
+    .minimumHeight = 1083,
+    .shiftUp = 110,
+    .softwareHeight = 370,
+    .hardwareY = 380,
+    .hardwareHeight = 115,
+    .troubleY = 525,
+    .troubleHeight = 73,
+    .helpY = 630,
+    .helpHeight = 396,
+    .feedbackY = 343,
+    .uecY = 1040,
+    .copyrightY = 1140 };
+
+// The pages with the own application row instead of the update panel.
+inline constexpr SettingsGeometry kOwnApplication = { .contentHeight = 630,
+    .minimumHeight = 0,
+    .shiftUp = 0,
+    .softwareHeight = 148,
+    .hardwareY = 173,
+    .hardwareHeight = 115,
+    .helpY = 313,
+    .helpHeight = 164,
+    .feedbackY = 130,
+    .uecY = 502,
+    .copyrightY = 593 };
+
+// The same geometry with the FAQ button at another top.
+constexpr SettingsGeometry faqAt(SettingsGeometry geometry, int faqY)
+{
+    geometry.faqY = faqY;
+    return geometry;
+}
+
+} // namespace SettingsGeometries
+
 struct SettingsRow
 {
     // The form variant, for what a reader of the row (and the tests) expects to see.

@@ -15,17 +15,7 @@ constexpr SettingsRow kBoleskRow = { .model = "Bolesk",
     .version = R::Version::UsbVideoZeroDotted,
     .reRead = R::ReRead::None,
     .fwGate = R::FwGate::None,
-    .geometry = { .contentHeight = 816,
-        .minimumHeight = 700,
-        .shiftUp = 110,
-        .softwareHeight = 370,
-        .hardwareY = 380,
-        .hardwareHeight = 81,
-        .helpY = 479,
-        .helpHeight = 170,
-        .feedbackY = 136,
-        .uecY = 676,
-        .copyrightY = 766 },
+    .geometry = SettingsGeometries::kVersionOnly,
     .feedbackModel = "Bolesk" };
 
 } // namespace

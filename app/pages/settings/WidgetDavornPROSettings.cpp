@@ -18,17 +18,7 @@ constexpr SettingsRow kDavornPRORow = { .model = "DavornPRO",
     .fwRequest = &SoftwareInfoApi::requestLatestDavornPROFW,
     .fwButton = "btnDavornPROFWUpdate",
     .ownAppCheck = true,
-    .geometry = { .contentHeight = 630,
-        .minimumHeight = 0,
-        .shiftUp = 0,
-        .softwareHeight = 148,
-        .hardwareY = 173,
-        .hardwareHeight = 115,
-        .helpY = 313,
-        .helpHeight = 164,
-        .feedbackY = 130,
-        .uecY = 502,
-        .copyrightY = 593 },
+    .geometry = SettingsGeometries::kOwnApplication,
     .feedbackModel = "DavornPRO" };
 
 } // namespace

@@ -19,17 +19,7 @@ constexpr SettingsRow kDavornRow = { .model = "Davorn",
     .fwButton = "btnDavornFWUpdate",
     .ownAppCheck = true,
     .naAfterTranslate = true,
-    .geometry = { .contentHeight = 630,
-        .minimumHeight = 0,
-        .shiftUp = 0,
-        .softwareHeight = 148,
-        .hardwareY = 173,
-        .hardwareHeight = 115,
-        .helpY = 313,
-        .helpHeight = 164,
-        .feedbackY = 130,
-        .uecY = 502,
-        .copyrightY = 593 },
+    .geometry = SettingsGeometries::kOwnApplication,
     .feedbackModel = "Davorn" };
 
 } // namespace

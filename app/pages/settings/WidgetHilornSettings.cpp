@@ -17,17 +17,7 @@ constexpr SettingsRow kHilornRow = { .model = "Hilorn",
     .fwGate = R::FwGate::None,
     .fwRequest = &SoftwareInfoApi::requestLatestHilornFW,
     .fwButton = "btnHilornFWUpdate",
-    .geometry = { .contentHeight = 860,
-        .minimumHeight = 740,
-        .shiftUp = 110,
-        .softwareHeight = 370,
-        .hardwareY = 380,
-        .hardwareHeight = 115,
-        .helpY = 525,
-        .helpHeight = 170,
-        .feedbackY = 136,
-        .uecY = 720,
-        .copyrightY = 810 },
+    .geometry = SettingsGeometries::kFirmwareCheck,
     .feedbackModel = "Hilorn" };
 
 } // namespace

@@ -17,17 +17,7 @@ constexpr SettingsRow kHoleskRow = { .model = "Holesk",
     .fwGate = R::FwGate::None,
     .fwRequest = &SoftwareInfoApi::requestLatestHoleskFW,
     .fwButton = "btnHoleskFWUpdate",
-    .geometry = { .contentHeight = 860,
-        .minimumHeight = 740,
-        .shiftUp = 110,
-        .softwareHeight = 370,
-        .hardwareY = 380,
-        .hardwareHeight = 115,
-        .helpY = 525,
-        .helpHeight = 170,
-        .feedbackY = 136,
-        .uecY = 720,
-        .copyrightY = 810 },
+    .geometry = SettingsGeometries::kFirmwareCheck,
     .feedbackModel = "Holesk" };
 
 } // namespace
