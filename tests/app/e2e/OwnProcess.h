@@ -45,6 +45,16 @@ inline QString runInOwnProcess(const QProcessEnvironment &extra)
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
     env.insert(QString::fromLatin1(kChildVariable), currentTestName());
+    // The application's web services point at a closed loopback port: a run never reaches out of
+    // the machine (a lookup of the real hosts also leaves the resolver's per-thread buffers
+    // behind, which the leak check reports), and every request fails at once as offline.
+    const QString closed = QStringLiteral("http://127.0.0.1:9");
+    for (const char *name : { "TAVRIN_ANALYTICS_URL", "TAVRIN_WEB_URL", "TAVRIN_API_URL",
+             "TAVRIN_PROBE_URL", "TAVRIN_CONTENT_URL", "TAVRIN_CONTENT_TEST_URL" })
+        env.insert(QString::fromLatin1(name), closed);
+    env.insert(QStringLiteral("TAVRIN_SWINFO_URL"), closed + QStringLiteral("/software_api.php"));
+    env.insert(
+        QStringLiteral("TAVRIN_SWINFO_TEST_URL"), closed + QStringLiteral("/software_api.php"));
     for (const QString &key : extra.keys()) {
         if (extra.value(key).isEmpty())
             env.remove(key);

@@ -96,8 +96,13 @@ start() {
 FirstExecuteProgram=false
 EndofServiceNotice=false
 INI
+    # The web services at a closed loopback port: the run never reaches out of the machine.
+    closed=http://127.0.0.1:9
     XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
     XDG_CACHE_HOME="$home/cache" TAVRIN_SIMULATE="$2" QT_QPA_PLATFORM=xcb \
+    TAVRIN_ANALYTICS_URL=$closed TAVRIN_WEB_URL=$closed TAVRIN_API_URL=$closed \
+    TAVRIN_PROBE_URL=$closed TAVRIN_CONTENT_URL=$closed TAVRIN_CONTENT_TEST_URL=$closed \
+    TAVRIN_SWINFO_URL=$closed/software_api.php TAVRIN_SWINFO_TEST_URL=$closed/software_api.php \
         "$app" >"$home/app.log" 2>&1 &
     app_pid=$!
     until xwininfo -name Tavrin >/dev/null 2>&1; do
