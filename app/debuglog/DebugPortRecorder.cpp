@@ -46,13 +46,12 @@ QString DebugPortRecorder::serialOfHardwareId(const QString &hardwareId)
 
 int DebugPortRecorder::portIndexOf(const wyb::platform::SerialPortInfo &info) const
 {
-    const QString name = QString::fromStdString(info.name);
-    if (!name.contains(QLatin1String("tty")))
-        return -1;
     if (!m_cardSerial.isEmpty() && QString::fromStdString(info.serial) != m_cardSerial)
         return -1;
+    const bool ttyName = QString::fromStdString(info.name).contains(QLatin1String("tty"));
     for (qsizetype i = 0; i < m_specs.size(); ++i) {
-        if (m_specs.at(i).productId == info.productId)
+        const DebugPortSpec &spec = m_specs.at(i);
+        if (spec.productId == info.productId && (ttyName || spec.anyName))
             return static_cast<int>(i);
     }
     return -1;

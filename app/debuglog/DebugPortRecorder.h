@@ -27,11 +27,13 @@ struct DebugPortSpec
     QString failMessage; // debug line when it does not open
     bool namesFolder = true; // its name names the log folder and its opening starts the file
     bool readOnly = false; // opened for reading only: the page never writes to it
+    bool anyName = false; // found by its product id alone, whatever the platform names it
 };
 
 // Thread-bound (GUI thread). Finds the card's ports through the platform's serial port
-// catalogue (the port's USB product id and "tty" in the name), opens them at 115200 8N1
-// without flow control and hands every chunk to its LogRecorder.
+// catalogue (the port's USB product id and, unless its spec takes any name, "tty" in the
+// name), opens them at 115200 8N1 without flow control and hands every chunk to its
+// LogRecorder.
 class DebugPortRecorder : public QObject
 {
     Q_OBJECT

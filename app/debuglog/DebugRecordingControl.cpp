@@ -32,6 +32,7 @@ QList<DebugPortSpec> specsOf(const RecordingRow &row)
     spec.productId = row.productId;
     spec.failMessage = QStringLiteral("port not open");
     spec.readOnly = row.readOnlyPort;
+    spec.anyName = row.portAnyName;
     if (row.layout == LogLayout::PerFileStamp)
         spec.openMessage = QStringLiteral("port is open");
     return { spec };

@@ -64,6 +64,7 @@ struct RecordingRow
     Resume resume;
     bool refetchBeforeSwitch; // the handlers fetch the controller before setDebugState
     bool readOnlyPort = false; // the page only reads its debug port
+    bool portAnyName = false; // the debug port is found by its product id alone
 };
 
 // Thread-bound (GUI thread). Lives as a child of its page; every wait is a single-shot timer

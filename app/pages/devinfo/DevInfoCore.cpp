@@ -677,7 +677,11 @@ void DevInfoCore::buildSectionsForm()
         m_usb->build(usb.body);
         usb.collapse->raise();
     }
-    m_layout->addStretch(1);
+    // The column ends in a spacer that gives way, not in another gap: a fixed gap under the
+    // last section would take its 20 px from the sections above whenever the content is held
+    // to less than the open sections and their gaps need.
+    delete m_layout->takeAt(m_layout->count() - 1);
+    m_layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,10 +5,6 @@
 
 namespace {
 
-// The three open sections with their titles and 20 px gaps (as on the KelornV2 page); less
-// would lay the VRR title over the HDCP switch row.
-constexpr int kOpenHeight = 472;
-
 constexpr DevInfoRow kVilornRow = { .model = "Vilorn",
     .modelId = "vid_07ca&pid_0575",
     .videoLabel = "labelVilornVideoFormat",
@@ -21,8 +17,8 @@ constexpr DevInfoRow kVilornRow = { .model = "Vilorn",
     .vrr = true,
     .usbSpeed = false,
     .workerFirstPollAlways = true,
-    .minimumHeight = kOpenHeight,
-    .formHeight = kOpenHeight,
+    .minimumHeight = 450,
+    .formHeight = 450,
     .fixedMaximum = false,
     .closeLineinSpaces = 0,
     .multiChannelInfoY = 0,

@@ -438,7 +438,7 @@ void SettingsPageCore::buildHelpSection()
     label(w, "label_26", 0, 0, 24, 24, Palette::kTopicIconSpaced);
     ui->title27 = label(w, "label_27", 24, 0, 542, 24, Palette::kTitle);
     rule(w, "line_5");
-    ui->faq28 = label(w, "label_28", 24, 28, 542, 51, kWrapStyle);
+    ui->faq28 = label(w, "label_28", g.faqHintX, 28, 566 - g.faqHintX, 51, kWrapStyle);
     ui->faq28->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui->faq28->setWordWrap(true);
     ui->btnFAQ = redButton(w, "btnFAQ", 212, g.faqY);

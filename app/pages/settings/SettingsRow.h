@@ -22,6 +22,7 @@ struct SettingsGeometry
     int uecY;
     int copyrightY;
     int faqY = 79; // btnFAQ inside widgetHelp; 70 lets it overlap the hint's last 9 px
+    int faqHintX = 24; // left edge of the FAQ hint (label_28); it runs to the section's edge
 };
 
 // Geometries several pages share, named after what their form holds.

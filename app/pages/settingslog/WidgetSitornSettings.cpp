@@ -42,7 +42,7 @@ constexpr debuglog::RecordingRow kSitornRecording
           13000, /*stopProcessCheck*/ false, /*emitsSignals*/ true, Rec::OnCalls::None,
           /*stopConnectFirst*/ false, /*cancelConnectOff*/ false, /*cancelCdc*/ true,
           /*cancelEndSwitchOff*/ false, Rec::Resume::StoredFlag, /*refetchBeforeSwitch*/ false,
-          /*readOnlyPort*/ true };
+          /*readOnlyPort*/ true, /*portAnyName*/ true };
 
 constexpr RecordingPageRow kSitornPage = { &kSitornRecording, P::Label::Core, P::Link::Details };
 

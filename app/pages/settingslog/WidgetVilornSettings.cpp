@@ -42,7 +42,7 @@ constexpr debuglog::RecordingRow kVilornRecording
           13000, /*stopProcessCheck*/ false, /*emitsSignals*/ true, Rec::OnCalls::None,
           /*stopConnectFirst*/ false, /*cancelConnectOff*/ false, /*cancelCdc*/ true,
           /*cancelEndSwitchOff*/ false, Rec::Resume::CardState, /*refetchBeforeSwitch*/ true,
-          /*readOnlyPort*/ true };
+          /*readOnlyPort*/ true, /*portAnyName*/ true };
 
 constexpr RecordingPageRow kVilornPage = { &kVilornRecording, P::Label::Core, P::Link::Rows };
 

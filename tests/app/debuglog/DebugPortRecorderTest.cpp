@@ -196,6 +196,40 @@ TEST_F(DebugPortRecorderTest, OnlyThePortOfThisCardIsOpened)
     EXPECT_EQ(recorder.portIndexOf(other), -1);
 }
 
+TEST_F(DebugPortRecorderTest, ASpecThatTakesAnyNameStillNeedsItsProductAndCard)
+{
+    const struct
+    {
+        bool anyName;
+        const char *name;
+        int productId;
+        const char *serial;
+        int index;
+    } cases[] = {
+        { false, "ttyACM0", 0x0575, "PC0001", 0 },
+        { false, "cu.usbmodem1", 0x0575, "PC0001", -1 },
+        { false, "", 0x0575, "PC0001", -1 },
+        { true, "ttyACM0", 0x0575, "PC0001", 0 },
+        { true, "cu.usbmodem1", 0x0575, "PC0001", 0 },
+        { true, "", 0x0575, "PC0001", 0 },
+        { true, "cu.usbmodem1", 0x0571, "PC0001", -1 },
+        { true, "cu.usbmodem1", 0x0575, "PC0002", -1 },
+    };
+    for (const auto &c : cases) {
+        DebugPortSpec spec;
+        spec.productId = 0x0575;
+        spec.anyName = c.anyName;
+        DebugPortRecorder recorder(options(LogLayout::PerReadStamp), { spec });
+        recorder.setCardSerial(QStringLiteral("PC0001"));
+        wyb::platform::SerialPortInfo info;
+        info.name = c.name;
+        info.productId = c.productId;
+        info.serial = c.serial;
+        EXPECT_EQ(recorder.portIndexOf(info), c.index)
+            << c.anyName << " " << c.name << " " << c.productId << " " << c.serial;
+    }
+}
+
 TEST_F(DebugPortRecorderTest, TheMultiPortCardRecordsItsFivePortsWithTags)
 {
     std::vector<std::shared_ptr<SimUsbDevice>> functions;

@@ -397,9 +397,9 @@ TEST_F(DevInfoFamiliesTest, CollapsedSectionsGiveTheirHeights)
             { { "ckbExpandCurrentlUsedInfo", 626 }, { "ckbExpandAudioSetting", 566 },
                 { "ckbExpandHdcp", 429 }, { "ckbExpandQuality", 268 } } },
         { CORV_DEVICE_BELORN, 470, { { "ckbExpandQuality", 394 }, { "ckbExpandHdcp", 257 } } },
-        { CORV_DEVICE_VILORN, 472,
-            { { "ckbExpandHdcp", 335 }, { "ckbExpandVRR", 258 },
-                { "ckbExpandCurrentlUsedInfo", 204 } } },
+        { CORV_DEVICE_VILORN, 450,
+            { { "ckbExpandHdcp", 313 }, { "ckbExpandVRR", 236 },
+                { "ckbExpandCurrentlUsedInfo", 182 } } },
         { CORV_DEVICE_YADORN, 450,
             { { "ckbExpandCurrentlUsedInfo", 348 }, { "ckbExpandSource", 304 },
                 { "ckbExpandHdcp", 167 } } },
@@ -644,35 +644,72 @@ TEST(DevInfoPerformanceTest, TheBandwidthPageIsItsFormAndDoesNothing)
     EXPECT_EQ(snapshot(), before);
 }
 
+namespace {
+
+// Where the first shown item of the column overlaps the one above it (rows inside a body count
+// with their body); empty when every item starts at or below the end of the one before it.
+std::string firstOverlap(QLayout *column)
+{
+    column->activate();
+    int bottom = 0;
+    QString above;
+    for (int i = 0; i < column->count(); ++i) {
+        QWidget *w = column->itemAt(i)->widget();
+        if (!w || w->isHidden())
+            continue;
+        if (w->y() < bottom) {
+            return QStringLiteral("%1 at y %2 over %3 ending at %4")
+                .arg(w->objectName())
+                .arg(w->y())
+                .arg(above)
+                .arg(bottom)
+                .toStdString();
+        }
+        int end = w->geometry().bottom() + 1;
+        above = w->objectName();
+        for (auto *inner : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!inner->isHidden() && w->y() + inner->geometry().bottom() + 1 > end) {
+                end = w->y() + inner->geometry().bottom() + 1;
+                above = w->objectName() + "/" + inner->objectName();
+            }
+        }
+        bottom = end;
+    }
+    return {};
+}
+
+} // namespace
+
 TEST_F(DevInfoFamiliesTest, OpenSectionsLieOneBelowTheOther)
 {
-    // Every visible item of the section column, in layout order, starts at or below the end of
-    // the one before it, rows inside a body included.
-    for (auto type :
-        { CORV_DEVICE_KELORNV2, CORV_DEVICE_JASORN, CORV_DEVICE_BELORN, CORV_DEVICE_LAMORN,
-            CORV_DEVICE_NEVORNG2, CORV_DEVICE_NEVORNPRO, CORV_DEVICE_VILORN, CORV_DEVICE_YADORN }) {
+    // Every page built from the section column, at the content heights its row gives: with all
+    // sections open, and again after each section is folded in turn.
+    for (int t = 0; t < CORV_DEVICE_COUNT; ++t) {
+        const auto type = static_cast<CORV_DEVICE_TYPE>(t);
+        if (!PageFactory::instance().has(type, PageRole::DevInfo))
+            continue;
         SCOPED_TRACE(CorvModels::modelName(type).toStdString());
-        auto page = makePage(type,
-            type == CORV_DEVICE_YADORN
-                ? UtilityToolSdkManager::getInstance()->getDeviceIdByPid("07ca7501")
-                : QString());
-        page->show();
+        // The device list leaves the Hilorn out; its page finds the card by its product id.
+        auto *sdk = UtilityToolSdkManager::getInstance();
+        PageArgs args { type == CORV_DEVICE_HILORN ? sdk->getDeviceIdByPid("07ca3513")
+                                                   : keyOf(type),
+            type == CORV_DEVICE_YADORN ? sdk->getDeviceIdByPid("07ca7501") : QString() };
+        std::unique_ptr<QWidget> page(
+            PageFactory::instance().create(type, PageRole::DevInfo, nullptr, args));
+        ASSERT_NE(page, nullptr);
         auto *contents = child<QWidget>(page.get(), "scrollAreaWidgetContents");
-        auto *column = contents->layout();
-        ASSERT_NE(column, nullptr);
-        column->activate();
-        int bottom = 0;
-        for (int i = 0; i < column->count(); ++i) {
-            QWidget *w = column->itemAt(i)->widget();
-            if (!w || w->isHidden())
+        if (!contents || !contents->layout())
+            continue; // fixed blocks, not the column
+        page->show();
+        EXPECT_EQ(firstOverlap(contents->layout()), "") << "all open";
+        const auto boxes
+            = contents->findChildren<QCheckBox *>(QRegularExpression("^ckbExpand(?!Down)"));
+        for (QCheckBox *box : boxes) {
+            if (!box->isVisibleTo(contents))
                 continue;
-            EXPECT_GE(w->y(), bottom) << w->objectName().toStdString();
-            int end = w->geometry().bottom() + 1;
-            for (auto *inner : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-                if (!inner->isHidden())
-                    end = std::max(end, w->y() + inner->geometry().bottom() + 1);
-            }
-            bottom = end;
+            box->click();
+            EXPECT_EQ(firstOverlap(contents->layout()), "")
+                << "after " << box->objectName().toStdString();
         }
     }
 }

@@ -587,7 +587,7 @@ TEST_F(DevInfoPagesTest, CollapsedSectionsGiveTheirMinimumHeights)
     } cases[] = {
         { CORV_DEVICE_NEVORNG2, 1172, 415, "MultiAudio", 1106 },
         { CORV_DEVICE_LAMORN, 1054, 363, "AudioSetting", 659 },
-        { CORV_DEVICE_KELORNV2, 472, 204, "Hdcp", 335 },
+        { CORV_DEVICE_KELORNV2, 450, 182, "Hdcp", 313 },
         { CORV_DEVICE_NEVORNPRO, 614, 280, "MultiAudio", 548 },
     };
     for (const auto &c : cases) {

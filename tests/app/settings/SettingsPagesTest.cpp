@@ -43,6 +43,8 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -352,6 +354,52 @@ TEST_F(SettingsPagesTest, EveryRowBuildsItsForm)
         }
         EXPECT_EQ(shown, label);
         EXPECT_EQ(page->firmwareVersion(), version);
+    }
+}
+
+TEST_F(SettingsPagesTest, FaqHintSitsWhereEachPagePlacesIt)
+{
+    // The Jasorn page's hint spans its whole help section; the other pages indent it under the
+    // section title. Every registered settings page must be in the table.
+    const QRect indented(24, 28, 542, 51);
+    const struct
+    {
+        QRect hint;
+        std::vector<CORV_DEVICE_TYPE> types;
+    } groups[] = {
+        { QRect(0, 28, 566, 51), { CORV_DEVICE_JASORN } },
+        { indented, { CORV_DEVICE_KELORN, CORV_DEVICE_KELORNV2 } },
+        { indented,
+            { CORV_DEVICE_NEVORNG2, CORV_DEVICE_LAMORN, CORV_DEVICE_LODASKG2, CORV_DEVICE_NEVORNPRO,
+                CORV_DEVICE_BELORNG2, CORV_DEVICE_YADORN } },
+        { indented,
+            { CORV_DEVICE_VILORN, CORV_DEVICE_SITORN, CORV_DEVICE_RALORNDUO1,
+                CORV_DEVICE_RALORNDUO2, CORV_DEVICE_TEVORN } },
+        { indented,
+            { CORV_DEVICE_NEVORN, CORV_DEVICE_MEDORNG2, CORV_DEVICE_BELORN, CORV_DEVICE_LODASK,
+                CORV_DEVICE_HILORN, CORV_DEVICE_HOLESK, CORV_DEVICE_FENESK, CORV_DEVICE_VARONDG2,
+                CORV_DEVICE_DARRESK, CORV_DEVICE_BOLESK, CORV_DEVICE_DARRESKR, CORV_DEVICE_DARRESKL,
+                CORV_DEVICE_MIRRESK, CORV_DEVICE_VAROND, CORV_DEVICE_TISOND, CORV_DEVICE_DAVORNPRO,
+                CORV_DEVICE_DAVORN } },
+    };
+    std::set<int> checked;
+    for (const auto &group : groups) {
+        for (CORV_DEVICE_TYPE type : group.types) {
+            const std::string name
+                = PageFactory::instance().className(type, PageRole::Settings).toStdString();
+            auto page = makePage(type, QStringLiteral("no-such-device"));
+            ASSERT_NE(page, nullptr) << type;
+            auto *hint = child<QLabel>(page.get(), "label_28");
+            ASSERT_NE(hint, nullptr) << name;
+            EXPECT_EQ(hint->parentWidget(), child(page.get(), "widgetHelp")) << name;
+            EXPECT_EQ(hint->geometry(), group.hint) << name;
+            checked.insert(type);
+        }
+    }
+    for (int t = 0; t < CORV_DEVICE_COUNT; ++t) {
+        EXPECT_TRUE(!PageFactory::instance().has(t, PageRole::Settings) || checked.count(t))
+            << PageFactory::instance().className(t, PageRole::Settings).toStdString()
+            << " is missing from the table";
     }
 }
 

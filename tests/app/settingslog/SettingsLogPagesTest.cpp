@@ -13,6 +13,7 @@
 #include "pages/settingslog/WidgetYadornSettings.h"
 #include "services/settings/CommonSettingManager.h"
 #include "sim/SimDebugPorts.h"
+#include "wybplatform/SerialPortCatalog.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -174,6 +175,46 @@ TEST(SettingsLogPages, NevornG2RecordsItsDebugPortThroughTheSdk)
     EXPECT_TRUE(child<QWidget>(page, "widgetReport")->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([] { return SimDebugPorts::shared().ports().empty(); }, 30000));
     EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+TEST(SettingsLogPages, ThePcieCardsFindTheirDebugPortByProductIdAlone)
+{
+    // The PCIe cards' debug port qualifies whatever the platform names it; the USB cards' port
+    // needs "tty" in its name.
+    const struct
+    {
+        CORV_DEVICE_TYPE type;
+        const char *hardwareId;
+        int productId;
+        bool anyName;
+    } pages[] = {
+        { CORV_DEVICE_VILORN, "vid_07ca&pid_0575", 0x0575, true },
+        { CORV_DEVICE_SITORN, "vid_07ca&pid_0571", 0x0571, true },
+        { CORV_DEVICE_NEVORNG2, "07ca2553", 0x2553, false },
+        { CORV_DEVICE_KELORNV2, "07ca1531", 0x1531, false },
+        { CORV_DEVICE_JASORN, "07ca1515", 0x1515, false },
+    };
+    ModalAnswerer answerer;
+    for (const auto &p : pages) {
+        SCOPED_TRACE(p.hardwareId);
+        const QString key = keyOf(p.hardwareId);
+        ASSERT_FALSE(key.isEmpty());
+        QWidget parent;
+        auto *page = qobject_cast<RecordingSettingsPage *>(PageFactory::instance().create(
+            p.type, PageRole::Settings, &parent, PageArgs { key, QString() }));
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->recordingControl(), nullptr);
+        const auto &recorder = page->recordingControl()->recorder();
+        wyb::platform::SerialPortInfo port;
+        port.productId = p.productId;
+        port.serial = recorder.cardSerial().toStdString();
+        port.name = "ttyACM3";
+        EXPECT_EQ(recorder.portIndexOf(port), 0);
+        port.name = "cu.usbmodem3";
+        EXPECT_EQ(recorder.portIndexOf(port), p.anyName ? 0 : -1);
+        port.productId = p.productId + 1;
+        EXPECT_EQ(recorder.portIndexOf(port), -1) << "another product";
+    }
 }
 
 // The driver versions come from the scenario's PCI facts, through the platform.
