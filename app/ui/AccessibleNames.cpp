@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,10 +13,15 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <climits>
 
@@ -108,15 +115,18 @@ QString rowCaption(QWidget *field)
     return text;
 }
 
-// The title of the section a collapse or expand toggle belongs to.
-QString sectionTitle(QWidget *root, const QString &toggleName)
+// The title of the section a collapse or expand toggle belongs to: the section title of that
+// name nearest to the toggle.
+QString sectionTitle(QWidget *toggle)
 {
-    static const QRegularExpression toggle(QStringLiteral("^ckbExpand(Down)?(.+)$"));
-    const auto match = toggle.match(toggleName);
+    static const QRegularExpression pattern(QStringLiteral("^ckbExpand(Down)?(.+)$"));
+    const auto match = pattern.match(toggle->objectName());
     if (!match.hasMatch())
         return {};
-    auto *title
-        = root->findChild<QWidget *>(QStringLiteral("widget%1Title").arg(match.captured(2)));
+    const QString titleName = QStringLiteral("widget%1Title").arg(match.captured(2));
+    QWidget *title = nullptr;
+    for (QWidget *p = toggle->parentWidget(); p && !title; p = p->parentWidget())
+        title = p->findChild<QWidget *>(titleName);
     if (!title)
         return {};
     for (QLabel *label : title->findChildren<QLabel *>()) {
@@ -125,6 +135,49 @@ QString sectionTitle(QWidget *root, const QString &toggleName)
             return text;
     }
     return {};
+}
+
+// A caption as it is drawn: an accelerator mark "&" is not shown, "&&" shows one.
+QString withoutAccelerators(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            shown += text.at(i);
+        else if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('&'))
+            shown += text.at(++i);
+    }
+    return shown;
+}
+
+// The part of a button's caption a user sees, as one line. A check box or radio button draws
+// its caption left-aligned after the indicator, so a line whose leading blanks alone fill the
+// room there shows nothing of it (a caption of blanks that only widens the click area).
+QString visibleCaption(const QAbstractButton *button)
+{
+    const QString text = withoutAccelerators(button->text());
+    if (text.trimmed().isEmpty())
+        return {};
+    const bool check = qobject_cast<const QCheckBox *>(button);
+    if (!check && !qobject_cast<const QRadioButton *>(button))
+        return text.simplified();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = text;
+    const QRect room = button->style()->subElementRect(
+        check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button);
+    const QFontMetrics metrics(button->font());
+    QStringList shown;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const QString content = line.trimmed();
+        if (content.isEmpty())
+            continue;
+        if (metrics.horizontalAdvance(line.left(line.indexOf(content))) >= room.width())
+            continue;
+        shown << content;
+    }
+    return shown.join(QLatin1Char(' ')).simplified();
 }
 
 // The glyph-only buttons of a window's own title bar.
@@ -145,56 +198,103 @@ QString titleBarButton(const QAbstractButton *button)
     return {};
 }
 
-// A window's name: its title, or where the title is the form's placeholder ("Dialog",
-// "Form") the title drawn in its own title bar.
-QString windowName(QWidget *window)
+// The title a window draws itself: a title label of its own or of its title bar.
+QString drawnTitle(QWidget *window, bool anywhere)
 {
-    const QString title = plain(window->windowTitle());
-    if (!title.isEmpty() && title != QLatin1String("Dialog") && title != QLatin1String("Form"))
-        return title;
     static const QRegularExpression titleLabel(
         QStringLiteral("^(label|lbl)(Dialog)?Title$"), QRegularExpression::CaseInsensitiveOption);
     for (QLabel *label : window->findChildren<QLabel *>(titleLabel)) {
+        const QWidget *bar = label->parentWidget();
+        const bool own = bar == window
+            || (bar->parentWidget() == window
+                && bar->objectName().contains(QLatin1String("TitleBar"), Qt::CaseInsensitive));
+        if ((!own && !anywhere) || !label->isVisibleTo(window))
+            continue;
         const QString text = plain(label->text());
         if (!text.isEmpty())
             return text;
     }
-    return title;
+    return {};
 }
 
-QString derivedName(QWidget *root, QWidget *w)
+// A window's name: the title the user reads. A window without a system frame shows no window
+// title, so there it is the title drawn in its own title bar; elsewhere the window title,
+// unless that is the form's placeholder ("Dialog", "Form").
+QString windowName(QWidget *window)
+{
+    const QString title = plain(window->windowTitle());
+    if (window->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+        const QString drawn = drawnTitle(window, false);
+        if (!drawn.isEmpty())
+            return drawn;
+    }
+    if (!title.isEmpty() && title != QLatin1String("Dialog") && title != QLatin1String("Form"))
+        return title;
+    const QString drawn = drawnTitle(window, true);
+    return drawn.isEmpty() ? title : drawn;
+}
+
+// Whether anything listens to a signal of an object. QObject keeps the query protected; a
+// pointer to it formed through a derived class is the standard way to reach it from outside.
+struct SignalListeners : QObject
+{
+    static bool any(const QObject *object, const QMetaMethod &signal)
+    {
+        using Query = bool (QObject::*)(const QMetaMethod &) const;
+        const Query connected = &SignalListeners::isSignalConnected;
+        return (object->*connected)(signal);
+    }
+};
+
+// A button without caption, tool tip or icon that nothing listens to only paints its
+// background picture (a section marker): it is no control, and it has no name.
+bool isPicture(const QAbstractButton *button)
+{
+    if (!button->text().trimmed().isEmpty() || !button->toolTip().isEmpty()
+        || !button->icon().isNull() || button->isCheckable() || !titleBarButton(button).isEmpty())
+        return false;
+    for (const QMetaMethod &signal : { QMetaMethod::fromSignal(&QAbstractButton::clicked),
+             QMetaMethod::fromSignal(&QAbstractButton::pressed),
+             QMetaMethod::fromSignal(&QAbstractButton::released),
+             QMetaMethod::fromSignal(&QAbstractButton::toggled) }) {
+        if (SignalListeners::any(button, signal))
+            return false;
+    }
+    return true;
+}
+
+QString derivedName(QWidget *w)
 {
     if (w->isWindow())
         return windowName(w);
     if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        // A caption of its own names a button, whatever else is near it.
+        const QString caption = visibleCaption(button);
+        if (!caption.isEmpty())
+            return caption;
         const QString glyph = titleBarButton(button);
         if (!glyph.isEmpty())
             return glyph;
-        const QString section = sectionTitle(root, w->objectName());
+        if (isPicture(button))
+            return {};
+        const QString section = sectionTitle(w);
         if (!section.isEmpty())
             return section;
         if (!w->toolTip().isEmpty())
             return plain(w->toolTip());
-        const QString text = button->text();
-        if ((qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
-            && text.trimmed() != text && !text.trimmed().isEmpty())
-            return plain(text);
-        if (text.trimmed().isEmpty()) {
-            // A caption drawn by a label of its own on top of the button (a wrapped caption).
-            QList<QWidget *> near = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-            if (w->parentWidget())
-                near += w->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-            for (QWidget *other : near) {
-                const QRect r = other->parentWidget() == w
-                    ? QRect(w->mapToParent(other->pos()), other->size())
-                    : other->geometry();
-                if (other != w && !other->isHidden() && !labelText(other).isEmpty()
-                    && w->geometry().contains(r.center()))
-                    return labelText(other);
-            }
-            return rowCaption(w);
+        // A caption drawn by a label of its own on top of the button (a wrapped caption).
+        QList<QWidget *> near = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        if (w->parentWidget())
+            near += w->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (QWidget *other : near) {
+            const QRect r = other->parentWidget() == w
+                ? QRect(w->mapToParent(other->pos()), other->size())
+                : other->geometry();
+            if (other != w && !other->isHidden() && !labelText(other).isEmpty()
+                && w->geometry().contains(r.center()))
+                return labelText(other);
         }
-        return {};
+        return rowCaption(w);
     }
     if (qobject_cast<QAbstractSlider *>(w) || qobject_cast<QLineEdit *>(w)
         || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w)
@@ -214,9 +314,97 @@ QString derivedName(QWidget *root, QWidget *w)
     return {};
 }
 
-} // namespace
+// What a screen reader is told of a button, worked out when it asks: a caption can change
+// after the form's last refresh (filled in when a device answers, or emptied and set again by a
+// retranslation), a button of no size shows nothing, and one that only paints a picture is no
+// control.
+class ButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit ButtonAccessible(QAbstractButton *button)
+        : QAccessibleWidget(button, QAccessible::PushButton)
+    {
+    }
 
-namespace {
+    QAccessible::Role role() const override
+    {
+        if (isPicture(button()))
+            return QAccessible::Graphic;
+        if (qobject_cast<const QCheckBox *>(button()))
+            return QAccessible::CheckBox;
+        if (qobject_cast<const QRadioButton *>(button()))
+            return QAccessible::RadioButton;
+        if (const auto *push = qobject_cast<const QPushButton *>(button()); push && push->menu())
+            return QAccessible::ButtonMenu;
+        return QAccessible::PushButton;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString own = widget()->accessibleName();
+        if (!own.isEmpty() && !widget()->property(kDerived).toBool())
+            return own;
+        return derivedName(widget());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const QAbstractButton *b = button();
+        if (b->width() <= 0 || b->height() <= 0)
+            state.invisible = true;
+        state.pressed = b->isDown();
+        if (b->isCheckable()) {
+            state.checkable = true;
+            state.checked = b->isChecked();
+            const auto *box = qobject_cast<const QCheckBox *>(b);
+            if (box && box->checkState() == Qt::PartiallyChecked) {
+                state.checked = false;
+                state.checkStateMixed = true;
+            }
+        }
+        if (const auto *push = qobject_cast<const QPushButton *>(b); push && push->isDefault())
+            state.defaultButton = true;
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (isPicture(button()))
+            return {};
+        QStringList names;
+        if (widget()->isEnabled())
+            names << (button()->isCheckable() ? toggleAction() : pressAction());
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if ((action == pressAction() || action == toggleAction()) && widget()->isEnabled()
+            && !isPicture(button()))
+            button()->click(); // as the user's click: the forms listen to clicked
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+};
+
+QAccessibleInterface *buttonInterface(const QString &className, QObject *object)
+{
+    // Asked once for each class of the object's chain, the most derived first: answer there.
+    if (!object || !object->isWidgetType()
+        || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    auto *button = qobject_cast<QAbstractButton *>(object);
+    // Tool buttons keep the toolkit's own interface (menus, arrows).
+    if (!button || qobject_cast<QToolButton *>(object))
+        return nullptr;
+    return new ButtonAccessible(button);
+}
 
 class WindowShowFilter : public QObject
 {
@@ -237,12 +425,13 @@ protected:
 
 } // namespace
 
-void AccessibleNames::refreshWindowsOnShow()
+void AccessibleNames::install()
 {
     static bool installed = false;
     if (installed || !qApp)
         return;
     installed = true;
+    QAccessible::installFactory(&buttonInterface);
     qApp->installEventFilter(new WindowShowFilter(qApp));
 }
 
@@ -254,7 +443,7 @@ void AccessibleNames::refresh(QWidget *root)
         const bool derived = w->property(kDerived).toBool();
         if (!derived && !w->accessibleName().isEmpty())
             continue; // the form's own
-        const QString text = derivedName(root, w);
+        const QString text = derivedName(w);
         if (text.isEmpty()) {
             if (derived) {
                 w->setAccessibleName(QString());

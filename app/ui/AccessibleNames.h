@@ -7,21 +7,28 @@ class QWidget;
 // Thread-bound (GUI thread). Called at the end of a form's translation step, after its texts
 // are set, so the names follow the language. A name set by the form itself is kept; the ones
 // this class derives are derived again on every call:
-// - a control with a tool tip is named by it (icon buttons, help and information buttons);
-// - a check box or radio button whose caption starts or ends with blanks, by the trimmed text;
-// - a section's collapse or expand toggle (ckbExpand<Name>, ckbExpandDown<Name>), by the title
-//   of its section (the label in widget<Name>Title);
-// - a slider, text field, spin box or combo box, by the caption of its row: the nearest label
-//   before it in its row layout, or the sibling label left of it on the same line;
+// - a control with a caption of its own is named by the part of it a user sees, on one line
+//   (blanks, line breaks and a caption's hidden tail left out), whatever else is near it;
 // - a window's glyph-only close or minimise button (btnClose, btnCloseDialog, btnQuit,
 //   btnMinimum) and the device strip's arrows (btnPosBack, btnPosNext), by what they do;
+// - a button without caption, tool tip or icon that nothing listens to paints a picture: no
+//   name, and no button for a screen reader;
+// - a section's collapse or expand toggle (ckbExpand<Name>, ckbExpandDown<Name>), by the title
+//   of its section (the label in widget<Name>Title);
+// - a control with a tool tip is named by it (icon buttons, help and information buttons);
+// - a slider, text field, spin box or combo box, by the caption of its row: the nearest label
+//   before it in its row layout, or the sibling label left of it on the same line;
 // - any other button without caption or tool tip, and a check box whose caption is a label of
-//   its own, by the label beside it on its line;
-// - a window, by its title.
+//   its own, by the label drawn over it or beside it on its line;
+// - a window, by the title the user reads: the one drawn in its own title bar when it has no
+//   system frame, else its window title.
+// Buttons are named for a screen reader when it asks, by the same rules, so a caption set after
+// the last refresh is what it hears; a button of no width or height is not announced.
 class AccessibleNames
 {
 public:
     static void refresh(QWidget *root);
-    // From now on every window is refreshed when it is shown (once per application).
-    static void refreshWindowsOnShow();
+    // From now on buttons are announced as above and every window is refreshed when it is
+    // shown (once per application, before the first window is built).
+    static void install();
 };

@@ -2,6 +2,7 @@
 #include "update/UpdateCheckFlow.h"
 
 #include "dialogs/DlgNetworkMessageBox.h"
+#include "dialogs/NoticeGate.h"
 #include "services/analytics/DelegateGoogleAnalyticsV4.h"
 #include "services/web/NetworkManager.h"
 #include "update/DlgDownloadMessageBox.h"
@@ -165,5 +166,5 @@ void UpdateCheckFlow::showNetworkBox(bool noNetwork)
         box->showNoNetworkMessage();
     else
         box->showLastestVersionMessage();
-    box->show();
+    NoticeGate::instance().show(box);
 }

@@ -5,6 +5,7 @@
 
 #include "dialogs/DlgNetworkMessageBox.h"
 #include "dialogs/DlgTipMessageBox.h"
+#include "dialogs/NoticeGate.h"
 #include "pages/edid/EdidDialogCore.h"
 #include "pages/edid/EdidDialogs.h"
 #include "services/analytics/AnalyticsNames.h"
@@ -167,7 +168,7 @@ template <class Box, class Fill> void showBox(QWidget *page, Fill fill)
     auto *box = new Box(page);
     box->setAttribute(Qt::WA_DeleteOnClose);
     fill(box);
-    box->show();
+    NoticeGate::instance().show(box);
 }
 
 } // namespace

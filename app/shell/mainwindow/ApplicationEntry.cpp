@@ -76,7 +76,7 @@ int ApplicationEntry::run(InstanceLock instance)
     {
         // Boxes fill their titles and messages just before they show: their names are taken
         // then.
-        AccessibleNames::refreshWindowsOnShow();
+        AccessibleNames::install();
         MainWindow window;
         window.show();
         code = QApplication::exec();

@@ -10,6 +10,7 @@
 #include "dialogs/DlgNoDeviceMessageBox.h"
 #include "dialogs/DlgSoftwareServiceNotice.h"
 #include "dialogs/DlgUEImproveMessageBox.h"
+#include "dialogs/NoticeGate.h"
 #include "services/analytics/DelegateGoogleAnalyticsV4.h"
 #include "services/sdk/SdkStarter.h"
 #include "services/sdk/UtilityToolSdkManager.h"
@@ -32,6 +33,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
@@ -380,6 +382,8 @@ void MainWindow::initData()
 
     const bool notices = settings->getFirstExecuteProgram() || settings->getEndofServiceNotice();
     if (notices && !sdk->getDeviceList().isEmpty()) {
+        // From now on the first page's checks may answer; a box of theirs waits for the notices.
+        NoticeGate::instance().hold(this);
         QTimer::singleShot(
             Delays::scaledMs(kNoticeDelayMs), this, &MainWindow::showUEIandEndofServiceNotice);
     }
@@ -725,6 +729,8 @@ void MainWindow::showUEIandEndofServiceNotice()
 {
     CommonSettingManager *settings = CommonSettingManager::getInstance();
     const QPointer<MainWindow> self(this);
+    // However this ends, the boxes that waited for the notices open after them.
+    const auto release = qScopeGuard([] { NoticeGate::instance().done(); });
     // Both boxes belong to the window, so they open centred over it and stay above it; they are
     // on the heap because the window (and with it a child box) may go while one is open.
     if (settings->getFirstExecuteProgram()) {

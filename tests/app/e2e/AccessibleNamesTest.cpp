@@ -1,5 +1,7 @@
 // What a screen reader finds in the window: every enabled control a user can operate, on the
-// pages of each model of the all-models scenario and in the dialogs, has a name to announce.
+// pages of each model of the all-models scenario and in the dialogs, has a name to announce, and
+// that name is what the user reads there; nothing the user cannot see is announced. Checked after
+// every device switch, and again after a change of language.
 #include "AppRun.h"
 #include "OwnProcess.h"
 
@@ -27,9 +29,11 @@
 #include "update/DlgDownloadMessageBox.h"
 #include "update/DlgNewVersionMessageBox.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -101,6 +105,75 @@ QStringList unnamed(QWidget *root)
     return found;
 }
 
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// What a reader is told that differs from what the user sees under `root`: a name with blanks
+// or line breaks, a button named otherwise than its plain caption, a window named otherwise
+// than the title drawn in its title bar, a control of no width or height announced.
+QStringList misnamed(QWidget *root)
+{
+    QStringList found;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : widgets) {
+        if (!w->isVisible())
+            continue;
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        if (!a)
+            continue;
+        const bool window = w->isWindow();
+        if (!window && !isInteractive(a->role()))
+            continue;
+        if (w->width() <= 0 || w->height() <= 0) {
+            if (!a->state().invisible)
+                found << pathOf(w)
+                        + QStringLiteral(": announced at %1 x %2 px")
+                              .arg(w->width())
+                              .arg(w->height());
+            continue;
+        }
+        const QString name = a->text(QAccessible::Name);
+        if (name != name.simplified())
+            found << pathOf(w) + QStringLiteral(": blanks or line breaks in ") + quoted(name);
+        const auto *button = qobject_cast<QAbstractButton *>(w);
+        const QString caption = button ? button->text() : QString();
+        if (!caption.isEmpty() && caption == caption.simplified()
+            && !caption.contains(QLatin1Char('&')) && name != caption)
+            found << pathOf(w) + QStringLiteral(": shows ") + quoted(caption)
+                    + QStringLiteral(", named ") + quoted(name);
+        if (window) {
+            const auto *bar = w->findChild<QWidget *>(
+                QStringLiteral("widgetTitleBar"), Qt::FindDirectChildrenOnly);
+            for (const char *titleName : { "labelTitle", "lblTitle" }) {
+                const auto *title
+                    = bar ? bar->findChild<QLabel *>(QLatin1String(titleName)) : nullptr;
+                if (title && title->isVisible() && !title->text().trimmed().isEmpty()
+                    && name != title->text().simplified())
+                    found << pathOf(w) + QStringLiteral(": titled ") + quoted(title->text())
+                            + QStringLiteral(", named ") + quoted(name);
+            }
+        }
+    }
+    return found;
+}
+
+// A picture drawn with a button, which the user cannot press, is no button to announce.
+QStringList picturesAsButtons(QWidget *root)
+{
+    QStringList found;
+    for (const char *marker : { "btnEDIDArrow", "btnCopyArrow" }) {
+        for (QWidget *w : root->findChildren<QWidget *>(QLatin1String(marker))) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+            if (w->isVisible() && a && isInteractive(a->role()))
+                found << pathOf(w) + QStringLiteral(": a picture announced as a control");
+        }
+    }
+    return found;
+}
+
 TEST(AccessibleNames, EveryEnabledControlOfEveryModelsPagesHasAName)
 {
     if (!e2e::inOwnProcess()) {
@@ -121,11 +194,18 @@ TEST(AccessibleNames, EveryEnabledControlOfEveryModelsPagesHasAName)
         auto *deviceList = qobject_cast<WidgetDeviceList *>(stack->widget(0));
         ASSERT_NE(deviceList, nullptr);
         std::set<QString> reported;
+        QString language = QStringLiteral("en");
         const auto report = [&](const QString &where, const QStringList &paths) {
             for (const QString &path : paths) {
-                if (reported.insert(path).second)
-                    ADD_FAILURE() << where.toStdString() << ": " << path.toStdString();
+                if (reported.insert(language + path).second)
+                    ADD_FAILURE() << language.toStdString() << ", " << where.toStdString() << ": "
+                                  << path.toStdString();
             }
+        };
+        const auto check = [&](const QString &where, QWidget *root) {
+            report(where, unnamed(root));
+            report(where, misnamed(root));
+            report(where, picturesAsButtons(root));
         };
 
         // The device strip's entries are list items, not widgets.
@@ -140,71 +220,97 @@ TEST(AccessibleNames, EveryEnabledControlOfEveryModelsPagesHasAName)
                 report(QStringLiteral("strip"), { QStringLiteral("entry %1").arg(i) });
         }
 
-        for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
-            window->corvDeviceChanged(it.value(), it.key());
-            deviceList->switchDevInfo(it.value(), it.key());
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            for (int page = 0; page < stack->count(); ++page) {
-                window->switchContent(page);
-                QTest::qWait(20);
-                report(CorvModels::modelName(it.value()), unnamed(window));
+        const auto walk = [&] {
+            for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+                const QString model = CorvModels::modelName(it.value());
+                window->corvDeviceChanged(it.value(), it.key());
+                deviceList->switchDevInfo(it.value(), it.key());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                for (int page = 0; page < stack->count(); ++page) {
+                    window->switchContent(page);
+                    QTest::qWait(20);
+                    check(model, window);
+                }
+                // The card's EDID dialog, where it has one.
+                if (QDialog *edid = createEdidDialog(it.value(), window, it.key())) {
+                    edid->show();
+                    check(model, edid);
+                    delete edid;
+                }
             }
-            // The card's EDID dialog, where it has one.
-            if (QDialog *edid = createEdidDialog(it.value(), window, it.key())) {
-                edid->show();
-                report(CorvModels::modelName(it.value()), unnamed(edid));
-                delete edid;
-            }
-        }
 
-        // The boxes and dialogs, each filled the way the application shows it.
-        const std::function<QDialog *()> dialogs[] = {
-            [&] {
-                auto *box = new DlgNetworkMessageBox(window);
-                box->showNewVersionMessage(QStringLiteral("2.0"));
-                return box;
-            },
-            [&] {
-                auto *box = new DlgTipMessageBox(window);
-                box->showUpdateFWMessage();
-                return box;
-            },
-            [&] { return new DlgTipOldVersionMessageBox(window); },
-            [&] {
-                auto *box = new DlgFeedbackMessageBox(window);
-                box->setType(MESSAGE_SEND_FAILED);
-                return box;
-            },
-            [&] {
-                auto *box = new DlgEDIDMessageBox(window);
-                box->showEDIDDefaultMessage();
-                return box;
-            },
-            [&] { return new DlgCustomEDIDMessageBox(window); },
-            [&] { return new DlgNoDeviceMessageBox(window); },
-            [&] { return new DlgMultiDeviceMessageBox(window); },
-            [&] { return new DlgPCIeDetails(window); },
-            [&] { return new DlgUEImproveMessageBox(window); },
-            [&] { return new DlgSoftwareServiceNotice(window); },
-            [&] { return new DlgDeviceRename(window); },
-            [&] { return new DlgNewVersionMessageBox(window); },
-            [&] {
-                return new DlgDownloadMessageBox(
-                    window, QUrl(QStringLiteral("https://g/a.zip")), QUrl());
-            },
-            [&] { return new DlgReportLog(window, QStringLiteral("Kelorn"), QString()); },
-            [&] {
-                return new DlgFeedback(
-                    window, QStringLiteral("Kelorn"), QString(), QStringLiteral("1.0"), false);
-            },
+            // The boxes and dialogs, each filled the way the application shows it.
+            const std::function<QDialog *()> dialogs[] = {
+                [&] {
+                    auto *box = new DlgNetworkMessageBox(window);
+                    box->showNewVersionMessage(QStringLiteral("2.0"));
+                    return box;
+                },
+                [&] {
+                    auto *box = new DlgNetworkMessageBox(window);
+                    box->showNoNetworkMessage();
+                    return box;
+                },
+                [&] {
+                    auto *box = new DlgTipMessageBox(window);
+                    box->showUpdateFWMessage();
+                    return box;
+                },
+                [&] { return new DlgTipOldVersionMessageBox(window); },
+                [&] {
+                    auto *box = new DlgFeedbackMessageBox(window);
+                    box->setType(MESSAGE_SEND_FAILED);
+                    return box;
+                },
+                [&] {
+                    auto *box = new DlgEDIDMessageBox(window);
+                    box->showEDIDDefaultMessage();
+                    return box;
+                },
+                [&] { return new DlgCustomEDIDMessageBox(window); },
+                [&] { return new DlgNoDeviceMessageBox(window); },
+                [&] { return new DlgMultiDeviceMessageBox(window); },
+                [&] { return new DlgPCIeDetails(window); },
+                [&] { return new DlgUEImproveMessageBox(window); },
+                [&] { return new DlgSoftwareServiceNotice(window); },
+                [&] { return new DlgDeviceRename(window); },
+                [&] { return new DlgNewVersionMessageBox(window); },
+                [&] {
+                    return new DlgDownloadMessageBox(
+                        window, QUrl(QStringLiteral("https://g/a.zip")), QUrl());
+                },
+                [&] { return new DlgReportLog(window, QStringLiteral("Kelorn"), QString()); },
+                [&] {
+                    return new DlgFeedback(
+                        window, QStringLiteral("Kelorn"), QString(), QStringLiteral("1.0"), false);
+                },
+            };
+            for (const auto &make : dialogs) {
+                QDialog *dialog = make();
+                dialog->show();
+                QTest::qWait(20);
+                const QString name = QString::fromLatin1(dialog->metaObject()->className());
+                check(name, dialog);
+                // The consent box's check box lies over the agreement text it stands for; its
+                // own caption is blanks with a character beyond its edge.
+                auto *agree = dialog->findChild<QWidget *>(QStringLiteral("cbAgree"));
+                auto *text = dialog->findChild<QLabel *>(QStringLiteral("label_3"));
+                if (agree && text) {
+                    const QString heard
+                        = QAccessible::queryAccessibleInterface(agree)->text(QAccessible::Name);
+                    if (heard != text->text().simplified())
+                        report(name, { QStringLiteral("cbAgree named ") + quoted(heard) });
+                }
+                delete dialog;
+            }
         };
-        for (const auto &make : dialogs) {
-            QDialog *dialog = make();
-            dialog->show();
-            QTest::qWait(20);
-            report(QString::fromLatin1(dialog->metaObject()->className()), unnamed(dialog));
-            delete dialog;
-        }
+
+        walk();
+        // A change of language retranslates every form in place.
+        language = QStringLiteral("de");
+        CommonSettingManager::getInstance()->updateCurrentSoftwareLanguageIndex(4);
+        window->onTranslateUpdate();
+        walk();
     });
     EXPECT_EQ(code, 0);
 }

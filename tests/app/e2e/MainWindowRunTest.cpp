@@ -539,4 +539,98 @@ TEST(MainWindowRunTest, FirstStartGermanLocaleAndNotices)
     EXPECT_EQ(code, 0);
 }
 
+// Notes the order in which the first-start notices and the network-error box are shown, and
+// every time one is shown while another of them is still on screen.
+class StartupBoxes : public QObject
+{
+public:
+    StartupBoxes() { qApp->installEventFilter(this); }
+    QStringList shown;
+    QStringList overlaps;
+
+    static bool isBox(const QObject *object)
+    {
+        static const QStringList kinds = { QStringLiteral("DlgUEImproveMessageBox"),
+            QStringLiteral("DlgSoftwareServiceNotice"), QStringLiteral("DlgNetworkMessageBox") };
+        return kinds.contains(QString::fromLatin1(object->metaObject()->className()));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !isBox(watched))
+            return false;
+        const QString name = QString::fromLatin1(watched->metaObject()->className());
+        shown.append(name);
+        for (QWidget *other : QApplication::allWidgets()) {
+            if (other != watched && isBox(other) && other->isVisible())
+                overlaps.append(name + QStringLiteral(" over ")
+                    + QString::fromLatin1(other->metaObject()->className()));
+        }
+        return false;
+    }
+};
+
+// A first start offline: the first page's firmware check fails at once, before the consent box
+// is due, or (`failWhileConsentOpen`) a device arrives while the consent box is open and the
+// check of its new page fails then. Either way one box at a time: the consent box, the
+// end-of-service notice, then the network-error box.
+void expectStartupBoxesOneAtATime(bool failWhileConsentOpen)
+{
+    StartupBoxes boxes;
+    bool noticesOver = false;
+    const int code = runApplication([&](MainWindow *window) {
+        QPointer<QWidget> answered;
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || modal == answered)
+                return;
+            answered = modal;
+            // Each notice stays a while, so a box that does not wait for it shows meanwhile.
+            QTimer::singleShot(400, modal, [modal] { modal->close(); });
+            if (failWhileConsentOpen
+                && QLatin1String(modal->metaObject()->className()) == "DlgUEImproveMessageBox")
+                window->updateDeviceList(); // what a device arriving now leads to
+        });
+        answerer.start(10);
+        CommonSettingManager *settings = CommonSettingManager::getInstance();
+        noticesOver = waitFor(
+            [&] { return !settings->getEndofServiceNotice() && boxes.shown.size() >= 3; });
+        for (QWidget *w : QApplication::allWidgets()) {
+            if (StartupBoxes::isBox(w))
+                w->close();
+        }
+    });
+    EXPECT_TRUE(noticesOver) << boxes.shown.join(QLatin1String(", ")).toStdString();
+    EXPECT_EQ(boxes.shown.join(QLatin1String(", ")).toStdString(),
+        "DlgUEImproveMessageBox, DlgSoftwareServiceNotice, DlgNetworkMessageBox");
+    EXPECT_TRUE(boxes.overlaps.isEmpty()) << boxes.overlaps.join(QLatin1String("; ")).toStdString();
+    EXPECT_EQ(code, 0);
+}
+
+// Runs the check above in a process of its own, with the notices at their real 2 s: the first
+// page's check has failed long before they are due.
+void runStartupBoxesTest(bool failWhileConsentOpen)
+{
+    if (!e2e::inOwnProcess()) {
+        const QTemporaryDir dir;
+        QProcessEnvironment env = scenarioEnvironment(oneDeviceScenario(dir));
+        env.insert(QStringLiteral("TAVRIN_TIME_SCALE"), QStringLiteral("1"));
+        e2e::runInOwnProcess(env);
+        return;
+    }
+    expectStartupBoxesOneAtATime(failWhileConsentOpen);
+}
+
+TEST(MainWindowRunTest, OfflineFirstStartNetworkFailsBeforeTheNotices)
+{
+    runStartupBoxesTest(false);
+}
+
+TEST(MainWindowRunTest, OfflineFirstStartNetworkFailsWhileTheConsentIsOpen)
+{
+    runStartupBoxesTest(true);
+}
+
 } // namespace

@@ -1,0 +1,42 @@
+// Keeps the first-start notices first: boxes asked for while they are due wait for them.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+// Thread-bound (GUI thread), one per application. At a first start the consent box and the
+// end-of-service notice open one after the other a moment after the window; a check that fails
+// meanwhile (the network box of a page built at start-up) would open its box beside or under
+// them. While the notices are due or open, such a box waits; when they are done the waiting
+// boxes open one at a time, in the order they were asked for, each when the one before it has
+// gone, so a screen reader never finds two of them at once.
+class NoticeGate : public QObject
+{
+    Q_OBJECT
+
+public:
+    static NoticeGate &instance();
+
+    // The notices of `owner` (the window that shows them) are due from now on, until done() is
+    // called or the owner goes.
+    void hold(QObject *owner);
+    // The notices are over: the boxes that waited open now, one after the other.
+    void done();
+    bool held() const { return !m_owner.isNull() || !m_current.isNull(); }
+
+    // Shows `box` now, or when the notices and the boxes that waited before it are done. A box
+    // deleted meanwhile is dropped.
+    void show(QWidget *box);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showNext();
+
+    QPointer<QObject> m_owner;
+    QPointer<QWidget> m_current; // the released box on the screen, while others still wait
+    QList<QPointer<QWidget>> m_waiting;
+};
