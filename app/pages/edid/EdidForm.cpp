@@ -441,16 +441,10 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
         + QLatin1String("QPushButton:disabled{background-color:rgb(63,63,63);}"));
     btnExtEDID[4]->setEnabled(false);
     label_12 = textLabel(widgetDeviceEdid, "label_12", QRect(24, 8, 250, 37), kCaption);
+    const bool yadorn = row.controllerKind == Controller::Yadorn;
     btnEDIDDefault = FormKit::child<QPushButton>(widgetDeviceEdid, "btnEDIDDefault",
-        row.controllerKind == Controller::Yadorn
-            ? QRect(165, 290, 100, 24)
-            : QRect(files ? 184 : 164, 290, files ? 80 : 100, 24),
-        row.controllerKind == Controller::Yadorn
-            ? blackButton(11, "component_btn_black_small_n.png")
-            // The 80 px pictures stretch over the wider button instead of repeating.
-            : files
-            ? small
-            : QString(small).replace(QLatin1String("background-"), QLatin1String("border-")));
+        yadorn ? QRect(165, 290, 100, 24) : QRect(184, 290, 80, 24),
+        yadorn ? blackButton(11, "component_btn_black_small_n.png") : small);
     FormKit::child<QPushButton>(
         widgetDeviceEdid, "btnEDIDArrow", QRect(0, 4, 24, 24), QLatin1String(kArrow));
     if (prefer) {

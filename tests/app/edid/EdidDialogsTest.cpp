@@ -139,6 +139,16 @@ TEST(EdidDialogClassesTest, EveryModelHasItsDialogWithItsForm)
         EXPECT_EQ(ui.stackedWidget != nullptr, c.modes);
         EXPECT_EQ(ui.cbHdmiVersion ? ui.cbHdmiVersion->count() : 0, c.versions);
         EXPECT_EQ(ui.btnEDIDImport->height() > 0, c.files);
+        // Restore Defaults keeps its place and its 80 px pictures whether or not the file
+        // buttons stand beside it; only the Yadorn's is wider.
+        const bool yadorn = c.type == CORV_DEVICE_YADORN;
+        EXPECT_EQ(ui.btnEDIDDefault->geometry(),
+            yadorn ? QRect(165, 290, 100, 24) : QRect(184, 290, 80, 24));
+        EXPECT_TRUE(ui.btnEDIDDefault->styleSheet().startsWith(
+            QStringLiteral("QPushButton{color:rgb(255,255,255);font-size:%1px;border:none;"
+                           "background-image:url(:/images/component_btn_black_small_n.png);}")
+                .arg(yadorn ? 11 : 13)))
+            << ui.btnEDIDDefault->styleSheet().toStdString();
         // The bridge may hand out a controller that did not open for the cards the simulator
         // does not drive; the dialog then shows nothing from the card.
         if (c.simulated) {
@@ -203,24 +213,30 @@ TEST(EdidDialogClassesTest, JasornResolutionAreaFollowsTheCommonForm)
 
 TEST(EdidDialogClassesTest, FileAndRestoreCaptionsFitTheirButtonsInEveryLanguage)
 {
-    // "Restore Defaults" and several translations are wider than 80 px at the form's 13 px.
+    // "Restore Defaults" and several translations are wider than 80 px at the form's 13 px, in
+    // the dialogs with the file buttons and in those without.
     for (const char *locale : { "en_US", "de_DE", "ru_RU", "fr_FR", "es_ES", "th_TH" }) {
-        SCOPED_TRACE(locale);
-        QTranslator language;
-        ASSERT_TRUE(language.load(QStringLiteral(":/languages/language_%1.qm").arg(locale)));
-        QCoreApplication::installTranslator(&language);
-        auto dialog = openDialog(CORV_DEVICE_KELORN, QStringLiteral("no-such-device"));
-        dialog->show();
-        for (const char *name : { "btnEDIDImport", "btnEDIDExport", "btnEDIDDefault" }) {
-            auto *button = dialog->findChild<QPushButton *>(QLatin1String(name));
-            ASSERT_TRUE(button) << name;
-            button->ensurePolished();
-            EXPECT_FALSE(button->text().isEmpty()) << name;
-            EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()),
-                button->width())
-                << name << " " << button->text().toStdString();
+        for (CORV_DEVICE_TYPE type : { CORV_DEVICE_KELORN, CORV_DEVICE_NEVORNG2 }) {
+            SCOPED_TRACE(locale);
+            SCOPED_TRACE(type);
+            QTranslator language;
+            ASSERT_TRUE(language.load(QStringLiteral(":/languages/language_%1.qm").arg(locale)));
+            QCoreApplication::installTranslator(&language);
+            auto dialog = openDialog(type, QStringLiteral("no-such-device"));
+            dialog->show();
+            for (const char *name : { "btnEDIDImport", "btnEDIDExport", "btnEDIDDefault" }) {
+                auto *button = dialog->findChild<QPushButton *>(QLatin1String(name));
+                ASSERT_TRUE(button) << name;
+                if (button->height() == 0)
+                    continue;
+                button->ensurePolished();
+                EXPECT_FALSE(button->text().isEmpty()) << name;
+                EXPECT_LE(
+                    QFontMetrics(button->font()).horizontalAdvance(button->text()), button->width())
+                    << name << " " << button->text().toStdString();
+            }
+            QCoreApplication::removeTranslator(&language);
         }
-        QCoreApplication::removeTranslator(&language);
     }
 }
 
