@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -200,15 +201,28 @@ TEST(EdidDialogClassesTest, JasornResolutionAreaFollowsTheCommonForm)
             << name;
     }
     // Restore Defaults shows its normal picture at rest and has its pressed and disabled ones.
-    const QString restore
-        = jasorn->findChild<QPushButton *>(QStringLiteral("btnPreferDefault"))->styleSheet();
+    auto *restoreButton = jasorn->findChild<QPushButton *>(QStringLiteral("btnPreferDefault"));
+    const QString restore = restoreButton->styleSheet();
     EXPECT_TRUE(restore.contains(
         QLatin1String("QPushButton{color:rgb(255,255,255);font-size:13px;border:none;"
-                      "background-image:url(:/images/component_btn_black_small_n.png);}")));
+                      "border-image:url(:/images/component_btn_black_small_n.png);}")));
     EXPECT_TRUE(restore.contains(QLatin1String(
-        "QPushButton:pressed{background-image:url(:/images/component_btn_black_small_c.png);}")));
+        "QPushButton:pressed{border-image:url(:/images/component_btn_black_small_c.png);}")));
     EXPECT_TRUE(restore.contains(QLatin1String(
-        "QPushButton:disabled{background-image:url(:/images/component_btn_black_small_d.png);}")));
+        "QPushButton:disabled{border-image:url(:/images/component_btn_black_small_d.png);}")));
+    // The button is larger than its 80 x 24 picture: drawn, the picture covers it once. A
+    // repeated picture would draw its copies' edges across the button (at x 80 and y 24).
+    jasorn->show();
+    const QImage drawn = restoreButton->grab().toImage();
+    ASSERT_GE(drawn.width(), 120);
+    ASSERT_GE(drawn.height(), 32);
+    // Rows above and below the caption are one colour from side to side.
+    for (const int y : { 5, drawn.height() - 5 }) {
+        const QRgb fill = drawn.pixel(drawn.width() / 2, y);
+        for (int x = 8; x < drawn.width() - 8; ++x)
+            EXPECT_EQ(drawn.pixel(x, y), fill) << "picture edge inside the button at " << x
+                                               << ", " << y;
+    }
 }
 
 TEST(EdidDialogClassesTest, FileAndRestoreCaptionsFitTheirButtonsInEveryLanguage)
