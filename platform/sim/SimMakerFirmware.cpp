@@ -13,6 +13,7 @@ namespace wyb::platform::sim {
 namespace {
 
 constexpr std::uint16_t kMakerVendorId = 0x07CA;
+constexpr std::uint16_t kJasornProductId = 0x1515;
 
 // Extension-unit id of each maker model that has one, by USB product id.
 struct UnitOfModel
@@ -151,6 +152,13 @@ std::shared_ptr<SimMakerFirmware> SimMakerFirmware::attach(SimUsbDevice &device)
     if (!present)
         return nullptr;
     auto firmware = std::make_shared<SimMakerFirmware>();
+    if (device.productId() == kJasornProductId) {
+        // The Jasorn prints its application version bytes in hexadecimal; these read 1.0.10.31,
+        // as the other cards' firmware does, a release its EDID dialog and EDID modes accept.
+        auto &version = firmware->m_blocks[kVersion];
+        const std::uint8_t jasornBytes[] = {0x01, 0x00, 0x10, 0x31};
+        std::copy(std::begin(jasornBytes), std::end(jasornBytes), version.begin() + 14);
+    }
     device.setUnitHandler(unit, firmware);
     return firmware;
 }

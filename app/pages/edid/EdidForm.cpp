@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -59,27 +60,54 @@ const char *const kRedButton
       "QPushButton:disabled{background-image:url(:/images/component_btn_red_small_d.png);}"
       "QPushButton:pressed{background-image:url(:/images/component_btn_red_small_c.png);}";
 
+// Captions that do not fit at the form's 13 px step down a pixel at a time, to 9 px at the
+// least. The form's own style sheet of the widget is kept and the smaller size added after it.
+constexpr int kSmallestCaptionPixels = 9;
+
+QString formStyleOf(QWidget *widget)
+{
+    QVariant base = widget->property("fitBaseStyle");
+    if (!base.isValid()) {
+        base = widget->styleSheet();
+        widget->setProperty("fitBaseStyle", base);
+    }
+    return base.toString();
+}
+
+int formFontPixels(QWidget *widget)
+{
+    const QRegularExpressionMatch size
+        = QRegularExpression(QStringLiteral("font-size:(\\d+)px")).match(formStyleOf(widget));
+    return size.hasMatch() ? size.captured(1).toInt() : 13;
+}
+
+void setCaptionPixels(QWidget *widget, int px)
+{
+    QString style = formStyleOf(widget);
+    if (px != formFontPixels(widget)) {
+        style += QStringLiteral("%1{font-size:%2px;}")
+                     .arg(QLatin1String(widget->metaObject()->className()))
+                     .arg(px);
+    }
+    if (style != widget->styleSheet())
+        widget->setStyleSheet(style);
+}
+
 // The file and restore buttons are 80 px wide; "Restore Defaults" and the longer translations
-// do not fit at the form's 13 px. The caption steps down a pixel at a time until it fits.
+// do not fit there at 13 px.
 void fitCaption(QPushButton *button)
 {
-    QString base = button->property("fitBaseStyle").toString();
-    if (base.isEmpty()) {
-        base = button->styleSheet();
-        button->setProperty("fitBaseStyle", base);
-    }
     const int room = button->width() - 6;
-    const QRegularExpressionMatch size
-        = QRegularExpression(QStringLiteral("font-size:(\\d+)px")).match(base);
-    int px = size.hasMatch() ? size.captured(1).toInt() : 13;
-    for (; px > 9; --px) {
+    int px = formFontPixels(button);
+    for (; px > kSmallestCaptionPixels; --px) {
         QFont font = button->font();
         font.setPixelSize(px);
         if (QFontMetrics(font).horizontalAdvance(button->text()) <= room)
             break;
     }
-    button->setStyleSheet(base + QStringLiteral("QPushButton{font-size:%1px;}").arg(px));
+    setCaptionPixels(button, px);
 }
+
 const char *const kArrow = "background-image:url(:/images/component_icon_topic.png);"
                            "background-color:rgba(0,0,0,0);border:none;"
                            "color:rgba(255,255,255,180);";
@@ -441,16 +469,10 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
         + QLatin1String("QPushButton:disabled{background-color:rgb(63,63,63);}"));
     btnExtEDID[4]->setEnabled(false);
     label_12 = textLabel(widgetDeviceEdid, "label_12", QRect(24, 8, 250, 37), kCaption);
+    const bool yadorn = row.controllerKind == Controller::Yadorn;
     btnEDIDDefault = FormKit::child<QPushButton>(widgetDeviceEdid, "btnEDIDDefault",
-        row.controllerKind == Controller::Yadorn
-            ? QRect(165, 290, 100, 24)
-            : QRect(files ? 184 : 164, 290, files ? 80 : 100, 24),
-        row.controllerKind == Controller::Yadorn
-            ? blackButton(11, "component_btn_black_small_n.png")
-            // The 80 px pictures stretch over the wider button instead of repeating.
-            : files
-            ? small
-            : QString(small).replace(QLatin1String("background-"), QLatin1String("border-")));
+        yadorn ? QRect(165, 290, 100, 24) : QRect(184, 290, 80, 24),
+        yadorn ? blackButton(11, "component_btn_black_small_n.png") : small);
     FormKit::child<QPushButton>(
         widgetDeviceEdid, "btnEDIDArrow", QRect(0, 4, 24, 24), QLatin1String(kArrow));
     if (prefer) {
@@ -469,6 +491,45 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
     retranslateUi(row);
     if (stackedWidget)
         stackedWidget->setCurrentIndex(1);
+}
+
+void EdidForm::fitModeRow(QWidget *row)
+{
+    // What the row holds besides its captions, and the widest fixed gap between two choices,
+    // which the caption keeps from the first choice as well.
+    QList<QWidget *> captions;
+    int others = 0;
+    int gap = 0;
+    int stretches = 0;
+    QLayout *layout = row->layout();
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (QSpacerItem *spacer = item->spacerItem()) {
+            if (spacer->expandingDirections() & Qt::Horizontal) {
+                ++stretches;
+            } else {
+                others += spacer->sizeHint().width();
+                gap = qMax(gap, spacer->sizeHint().width());
+            }
+        } else if (QWidget *widget = item->widget()) {
+            auto *label = qobject_cast<QLabel *>(widget);
+            if (label && label->text().isEmpty())
+                others += widget->sizeHint().width();
+            else if (label || qobject_cast<QRadioButton *>(widget))
+                captions << widget;
+        }
+    }
+    for (int px = 13;; --px) {
+        int need = others + stretches * gap;
+        for (QWidget *caption : captions) {
+            setCaptionPixels(caption, px);
+            caption->ensurePolished();
+            need += caption->sizeHint().width();
+        }
+        if (need <= row->width() || px <= kSmallestCaptionPixels)
+            break;
+    }
+    layout->invalidate();
 }
 
 QString EdidForm::monitorSizeComboStyle()
@@ -496,6 +557,7 @@ void EdidForm::retranslateUi(const ModelRow &row)
         rbCopy->setText(tr("LAB_COPY_MODE"));
         rbLocal->setText(tr(yadorn ? "LAB_LOCAL_MODE_DEFAULT" : "LAB_LOCAL_MODE"));
         lblLocalInfo->setToolTip(tr("LAB_LOCAL_MODE_INFO"));
+        fitModeRow(widgetMergeCopy);
     }
     label_9->setText(tr("LAB_MONITOR_SIZE"));
     static const char *const sizeKeys[16] = { "LAB_22_INCH", "LAB_23_INCH", "LAB_24_INCH",

@@ -44,13 +44,15 @@ const char *const kModeRow
       "QRadioButton::indicator:checked{image:url(:/images/component_radio_on.png);}"
       "QRadioButton::indicator:unchecked{image:url(:/images/component_radio_off.png);}";
 const char *const kNotice = "QLabel{color:rgb(230,0,0);font-size:13px;}";
-// The Jasorn's Restore Defaults: the small black button with all four of its pictures.
+// The Jasorn's Restore Defaults: the small black button with all four of its pictures. The
+// button is larger than the 80 x 24 pictures, so they are stretched over it: a background
+// picture would repeat and draw the edges of its copies across the button.
 const char *const kBlackFourStates
     = "QPushButton{color:rgb(255,255,255);font-size:13px;border:none;"
-      "background-image:url(:/images/component_btn_black_small_n.png);}"
-      "QPushButton:hover{background-image:url(:/images/component_btn_black_small_m.png);}"
-      "QPushButton:disabled{background-image:url(:/images/component_btn_black_small_d.png);}"
-      "QPushButton:pressed{background-image:url(:/images/component_btn_black_small_c.png);}";
+      "border-image:url(:/images/component_btn_black_small_n.png);}"
+      "QPushButton:hover{border-image:url(:/images/component_btn_black_small_m.png);}"
+      "QPushButton:disabled{border-image:url(:/images/component_btn_black_small_d.png);}"
+      "QPushButton:pressed{border-image:url(:/images/component_btn_black_small_c.png);}";
 const char *const kField = "QLineEdit{color:rgba(255,255,255,180);"
                            "background-color:rgba(70,71,71,150);border:none;font-size:13px;}";
 const char *const kText = "background-color:rgba(0,0,0,0);color:rgb(255,255,255);font-size:13px;";
@@ -163,6 +165,7 @@ void DlgMedornG2Hdmi::build()
     line_6 = FormKit::rule(this, "line_6", QRect(44, 124, 566, 1), QFrame::HLine);
     widgetMergeCopy = modeRow(this, context, &rbMerge, nullptr, &rbLocal, "LAB_LOCAL_MODE_INFO_1");
     widgetMergeCopy->setGeometry(68, 60, 542, 24);
+    EdidForm::fitModeRow(widgetMergeCopy);
     labMedornG2InternalInfo
         = FormKit::child<QLabel>(this, "labMedornG2InternalInfo", {}, QLatin1String(kNotice));
     labMedornG2InternalInfo->setGeometry(68, 90, 541, 24);
@@ -229,6 +232,7 @@ void DlgJasornHdmi::build()
     btnCloseDialog = titleBar(this, context, 450);
     widgetMergeCopy = modeRow(this, context, &rbMerge, &rbCopy, &rbLocal, "LAB_LOCAL_MODE_INFO");
     widgetMergeCopy->setGeometry(48, 74, 582, 24);
+    EdidForm::fitModeRow(widgetMergeCopy);
     labJasornInternalInfo
         = FormKit::child<QLabel>(this, "labJasornInternalInfo", {}, QLatin1String(kNotice));
     labJasornInternalInfo->setGeometry(48, 104, 541, 24);

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -139,6 +140,16 @@ TEST(EdidDialogClassesTest, EveryModelHasItsDialogWithItsForm)
         EXPECT_EQ(ui.stackedWidget != nullptr, c.modes);
         EXPECT_EQ(ui.cbHdmiVersion ? ui.cbHdmiVersion->count() : 0, c.versions);
         EXPECT_EQ(ui.btnEDIDImport->height() > 0, c.files);
+        // Restore Defaults keeps its place and its 80 px pictures whether or not the file
+        // buttons stand beside it; only the Yadorn's is wider.
+        const bool yadorn = c.type == CORV_DEVICE_YADORN;
+        EXPECT_EQ(ui.btnEDIDDefault->geometry(),
+            yadorn ? QRect(165, 290, 100, 24) : QRect(184, 290, 80, 24));
+        EXPECT_TRUE(ui.btnEDIDDefault->styleSheet().startsWith(
+            QStringLiteral("QPushButton{color:rgb(255,255,255);font-size:%1px;border:none;"
+                           "background-image:url(:/images/component_btn_black_small_n.png);}")
+                .arg(yadorn ? 11 : 13)))
+            << ui.btnEDIDDefault->styleSheet().toStdString();
         // The bridge may hand out a controller that did not open for the cards the simulator
         // does not drive; the dialog then shows nothing from the card.
         if (c.simulated) {
@@ -190,37 +201,56 @@ TEST(EdidDialogClassesTest, JasornResolutionAreaFollowsTheCommonForm)
             << name;
     }
     // Restore Defaults shows its normal picture at rest and has its pressed and disabled ones.
-    const QString restore
-        = jasorn->findChild<QPushButton *>(QStringLiteral("btnPreferDefault"))->styleSheet();
+    auto *restoreButton = jasorn->findChild<QPushButton *>(QStringLiteral("btnPreferDefault"));
+    const QString restore = restoreButton->styleSheet();
     EXPECT_TRUE(restore.contains(
         QLatin1String("QPushButton{color:rgb(255,255,255);font-size:13px;border:none;"
-                      "background-image:url(:/images/component_btn_black_small_n.png);}")));
+                      "border-image:url(:/images/component_btn_black_small_n.png);}")));
     EXPECT_TRUE(restore.contains(QLatin1String(
-        "QPushButton:pressed{background-image:url(:/images/component_btn_black_small_c.png);}")));
+        "QPushButton:pressed{border-image:url(:/images/component_btn_black_small_c.png);}")));
     EXPECT_TRUE(restore.contains(QLatin1String(
-        "QPushButton:disabled{background-image:url(:/images/component_btn_black_small_d.png);}")));
+        "QPushButton:disabled{border-image:url(:/images/component_btn_black_small_d.png);}")));
+    // The button is larger than its 80 x 24 picture: drawn, the picture covers it once. A
+    // repeated picture would draw its copies' edges across the button (at x 80 and y 24).
+    jasorn->show();
+    const QImage drawn = restoreButton->grab().toImage();
+    ASSERT_GE(drawn.width(), 120);
+    ASSERT_GE(drawn.height(), 32);
+    // Rows above and below the caption are one colour from side to side.
+    for (const int y : { 5, drawn.height() - 5 }) {
+        const QRgb fill = drawn.pixel(drawn.width() / 2, y);
+        for (int x = 8; x < drawn.width() - 8; ++x)
+            EXPECT_EQ(drawn.pixel(x, y), fill) << "picture edge inside the button at " << x
+                                               << ", " << y;
+    }
 }
 
 TEST(EdidDialogClassesTest, FileAndRestoreCaptionsFitTheirButtonsInEveryLanguage)
 {
-    // "Restore Defaults" and several translations are wider than 80 px at the form's 13 px.
+    // "Restore Defaults" and several translations are wider than 80 px at the form's 13 px, in
+    // the dialogs with the file buttons and in those without.
     for (const char *locale : { "en_US", "de_DE", "ru_RU", "fr_FR", "es_ES", "th_TH" }) {
-        SCOPED_TRACE(locale);
-        QTranslator language;
-        ASSERT_TRUE(language.load(QStringLiteral(":/languages/language_%1.qm").arg(locale)));
-        QCoreApplication::installTranslator(&language);
-        auto dialog = openDialog(CORV_DEVICE_KELORN, QStringLiteral("no-such-device"));
-        dialog->show();
-        for (const char *name : { "btnEDIDImport", "btnEDIDExport", "btnEDIDDefault" }) {
-            auto *button = dialog->findChild<QPushButton *>(QLatin1String(name));
-            ASSERT_TRUE(button) << name;
-            button->ensurePolished();
-            EXPECT_FALSE(button->text().isEmpty()) << name;
-            EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(button->text()),
-                button->width())
-                << name << " " << button->text().toStdString();
+        for (CORV_DEVICE_TYPE type : { CORV_DEVICE_KELORN, CORV_DEVICE_NEVORNG2 }) {
+            SCOPED_TRACE(locale);
+            SCOPED_TRACE(type);
+            QTranslator language;
+            ASSERT_TRUE(language.load(QStringLiteral(":/languages/language_%1.qm").arg(locale)));
+            QCoreApplication::installTranslator(&language);
+            auto dialog = openDialog(type, QStringLiteral("no-such-device"));
+            dialog->show();
+            for (const char *name : { "btnEDIDImport", "btnEDIDExport", "btnEDIDDefault" }) {
+                auto *button = dialog->findChild<QPushButton *>(QLatin1String(name));
+                ASSERT_TRUE(button) << name;
+                if (button->height() == 0)
+                    continue;
+                button->ensurePolished();
+                EXPECT_FALSE(button->text().isEmpty()) << name;
+                EXPECT_LE(
+                    QFontMetrics(button->font()).horizontalAdvance(button->text()), button->width())
+                    << name << " " << button->text().toStdString();
+            }
+            QCoreApplication::removeTranslator(&language);
         }
-        QCoreApplication::removeTranslator(&language);
     }
 }
 

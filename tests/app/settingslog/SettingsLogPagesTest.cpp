@@ -326,6 +326,30 @@ TEST(SettingsLogPages, HdmiCompatibilityAsksForNewerFirmwareBelowTheGate)
     }
 }
 
+// The Jasorn of the simulated bus runs firmware that both of its gates let through: its
+// HDMI compatibility button opens the EDID dialog, whose EDID modes can be chosen.
+TEST(SettingsLogPages, SimulatedJasornReachesItsEdidDialog)
+{
+    QWidget parent;
+    WidgetJasornSettings page(&parent, keyOf("07ca1515"));
+    ASSERT_TRUE(page.isComplete());
+    EXPECT_EQ(page.firmwareVersion(), QStringLiteral("1.0.10.31"));
+    bool dialogOpened = false;
+    bool modesUsable = false;
+    ModalAnswerer answerer([&](QWidget *modal) {
+        for (QWidget *w = modal; w; w = w->parentWidget()) {
+            if (w->inherits("DlgJasornHdmi")) {
+                dialogOpened = true;
+                modesUsable
+                    = w->findChild<QWidget *>(QStringLiteral("widgetMergeCopy"))->isEnabled();
+            }
+        }
+    });
+    child<QPushButton>(&page, "btnVideoSetting")->click();
+    EXPECT_TRUE(dialogOpened);
+    EXPECT_TRUE(modesUsable);
+}
+
 // The multi-port card's page takes its controller the way its information page does, so
 // building it leaves the controllers of the card's functions open.
 TEST(SettingsLogPages, MultiPortPageKeepsTheCardsFunctionsOpen)

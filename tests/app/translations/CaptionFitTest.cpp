@@ -30,10 +30,13 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTranslator>
@@ -230,6 +233,99 @@ QStringList overflowsOf(
     return found;
 }
 
+QString captionOf(const QWidget *widget)
+{
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    return {};
+}
+
+// Blank columns the info icon's picture keeps from the caption before it, at the least.
+constexpr int kInkClearance = 1;
+
+// The first or last column of `area` (in `image`) that something is painted in, -1 for none.
+int inkColumn(const QImage &image, const QRect &area, bool last)
+{
+    const QRgb background = image.pixel(0, 0);
+    const QRect inside = area.intersected(image.rect());
+    for (int i = 0; i < inside.width(); ++i) {
+        const int x = last ? inside.right() - i : inside.left() + i;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            if (qAbs(qGray(image.pixel(x, y)) - qGray(background)) > 30)
+                return x;
+        }
+    }
+    return -1;
+}
+
+// The EDID mode rows of `form` as laid out and drawn. A layout widens its captions as far as the
+// row allows, so they are held to the width the row gave them: every caption fits it, the
+// caption stands apart from the first choice by at least the gap the row keeps between two
+// choices, and the info icon after the last choice stays clear of that choice's caption.
+QStringList modeRowFaultsOf(QWidget *form)
+{
+    QStringList found;
+    const QString where = QString::fromLatin1(form->metaObject()->className());
+    for (QWidget *row : form->findChildren<QWidget *>(QStringLiteral("widgetMergeCopy"))) {
+        if (!row->isVisibleTo(form) || !row->layout())
+            continue;
+        QList<QWidget *> items;
+        int gap = 0;
+        for (int i = 0; i < row->layout()->count(); ++i) {
+            QLayoutItem *item = row->layout()->itemAt(i);
+            if (QSpacerItem *spacer = item->spacerItem()) {
+                if (!(spacer->expandingDirections() & Qt::Horizontal))
+                    gap = qMax(gap, spacer->sizeHint().width());
+            } else if (item->widget() && item->widget()->isVisibleTo(form)) {
+                items << item->widget();
+            }
+        }
+        if (items.size() < 3)
+            continue;
+        for (QWidget *item : items) {
+            const QString caption = plainCaption(captionOf(item));
+            if (caption.isEmpty())
+                continue;
+            item->ensurePolished();
+            const int need = item->fontMetrics().horizontalAdvance(caption);
+            auto *button = qobject_cast<QAbstractButton *>(item);
+            const int room = button ? captionRoom(button, button->width()).width()
+                                    : static_cast<QLabel *>(item)->contentsRect().width();
+            if (need > room) {
+                found << QStringLiteral("%1 %2 \"%3\": %4 px in %5 px")
+                             .arg(where, item->objectName(), caption)
+                             .arg(need)
+                             .arg(room);
+            }
+        }
+        const int apart = items.at(1)->x() - (items.at(0)->geometry().right() + 1);
+        if (apart < gap) {
+            found << QStringLiteral("%1 %2 \"%3\": %4 px from %5, %6 px wanted")
+                         .arg(where, items.at(0)->objectName(), captionOf(items.at(0)))
+                         .arg(apart)
+                         .arg(items.at(1)->objectName())
+                         .arg(gap);
+        }
+        // The row paints no background of its own: take it from the window.
+        QWidget *window = row->window();
+        const QImage image
+            = window->grab(QRect(row->mapTo(window, QPoint()), row->size())).toImage();
+        QWidget *choice = items.at(items.size() - 2);
+        QWidget *icon = items.last();
+        const int captionEnd = inkColumn(image, choice->geometry(), true);
+        const int iconStart = inkColumn(image, icon->geometry(), false);
+        if (captionEnd >= 0 && iconStart >= 0 && iconStart - captionEnd - 1 < kInkClearance) {
+            found << QStringLiteral("%1 %2 \"%3\": %4 blank px before %5")
+                         .arg(where, choice->objectName(), captionOf(choice))
+                         .arg(iconStart - captionEnd - 1)
+                         .arg(icon->objectName());
+        }
+    }
+    return found;
+}
+
 using FormMaker = std::function<QWidget *()>;
 
 // Every form the window can show: each model's pages and EDID dialog, and the boxes.
@@ -305,7 +401,7 @@ TEST(CaptionFitTest, EveryCaptionFitsItsFixedWidgetInEveryLanguage)
             QCoreApplication::processEvents();
             const QStringList overflows = isEnglish ? overflowsOf(form.get(), nullptr, &english)
                                                     : overflowsOf(form.get(), &english);
-            for (const QString &overflow : overflows)
+            for (const QString &overflow : overflows + modeRowFaultsOf(form.get()))
                 ADD_FAILURE() << qPrintable(overflow);
             form->hide();
         }
@@ -384,4 +480,67 @@ TEST(CaptionFitTest, ATranslationMayRunAsFarAsTheEnglishTextAndNoFarther)
     const QString all = overflowsOf(&form, &english).join(QLatin1Char('\n'));
     EXPECT_FALSE(all.contains(QLatin1String(" shorter "))) << qPrintable(all);
     EXPECT_TRUE(all.contains(QLatin1String(" longer "))) << qPrintable(all);
+}
+
+// The mode-row check: a caption pressed against the first choice, a choice squeezed below its
+// caption and an icon drawn against the last choice's caption are found; the same row with room
+// is left alone.
+TEST(CaptionFitTest, CheckerFindsACrowdedModeRow)
+{
+    struct Case
+    {
+        int width; // of the row
+        int iconGap; // fixed gap between the last choice and the icon
+        QStringList found; // the widgets reported, in order
+    };
+    const Case cases[] = {
+        { 400, 2, {} },
+        { 400, 0, { "last" } },
+        { 205, 2, { "caption" } },
+        { 150, 2, { "first", "caption" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.width);
+        SCOPED_TRACE(c.iconGap);
+        QWidget form;
+        form.resize(420, 40);
+        form.setStyleSheet(QStringLiteral("background-color:rgb(53,54,54);"));
+        auto *row = new QWidget(&form);
+        row->setObjectName(QStringLiteral("widgetMergeCopy"));
+        row->setStyleSheet(QStringLiteral("background:transparent;color:white;font-size:13px;"));
+        row->setGeometry(0, 8, c.width, 24);
+        auto *layout = new QHBoxLayout(row);
+        layout->setSpacing(0);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *caption = new QLabel(QStringLiteral("Mode"), row);
+        caption->setObjectName(QStringLiteral("caption"));
+        layout->addWidget(caption);
+        layout->addItem(new QSpacerItem(40, 8, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        auto *first = new QRadioButton(QStringLiteral("First choice"), row);
+        first->setObjectName(QStringLiteral("first"));
+        layout->addWidget(first);
+        layout->addItem(new QSpacerItem(15, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+        auto *last = new QLabel(QStringLiteral("Last"), row);
+        last->setObjectName(QStringLiteral("last"));
+        last->setMinimumWidth(last->sizeHint().width());
+        // Painted to its edges, so the icon's distance from it is the gap alone.
+        last->setStyleSheet(QStringLiteral("background:white;"));
+        layout->addWidget(last);
+        layout->addItem(new QSpacerItem(c.iconGap, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+        auto *icon = new QLabel(row);
+        QPixmap picture(12, 12);
+        picture.fill(Qt::white);
+        icon->setPixmap(picture);
+        icon->setFixedSize(12, 12);
+        layout->addWidget(icon);
+        layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        form.show();
+        QCoreApplication::processEvents();
+        const QStringList found = modeRowFaultsOf(&form);
+        QStringList names;
+        for (const QString &line : found)
+            names << line.section(QLatin1Char(' '), 1, 1);
+        EXPECT_EQ(names.join(QLatin1Char(' ')), c.found.join(QLatin1Char(' ')))
+            << qPrintable(found.join(QLatin1Char('\n')));
+    }
 }
