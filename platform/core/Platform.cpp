@@ -5,10 +5,12 @@
 
 #include <QString>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "linux/HidapiTransport.h"
 #include "linux/InfoZipArchiver.h"
@@ -40,9 +42,19 @@ namespace wyb::platform {
 
 namespace {
 
+// Why the scenario TAVRIN_SIMULATE names did not load; written once, under the
+// once-flag below, before anyone can read it.
+std::string &scenarioFailure()
+{
+    static std::string failure;
+    return failure;
+}
+
 // Loads the scenario TAVRIN_SIMULATE names once, on first use. A scenario that
 // does not load still selects the simulator (with an empty bus): a test or demo
-// run must never fall through to real hardware.
+// run must never fall through to real hardware. The reason goes to standard error
+// under the running program's own name, since the application and the command-line
+// tools share this layer.
 void loadScenarioFromEnvironment()
 {
     static std::once_flag once;
@@ -52,8 +64,11 @@ void loadScenarioFromEnvironment()
             return;
         auto bus = std::make_shared<sim::SimUsbBus>();
         QString error;
-        if (sim::SimScenario::loadFile(QString::fromLocal8Bit(path), *bus, &error) < 0)
-            std::fprintf(stderr, "tavrin: scenario %s not loaded: %s\n", path, qPrintable(error));
+        if (sim::SimScenario::loadFile(QString::fromLocal8Bit(path), *bus, &error) < 0) {
+            scenarioFailure() = error.isEmpty() ? std::string("unknown error") : error.toStdString();
+            std::fprintf(stderr, "%s: scenario %s not loaded: %s\n", program_invocation_short_name,
+                path, scenarioFailure().c_str());
+        }
         sim::SimUsbBus::install(bus);
     });
 }
@@ -142,6 +157,12 @@ bool Platform::simulated()
 {
     loadScenarioFromEnvironment();
     return sim::SimUsbBus::active() != nullptr;
+}
+
+const std::string &Platform::scenarioError()
+{
+    loadScenarioFromEnvironment();
+    return scenarioFailure();
 }
 
 bool Platform::scalerChipAnswers(std::uint32_t command)

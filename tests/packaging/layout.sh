@@ -15,6 +15,10 @@ expected_paths() {
         echo "$prefix/share/icons/hicolor/${size}x${size}/apps/tavrin.png"
     done
     echo "$prefix/share/tavrin/usb"
+    echo "$prefix/share/man/man1/tavrin.1.gz"
+    echo "$prefix/share/man/man1/wyb-list.1.gz"
+    echo "$prefix/share/doc/tavrin/copyright"
+    echo "$prefix/share/doc/tavrin/changelog.gz"
     echo "$prefix/$libdir/cmake/Tavrin/TavrinConfig.cmake"
     echo "$prefix/$libdir/cmake/Tavrin/TavrinConfigVersion.cmake"
     echo "$prefix/$libdir/cmake/Tavrin/TavrinTargets.cmake"

@@ -1,10 +1,14 @@
 // Lists the attached devices through the SDK's public device manager, with their ids, paths
-// and USB information; with TAVRIN_SIMULATE=<scenario> it lists the simulated ones.
+// and USB or PCI information; with TAVRIN_SIMULATE=<scenario> it lists the simulated ones.
+// Standard output carries the listing only: the SDK's log goes to standard error.
+#include "wybplatform/Platform.h"
 #include "wybsdk/WybCore.h"
 #include "wybsdk/WybDeviceManager.h"
+#include "wybsdk/WybLogger.h"
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 using namespace WYBSDK::Device;
 using namespace WYBSDK::Device::Manager;
@@ -18,10 +22,11 @@ void printDevice(const char *kind, const WybDevice &device)
                 device.path.getString());
 }
 
-void printUsb(const WybDevice &device, WybDeviceType type)
+void printBusInfo(const WybDevice &device, WybDeviceType type)
 {
     WybUSBDeviceInfo info{};
-    if (WybDeviceManager::getUSBDeviceInfo(device.id.getString(), type, info) == 0)
+    if (device.transport == WybTransportType::USB
+        && WybDeviceManager::getUSBDeviceInfo(device.id.getString(), type, info) == 0)
         std::printf("  usb:         %04x:%04x version %s speed %d\n", info.vid, info.pid,
                     info.version.getString(), static_cast<int>(info.transferSpeed));
     WybPCIDeviceInfo pci{};
@@ -36,14 +41,22 @@ const char kUsage[]
       "Lists the video capture devices, audio inputs and serial debug ports of the maker's\n"
       "devices that are attached now, as the device SDK sees them. For each one it prints\n"
       "the kind (video, audio or serial) and display name, the SDK's id, container id and\n"
-      "path; for video and audio devices also the USB vendor and product ids, firmware\n"
-      "version and speed, and for PCIe cards the PCI ids and link.\n"
+      "path; for USB video and audio devices also the USB vendor and product ids,\n"
+      "firmware version and speed, for PCIe cards the PCI ids and link instead.\n"
       "\n"
       "Environment:\n"
       "  TAVRIN_SIMULATE=<scenario.json>  list simulated devices instead of real ones\n"
       "\n"
-      "Exit status: 0 when the list was read, 1 when the SDK did not start, 2 on a bad\n"
-      "argument.\n";
+      "The listing goes to standard output, the SDK's log and every error to standard\n"
+      "error.\n"
+      "\n"
+      "Exit status: 0 when the list was read, 1 when the SDK did not start or the scenario\n"
+      "file did not load, 2 on a bad argument.\n";
+
+void logToStandardError(const std::string &line)
+{
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
 
 } // namespace
 
@@ -57,6 +70,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "wyb-list: unknown argument %s\n%s", argv[1], kUsage);
         return 2;
     }
+    // The scenario is read before the SDK starts, so a missing or broken file ends the run
+    // before anything is listed; the platform layer has said why under this program's name.
+    if (!wyb::platform::Platform::scenarioError().empty())
+        return 1;
+    WYBSDK::Log::Logger::setOutputSink(logToStandardError);
     if (WYBSDK::WybCore::init(WYBSDK::Log::WybLogLevel::WARNING, WYBSDK::Log::WybLogType::REALTIME, nullptr) != 0) {
         std::fprintf(stderr, "wyb-list: the SDK did not start\n");
         return 1;
@@ -65,13 +83,13 @@ int main(int argc, char **argv)
     WybDeviceManager::getVideoSourceDeviceList(videos);
     for (unsigned long i = 0; i < videos.size(); ++i) {
         printDevice("video ", videos.at(i));
-        printUsb(videos.at(i), WybDeviceType::VideoSource);
+        printBusInfo(videos.at(i), WybDeviceType::VideoSource);
     }
     WYBSDK::WybList<WybAudioSourceDevice> audios;
     WybDeviceManager::getAudioSourceDeviceList(audios);
     for (unsigned long i = 0; i < audios.size(); ++i) {
         printDevice("audio ", audios.at(i));
-        printUsb(audios.at(i), WybDeviceType::AudioSource);
+        printBusInfo(audios.at(i), WybDeviceType::AudioSource);
     }
     WYBSDK::WybList<WybSerialDevice> serials;
     WybDeviceManager::getSerialDeviceList(serials);

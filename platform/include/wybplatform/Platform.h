@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace wyb::platform {
 
@@ -62,6 +63,10 @@ public:
 
     // True when the simulator serves the platform interfaces.
     static bool simulated();
+    // Why the scenario file TAVRIN_SIMULATE names did not load (it does not exist, cannot be
+    // read or is not a scenario); empty when it loaded or none is named. The simulator is
+    // active either way, with no devices after a failure.
+    static const std::string &scenarioError();
 
     // Whether the scaler chip at the other end of the chip I/O library answers `command`: a
     // real chip knows only its firmware's own codes (ScalerChipCommands.h) and may read any

@@ -46,7 +46,9 @@ public:
                                int line, const char *format, ...)
         __attribute__((format(printf, 5, 6)));
 
-    // Test seam: while set, every output line goes to the sink instead of file or stdout.
+    // While set, every output line goes to the sink instead of file or stdout: tests read the
+    // log there, a command-line program whose standard output is its result sends it to
+    // standard error.
     static void setOutputSink(std::function<void(const std::string &)> sink);
 
 private:
