@@ -173,7 +173,11 @@ QString visibleCaption(const QAbstractButton *button)
         const QString content = line.trimmed();
         if (content.isEmpty())
             continue;
-        if (metrics.horizontalAdvance(line.left(line.indexOf(content))) >= room.width())
+        // Only leading blanks can push a line out of sight; a button not laid out yet (no
+        // room) still shows its caption once it is.
+        const qsizetype lead = line.indexOf(content);
+        if (lead > 0 && room.width() > 0
+            && metrics.horizontalAdvance(line.left(lead)) >= room.width())
             continue;
         shown << content;
     }

@@ -125,6 +125,10 @@ TEST(AccessibleNames, AReaderHearsWhatIsShownAndNothingThatIsNot)
     on->setToolTip(QStringLiteral("Protected sources need it on"));
     rowLayout->addWidget(on);
     rowLayout->addWidget(off);
+    // A radio squeezed narrower than its indicator (a row not laid out yet, or a busy start):
+    // its caption still names it.
+    auto *squeezed = add<QRadioButton>(&box, "rbVRROn", { 0, 180, 12, 20 });
+    squeezed->setText(QStringLiteral("Enable"));
     // The file buttons of an EDID form without file functions have no height; the section
     // marker is a button that only paints its picture.
     auto *panel = add<QWidget>(&box, "widgetDeviceEdid", { 0, 190, 276, 200 });
@@ -155,6 +159,7 @@ TEST(AccessibleNames, AReaderHearsWhatIsShownAndNothingThatIsNot)
         { twoLines, "Microphone Settings" },
         { on, "Enable" },
         { off, "Disable" },
+        { squeezed, "Enable" },
         { restore, "Restore Defaults" },
     };
     for (const auto &c : cases)
