@@ -532,7 +532,9 @@ TEST_F(SettingsPagesTest, PageDeletedWhileItsDialogRunsGoesQuietly)
     server.setSoftwareInfoReply(entry("99.0.0.0"));
     auto page = makePage(CORV_DEVICE_BELORN);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->hasUpgradeTip(); }, 20000));
+    // The card's own check has found the offer. (Not the page's hint: the update panel's silent
+    // checks may take it back, earlier or later depending on which answers first.)
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->firmwareCheck()->hasNewVersion(); }, 20000));
     QPointer<SettingsPageCore> watched = page.get();
     SettingsPageCore *raw = page.release();
     // When the offer shows, the window drops the page (a device switch) under the dialog.
