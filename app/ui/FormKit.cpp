@@ -6,9 +6,28 @@
 #include "wybplatform/Platform.h"
 #include "wybplatform/UrlOpener.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpacerItem>
 #include <QUrl>
+
+namespace {
+
+// The style sheet the form gave `widget`, kept aside the first time a caption of it is fitted.
+QString formStyleOf(QWidget *widget)
+{
+    QVariant base = widget->property("fitBaseStyle");
+    if (!base.isValid()) {
+        base = widget->styleSheet();
+        widget->setProperty("fitBaseStyle", base);
+    }
+    return base.toString();
+}
+
+} // namespace
 
 QLabel *FormKit::label(QWidget *parent, const char *name, const QRect &geometry,
     QAnyStringView style, Qt::Alignment align)
@@ -52,4 +71,107 @@ void FormKit::openLinksOutside(QLabel *label)
         Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     QObject::connect(label, &QLabel::linkActivated, label,
         [](const QString &link) { wyb::platform::Platform::urlOpener().openUrl(QUrl(link)); });
+}
+
+int FormKit::formFontPixels(QWidget *widget)
+{
+    const QRegularExpressionMatch size
+        = QRegularExpression(QStringLiteral("font-size:(\\d+)px")).match(formStyleOf(widget));
+    return size.hasMatch() ? size.captured(1).toInt() : 13;
+}
+
+void FormKit::setCaptionPixels(QWidget *widget, int px)
+{
+    QString style = formStyleOf(widget);
+    if (px < formFontPixels(widget)) {
+        // A sheet of bare declarations takes one more; a sheet of rules, one more rule.
+        if (style.contains(QLatin1Char('{'))) {
+            style += QStringLiteral("%1{font-size:%2px;}")
+                         .arg(QLatin1String(widget->metaObject()->className()))
+                         .arg(px);
+        } else {
+            style += QStringLiteral(";font-size:%1px;").arg(px);
+        }
+    }
+    if (style != widget->styleSheet())
+        widget->setStyleSheet(style);
+}
+
+void FormKit::fitRow(QWidget *row)
+{
+    // What the row holds besides its captions, and the widest fixed gap between two items,
+    // which every stretch keeps as well.
+    QList<QWidget *> captions;
+    QLayout *layout = row->layout();
+    const QMargins margins = layout->contentsMargins();
+    int others = margins.left() + margins.right();
+    int gap = 0;
+    int stretches = 0;
+    int items = 0;
+    int top = 0;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        ++items;
+        if (QSpacerItem *spacer = item->spacerItem()) {
+            if (spacer->expandingDirections() & Qt::Horizontal) {
+                ++stretches;
+            } else {
+                others += spacer->sizeHint().width();
+                gap = qMax(gap, spacer->sizeHint().width());
+            }
+        } else if (QWidget *widget = item->widget()) {
+            auto *label = qobject_cast<QLabel *>(widget);
+            const bool fixed = widget->minimumWidth() == widget->maximumWidth();
+            if (!fixed
+                && ((label && !label->text().isEmpty()) || qobject_cast<QRadioButton *>(widget))) {
+                captions << widget;
+                top = qMax(top, formFontPixels(widget));
+            } else {
+                others += qBound(
+                    widget->minimumWidth(), widget->sizeHint().width(), widget->maximumWidth());
+            }
+        }
+    }
+    others += qMax(0, layout->spacing()) * qMax(0, items - 1);
+    for (int px = top;; --px) {
+        int need = others + stretches * gap;
+        bool withinBounds = true;
+        for (QWidget *caption : captions) {
+            setCaptionPixels(caption, qMin(px, formFontPixels(caption)));
+            caption->ensurePolished();
+            const int asked = qMax(caption->minimumWidth(), caption->sizeHint().width());
+            need += asked;
+            withinBounds = withinBounds && asked <= caption->maximumWidth();
+        }
+        // A layout may still squeeze a caption toward its minimum width to keep a stretch's
+        // asked width: what counts is the width the layout gives.
+        layout->invalidate();
+        layout->activate();
+        for (QWidget *caption : captions)
+            withinBounds = withinBounds
+                && (caption->isHidden() || caption->width() >= caption->sizeHint().width());
+        if ((need <= row->width() && withinBounds) || px <= kSmallestCaptionPixels)
+            break;
+    }
+}
+
+void FormKit::fitWrapped(QLabel *label)
+{
+    label->ensurePolished();
+    const QMargins margins = label->contentsMargins();
+    const int width = (label->minimumWidth() > 0 ? label->minimumWidth() : label->width())
+        - margins.left() - margins.right() - 2 * label->margin();
+    const int height = (label->maximumHeight() < QWIDGETSIZE_MAX ? label->maximumHeight()
+                                                                  : label->height())
+        - margins.top() - margins.bottom() - 2 * label->margin();
+    int px = formFontPixels(label);
+    for (; px > kSmallestCaptionPixels; --px) {
+        QFont font = label->font();
+        font.setPixelSize(px);
+        const QRect used = QFontMetrics(font).boundingRect(
+            QRect(0, 0, width, 100000), Qt::TextWordWrap | label->alignment(), label->text());
+        if (used.height() <= height)
+            break;
+    }
+    setCaptionPixels(label, px);
 }

@@ -73,4 +73,21 @@ public:
     // A word-wrapped rich-text label whose links go to the desktop seam, not to
     // QDesktopServices directly.
     static void openLinksOutside(QLabel *label);
+
+    // Captions that do not fit the room their form gives them step down from the form's font
+    // size a pixel at a time, to this at the least. Where they fit, the form's own style sheet
+    // is left exactly as it is.
+    static constexpr int kSmallestCaptionPixels = 9;
+    // The font size the form's style sheet gives `widget`, 13 px where it names none.
+    static int formFontPixels(QWidget *widget);
+    // The form's style sheet of `widget`, with a smaller font size after it where `px` is less.
+    static void setCaptionPixels(QWidget *widget, int px);
+    // Fits the captions (labels and radio buttons that are not of fixed width) of a row laid out
+    // by a horizontal layout, once their texts are in: while the row cannot hold them all at their
+    // asked width, each within its own maximum, with the widest fixed gap kept at every stretch,
+    // they get smaller text together.
+    static void fitRow(QWidget *row);
+    // Fits a word-wrapped label's text into the height its form gives it, at the narrowest its
+    // layout may make it.
+    static void fitWrapped(QLabel *label);
 };

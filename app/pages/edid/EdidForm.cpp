@@ -18,7 +18,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QStackedWidget>
@@ -60,52 +59,19 @@ const char *const kRedButton
       "QPushButton:disabled{background-image:url(:/images/component_btn_red_small_d.png);}"
       "QPushButton:pressed{background-image:url(:/images/component_btn_red_small_c.png);}";
 
-// Captions that do not fit at the form's 13 px step down a pixel at a time, to 9 px at the
-// least. The form's own style sheet of the widget is kept and the smaller size added after it.
-constexpr int kSmallestCaptionPixels = 9;
-
-QString formStyleOf(QWidget *widget)
-{
-    QVariant base = widget->property("fitBaseStyle");
-    if (!base.isValid()) {
-        base = widget->styleSheet();
-        widget->setProperty("fitBaseStyle", base);
-    }
-    return base.toString();
-}
-
-int formFontPixels(QWidget *widget)
-{
-    const QRegularExpressionMatch size
-        = QRegularExpression(QStringLiteral("font-size:(\\d+)px")).match(formStyleOf(widget));
-    return size.hasMatch() ? size.captured(1).toInt() : 13;
-}
-
-void setCaptionPixels(QWidget *widget, int px)
-{
-    QString style = formStyleOf(widget);
-    if (px != formFontPixels(widget)) {
-        style += QStringLiteral("%1{font-size:%2px;}")
-                     .arg(QLatin1String(widget->metaObject()->className()))
-                     .arg(px);
-    }
-    if (style != widget->styleSheet())
-        widget->setStyleSheet(style);
-}
-
 // The file and restore buttons are 80 px wide; "Restore Defaults" and the longer translations
 // do not fit there at 13 px.
 void fitCaption(QPushButton *button)
 {
     const int room = button->width() - 6;
-    int px = formFontPixels(button);
-    for (; px > kSmallestCaptionPixels; --px) {
+    int px = FormKit::formFontPixels(button);
+    for (; px > FormKit::kSmallestCaptionPixels; --px) {
         QFont font = button->font();
         font.setPixelSize(px);
         if (QFontMetrics(font).horizontalAdvance(button->text()) <= room)
             break;
     }
-    setCaptionPixels(button, px);
+    FormKit::setCaptionPixels(button, px);
 }
 
 const char *const kArrow = "background-image:url(:/images/component_icon_topic.png);"
@@ -493,45 +459,6 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
         stackedWidget->setCurrentIndex(1);
 }
 
-void EdidForm::fitModeRow(QWidget *row)
-{
-    // What the row holds besides its captions, and the widest fixed gap between two choices,
-    // which the caption keeps from the first choice as well.
-    QList<QWidget *> captions;
-    int others = 0;
-    int gap = 0;
-    int stretches = 0;
-    QLayout *layout = row->layout();
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        if (QSpacerItem *spacer = item->spacerItem()) {
-            if (spacer->expandingDirections() & Qt::Horizontal) {
-                ++stretches;
-            } else {
-                others += spacer->sizeHint().width();
-                gap = qMax(gap, spacer->sizeHint().width());
-            }
-        } else if (QWidget *widget = item->widget()) {
-            auto *label = qobject_cast<QLabel *>(widget);
-            if (label && label->text().isEmpty())
-                others += widget->sizeHint().width();
-            else if (label || qobject_cast<QRadioButton *>(widget))
-                captions << widget;
-        }
-    }
-    for (int px = 13;; --px) {
-        int need = others + stretches * gap;
-        for (QWidget *caption : captions) {
-            setCaptionPixels(caption, px);
-            caption->ensurePolished();
-            need += caption->sizeHint().width();
-        }
-        if (need <= row->width() || px <= kSmallestCaptionPixels)
-            break;
-    }
-    layout->invalidate();
-}
-
 QString EdidForm::monitorSizeComboStyle()
 {
     return comboStyle("rgb(70,71,71)", 12, 11, "rgb(45,45,45)");
@@ -557,7 +484,7 @@ void EdidForm::retranslateUi(const ModelRow &row)
         rbCopy->setText(tr("LAB_COPY_MODE"));
         rbLocal->setText(tr(yadorn ? "LAB_LOCAL_MODE_DEFAULT" : "LAB_LOCAL_MODE"));
         lblLocalInfo->setToolTip(tr("LAB_LOCAL_MODE_INFO"));
-        fitModeRow(widgetMergeCopy);
+        FormKit::fitRow(widgetMergeCopy);
     }
     label_9->setText(tr("LAB_MONITOR_SIZE"));
     static const char *const sizeKeys[16] = { "LAB_22_INCH", "LAB_23_INCH", "LAB_24_INCH",

@@ -29,9 +29,6 @@ struct EdidForm
     void retranslateUi(const ModelRow &row);
     // The style sheet of the screen-size combo box, which other EDID forms share.
     static QString monitorSizeComboStyle();
-    // Fits the EDID mode row's captions into the row once their texts are in: captions too wide
-    // for it get smaller text, so none is cut and the caption stays apart from the choices.
-    static void fitModeRow(QWidget *row);
 
     QLabel *background = nullptr;
     QWidget *widgetTitleBar = nullptr;

@@ -165,7 +165,7 @@ void DlgMedornG2Hdmi::build()
     line_6 = FormKit::rule(this, "line_6", QRect(44, 124, 566, 1), QFrame::HLine);
     widgetMergeCopy = modeRow(this, context, &rbMerge, nullptr, &rbLocal, "LAB_LOCAL_MODE_INFO_1");
     widgetMergeCopy->setGeometry(68, 60, 542, 24);
-    EdidForm::fitModeRow(widgetMergeCopy);
+    FormKit::fitRow(widgetMergeCopy);
     labMedornG2InternalInfo
         = FormKit::child<QLabel>(this, "labMedornG2InternalInfo", {}, QLatin1String(kNotice));
     labMedornG2InternalInfo->setGeometry(68, 90, 541, 24);
@@ -232,7 +232,7 @@ void DlgJasornHdmi::build()
     btnCloseDialog = titleBar(this, context, 450);
     widgetMergeCopy = modeRow(this, context, &rbMerge, &rbCopy, &rbLocal, "LAB_LOCAL_MODE_INFO");
     widgetMergeCopy->setGeometry(48, 74, 582, 24);
-    EdidForm::fitModeRow(widgetMergeCopy);
+    FormKit::fitRow(widgetMergeCopy);
     labJasornInternalInfo
         = FormKit::child<QLabel>(this, "labJasornInternalInfo", {}, QLatin1String(kNotice));
     labJasornInternalInfo->setGeometry(48, 104, 541, 24);

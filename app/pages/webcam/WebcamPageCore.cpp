@@ -5,6 +5,7 @@
 #include "camerachip/FixAutoFocusControllerMacOs.h"
 #include "pages/webcam/WebcamStyles.h"
 #include "services/sdk/UtilityToolSdkManager.h"
+#include "ui/FormKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -233,6 +234,7 @@ QWidget *WebcamPageCore::sliderRow(QWidget *parent, const SliderControl &control
     layout->addWidget(bar);
     layout->addWidget(value);
     layout->addItem(new QSpacerItem(150, 24, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_sliderRows.append(row);
     return row;
 }
 
@@ -665,6 +667,8 @@ void WebcamPageCore::retranslateForm()
             entry.combo->setItemText(i, text(entry.keys[i]));
         entry.combo->setCurrentIndex(0);
     }
+    for (QWidget *row : std::as_const(m_sliderRows))
+        FormKit::fitRow(row);
     AccessibleNames::refresh(this);
 }
 

@@ -137,6 +137,8 @@ private:
     QVector<Text> m_texts;
     QVector<ComboTexts> m_comboTexts;
     QHash<QLabel *, QString> m_labelPlaceholders;
+    // The slider rows, whose captions are fitted again after every language change.
+    QList<QWidget *> m_sliderRows;
     // The rows as built: range-scaled rows carry the camera's scale here.
     QVector<webcam::SliderControl> m_general;
     QVector<webcam::SliderControl> m_advanced;

@@ -82,18 +82,30 @@ private:
     bool m_loaded = false;
 };
 
+bool placedByLayout(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    return parent && parent->layout()
+        && parent->layout()->indexOf(const_cast<QWidget *>(widget)) >= 0;
+}
+
 // The widest the form lets the widget be: its fixed width, the geometry set by hand when no
-// layout places it, or a layout's bound; 0 when a layout may widen it without bound.
+// layout places it, or the width its layout gave it. A layout gives a caption all it asks for
+// while its row has room, so a narrower one means the row ran out; 0 for a widget its layout
+// has not placed (hidden).
 int widthBound(const QWidget *widget)
 {
-    if (widget->minimumWidth() == widget->maximumWidth())
+    if (widget->minimumWidth() == widget->maximumWidth() || !placedByLayout(widget))
         return widget->width();
-    const QWidget *parent = widget->parentWidget();
-    const bool placedByLayout = parent && parent->layout()
-        && parent->layout()->indexOf(const_cast<QWidget *>(widget)) >= 0;
-    if (!placedByLayout)
-        return widget->width();
-    return widget->maximumWidth() < QWIDGETSIZE_MAX ? widget->maximumWidth() : 0;
+    return widget->isVisibleTo(widget->window()) ? widget->width() : 0;
+}
+
+// A layout gives a caption exactly the width it asks for; only a width set by hand needs the
+// clearance.
+int clearanceOf(const QWidget *widget)
+{
+    return placedByLayout(widget) && widget->minimumWidth() != widget->maximumWidth() ? 0
+                                                                                     : kClearance;
 }
 
 QString plainCaption(QString text)
@@ -168,8 +180,8 @@ QStringList overflowsOf(
         return !(
             english && (english->*needs).contains(key) && need <= (english->*needs).value(key));
     };
-    auto tooWide = [&](const QString &key, int need, int room) {
-        return overruns(&EnglishNeeds::widths, key, need, room, kClearance);
+    auto tooWide = [&](const QWidget *widget, const QString &key, int need, int room) {
+        return overruns(&EnglishNeeds::widths, key, need, room, clearanceOf(widget));
     };
     auto report
         = [&](const QWidget *widget, const QString &text, int need, int room, const char *unit) {
@@ -194,7 +206,7 @@ QStringList overflowsOf(
         const QString key = keyOf(button);
         const int need = widestLine(metrics, caption);
         const int high = metrics.height() * int(caption.count(QLatin1Char('\n')) + 1);
-        if (tooWide(key, need, room.width()))
+        if (tooWide(button, key, need, room.width()))
             report(button, button->text(), need, room.width(), "");
         else if (overruns(&EnglishNeeds::heights, key, high, room.height(), 0))
             report(button, button->text(), high, room.height(), " high");
@@ -215,7 +227,7 @@ QStringList overflowsOf(
         const QString key = keyOf(label);
         if (!label->wordWrap()) {
             const int need = widestLine(metrics, text);
-            if (tooWide(key, need, roomWidth))
+            if (tooWide(label, key, need, roomWidth))
                 report(label, text, need, roomWidth, "");
             continue;
         }
@@ -326,6 +338,21 @@ QStringList modeRowFaultsOf(QWidget *form)
     return found;
 }
 
+// The widgets of `form` whose caption fitting changed the form's own style sheet.
+QStringList refittedOf(QWidget *form)
+{
+    QStringList found;
+    for (QWidget *widget : form->findChildren<QWidget *>()) {
+        const QVariant base = widget->property("fitBaseStyle");
+        if (base.isValid() && base.toString() != widget->styleSheet()) {
+            found << QStringLiteral("%1 %2 \"%3\": refitted to %4")
+                         .arg(QString::fromLatin1(form->metaObject()->className()),
+                             widget->objectName(), captionOf(widget), widget->styleSheet());
+        }
+    }
+    return found;
+}
+
 using FormMaker = std::function<QWidget *()>;
 
 // Every form the window can show: each model's pages and EDID dialog, and the boxes.
@@ -399,8 +426,12 @@ TEST(CaptionFitTest, EveryCaptionFitsItsFixedWidgetInEveryLanguage)
             ASSERT_TRUE(form);
             form->show();
             QCoreApplication::processEvents();
-            const QStringList overflows = isEnglish ? overflowsOf(form.get(), nullptr, &english)
-                                                    : overflowsOf(form.get(), &english);
+            QStringList overflows = isEnglish ? overflowsOf(form.get(), nullptr, &english)
+                                              : overflowsOf(form.get(), &english);
+            // The forms were drawn for English: its captions keep the form's fonts, but for
+            // the EDID dialogs' buttons, too narrow even for some English texts.
+            if (isEnglish && !name.startsWith(QLatin1String("EDID dialog")))
+                overflows += refittedOf(form.get());
             for (const QString &overflow : overflows + modeRowFaultsOf(form.get()))
                 ADD_FAILURE() << qPrintable(overflow);
             form->hide();

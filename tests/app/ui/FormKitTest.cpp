@@ -4,11 +4,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
+#include <QSpacerItem>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -67,4 +72,91 @@ TEST(FormKit, EmptyStyleLeavesTheSheetUnsetAndRuleTakesTheAccent)
     QFrame *rule = FormKit::rule(&parent, "line", QRect(0, 24, 566, 1), QFrame::HLine);
     EXPECT_EQ(rule->styleSheet(), QStringLiteral("background-color:rgb(220,34,38);"));
     EXPECT_EQ(rule->frameShape(), QFrame::HLine);
+}
+
+// A row's captions keep the form's style sheet where the row holds them and get smaller text
+// where it does not: too narrow a row, a caption over its own maximum width, or one a stretch
+// would squeeze toward its minimum. After the fit every caption gets the whole width it asks for.
+TEST(FormKit, FitRowShrinksCaptionsOnlyWhereTheRowCannotHoldThem)
+{
+    const QString style = QStringLiteral("color:white;font-size:13px;");
+    struct Case
+    {
+        const char *name;
+        int rowWidth;
+        int captionMax; // QWIDGETSIZE_MAX for none
+        int captionMin;
+        bool squeezingStretch; // an expanding spacer asking for much, as a slider row has
+        bool shrinks;
+    };
+    const Case cases[] = {
+        { "roomy", 500, QWIDGETSIZE_MAX, 0, false, false },
+        { "narrow row", 200, QWIDGETSIZE_MAX, 0, false, true },
+        { "over its maximum", 500, 80, 0, false, true },
+        { "squeezed by a stretch", 300, 200, 90, true, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget form;
+        auto *row = FormKit::make<QWidget>(&form, "row", QRect(0, 0, c.rowWidth, 24));
+        auto *layout = FormKit::rowLayout(row, "layout");
+        auto *caption = FormKit::label(row, "caption", {}, style);
+        caption->setText(QStringLiteral("Caption of a row"));
+        caption->setMinimumWidth(c.captionMin);
+        caption->setMaximumWidth(c.captionMax);
+        layout->addWidget(caption);
+        layout->addSpacing(20);
+        auto *choice = FormKit::make<QRadioButton>(row, "choice", {}, style);
+        choice->setText(QStringLiteral("A choice"));
+        layout->addWidget(choice);
+        auto *value = FormKit::make<QLabel>(row, "value", {}, style);
+        value->setText(QStringLiteral("50"));
+        value->setFixedWidth(30);
+        layout->addWidget(value);
+        layout->addItem(new QSpacerItem(c.squeezingStretch ? 200 : 10, 10, QSizePolicy::Expanding,
+            QSizePolicy::Minimum));
+        FormKit::fitRow(row);
+        EXPECT_EQ(caption->styleSheet() != style, c.shrinks) << qPrintable(caption->styleSheet());
+        EXPECT_EQ(choice->styleSheet() != style, c.shrinks) << qPrintable(choice->styleSheet());
+        EXPECT_EQ(value->styleSheet(), style); // of fixed width: not a caption to fit
+        form.show();
+        QCoreApplication::processEvents();
+        for (QWidget *widget : { static_cast<QWidget *>(caption), static_cast<QWidget *>(choice) })
+            EXPECT_GE(widget->width(), widget->sizeHint().width()) << qPrintable(widget->objectName());
+        // Fitting again, as a language change does, keeps one size rule, not a growing sheet.
+        const QString fitted = caption->styleSheet();
+        FormKit::fitRow(row);
+        EXPECT_EQ(caption->styleSheet(), fitted);
+    }
+}
+
+// A word-wrapped label keeps its sheet while its text wraps within its height, and gets text
+// small enough to do so where it would not.
+TEST(FormKit, FitWrappedShrinksOnlyATextTooTallForItsLabel)
+{
+    const QString style = QStringLiteral("color:white;font-size:13px;");
+    struct Case
+    {
+        const char *text;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        { "A note on one line", false },
+        { "A note a little too long to stay on a single line of its label", true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        QWidget form;
+        auto *label = FormKit::label(&form, "note", {}, style);
+        label->setWordWrap(true);
+        label->setMinimumSize(300, 24);
+        label->setMaximumHeight(24);
+        label->setText(QLatin1String(c.text));
+        FormKit::fitWrapped(label);
+        EXPECT_EQ(label->styleSheet() != style, c.shrinks) << qPrintable(label->styleSheet());
+        label->ensurePolished();
+        const QRect used = label->fontMetrics().boundingRect(
+            QRect(0, 0, 300, 1000), Qt::TextWordWrap | label->alignment(), label->text());
+        EXPECT_LE(used.height(), 24);
+    }
 }

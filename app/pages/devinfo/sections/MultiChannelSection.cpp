@@ -101,6 +101,7 @@ void MultiChannelSection::init()
         const int threshold = DeviceStateWorker::versionToVerionNumber(
             china ? QStringLiteral("1.161.2.0") : QStringLiteral("1.1.2.0"));
         m_firmwareNote->setText(tr2(m_noteKey));
+        fitNotes();
         const bool pass = firmware >= threshold;
         m_method->setEnabled(pass);
         m_firmwareNote->setEnabled(pass);
@@ -141,10 +142,24 @@ void MultiChannelSection::showState(const StateInfo &state)
         update();
 }
 
+void MultiChannelSection::resetTexts()
+{
+    fitNotes();
+}
+
 void MultiChannelSection::retranslate()
 {
     if (m_ctx.row.multiChannel == DevInfoRow::MultiChannel::RegionGate && m_noteKey)
         m_firmwareNote->setText(tr2(m_noteKey));
+    fitNotes();
+}
+
+void MultiChannelSection::fitNotes()
+{
+    for (QLabel *note : { m_firmwareNote, m_hdmiNote }) {
+        if (note)
+            FormKit::fitWrapped(note);
+    }
 }
 
 void MultiChannelSection::onToggled(bool checked)

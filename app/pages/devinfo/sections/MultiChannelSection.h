@@ -20,6 +20,8 @@ public:
     // The worker gate, from the worker's last poll.
     void update();
 
+    // Fits the requirement notes to their boxes in the current language.
+    void resetTexts() override;
     void retranslate() override;
     // The worker gate follows every poll.
     void showState(const StateInfo &state) override;
@@ -29,6 +31,7 @@ signals:
 
 private:
     void onToggled(bool checked);
+    void fitNotes();
 
     QWidget *m_method = nullptr;
     QCheckBox *m_switch = nullptr;

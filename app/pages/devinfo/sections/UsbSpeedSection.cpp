@@ -37,6 +37,11 @@ void UsbSpeedSection::build(QWidget *body)
     row->addStretch(1);
 }
 
+void UsbSpeedSection::resetTexts()
+{
+    FormKit::fitRow(m_usb5G->parentWidget());
+}
+
 void UsbSpeedSection::init()
 {
     WybUSBForceSpeed speed = WybUSBForceSpeed1;

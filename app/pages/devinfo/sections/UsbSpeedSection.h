@@ -18,6 +18,8 @@ public:
     void init();
     // Reminds the user, a moment after the page opened, that this firmware must be updated.
     void checkOldVersion(const QString &version);
+    // Fits the row's captions to it in the current language.
+    void resetTexts() override;
 
 signals:
     void speedChanged();
