@@ -487,8 +487,15 @@ TEST_F(SettingsPagesTest, BarHintOwedByOneSourceOutlastsTheOthersNegativeAnswers
     auto *panel = page->findChild<WidgetSoftwareUpgrade *>();
     ASSERT_NE(panel, nullptr);
     QSignalSpy answered(page->firmwareCheck(), &UpdateCheckFlow::newVersionChanged);
+    // The panel's own silent checks of the two products the service knows (the application and
+    // the plug-in centre; the third is answered while the page is built) take back any hint
+    // when they answer: the test starts once they have, however long that takes.
+    QSignalSpy panelAnswers(panel, &WidgetSoftwareUpgrade::notifySettingUpgradeTip);
     ASSERT_TRUE(answered.wait(20000));
-    QTest::qWait(300); // the panel's own silent checks
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panelAnswers.size() >= 2; }, 20000))
+        << panelAnswers.size();
+    QTest::qWait(100);
+    ASSERT_EQ(panelAnswers.size(), 2);
     QSignalSpy tips(page.get(), &SettingsPageCore::notifyUpgradeTip);
     auto *button = child<QPushButton>(page.get(), "btnNevornFWUpdate");
 
