@@ -426,6 +426,9 @@ TEST(CaptionFitTest, EveryCaptionFitsItsFixedWidgetInEveryLanguage)
             ASSERT_TRUE(form);
             form->show();
             QCoreApplication::processEvents();
+            // A text set while those events ran (a simulated device's answer) leaves its
+            // layout's request pending: measure what the layouts give once they have run.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QStringList overflows = isEnglish ? overflowsOf(form.get(), nullptr, &english)
                                               : overflowsOf(form.get(), &english);
             // The forms were drawn for English: its captions keep the form's fonts, but for
