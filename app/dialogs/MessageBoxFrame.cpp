@@ -128,6 +128,18 @@ private:
     std::function<void()> m_closed;
 };
 
+// Whether `window` asked for `box`: the box's parent chain reaches it. Unlike
+// QWidget::isAncestorOf, this crosses window edges, since a box is a window of its own even when
+// its parent is the dialog that opened it.
+bool askedBy(const QWidget *window, const QWidget *box)
+{
+    for (const QWidget *w = box->parentWidget(); w; w = w->parentWidget()) {
+        if (w == window)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void MessageBoxFrame::setVisible(bool visible)
@@ -137,19 +149,38 @@ void MessageBoxFrame::setVisible(bool visible)
         QDialog::setVisible(false);
         return;
     }
+    const bool wasVisible = isVisible();
     QWidget *up = QApplication::activeModalWidget();
-    if (!isVisible() && up && up != this && up->isVisible() && !up->isAncestorOf(this)) {
+    if (!wasVisible && up && up != this && up->isVisible() && !askedBy(up, this)) {
         if (!m_waitForClose)
             m_waitForClose = new CloseWatch(up, this, [this] { setVisible(true); });
         return;
     }
+    delete m_waitForClose; // its turn has come, whoever asked again
     QDialog::setVisible(true);
+    if (!wasVisible) {
+        // Without a window manager nothing hands a new window the keyboard: a box that opens
+        // after another one has gone would not see Escape or Enter until it is clicked.
+        raise();
+        activateWindow();
+    }
 }
 
 void MessageBoxFrame::closeEvent(QCloseEvent *event)
 {
     delete m_waitForClose;
     QDialog::closeEvent(event);
+}
+
+void MessageBoxFrame::done(int result)
+{
+    const bool waiting = m_waitForClose && isHidden();
+    QDialog::done(result);
+    // QDialog leaves its exec() loop when it hides, and closing a window that never showed
+    // hides nothing (nor does it reach closeEvent): without this, a box ended before its turn
+    // would keep its caller waiting, and show later all the same.
+    if (waiting)
+        setVisible(false);
 }
 
 void MessageBoxFrame::finishFrame()

@@ -128,13 +128,18 @@ protected:
 
     const FrameRow &row() const { return m_row; }
 
-    // A box asked to show while another box holds the application modal waits until that one
-    // has closed: shown at once, it could open beneath it and stay hidden there.
+    // A box asked to show while an unrelated window holds the application modal waits until
+    // that one has closed: shown at once, it could open beneath it and stay hidden there. A box
+    // asked for by the modal window itself (its parent chain reaches that window, across window
+    // edges) shows at once above it. A box that shows takes the keyboard.
     void setVisible(bool visible) override;
     // Closing a box that still waits for its turn cancels it.
     void closeEvent(QCloseEvent *event) override;
 
 public:
+    // Ends the box with `result`, also while it still waits for its turn: exec() then returns.
+    void done(int result) override;
+
     // Form helpers, also for the boxes' own widgets beyond the frame.
     static QLabel *addLabel(QWidget *parent, const char *name, const QRect &geometry,
         const char *style, Qt::Alignment alignment, bool wordWrap);

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -399,6 +400,12 @@ TEST(DlgBoxes, ABoxOpenedUnderAnotherWaitsUntilThatOneCloses)
     first.exec();
     EXPECT_TRUE(hiddenWhileFirstUp);
     EXPECT_TRUE(QTest::qWaitFor([&] { return second.isVisible(); }, 5000));
+    // It takes the keyboard as it shows, with no window manager to hand it over: Escape,
+    // typed at whatever window has the keyboard, closes it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &second; }, 5000));
+    ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    EXPECT_FALSE(second.isVisible());
 
     // A box closed before its turn stays closed.
     DlgNetworkMessageBox third;
@@ -413,4 +420,89 @@ TEST(DlgBoxes, ABoxOpenedUnderAnotherWaitsUntilThatOneCloses)
     third.exec();
     QTest::qWait(50);
     EXPECT_FALSE(fourth.isVisible());
+
+    // A box run modally while it waits, and ended before its turn, returns to its caller.
+    DlgNetworkMessageBox fifth;
+    fifth.showNoNetworkMessage();
+    DlgNetworkMessageBox sixth;
+    sixth.showNoNetworkMessage();
+    int sixthResult = kNotAnswered;
+    QTimer::singleShot(0, &fifth, [&] {
+        QTimer::singleShot(0, &sixth, [&] { sixth.done(7); });
+        sixthResult = sixth.exec();
+        fifth.done(0);
+    });
+    QTimer::singleShot(5000, &fifth, [&] { fifth.done(0); }); // bounds a run that never ends
+    fifth.exec();
+    EXPECT_EQ(sixthResult, 7);
+    QTest::qWait(50);
+    EXPECT_FALSE(sixth.isVisible());
+}
+
+TEST(DlgBoxes, ABoxAskedForByTheModalWindowShowsAtOnceAboveIt)
+{
+    // Who asks is the box's parent: the modal window, anything inside it, or a window of its
+    // own, across window edges. Anything else waits for the modal window to close.
+    enum class Asker { Host, Inside, HostsWindow, WindowUnder, Nobody };
+    const struct
+    {
+        const char *what;
+        Asker asker;
+        bool atOnce;
+    } cases[] = {
+        { "the modal dialog", Asker::Host, true },
+        { "a widget inside it", Asker::Inside, true },
+        { "a window it opened", Asker::HostsWindow, true },
+        { "a window beneath it", Asker::WindowUnder, false },
+        { "nobody", Asker::Nobody, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget under;
+        under.show();
+        QDialog host(&under);
+        auto *inside = new QWidget(&host);
+        auto *hostsWindow = new QDialog(&host);
+        QWidget *asker = nullptr;
+        switch (c.asker) {
+        case Asker::Host:
+            asker = &host;
+            break;
+        case Asker::Inside:
+            asker = inside;
+            break;
+        case Asker::HostsWindow:
+            asker = hostsWindow;
+            break;
+        case Asker::WindowUnder:
+            asker = &under;
+            break;
+        case Asker::Nobody:
+            break;
+        }
+        DlgTipMessageBox *box = nullptr;
+        bool shownAtOnce = false;
+        bool focused = false;
+        bool hostOpen = false;
+        QTimer::singleShot(0, &host, [&] {
+            if (c.asker == Asker::HostsWindow)
+                hostsWindow->show();
+            box = new DlgTipMessageBox(asker);
+            box->setAttribute(Qt::WA_DeleteOnClose, c.asker == Asker::Nobody);
+            box->showUpdateFWMessage();
+            box->show();
+            shownAtOnce = box->isVisible();
+            focused = QTest::qWaitFor([&] { return QApplication::activeWindow() == box; }, 200);
+            hostOpen = host.isVisible();
+            host.done(0);
+        });
+        host.exec();
+        EXPECT_EQ(shownAtOnce, c.atOnce);
+        EXPECT_EQ(focused, c.atOnce);
+        EXPECT_TRUE(hostOpen);
+        if (!c.atOnce) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return box->isVisible(); }, 5000));
+            box->close();
+        }
+    }
 }
