@@ -10,6 +10,18 @@ include(CMakePackageConfigHelpers)
 set(TAVRIN_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/Tavrin)
 set(TAVRIN_INSTALL_PKGCONFIGDIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
+# tavrin_pc_dir(<out> <base> <dir>): a GNUInstallDirs folder as a pkg-config value, below
+# <base> (a variable reference) when relative, as it is when absolute; canonical either way.
+function(tavrin_pc_dir out base dir)
+    cmake_path(SET dir NORMALIZE "${dir}")
+    string(REGEX REPLACE "(.)/+$" "\\1" dir "${dir}")
+    if(IS_ABSOLUTE "${dir}")
+        set(${out} "${dir}" PARENT_SCOPE)
+    else()
+        set(${out} "${base}/${dir}" PARENT_SCOPE)
+    endif()
+endfunction()
+
 # tavrin_install_library(<target> HEADERS <dir> DESCRIPTION <text> [REQUIRES <module>...])
 # HEADERS is the folder whose subfolders hold the public headers (installed as they are, so
 # "wybsdk/WybCore.h" stays the include name); REQUIRES are the pkg-config modules the public
@@ -29,21 +41,15 @@ function(tavrin_install_library target)
     install(DIRECTORY ${L_HEADERS}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
             COMPONENT Development FILES_MATCHING PATTERN "*.h")
 
-    # Paths relative to the .pc file, so the file stays right under any prefix or DESTDIR.
-    if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
-        set(pc_prefix "${CMAKE_INSTALL_PREFIX}")
-        set(pc_libdir "${CMAKE_INSTALL_FULL_LIBDIR}")
-        set(pc_includedir "${CMAKE_INSTALL_FULL_INCLUDEDIR}")
-    else()
-        file(RELATIVE_PATH up /root/${TAVRIN_INSTALL_PKGCONFIGDIR} /root)
-        string(REGEX REPLACE "/$" "" up "${up}")
-        set(pc_prefix "\${pcfiledir}/${up}")
-        set(pc_libdir "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
-        set(pc_includedir "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
-    endif()
+    # The usual layout, every folder canonical below ${prefix}, so the flags read
+    # -I/usr/include rather than a path through the .pc file's own folder. The install writes
+    # its own prefix into the first line (see tavrin_install_package).
+    tavrin_pc_dir(pc_libdir "\${exec_prefix}" "${CMAKE_INSTALL_LIBDIR}")
+    tavrin_pc_dir(pc_includedir "\${prefix}" "${CMAKE_INSTALL_INCLUDEDIR}")
     list(JOIN L_REQUIRES " " pc_requires)
     set(pc ${PROJECT_BINARY_DIR}/pkgconfig/${target}.pc)
-    file(CONFIGURE OUTPUT ${pc} CONTENT "prefix=${pc_prefix}
+    file(CONFIGURE OUTPUT ${pc} CONTENT "prefix=${CMAKE_INSTALL_PREFIX}
+exec_prefix=\${prefix}
 libdir=${pc_libdir}
 includedir=${pc_includedir}
 
@@ -55,6 +61,7 @@ Libs: -L\${libdir} -l${target}
 Cflags: -I\${includedir}
 " @ONLY)
     install(FILES ${pc} DESTINATION ${TAVRIN_INSTALL_PKGCONFIGDIR} COMPONENT Development)
+    set_property(GLOBAL APPEND PROPERTY TAVRIN_PKGCONFIG_NAMES ${target})
 endfunction()
 
 # The package files; called once, after every library has been declared.
@@ -69,4 +76,11 @@ function(tavrin_install_package)
     install(FILES ${PROJECT_BINARY_DIR}/cmake/TavrinConfig.cmake
                   ${PROJECT_BINARY_DIR}/cmake/TavrinConfigVersion.cmake
             DESTINATION ${TAVRIN_INSTALL_CMAKEDIR} COMPONENT Development)
+
+    # `cmake --install --prefix` may choose another prefix than the configure did: the
+    # installed pkg-config files get the install's.
+    get_property(pc_names GLOBAL PROPERTY TAVRIN_PKGCONFIG_NAMES)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/InstallPkgConfigPrefix.cmake.in
+        ${PROJECT_BINARY_DIR}/cmake/InstallPkgConfigPrefix.cmake @ONLY)
+    install(SCRIPT ${PROJECT_BINARY_DIR}/cmake/InstallPkgConfigPrefix.cmake COMPONENT Development)
 endfunction()

@@ -30,6 +30,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+# A program built against the libraries needs this version or a later one of the same SONAME
+# (the SONAME changes with the major version): "=" would hold back every update of the package
+# while such a program is installed.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 # Loaded at run time rather than linked, so dpkg-shlibdeps cannot see them: the platform and
 # SVG image plug-ins, the media plug-ins, libcurl (opened at the first web request) and the
 # archivers.

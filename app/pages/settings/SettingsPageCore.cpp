@@ -410,6 +410,8 @@ void SettingsPageCore::buildSoftwareSection()
         ui->label22->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label(w, "label_23", 188, 70, 24, 24, "background-color:transparent;");
         ui->btnSoftwareUpdate = redButton(w, "btnSoftwareUpdate", 212, 114);
+        connect(ui->btnSoftwareUpdate, &QPushButton::clicked, this,
+            &SettingsPageCore::onSoftwareUpdateClicked);
         ui->imgUpdateAppTip = warningMarker(w, "imgUpdateAppTip", 342, 102);
     } else {
         ui->widgetSoftwareItem = make<QWidget>(w, "widgetSoftwareItem", 0, 70, 566, 300);
@@ -876,7 +878,7 @@ void SettingsPageCore::requestLatestAppVersion(bool userStarted)
             userStarted ? UpdateCheckFlow::Start::User : UpdateCheckFlow::Start::Automatic);
 }
 
-void SettingsPageCore::on_btnSoftwareUpdate_clicked()
+void SettingsPageCore::onSoftwareUpdateClicked()
 {
     requestLatestAppVersion(true);
 }

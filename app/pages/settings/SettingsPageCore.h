@@ -107,7 +107,9 @@ protected slots:
     void on_btnFeedback_clicked();
     void on_cbAgreeUecImprovement_clicked(bool checked);
     void on_btnLearnMore_clicked();
-    void on_btnSoftwareUpdate_clicked();
+    // Connected where the button is built: only the pages with their own application check
+    // have it.
+    void onSoftwareUpdateClicked();
     void onSoftwareLanguageChanged(int index);
     void notifyUpgradeTipFromWidget(bool show);
     void onUpgradeApp();

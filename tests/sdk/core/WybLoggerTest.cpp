@@ -217,9 +217,13 @@ TEST_F(LoggerTest, DelayedModeKeepsOrderAndDrainsOnStopWithWait)
 
 TEST_F(LoggerTest, DelayedModeWritesWithoutStop)
 {
+    // Keep the writer asleep while checking that nothing is written yet: at the tests' scale
+    // its interval is 2 ms, which a busy machine lets pass before the check.
+    wyb::platform::Delays::setScale(1.0);
     Logger::start(WybLogLevel::DEBUG, WybLogType::DELAYED, "");
     WYB_LOG_INFO("queued");
     EXPECT_TRUE(lines().empty());
+    wyb::platform::Delays::setScale(0.01);
     for (int i = 0; i < 500 && lines().empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_EQ(lines().size(), 1u);
