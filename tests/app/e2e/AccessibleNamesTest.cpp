@@ -124,9 +124,7 @@ QStringList misnamed(QWidget *root)
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
         if (!a)
             continue;
-        const bool window = w->isWindow();
-        if (!window && !isInteractive(a->role()))
-            continue;
+        // Anything of no width or height, text and pictures too, shows nothing.
         if (w->width() <= 0 || w->height() <= 0) {
             if (!a->state().invisible)
                 found << pathOf(w)
@@ -135,6 +133,9 @@ QStringList misnamed(QWidget *root)
                               .arg(w->height());
             continue;
         }
+        const bool window = w->isWindow();
+        if (!window && !isInteractive(a->role()))
+            continue;
         const QString name = a->text(QAccessible::Name);
         if (name != name.simplified())
             found << pathOf(w) + QStringLiteral(": blanks or line breaks in ") + quoted(name);
