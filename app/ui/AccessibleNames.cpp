@@ -28,6 +28,7 @@
 #include <QToolButton>
 
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -119,18 +120,47 @@ QString rowCaption(QWidget *field)
     return text;
 }
 
+// The name of the section a fold toggle opens and closes: ckbExpand<Name> folds the open
+// section, ckbExpandDown<Name> stands in its place while it is folded and opens it. Empty for
+// any other widget.
+QString sectionOf(const QWidget *toggle)
+{
+    static const QRegularExpression pattern(QStringLiteral("^ckbExpand(Down)?(.+)$"));
+    return pattern.match(toggle->objectName()).captured(2);
+}
+
+// The widget of that name nearest to `from`: among the children of its parent, else of the
+// parent's parent, and so on.
+QWidget *nearest(const QWidget *from, const QString &name)
+{
+    QWidget *found = nullptr;
+    for (QWidget *p = from->parentWidget(); p && !found; p = p->parentWidget())
+        found = p->findChild<QWidget *>(name);
+    return found;
+}
+
+// Whether the section of a fold toggle is open: whether the widget holding the section's
+// ckbExpand<Name>, its content, is shown. Empty for a widget that is no fold toggle.
+std::optional<bool> sectionOpen(const QWidget *toggle)
+{
+    const QString section = sectionOf(toggle);
+    if (section.isEmpty())
+        return std::nullopt;
+    const QString foldName = QStringLiteral("ckbExpand") + section;
+    const QWidget *fold = toggle->objectName() == foldName ? toggle : nearest(toggle, foldName);
+    if (!fold || !fold->parentWidget())
+        return std::nullopt;
+    return !fold->parentWidget()->isHidden();
+}
+
 // The title of the section a collapse or expand toggle belongs to: the section title of that
 // name nearest to the toggle.
 QString sectionTitle(QWidget *toggle)
 {
-    static const QRegularExpression pattern(QStringLiteral("^ckbExpand(Down)?(.+)$"));
-    const auto match = pattern.match(toggle->objectName());
-    if (!match.hasMatch())
+    const QString section = sectionOf(toggle);
+    if (section.isEmpty())
         return {};
-    const QString titleName = QStringLiteral("widget%1Title").arg(match.captured(2));
-    QWidget *title = nullptr;
-    for (QWidget *p = toggle->parentWidget(); p && !title; p = p->parentWidget())
-        title = p->findChild<QWidget *>(titleName);
+    QWidget *title = nearest(toggle, QStringLiteral("widget%1Title").arg(section));
     if (!title)
         return {};
     for (QLabel *label : title->findChildren<QLabel *>()) {
@@ -332,8 +362,9 @@ QAccessible::State withSize(QAccessible::State state, const QWidget *w)
 
 // What a screen reader is told of a button, worked out when it asks: a caption can change
 // after the form's last refresh (filled in when a device answers, or emptied and set again by a
-// retranslation), a button of no size shows nothing, and one that only paints a picture is no
-// control.
+// retranslation), a button of no size shows nothing, one that only paints a picture is no
+// control, and a section's fold toggle is a button that tells whether its section is open (the
+// check box it is drawn with toggles on every click, open or closed).
 class ButtonAccessible : public QAccessibleWidget
 {
 public:
@@ -346,6 +377,8 @@ public:
     {
         if (isPicture(button()))
             return QAccessible::Graphic;
+        if (sectionOpen(button()).has_value())
+            return QAccessible::PushButton;
         if (qobject_cast<const QCheckBox *>(button()))
             return QAccessible::CheckBox;
         if (qobject_cast<const QRadioButton *>(button()))
@@ -370,7 +403,11 @@ public:
         QAccessible::State state = withSize(QAccessibleWidget::state(), widget());
         const QAbstractButton *b = button();
         state.pressed = b->isDown();
-        if (b->isCheckable()) {
+        if (const std::optional<bool> open = sectionOpen(b)) {
+            state.expandable = true;
+            state.expanded = *open;
+            state.collapsed = !*open;
+        } else if (b->isCheckable()) {
             state.checkable = true;
             state.checked = b->isChecked();
             const auto *box = qobject_cast<const QCheckBox *>(b);
@@ -390,7 +427,9 @@ public:
             return {};
         QStringList names;
         if (widget()->isEnabled())
-            names << (button()->isCheckable() ? toggleAction() : pressAction());
+            names << (button()->isCheckable() && !sectionOpen(button()).has_value()
+                    ? toggleAction()
+                    : pressAction());
         return names + QAccessibleWidget::actionNames();
     }
 

@@ -24,7 +24,8 @@ class QWidget;
 //   system frame, else its window title.
 // Buttons are named for a screen reader when it asks, by the same rules, so a caption set after
 // the last refresh is what it hears. A button, label or frame of no width or height is not
-// announced.
+// announced. A section's fold toggle is announced as a button that opens or closes its section,
+// expanded while the section is open and collapsed while it is folded.
 class AccessibleNames
 {
 public:

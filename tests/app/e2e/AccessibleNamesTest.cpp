@@ -1,7 +1,8 @@
 // What a screen reader finds in the window: every enabled control a user can operate, on the
 // pages of each model of the all-models scenario and in the dialogs, has a name to announce, and
-// that name is what the user reads there; nothing the user cannot see is announced. Checked after
-// every device switch, and again after a change of language.
+// that name is what the user reads there; nothing the user cannot see is announced; a section's
+// fold toggle tells whether the section is open. Checked after every device switch, and again
+// after a change of language.
 #include "AppRun.h"
 #include "OwnProcess.h"
 
@@ -37,11 +38,13 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace {
@@ -175,6 +178,67 @@ QStringList picturesAsButtons(QWidget *root)
     return found;
 }
 
+// Whether a reader is told a section is open: by an expanded state, else by a checked one.
+std::optional<bool> announcedOpen(QAccessibleInterface *toggle)
+{
+    const QAccessible::State state = toggle->state();
+    if (state.expandable)
+        return bool(state.expanded);
+    if (state.checkable)
+        return bool(state.checked);
+    return std::nullopt;
+}
+
+// Folds every open section under `root` and opens it again, twice, through the reader's own
+// action on whichever of its two toggles shows (ckbExpand<Name> in the open section,
+// ckbExpandDown<Name> in its place when folded): each time the state the reader is told follows
+// whether the section is open.
+QStringList foldStatesOf(QWidget *root)
+{
+    static const QRegularExpression collapse(QStringLiteral("^ckbExpand(?!Down)(.+)$"));
+    QStringList found;
+    for (QWidget *open : root->findChildren<QWidget *>(collapse)) {
+        if (!open->isVisible())
+            continue;
+        const QString section = collapse.match(open->objectName()).captured(1);
+        QWidget *folded = nullptr;
+        for (QWidget *p = open->parentWidget(); p && !folded; p = p->parentWidget())
+            folded = p->findChild<QWidget *>(QStringLiteral("ckbExpandDown") + section);
+        if (!folded) {
+            found << pathOf(open) + QStringLiteral(": no expand bar");
+            continue;
+        }
+        for (int step = 0; step < 4; ++step) {
+            const bool isOpen = step % 2 == 0;
+            QWidget *shown = isOpen ? open : folded;
+            if (!shown->isVisible() || (isOpen ? folded : open)->isVisible()) {
+                found << pathOf(shown) + QStringLiteral(": not the one toggle shown");
+                break;
+            }
+            QAccessibleInterface *toggle = QAccessible::queryAccessibleInterface(shown);
+            const std::optional<bool> told = announcedOpen(toggle);
+            if (told != isOpen) {
+                found << pathOf(shown)
+                        + (told ? QStringLiteral(": announced %1 while %2")
+                                      .arg(
+                                          *told ? QStringLiteral("open") : QStringLiteral("closed"),
+                                          isOpen ? QStringLiteral("open")
+                                                 : QStringLiteral("closed"))
+                                : QStringLiteral(": no open or closed state"));
+            }
+            const QStringList actions = toggle->actionInterface()
+                ? toggle->actionInterface()->actionNames()
+                : QStringList();
+            if (actions.isEmpty()) {
+                found << pathOf(shown) + QStringLiteral(": no action");
+                break;
+            }
+            toggle->actionInterface()->doAction(actions.first());
+        }
+    }
+    return found;
+}
+
 TEST(AccessibleNames, EveryEnabledControlOfEveryModelsPagesHasAName)
 {
     if (!e2e::inOwnProcess()) {
@@ -207,6 +271,7 @@ TEST(AccessibleNames, EveryEnabledControlOfEveryModelsPagesHasAName)
             report(where, unnamed(root));
             report(where, misnamed(root));
             report(where, picturesAsButtons(root));
+            report(where, foldStatesOf(root));
         };
 
         // The device strip's entries are list items, not widgets.
