@@ -178,6 +178,38 @@ QStringList picturesAsButtons(QWidget *root)
     return found;
 }
 
+// Controls whose caption is no label beside them: what a reader must call them, in English and
+// in German. The occupied-program row's refresh glyph stands after the row's value ("None").
+QStringList wronglyNamed(QWidget *root, const QString &language)
+{
+    struct Expected
+    {
+        const char *path; // pattern of the control's path
+        const char *english;
+        const char *german;
+    };
+    static const Expected expected[] = {
+        { "/widgetOccupy[A-D]?/btnRefresh[A-D]?$", "Re-detect", "Erneut erkennen" },
+    };
+    QStringList found;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        const QString path = pathOf(w);
+        for (const Expected &e : expected) {
+            if (!path.contains(QRegularExpression(QLatin1String(e.path))))
+                continue;
+            const QString want
+                = QLatin1String(language == QLatin1String("de") ? e.german : e.english);
+            const QString name = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+            if (name != want)
+                found << path + QStringLiteral(": named ") + quoted(name) + QStringLiteral(", not ")
+                        + quoted(want);
+        }
+    }
+    return found;
+}
+
 // Whether a reader is told a section is open: by an expanded state, else by a checked one.
 std::optional<bool> announcedOpen(QAccessibleInterface *toggle)
 {
@@ -271,6 +303,7 @@ TEST(AccessibleNames, EveryEnabledControlOfEveryModelsPagesHasAName)
             report(where, unnamed(root));
             report(where, misnamed(root));
             report(where, picturesAsButtons(root));
+            report(where, wronglyNamed(root, language));
             report(where, foldStatesOf(root));
         };
 
