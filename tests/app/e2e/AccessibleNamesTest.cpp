@@ -179,7 +179,8 @@ QStringList picturesAsButtons(QWidget *root)
 }
 
 // Controls whose caption is no label beside them: what a reader must call them, in English and
-// in German. The occupied-program row's refresh glyph stands after the row's value ("None").
+// in German. The occupied-program row's refresh glyph stands after the row's value ("None"); the
+// webcam's manual focus slider after the focus mode box and its caption.
 QStringList wronglyNamed(QWidget *root, const QString &language)
 {
     struct Expected
@@ -190,6 +191,7 @@ QStringList wronglyNamed(QWidget *root, const QString &language)
     };
     static const Expected expected[] = {
         { "/widgetOccupy[A-D]?/btnRefresh[A-D]?$", "Re-detect", "Erneut erkennen" },
+        { "/sliderVideoFocus$", "Manual Focus", "Manueller Fokus" },
     };
     QStringList found;
     for (QWidget *w : root->findChildren<QWidget *>()) {
