@@ -18,11 +18,11 @@
 
 namespace FrameStyle {
 const char kButton[]
-    = "QPushButton{background-image:url(:/images/component_btn_black_small_c.png);"
+    = "QPushButton{border-image:url(:/images/component_btn_black_small_c.png);"
       "color:rgba(255,255,255,180);border:0px;font-size:13px;}"
-      "QPushButton:hover{background-image:url(:/images/component_btn_black_small_m.png);}"
-      "QPushButton:pressed{background-image:url(:/images/component_btn_black_small_c.png);}"
-      "QPushButton:disabled{background-image:url(:/images/component_btn_black_small_d.png);}";
+      "QPushButton:hover{border-image:url(:/images/component_btn_black_small_m.png);}"
+      "QPushButton:pressed{border-image:url(:/images/component_btn_black_small_c.png);}"
+      "QPushButton:disabled{border-image:url(:/images/component_btn_black_small_d.png);}";
 const char kCloseButton[]
     = "QPushButton{background-image:url(:/images/component_btn_window_close_n.png);"
       "border:0px;}"

@@ -29,7 +29,8 @@ inline constexpr char kMessage[]
     = "color:rgba(255,255,255,180);background:#00000000;font-size:13px;";
 inline constexpr char kMessageLines[]
     = "color:rgba(255,255,255,180);\nbackground:#00000000;\nfont-size:13px;";
-// The 80 x 24 black picture button of the boxes' button rows.
+// The 80 x 24 black picture button of the boxes' button rows; a wider one gets the picture
+// stretched over it, not repeated.
 extern const char kButton[];
 // The 24 x 24 window-close picture button of the title bars.
 extern const char kCloseButton[];

@@ -14,16 +14,21 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QMovie>
+#include <QPicture>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -115,18 +120,47 @@ QString rowCaption(QWidget *field)
     return text;
 }
 
+// The name of the section a fold toggle opens and closes: ckbExpand<Name> folds the open
+// section, ckbExpandDown<Name> stands in its place while it is folded and opens it. Empty for
+// any other widget.
+QString sectionOf(const QWidget *toggle)
+{
+    static const QRegularExpression pattern(QStringLiteral("^ckbExpand(Down)?(.+)$"));
+    return pattern.match(toggle->objectName()).captured(2);
+}
+
+// The widget of that name nearest to `from`: among the children of its parent, else of the
+// parent's parent, and so on.
+QWidget *nearest(const QWidget *from, const QString &name)
+{
+    QWidget *found = nullptr;
+    for (QWidget *p = from->parentWidget(); p && !found; p = p->parentWidget())
+        found = p->findChild<QWidget *>(name);
+    return found;
+}
+
+// Whether the section of a fold toggle is open: whether the widget holding the section's
+// ckbExpand<Name>, its content, is shown. Empty for a widget that is no fold toggle.
+std::optional<bool> sectionOpen(const QWidget *toggle)
+{
+    const QString section = sectionOf(toggle);
+    if (section.isEmpty())
+        return std::nullopt;
+    const QString foldName = QStringLiteral("ckbExpand") + section;
+    const QWidget *fold = toggle->objectName() == foldName ? toggle : nearest(toggle, foldName);
+    if (!fold || !fold->parentWidget())
+        return std::nullopt;
+    return !fold->parentWidget()->isHidden();
+}
+
 // The title of the section a collapse or expand toggle belongs to: the section title of that
 // name nearest to the toggle.
 QString sectionTitle(QWidget *toggle)
 {
-    static const QRegularExpression pattern(QStringLiteral("^ckbExpand(Down)?(.+)$"));
-    const auto match = pattern.match(toggle->objectName());
-    if (!match.hasMatch())
+    const QString section = sectionOf(toggle);
+    if (section.isEmpty())
         return {};
-    const QString titleName = QStringLiteral("widget%1Title").arg(match.captured(2));
-    QWidget *title = nullptr;
-    for (QWidget *p = toggle->parentWidget(); p && !title; p = p->parentWidget())
-        title = p->findChild<QWidget *>(titleName);
+    QWidget *title = nearest(toggle, QStringLiteral("widget%1Title").arg(section));
     if (!title)
         return {};
     for (QLabel *label : title->findChildren<QLabel *>()) {
@@ -318,10 +352,19 @@ QString derivedName(QWidget *w)
     return {};
 }
 
+// Something of no width or height shows nothing: the toolkit tells only whether it is hidden.
+QAccessible::State withSize(QAccessible::State state, const QWidget *w)
+{
+    if (w->width() <= 0 || w->height() <= 0)
+        state.invisible = true;
+    return state;
+}
+
 // What a screen reader is told of a button, worked out when it asks: a caption can change
 // after the form's last refresh (filled in when a device answers, or emptied and set again by a
-// retranslation), a button of no size shows nothing, and one that only paints a picture is no
-// control.
+// retranslation), a button of no size shows nothing, one that only paints a picture is no
+// control, and a section's fold toggle is a button that tells whether its section is open (the
+// check box it is drawn with toggles on every click, open or closed).
 class ButtonAccessible : public QAccessibleWidget
 {
 public:
@@ -334,6 +377,8 @@ public:
     {
         if (isPicture(button()))
             return QAccessible::Graphic;
+        if (sectionOpen(button()).has_value())
+            return QAccessible::PushButton;
         if (qobject_cast<const QCheckBox *>(button()))
             return QAccessible::CheckBox;
         if (qobject_cast<const QRadioButton *>(button()))
@@ -355,12 +400,14 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = withSize(QAccessibleWidget::state(), widget());
         const QAbstractButton *b = button();
-        if (b->width() <= 0 || b->height() <= 0)
-            state.invisible = true;
         state.pressed = b->isDown();
-        if (b->isCheckable()) {
+        if (const std::optional<bool> open = sectionOpen(b)) {
+            state.expandable = true;
+            state.expanded = *open;
+            state.collapsed = !*open;
+        } else if (b->isCheckable()) {
             state.checkable = true;
             state.checked = b->isChecked();
             const auto *box = qobject_cast<const QCheckBox *>(b);
@@ -380,7 +427,9 @@ public:
             return {};
         QStringList names;
         if (widget()->isEnabled())
-            names << (button()->isCheckable() ? toggleAction() : pressAction());
+            names << (button()->isCheckable() && !sectionOpen(button()).has_value()
+                    ? toggleAction()
+                    : pressAction());
         return names + QAccessibleWidget::actionNames();
     }
 
@@ -397,17 +446,112 @@ private:
     QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
 };
 
-QAccessibleInterface *buttonInterface(const QString &className, QObject *object)
+// What a screen reader is told of a label, as the toolkit tells it (its text, or a picture;
+// read only; the field it is the buddy of), and that one of no width or height shows nothing.
+class LabelAccessible : public QAccessibleWidget, public QAccessibleImageInterface
 {
-    // Asked once for each class of the object's chain, the most derived first: answer there.
-    if (!object || !object->isWidgetType()
-        || className != QLatin1String(object->metaObject()->className()))
+public:
+    explicit LabelAccessible(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::Role role() const override
+    {
+        if (!label()->pixmap().isNull() || !label()->picture().isNull())
+            return QAccessible::Graphic;
+        if (label()->movie())
+            return QAccessible::Animation;
+        return QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
+            return QAccessibleWidget::text(t);
+        QString shown = label()->text();
+        if (label()->textFormat() == Qt::RichText
+            || (label()->textFormat() == Qt::AutoText && Qt::mightBeRichText(shown))) {
+            QTextDocument document;
+            document.setHtml(shown);
+            shown = document.toPlainText();
+        }
+        return label()->buddy() ? withoutAccelerators(shown) : shown;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = withSize(QAccessibleWidget::state(), widget());
+        state.readOnly = true;
+        return state;
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled) {
+            if (QAccessibleInterface *buddy
+                = QAccessible::queryAccessibleInterface(label()->buddy()))
+                found.append({ buddy, QAccessible::Labelled });
+        }
+        return found;
+    }
+
+    QString imageDescription() const override { return widget()->toolTip(); }
+    QSize imageSize() const override { return label()->pixmap().deviceIndependentSize().toSize(); }
+    QPoint imagePosition() const override
+    {
+        return label()->pixmap().isNull() ? QPoint() : label()->mapToGlobal(QPoint(0, 0));
+    }
+
+private:
+    QLabel *label() const { return static_cast<QLabel *>(widget()); }
+};
+
+// What the toolkit tells of a frame (a rule, a panel), and that one of no width or height
+// shows nothing.
+class FrameAccessible : public QAccessibleWidget
+{
+public:
+    explicit FrameAccessible(QWidget *frame)
+        : QAccessibleWidget(frame, QAccessible::Border)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        return withSize(QAccessibleWidget::state(), widget());
+    }
+};
+
+QAccessibleInterface *widgetInterface(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
         return nullptr;
-    auto *button = qobject_cast<QAbstractButton *>(object);
-    // Tool buttons keep the toolkit's own interface (menus, arrows).
-    if (!button || qobject_cast<QToolButton *>(object))
-        return nullptr;
-    return new ButtonAccessible(button);
+    // Asked once for each class of the object's chain, the most derived first. A button is
+    // answered at its own class; a label or a frame at the class where the toolkit would
+    // answer, so a subclass the toolkit knows by name (a tool tip's label, a scroll area)
+    // keeps the toolkit's. Plain widgets keep the toolkit's too: a widget being destroyed is
+    // asked for as a plain one, and only the toolkit can tell it from a live one.
+    if (className == QLatin1String(object->metaObject()->className())) {
+        auto *button = qobject_cast<QAbstractButton *>(object);
+        // Tool buttons keep the toolkit's own interface (menus, arrows).
+        if (button && !qobject_cast<QToolButton *>(object))
+            return new ButtonAccessible(button);
+    }
+    if (className == QLatin1String("QLabel"))
+        return new LabelAccessible(static_cast<QLabel *>(object));
+    if (className == QLatin1String("QFrame"))
+        return new FrameAccessible(static_cast<QWidget *>(object));
+    return nullptr;
 }
 
 class WindowShowFilter : public QObject
@@ -435,7 +579,7 @@ void AccessibleNames::install()
     if (installed || !qApp)
         return;
     installed = true;
-    QAccessible::installFactory(&buttonInterface);
+    QAccessible::installFactory(&widgetInterface);
     qApp->installEventFilter(new WindowShowFilter(qApp));
 }
 

@@ -23,7 +23,9 @@ class QWidget;
 // - a window, by the title the user reads: the one drawn in its own title bar when it has no
 //   system frame, else its window title.
 // Buttons are named for a screen reader when it asks, by the same rules, so a caption set after
-// the last refresh is what it hears; a button of no width or height is not announced.
+// the last refresh is what it hears. A button, label or frame of no width or height is not
+// announced. A section's fold toggle is announced as a button that opens or closes its section,
+// expanded while the section is open and collapsed while it is folded.
 class AccessibleNames
 {
 public:

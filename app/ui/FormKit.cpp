@@ -99,27 +99,33 @@ void FormKit::setCaptionPixels(QWidget *widget, int px)
 
 void FormKit::fitRow(QWidget *row)
 {
-    // What the row holds besides its captions, and the widest fixed gap between two items,
-    // which every stretch keeps as well.
+    // What the row holds besides its captions, and the widest fixed gap between two items. A
+    // stretch asks for no room of its own: the layout gives it what the items leave over.
     QList<QWidget *> captions;
+    QList<int> stretches; // layout indices
     QLayout *layout = row->layout();
     const QMargins margins = layout->contentsMargins();
     int others = margins.left() + margins.right();
     int gap = 0;
-    int stretches = 0;
     int items = 0;
     int top = 0;
+    int firstShown = -1, lastShown = -1;
     for (int i = 0; i < layout->count(); ++i) {
         QLayoutItem *item = layout->itemAt(i);
         ++items;
         if (QSpacerItem *spacer = item->spacerItem()) {
             if (spacer->expandingDirections() & Qt::Horizontal) {
-                ++stretches;
+                stretches << i;
             } else {
                 others += spacer->sizeHint().width();
                 gap = qMax(gap, spacer->sizeHint().width());
             }
         } else if (QWidget *widget = item->widget()) {
+            if (!widget->isHidden()) {
+                lastShown = i;
+                if (firstShown < 0)
+                    firstShown = i;
+            }
             auto *label = qobject_cast<QLabel *>(widget);
             const bool fixed = widget->minimumWidth() == widget->maximumWidth();
             if (!fixed
@@ -134,7 +140,7 @@ void FormKit::fitRow(QWidget *row)
     }
     others += qMax(0, layout->spacing()) * qMax(0, items - 1);
     for (int px = top;; --px) {
-        int need = others + stretches * gap;
+        int need = others;
         bool withinBounds = true;
         for (QWidget *caption : captions) {
             setCaptionPixels(caption, qMin(px, formFontPixels(caption)));
@@ -143,13 +149,19 @@ void FormKit::fitRow(QWidget *row)
             need += asked;
             withinBounds = withinBounds && asked <= caption->maximumWidth();
         }
-        // A layout may still squeeze a caption toward its minimum width to keep a stretch's
-        // asked width: what counts is the width the layout gives.
+        // What counts is the width the layout gives: it may still squeeze a caption toward
+        // its minimum width to keep a stretch's asked width, and it shares the spare room
+        // among all its stretches, those at the row's ends included. A stretch between two
+        // items keeps the widest fixed gap at the least, so the two never touch.
         layout->invalidate();
         layout->activate();
         for (QWidget *caption : captions)
             withinBounds = withinBounds
                 && (caption->isHidden() || caption->width() >= caption->sizeHint().width());
+        for (int i : stretches) {
+            if (i > firstShown && i < lastShown)
+                withinBounds = withinBounds && layout->itemAt(i)->geometry().width() >= gap;
+        }
         if ((need <= row->width() && withinBounds) || px <= kSmallestCaptionPixels)
             break;
     }

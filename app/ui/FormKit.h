@@ -83,9 +83,10 @@ public:
     // The form's style sheet of `widget`, with a smaller font size after it where `px` is less.
     static void setCaptionPixels(QWidget *widget, int px);
     // Fits the captions (labels and radio buttons that are not of fixed width) of a row laid out
-    // by a horizontal layout, once their texts are in: while the row cannot hold them all at their
-    // asked width, each within its own maximum, with the widest fixed gap kept at every stretch,
-    // they get smaller text together.
+    // by a horizontal layout, once their texts are in: while the row's layout cannot give them all
+    // their asked width, each within its own maximum, beside its fixed items and gaps and with the
+    // widest fixed gap left at every stretch between two items, they get smaller text together.
+    // A stretch at either end of the row needs no room.
     static void fitRow(QWidget *row);
     // Fits a word-wrapped label's text into the height its form gives it, at the narrowest its
     // layout may make it.

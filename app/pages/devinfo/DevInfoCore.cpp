@@ -450,6 +450,8 @@ void DevInfoCore::applyStaticTexts()
     }
     for (const auto &[widget, key] : m_ctx.toolTips)
         widget->setToolTip(m_ctx.tr(key));
+    for (const auto &[widget, key] : m_ctx.names)
+        widget->setAccessibleName(m_ctx.tr(key));
 }
 
 void DevInfoCore::updateTranslate()

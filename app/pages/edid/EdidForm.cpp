@@ -32,18 +32,17 @@ const char *const kWindowClose
       "QPushButton:hover{background-image:url(:/images/component_btn_window_close_m.png);}"
       "QPushButton:disabled{background-image:url(:/images/component_btn_window_close_d.png);}"
       "QPushButton:pressed{background-image:url(:/images/component_btn_window_close_c.png);}";
-QString blackButton(int px, const char *normal)
+// `picture` is background-image for a button of the pictures' size, border-image to stretch
+// them over a larger one.
+QString blackButton(int px, const char *normal, const char *picture = "background-image")
 {
     return QStringLiteral("QPushButton{color:rgb(255,255,255);font-size:%1px;border:none;"
-                          "background-image:url(:/images/%2);}"
-                          "QPushButton:hover{background-image:url(:/images/"
-                          "component_btn_black_small_m.png);}"
-                          "QPushButton:disabled{background-image:url(:/images/"
-                          "component_btn_black_small_d.png);}"
-                          "QPushButton:pressed{background-image:url(:/images/"
-                          "component_btn_black_small_c.png);}")
+                          "%3:url(:/images/%2);}"
+                          "QPushButton:hover{%3:url(:/images/component_btn_black_small_m.png);}"
+                          "QPushButton:disabled{%3:url(:/images/component_btn_black_small_d.png);}"
+                          "QPushButton:pressed{%3:url(:/images/component_btn_black_small_c.png);}")
         .arg(px)
-        .arg(QLatin1String(normal));
+        .arg(QLatin1String(normal), QLatin1String(picture));
 }
 const char *const kApplyButton
     = "QPushButton{color:rgb(255,255,255);font-size:13px;border:none;"
@@ -52,12 +51,13 @@ const char *const kApplyButton
       "QPushButton:pressed{background-image:url(:/images/component_btn_black_small_c.png);}"
       "QPushButton:disabled{background-image:none;background-color:rgb(51,51,51);"
       "color:rgba(255,255,255,20%);}";
+// Swap is 72 x 34, its pictures 100 x 26: stretched over it, not repeated down it.
 const char *const kRedButton
     = "QPushButton{color:rgb(255,255,255);font-size:13px;border:none;"
-      "background-image:url(:/images/component_btn_red_small_n.png);}"
-      "QPushButton:hover{background-image:url(:/images/component_btn_red_small_m.png);}"
-      "QPushButton:disabled{background-image:url(:/images/component_btn_red_small_d.png);}"
-      "QPushButton:pressed{background-image:url(:/images/component_btn_red_small_c.png);}";
+      "border-image:url(:/images/component_btn_red_small_n.png);}"
+      "QPushButton:hover{border-image:url(:/images/component_btn_red_small_m.png);}"
+      "QPushButton:disabled{border-image:url(:/images/component_btn_red_small_d.png);}"
+      "QPushButton:pressed{border-image:url(:/images/component_btn_red_small_c.png);}";
 
 // The file and restore buttons are 80 px wide; "Restore Defaults" and the longer translations
 // do not fit there at 13 px.
@@ -438,7 +438,7 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
     const bool yadorn = row.controllerKind == Controller::Yadorn;
     btnEDIDDefault = FormKit::child<QPushButton>(widgetDeviceEdid, "btnEDIDDefault",
         yadorn ? QRect(165, 290, 100, 24) : QRect(184, 290, 80, 24),
-        yadorn ? blackButton(11, "component_btn_black_small_n.png") : small);
+        yadorn ? stretchedBlackButtonStyle(11) : small);
     FormKit::child<QPushButton>(
         widgetDeviceEdid, "btnEDIDArrow", QRect(0, 4, 24, 24), QLatin1String(kArrow));
     if (prefer) {
@@ -462,6 +462,11 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
 QString EdidForm::monitorSizeComboStyle()
 {
     return comboStyle("rgb(70,71,71)", 12, 11, "rgb(45,45,45)");
+}
+
+QString EdidForm::stretchedBlackButtonStyle(int px)
+{
+    return blackButton(px, "component_btn_black_small_n.png", "border-image");
 }
 
 void EdidForm::retranslateUi(const ModelRow &row)

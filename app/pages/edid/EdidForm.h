@@ -29,6 +29,10 @@ struct EdidForm
     void retranslateUi(const ModelRow &row);
     // The style sheet of the screen-size combo box, which other EDID forms share.
     static QString monitorSizeComboStyle();
+    // The small black button with its four pictures at a caption of `px` pixels, for a button
+    // larger than the 80 x 24 pictures: they are stretched over it, where a background picture
+    // would repeat and draw the edges of its copies across the button and its caption.
+    static QString stretchedBlackButtonStyle(int px);
 
     QLabel *background = nullptr;
     QWidget *widgetTitleBar = nullptr;

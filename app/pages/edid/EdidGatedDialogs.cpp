@@ -44,15 +44,6 @@ const char *const kModeRow
       "QRadioButton::indicator:checked{image:url(:/images/component_radio_on.png);}"
       "QRadioButton::indicator:unchecked{image:url(:/images/component_radio_off.png);}";
 const char *const kNotice = "QLabel{color:rgb(230,0,0);font-size:13px;}";
-// The Jasorn's Restore Defaults: the small black button with all four of its pictures. The
-// button is larger than the 80 x 24 pictures, so they are stretched over it: a background
-// picture would repeat and draw the edges of its copies across the button.
-const char *const kBlackFourStates
-    = "QPushButton{color:rgb(255,255,255);font-size:13px;border:none;"
-      "border-image:url(:/images/component_btn_black_small_n.png);}"
-      "QPushButton:hover{border-image:url(:/images/component_btn_black_small_m.png);}"
-      "QPushButton:disabled{border-image:url(:/images/component_btn_black_small_d.png);}"
-      "QPushButton:pressed{border-image:url(:/images/component_btn_black_small_c.png);}";
 const char *const kField = "QLineEdit{color:rgba(255,255,255,180);"
                            "background-color:rgba(70,71,71,150);border:none;font-size:13px;}";
 const char *const kText = "background-color:rgba(0,0,0,0);color:rgb(255,255,255);font-size:13px;";
@@ -309,7 +300,7 @@ void DlgJasornHdmi::build()
     cbResolution->setMinimumSize(230, 32);
     preferLayout->addWidget(cbResolution);
     btnPreferDefault = FormKit::child<QPushButton>(
-        preferRow, "btnPreferDefault", {}, QLatin1String(kBlackFourStates));
+        preferRow, "btnPreferDefault", {}, EdidForm::stretchedBlackButtonStyle(13));
     btnPreferDefault->setMinimumSize(120, 32);
     btnPreferDefault->setText(text("LAB_RESTORE"));
     preferLayout->addWidget(btnPreferDefault);

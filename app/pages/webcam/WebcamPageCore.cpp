@@ -533,6 +533,8 @@ void WebcamPageCore::buildFocus(QWidget *content)
     m_focus->setPageStep(1);
     m_focus->setValue(m_model.focusFormValue);
     m_focus->setStyleSheet(QLatin1String(WebcamStyles::kAdvancedSliderStyle));
+    // The slider sets the manual focus; the row's caption names the mode box before it.
+    m_texts.append({ m_focus, Text::AccessibleName, "LAB_MANUAL_FOCUS" });
     layout->addWidget(name);
     layout->addWidget(m_focusMode);
     layout->addItem(new QSpacerItem(15, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
@@ -651,7 +653,9 @@ void WebcamPageCore::retranslateForm()
     setWindowTitle(text("Form"));
     for (const auto &entry : m_texts) {
         const QString value = text(entry.key);
-        if (auto *lbl = qobject_cast<QLabel *>(entry.target)) {
+        if (entry.kind == Text::AccessibleName) {
+            static_cast<QWidget *>(entry.target)->setAccessibleName(value);
+        } else if (auto *lbl = qobject_cast<QLabel *>(entry.target)) {
             lbl->setText(value);
         } else if (auto *button = qobject_cast<QAbstractButton *>(entry.target)) {
             if (entry.kind == Text::ToolTip)

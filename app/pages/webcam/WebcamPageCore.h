@@ -53,7 +53,8 @@ private:
     struct Text
     {
         QObject *target;
-        enum Kind { Label, ToolTip, Title, ButtonText } kind;
+        // AccessibleName: what a screen reader calls a control without a caption of its own.
+        enum Kind { Label, ToolTip, Title, ButtonText, AccessibleName } kind;
         const char *key;
     };
     struct ComboTexts

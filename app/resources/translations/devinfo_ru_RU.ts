@@ -28,6 +28,10 @@
         <translation>Устранение неполадок</translation>
     </message>
     <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Определить снова</translation>
+    </message>
+    <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
         <translation>Источник видео/аудио</translation>
     </message>
@@ -113,6 +117,10 @@
     <message>
         <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
         <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Определить снова</translation>
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_CANT_DETECT_MAC</source>
@@ -322,6 +330,10 @@
         <translation>Устранение неполадок</translation>
     </message>
     <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Определить снова</translation>
+    </message>
+    <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
         <translation>Источник видео/аудио</translation>
     </message>
@@ -407,6 +419,10 @@
     <message>
         <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
         <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Определить снова</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
@@ -506,6 +522,10 @@
     <message>
         <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
         <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Определить снова</translation>
     </message>
     <message>
         <source>LAB_VIDEO_OCCUPIED_CANT_DETECT_MAC</source>
@@ -695,6 +715,10 @@
         <translation>Устранение неполадок</translation>
     </message>
     <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Определить снова</translation>
+    </message>
+    <message>
         <source>LAB_MULTI_CHANNEL_SETTINGS</source>
         <translation>Настройка многоканального звука</translation>
     </message>
@@ -814,6 +838,10 @@
         <translation>Устранение неполадок</translation>
     </message>
     <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Определить снова</translation>
+    </message>
+    <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
         <translation>Источник видео/аудио</translation>
     </message>
@@ -899,6 +927,10 @@
     <message>
         <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
         <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Определить снова</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
@@ -988,6 +1020,10 @@
         <translation>Устранение неполадок</translation>
     </message>
     <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Определить снова</translation>
+    </message>
+    <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
         <translation>Источник видео/аудио</translation>
     </message>
@@ -1073,6 +1109,10 @@
     <message>
         <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
         <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Определить снова</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
@@ -1162,6 +1202,10 @@
         <translation>Устранение неполадок</translation>
     </message>
     <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Определить снова</translation>
+    </message>
+    <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
         <translation>Источник видео/аудио</translation>
     </message>
@@ -1247,6 +1291,10 @@
     <message>
         <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
         <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Определить снова</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
@@ -1336,6 +1384,10 @@
         <translation>Устранение неполадок</translation>
     </message>
     <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Определить снова</translation>
+    </message>
+    <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
         <translation>Источник видео/аудио</translation>
     </message>
@@ -1423,6 +1475,10 @@
         <translation>Устранение неполадок</translation>
     </message>
     <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Определить снова</translation>
+    </message>
+    <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
         <translation>Источник видео/аудио</translation>
     </message>
@@ -1508,6 +1564,10 @@
     <message>
         <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
         <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Определить снова</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
@@ -1672,6 +1732,10 @@
         <translation>Устранение неполадок</translation>
     </message>
     <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Определить снова</translation>
+    </message>
+    <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
         <translation>Источник видео/аудио</translation>
     </message>
@@ -1799,6 +1863,10 @@
         <translation>Устранение неполадок</translation>
     </message>
     <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Определить снова</translation>
+    </message>
+    <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
         <translation>Источник видео/аудио</translation>
     </message>
@@ -1906,6 +1974,10 @@
         <translation>Устранение неполадок</translation>
     </message>
     <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Определить снова</translation>
+    </message>
+    <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>
         <translation>Источник видео/аудио</translation>
     </message>
@@ -2007,6 +2079,10 @@
     <message>
         <source>LAB_VIDEO_OCCUPIED_TOOL_TIP</source>
         <translation>Устранение неполадок</translation>
+    </message>
+    <message>
+        <source>LAB_RE_CHECKING</source>
+        <translation>Определить снова</translation>
     </message>
     <message>
         <source>LAB_VIDEO_AUDIO_SOURCE_DEVICE</source>

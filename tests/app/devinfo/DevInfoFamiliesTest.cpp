@@ -714,6 +714,30 @@ TEST_F(DevInfoFamiliesTest, OpenSectionsLieOneBelowTheOther)
     }
 }
 
+TEST_F(DevInfoFamiliesTest, TheHelpIconIsDrawnOnceInItsLargerButton)
+{
+    // The 20 x 20 help picture in its 24 x 24 button (on the Hilorn's occupied-program row,
+    // shown while the page has no card): centred once, the button's two outer rows and columns
+    // show only the page behind it; a repeated picture draws pieces of its copies along the
+    // right and bottom edges.
+    std::unique_ptr<QWidget> page(PageFactory::instance().create(
+        CORV_DEVICE_HILORN, PageRole::DevInfo, nullptr, { QStringLiteral("no-such-device"), {} }));
+    ASSERT_TRUE(page);
+    page->show();
+    auto *help = child<QWidget>(page.get(), "btnHelp");
+    ASSERT_TRUE(help && help->isVisible());
+    const QImage drawn = help->grab().toImage();
+    const QRgb behind = drawn.pixel(0, 0);
+    QStringList drawnOn;
+    for (int i = 0; i < drawn.width() * drawn.height(); ++i) {
+        const int x = i % drawn.width(), y = i / drawn.width();
+        const bool outer = x < 2 || y < 2 || x >= drawn.width() - 2 || y >= drawn.height() - 2;
+        if (outer && drawn.pixel(x, y) != behind)
+            drawnOn << QStringLiteral("%1, %2").arg(x).arg(y);
+    }
+    EXPECT_TRUE(drawnOn.isEmpty()) << qPrintable(drawnOn.join(QStringLiteral("; ")));
+}
+
 TEST_F(DevInfoFamiliesTest, AnOccupiedProgramRowIsShownOnlyWhereItFits)
 {
     // The dual-input and Tevorn cards' input block is too short for the row; the other block

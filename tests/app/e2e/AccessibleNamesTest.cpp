@@ -1,7 +1,8 @@
 // What a screen reader finds in the window: every enabled control a user can operate, on the
 // pages of each model of the all-models scenario and in the dialogs, has a name to announce, and
-// that name is what the user reads there; nothing the user cannot see is announced. Checked after
-// every device switch, and again after a change of language.
+// that name is what the user reads there; nothing the user cannot see is announced; a section's
+// fold toggle tells whether the section is open. Checked after every device switch, and again
+// after a change of language.
 #include "AppRun.h"
 #include "OwnProcess.h"
 
@@ -37,11 +38,13 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace {
@@ -124,9 +127,7 @@ QStringList misnamed(QWidget *root)
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
         if (!a)
             continue;
-        const bool window = w->isWindow();
-        if (!window && !isInteractive(a->role()))
-            continue;
+        // Anything of no width or height, text and pictures too, shows nothing.
         if (w->width() <= 0 || w->height() <= 0) {
             if (!a->state().invisible)
                 found << pathOf(w)
@@ -135,6 +136,9 @@ QStringList misnamed(QWidget *root)
                               .arg(w->height());
             continue;
         }
+        const bool window = w->isWindow();
+        if (!window && !isInteractive(a->role()))
+            continue;
         const QString name = a->text(QAccessible::Name);
         if (name != name.simplified())
             found << pathOf(w) + QStringLiteral(": blanks or line breaks in ") + quoted(name);
@@ -174,6 +178,101 @@ QStringList picturesAsButtons(QWidget *root)
     return found;
 }
 
+// Controls whose caption is no label beside them: what a reader must call them, in English and
+// in German. The occupied-program row's refresh glyph stands after the row's value ("None"); the
+// webcam's manual focus slider after the focus mode box and its caption.
+QStringList wronglyNamed(QWidget *root, const QString &language)
+{
+    struct Expected
+    {
+        const char *path; // pattern of the control's path
+        const char *english;
+        const char *german;
+    };
+    static const Expected expected[] = {
+        { "/widgetOccupy[A-D]?/btnRefresh[A-D]?$", "Re-detect", "Erneut erkennen" },
+        { "/sliderVideoFocus$", "Manual Focus", "Manueller Fokus" },
+    };
+    QStringList found;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        const QString path = pathOf(w);
+        for (const Expected &e : expected) {
+            if (!path.contains(QRegularExpression(QLatin1String(e.path))))
+                continue;
+            const QString want
+                = QLatin1String(language == QLatin1String("de") ? e.german : e.english);
+            const QString name = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+            if (name != want)
+                found << path + QStringLiteral(": named ") + quoted(name) + QStringLiteral(", not ")
+                        + quoted(want);
+        }
+    }
+    return found;
+}
+
+// Whether a reader is told a section is open: by an expanded state, else by a checked one.
+std::optional<bool> announcedOpen(QAccessibleInterface *toggle)
+{
+    const QAccessible::State state = toggle->state();
+    if (state.expandable)
+        return bool(state.expanded);
+    if (state.checkable)
+        return bool(state.checked);
+    return std::nullopt;
+}
+
+// Folds every open section under `root` and opens it again, twice, through the reader's own
+// action on whichever of its two toggles shows (ckbExpand<Name> in the open section,
+// ckbExpandDown<Name> in its place when folded): each time the state the reader is told follows
+// whether the section is open.
+QStringList foldStatesOf(QWidget *root)
+{
+    static const QRegularExpression collapse(QStringLiteral("^ckbExpand(?!Down)(.+)$"));
+    QStringList found;
+    for (QWidget *open : root->findChildren<QWidget *>(collapse)) {
+        if (!open->isVisible())
+            continue;
+        const QString section = collapse.match(open->objectName()).captured(1);
+        QWidget *folded = nullptr;
+        for (QWidget *p = open->parentWidget(); p && !folded; p = p->parentWidget())
+            folded = p->findChild<QWidget *>(QStringLiteral("ckbExpandDown") + section);
+        if (!folded) {
+            found << pathOf(open) + QStringLiteral(": no expand bar");
+            continue;
+        }
+        for (int step = 0; step < 4; ++step) {
+            const bool isOpen = step % 2 == 0;
+            QWidget *shown = isOpen ? open : folded;
+            if (!shown->isVisible() || (isOpen ? folded : open)->isVisible()) {
+                found << pathOf(shown) + QStringLiteral(": not the one toggle shown");
+                break;
+            }
+            QAccessibleInterface *toggle = QAccessible::queryAccessibleInterface(shown);
+            const std::optional<bool> told = announcedOpen(toggle);
+            if (told != isOpen) {
+                found << pathOf(shown)
+                        + (told ? QStringLiteral(": announced %1 while %2")
+                                      .arg(
+                                          *told ? QStringLiteral("open") : QStringLiteral("closed"),
+                                          isOpen ? QStringLiteral("open")
+                                                 : QStringLiteral("closed"))
+                                : QStringLiteral(": no open or closed state"));
+            }
+            const QStringList actions = toggle->actionInterface()
+                ? toggle->actionInterface()->actionNames()
+                : QStringList();
+            if (actions.isEmpty()) {
+                found << pathOf(shown) + QStringLiteral(": no action");
+                break;
+            }
+            toggle->actionInterface()->doAction(actions.first());
+        }
+    }
+    return found;
+}
+
 TEST(AccessibleNames, EveryEnabledControlOfEveryModelsPagesHasAName)
 {
     if (!e2e::inOwnProcess()) {
@@ -206,6 +305,8 @@ TEST(AccessibleNames, EveryEnabledControlOfEveryModelsPagesHasAName)
             report(where, unnamed(root));
             report(where, misnamed(root));
             report(where, picturesAsButtons(root));
+            report(where, wronglyNamed(root, language));
+            report(where, foldStatesOf(root));
         };
 
         // The device strip's entries are list items, not widgets.

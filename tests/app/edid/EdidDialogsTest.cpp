@@ -3,6 +3,7 @@
 #include "EdidTestSupport.h"
 #include "SimSdk.h"
 
+#include "dialogs/DlgCustomEDIDMessageBox.h"
 #include "pages/edid/EdidDialogClasses.h"
 #include "pages/edid/EdidDialogs.h"
 #include "services/sdk/UtilityToolSdkManager.h"
@@ -27,6 +28,8 @@
 #include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace edidtest;
 using apptest::SimSdkEnvironment;
@@ -141,14 +144,15 @@ TEST(EdidDialogClassesTest, EveryModelHasItsDialogWithItsForm)
         EXPECT_EQ(ui.cbHdmiVersion ? ui.cbHdmiVersion->count() : 0, c.versions);
         EXPECT_EQ(ui.btnEDIDImport->height() > 0, c.files);
         // Restore Defaults keeps its place and its 80 px pictures whether or not the file
-        // buttons stand beside it; only the Yadorn's is wider.
+        // buttons stand beside it; only the Yadorn's is wider, its pictures stretched over it.
         const bool yadorn = c.type == CORV_DEVICE_YADORN;
         EXPECT_EQ(ui.btnEDIDDefault->geometry(),
             yadorn ? QRect(165, 290, 100, 24) : QRect(184, 290, 80, 24));
         EXPECT_TRUE(ui.btnEDIDDefault->styleSheet().startsWith(
             QStringLiteral("QPushButton{color:rgb(255,255,255);font-size:%1px;border:none;"
-                           "background-image:url(:/images/component_btn_black_small_n.png);}")
-                .arg(yadorn ? 11 : 13)))
+                           "%2:url(:/images/component_btn_black_small_n.png);}")
+                .arg(yadorn ? 11 : 13)
+                .arg(yadorn ? "border-image" : "background-image")))
             << ui.btnEDIDDefault->styleSheet().toStdString();
         // The bridge may hand out a controller that did not open for the cards the simulator
         // does not drive; the dialog then shows nothing from the card.
@@ -210,19 +214,78 @@ TEST(EdidDialogClassesTest, JasornResolutionAreaFollowsTheCommonForm)
         "QPushButton:pressed{border-image:url(:/images/component_btn_black_small_c.png);}")));
     EXPECT_TRUE(restore.contains(QLatin1String(
         "QPushButton:disabled{border-image:url(:/images/component_btn_black_small_d.png);}")));
-    // The button is larger than its 80 x 24 picture: drawn, the picture covers it once. A
-    // repeated picture would draw its copies' edges across the button (at x 80 and y 24).
-    jasorn->show();
-    const QImage drawn = restoreButton->grab().toImage();
-    ASSERT_GE(drawn.width(), 120);
-    ASSERT_GE(drawn.height(), 32);
-    // Rows above and below the caption are one colour from side to side.
-    for (const int y : { 5, drawn.height() - 5 }) {
-        const QRgb fill = drawn.pixel(drawn.width() / 2, y);
-        for (int x = 8; x < drawn.width() - 8; ++x)
-            EXPECT_EQ(drawn.pixel(x, y), fill) << "picture edge inside the button at " << x
-                                               << ", " << y;
+}
+
+// A button larger than its picture in either direction (the black 80 x 24 and red 100 x 26
+// pictures) draws the picture once, stretched over it. A repeated picture draws its copies'
+// edges across the button and through its caption.
+TEST(EdidDialogClassesTest, PictureButtonsLargerThanTheirPictureDrawItOnce)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/languages/language_en_US.qm")));
+    QCoreApplication::installTranslator(&english);
+    const auto dialogOf = [](CORV_DEVICE_TYPE type) {
+        return [type]() -> QWidget * { return createEdidDialog(type, nullptr, keyOf(type)); };
+    };
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget *()> make;
+        const char *button;
+    };
+    const Case cases[] = {
+        { "Jasorn Restore Defaults, 120 x 32", dialogOf(CORV_DEVICE_JASORN), "btnPreferDefault" },
+        { "Yadorn Restore Defaults, 100 x 24", dialogOf(CORV_DEVICE_YADORN), "btnEDIDDefault" },
+        { "Swap, 72 x 34", dialogOf(CORV_DEVICE_NEVORNG2), "btnEDIDSwitch" },
+        { "custom EDID box's Cancel, 81 x 24", [] { return new DlgCustomEDIDMessageBox; },
+            "btnCancle" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QWidget> window(c.make());
+        ASSERT_TRUE(window);
+        window->show();
+        auto *button = window->findChild<QPushButton *>(QLatin1String(c.button));
+        ASSERT_TRUE(button && button->isVisible());
+        const QImage drawn = button->grab().toImage();
+        const int w = drawn.width(), h = drawn.height();
+        // Scaling blends a few levels into the pixels next to an edge; a picture's edge is
+        // much brighter than its fill.
+        const auto near = [](QRgb a, QRgb b) {
+            return qAbs(qRed(a) - qRed(b)) <= 16 && qAbs(qGreen(a) - qGreen(b)) <= 16
+                && qAbs(qBlue(a) - qBlue(b)) <= 16;
+        };
+        QStringList faults;
+        const auto expectNear = [&](QPoint a, QPoint b) {
+            if (!near(drawn.pixel(a), drawn.pixel(b)) && faults.size() < 4)
+                faults << QStringLiteral("(%1, %2) against (%3, %4)")
+                              .arg(a.x())
+                              .arg(a.y())
+                              .arg(b.x())
+                              .arg(b.y());
+        };
+        // Inside the edges, rows above and below the caption are one colour from side to side
+        // and columns beside it from top to bottom: a copy's edge would cross them (x 80, y 26).
+        for (int x = 4; x < w - 4; ++x) {
+            expectNear(QPoint(x, 4), QPoint(w / 2, 4));
+            expectNear(QPoint(x, h - 5), QPoint(w / 2, h - 5));
+        }
+        for (int y = 4; y < h - 4; ++y) {
+            expectNear(QPoint(4, y), QPoint(4, h / 2));
+            expectNear(QPoint(w - 5, y), QPoint(w - 5, h / 2));
+        }
+        // The edges mirror each other: a copy begun a pixel before the end doubles one.
+        for (int i = 0; i < 3; ++i) {
+            for (int y = 4; y < h - 4; ++y)
+                expectNear(QPoint(i, y), QPoint(w - 1 - i, y));
+            for (int x = 4; x < w - 4; ++x)
+                expectNear(QPoint(x, i), QPoint(x, h - 1 - i));
+        }
+        EXPECT_TRUE(faults.isEmpty())
+            << "picture edges inside the " << w << " x " << h
+            << " button: " << qPrintable(faults.join(QStringLiteral(", ")));
     }
+    QCoreApplication::removeTranslator(&english);
 }
 
 TEST(EdidDialogClassesTest, FileAndRestoreCaptionsFitTheirButtonsInEveryLanguage)

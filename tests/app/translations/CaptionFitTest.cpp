@@ -3,6 +3,9 @@
 #include "EveryForm.h"
 #include "SimSdk.h"
 
+#include "catalog/PageFactory.h"
+#include "ui/FormKit.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -362,6 +365,53 @@ TEST(CaptionFitTest, EveryCaptionFitsItsFixedWidgetInEveryLanguage)
             for (const QString &overflow : overflows + modeRowFaultsOf(form.get()))
                 ADD_FAILURE() << qPrintable(overflow);
             form->hide();
+        }
+    }
+}
+
+// The USB speed row of the information pages (caption, two choices, fixed gaps between them and
+// a stretch at its end) in every language: where its captions get smaller text, they get the
+// largest that fits, one pixel more and they and the gaps would run past the row.
+TEST(CaptionFitTest, TheUsbSpeedRowShrinksItsCaptionsNoFurtherThanItMust)
+{
+    auto *sdk = UtilityToolSdkManager::getInstance();
+    for (const char *locale : kLocales) {
+        SCOPED_TRACE(locale);
+        Language language { QString::fromLatin1(locale) };
+        ASSERT_TRUE(language.loaded());
+        for (CORV_DEVICE_TYPE type : { CORV_DEVICE_NEVORNG2, CORV_DEVICE_LAMORN }) {
+            SCOPED_TRACE(type);
+            std::unique_ptr<QWidget> page(PageFactory::instance().create(
+                type, PageRole::DevInfo, nullptr, PageArgs { sdk->getDeviceList().key(type), {} }));
+            ASSERT_TRUE(page);
+            page->show();
+            QCoreApplication::processEvents();
+            auto *row = page->findChild<QWidget *>(QStringLiteral("widgetUsbSetting"));
+            ASSERT_TRUE(row && row->layout());
+            int fixed = 0;
+            QList<QWidget *> captions;
+            for (int i = 0; i < row->layout()->count(); ++i) {
+                QLayoutItem *item = row->layout()->itemAt(i);
+                if (item->widget())
+                    captions << item->widget();
+                else if (item->spacerItem()
+                    && !(item->spacerItem()->expandingDirections() & Qt::Horizontal))
+                    fixed += item->spacerItem()->sizeHint().width();
+            }
+            ASSERT_EQ(captions.size(), 3);
+            const int px = captions.first()->font().pixelSize();
+            if (px >= FormKit::formFontPixels(captions.first()))
+                continue;
+            int larger = fixed;
+            for (QWidget *caption : captions) {
+                EXPECT_GE(caption->width(), caption->sizeHint().width())
+                    << qPrintable(caption->objectName());
+                FormKit::setCaptionPixels(caption, px + 1);
+                caption->ensurePolished();
+                larger += caption->sizeHint().width();
+                FormKit::setCaptionPixels(caption, px);
+            }
+            EXPECT_GT(larger, row->width()) << "shrunk to " << px << " px";
         }
     }
 }

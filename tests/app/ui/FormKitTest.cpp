@@ -130,6 +130,69 @@ TEST(FormKit, FitRowShrinksCaptionsOnlyWhereTheRowCannotHoldThem)
     }
 }
 
+// A row holds its captions in the room its layout really gives them: a stretch at the row's end
+// gives all of its room up, one between two items keeps the row's widest fixed gap between them
+// (as the layout shares the spare room among its stretches). Where the row shrinks its captions,
+// each still gets its whole width and the stretched gap its fixed width.
+TEST(FormKit, FitRowCountsTheRoomTheLayoutGives)
+{
+    const QString style = QStringLiteral("color:white;font-size:13px;");
+    constexpr int kGap = 20;
+    struct Case
+    {
+        const char *name;
+        bool stretchBetween; // between the caption and the first choice
+        bool stretchAtEnd;
+        int slack; // the row's width beyond what its items ask at the form's size
+        bool shrinks;
+    };
+    const Case cases[] = {
+        { "stretch at the end, just room enough", false, true, 0, false },
+        { "stretch at the end, a pixel short", false, true, -1, true },
+        { "stretch between, room for the gap", true, false, kGap, false },
+        { "stretch between, gap short", true, false, kGap / 2, true },
+        { "stretches between and at the end share the gap", true, true, kGap, true },
+        { "stretches between and at the end, room for both", true, true, 2 * kGap, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget form;
+        auto *row = FormKit::make<QWidget>(&form, "row");
+        auto *layout = FormKit::rowLayout(row, "layout");
+        auto *caption = FormKit::label(row, "caption", {}, style);
+        caption->setText(QStringLiteral("Caption of a row"));
+        layout->addWidget(caption);
+        if (c.stretchBetween)
+            layout->addStretch(1);
+        layout->addSpacing(kGap);
+        auto *first = FormKit::make<QRadioButton>(row, "first", {}, style);
+        first->setText(QStringLiteral("First choice (default)"));
+        layout->addWidget(first);
+        layout->addSpacing(kGap);
+        auto *second = FormKit::make<QRadioButton>(row, "second", {}, style);
+        second->setText(QStringLiteral("Second"));
+        layout->addWidget(second);
+        if (c.stretchAtEnd)
+            layout->addStretch(1);
+        // A stretch asks for no width: the layout's own ask is the items' and the fixed gaps'.
+        row->setGeometry(0, 0, layout->sizeHint().width() + c.slack, 24);
+        FormKit::fitRow(row);
+        for (QWidget *widget : { static_cast<QWidget *>(caption), static_cast<QWidget *>(first),
+                 static_cast<QWidget *>(second) }) {
+            EXPECT_EQ(widget->styleSheet() != style, c.shrinks)
+                << qPrintable(widget->objectName()) << " " << qPrintable(widget->styleSheet());
+        }
+        form.show();
+        QCoreApplication::processEvents();
+        for (QWidget *widget : { static_cast<QWidget *>(caption), static_cast<QWidget *>(first),
+                 static_cast<QWidget *>(second) })
+            EXPECT_GE(widget->width(), widget->sizeHint().width())
+                << qPrintable(widget->objectName());
+        EXPECT_GE(first->x() - caption->geometry().right() - 1, kGap);
+        EXPECT_LE(second->geometry().right(), row->width() - 1);
+    }
+}
+
 // A word-wrapped label keeps its sheet while its text wraps within its height, and gets text
 // small enough to do so where it would not.
 TEST(FormKit, FitWrappedShrinksOnlyATextTooTallForItsLabel)

@@ -37,9 +37,11 @@ public:
     {
         return QCoreApplication::translate(page.metaObject()->className(), key);
     }
-    // Registers a widget's static text or tooltip for the retranslation.
+    // Registers a widget's static text, tooltip or screen-reader name (of a control without a
+    // caption of its own) for the retranslation.
     void text(QWidget *widget, const char *key) { texts.emplace_back(widget, key); }
     void toolTip(QWidget *widget, const char *key) { toolTips.emplace_back(widget, key); }
+    void accessibleName(QWidget *widget, const char *key) { names.emplace_back(widget, key); }
 
     const DevInfoRow &row;
     QWidget &page;
@@ -50,4 +52,5 @@ public:
     QScrollArea *scrollArea = nullptr;
     std::vector<std::pair<QWidget *, const char *>> texts;
     std::vector<std::pair<QWidget *, const char *>> toolTips;
+    std::vector<std::pair<QWidget *, const char *>> names;
 };

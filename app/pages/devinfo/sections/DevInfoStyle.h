@@ -30,8 +30,10 @@ inline constexpr char kCombo[]
       "QComboBox QAbstractItemView::item{height:22px;}"
       "QComboBox QAbstractItemView::item:selected{background-color:rgb(41,41,41);"
       "color:#ffffff;}";
+// The 20 x 20 pictures sit once in the middle of their 24 x 24 button.
 inline constexpr char kHelpButton[]
-    = "QPushButton{border:none;background-image:url(:/images/ic_help_n.svg);}"
+    = "QPushButton{border:none;background-position:center;background-repeat:no-repeat;"
+      "background-image:url(:/images/ic_help_n.svg);}"
       "QPushButton:hover{background-image:url(:/images/ic_help_h.svg);}"
       "QPushButton:disabled{background-image:url(:/images/ic_help_d.svg);}"
       "QPushButton:pressed{background-image:url(:/images/ic_help_p.svg);}";

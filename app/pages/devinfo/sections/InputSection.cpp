@@ -45,6 +45,8 @@ void InputSection::build(QWidget *body, int top)
     m_refresh->setFixedSize(20, 20);
     m_refresh->setStyleSheet(QLatin1String(DevInfoStyle::kRefreshButton));
     m_refresh->setProperty("cssClass", QStringLiteral("restorebtn00"));
+    // A glyph after the row's value: the reader is told what it does.
+    m_ctx.accessibleName(m_refresh, "LAB_RE_CHECKING");
     row->addWidget(m_refresh);
     row->addStretch(1);
     // A 78 px input block ends where the occupied-program row begins, so the row is never seen;

@@ -135,6 +135,7 @@ void MultiPortSection::buildOccupy(QWidget *body)
         refresh->setFixedSize(20, 20);
         refresh->setStyleSheet(QLatin1String(DevInfoStyle::kRefreshButton));
         refresh->setProperty("cssClass", QStringLiteral("restorebtn00"));
+        m_ctx.accessibleName(refresh, "LAB_RE_CHECKING");
         layout->addWidget(refresh);
         layout->addStretch(1);
     }
