@@ -5,10 +5,13 @@
 #include "OwnProcess.h"
 
 #include "catalog/CommonDefine.h"
+#include "dialogs/DlgDeviceRenameTutorial.h"
 #include "services/sdk/SdkStarter.h"
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "services/settings/CommonSettingManager.h"
+#include "shell/devicelist/DlgDeviceRename.h"
 #include "shell/devicelist/WidgetDeviceList.h"
+#include "shell/devicelist/WidgetDeviceListCell.h"
 #include "shell/mainwindow/ApplicationEntry.h"
 #include "shell/mainwindow/MainWindow.h"
 
@@ -19,11 +22,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QListWidgetItem>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -634,3 +640,73 @@ TEST(MainWindowRunTest, OfflineFirstStartNetworkFailsWhileTheConsentIsOpen)
 }
 
 } // namespace
+
+// Renaming a device: the rename dialog runs modally from its strip entry, and the window asks
+// for the replug tutorial as the dialog accepts the name. The tutorial comes up as soon as the
+// dialog has gone, and has the keyboard: Escape closes it. (Renaming is offered where the
+// system's region is China.)
+TEST(MainWindowRunTest, RenameTutorialOpensOnceTheRenameDialogIsDone)
+{
+    if (!e2e::inOwnProcess()) {
+        QProcessEnvironment env
+            = scenarioEnvironment(sourcePath("tools/scenarios/all-models.json"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("zh_CN.UTF-8"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("zh_CN.UTF-8"));
+        e2e::runInOwnProcess(env);
+        return;
+    }
+    markNoticesShown();
+    const int code = runApplication([](MainWindow *window) {
+        auto *list = window->findChild<WidgetDeviceList *>();
+        ASSERT_NE(list, nullptr);
+        const QString key = list->deviceMap().key(CORV_DEVICE_KELORNV2);
+        auto *strip = list->findChild<QListWidget *>();
+        ASSERT_NE(strip, nullptr);
+        QListWidgetItem *entry = nullptr;
+        for (int row = 0; row < strip->count(); ++row) {
+            if (strip->item(row)->data(Qt::WhatsThisRole).toString() == key)
+                entry = strip->item(row);
+        }
+        ASSERT_NE(entry, nullptr);
+        auto *cell = qobject_cast<WidgetDeviceListCell *>(strip->itemWidget(entry));
+        ASSERT_NE(cell, nullptr);
+        auto *edit = cell->findChild<QPushButton *>(QStringLiteral("btnEditDeviceName"));
+        ASSERT_NE(edit, nullptr);
+
+        // The user brings the entry into view and selects it; its edit button then answers.
+        strip->scrollToItem(entry);
+        QTest::mouseClick(
+            strip->viewport(), Qt::LeftButton, {}, strip->visualItemRect(entry).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return edit->isVisible() && edit->isEnabled(); }, 20000));
+
+        bool typed = false;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto *rename = qobject_cast<DlgDeviceRename *>(QApplication::activeModalWidget());
+            if (typed || !rename || !rename->isVisible())
+                return;
+            typed = true;
+            QTest::keyClicks(rename->findChild<QLineEdit *>(QStringLiteral("edDeviceName")), "AB");
+            QTest::mouseClick(
+                rename->findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
+        });
+        answer.start(10);
+        QTest::mouseClick(edit, Qt::LeftButton); // back once the dialog has ended
+        answer.stop();
+        ASSERT_TRUE(typed);
+
+        QWidget *tutorial = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                tutorial = window->findChild<DlgDeviceRenameTutorial *>();
+                return tutorial && tutorial->isVisible();
+            },
+            10000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::activeWindow() == tutorial; }, 5000));
+        ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+        EXPECT_FALSE(tutorial->isVisible());
+    });
+    EXPECT_EQ(code, 0);
+}
