@@ -140,6 +140,42 @@ bool askedBy(const QWidget *window, const QWidget *box)
     return false;
 }
 
+// Brings a box that showed before the window it belongs to back on top once that window
+// shows: a window shown later lies above, and without a window manager nothing keeps a
+// dialog's box above the dialog. Goes with the first show of the window.
+class RaiseOnOwnerShow : public QObject
+{
+public:
+    RaiseOnOwnerShow(QWidget *owner, QWidget *box)
+        : QObject(box)
+        , m_box(box)
+    {
+        owner->installEventFilter(this);
+        connect(owner, &QObject::destroyed, this, &QObject::deleteLater);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && static_cast<QWidget *>(watched)->isWindow()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, m_box, [box = m_box, owner = static_cast<QWidget *>(watched)] {
+                if (box->isVisible()) {
+                    // Placed while the window had no place yet: centred over it now.
+                    box->move(owner->geometry().center() - box->rect().center());
+                    box->raise();
+                    box->activateWindow();
+                }
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_box;
+};
+
 } // namespace
 
 void MessageBoxFrame::setVisible(bool visible)
@@ -163,6 +199,9 @@ void MessageBoxFrame::setVisible(bool visible)
         // after another one has gone would not see Escape or Enter until it is clicked.
         raise();
         activateWindow();
+        QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (owner && !owner->isVisible())
+            new RaiseOnOwnerShow(owner, this);
     }
 }
 

@@ -506,3 +506,19 @@ TEST(DlgBoxes, ABoxAskedForByTheModalWindowShowsAtOnceAboveIt)
         }
     }
 }
+
+TEST(DlgBoxes, ABoxShownBeforeItsDialogComesBackOverItWhenTheDialogShows)
+{
+    // The Jasorn's dialog asks for its wait box while it is built, before it is on the screen:
+    // once the dialog shows, the box lies over its middle again and has the keyboard.
+    QDialog dialog;
+    dialog.setGeometry(300, 200, 658, 450);
+    auto *box = new DlgDebugMessageBox(&dialog);
+    box->show();
+    ASSERT_TRUE(box->isVisible());
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return box->geometry().center() == dialog.geometry().center(); }, 5000))
+        << box->geometry().center().x() << "," << box->geometry().center().y();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == box; }, 5000));
+}
