@@ -5,6 +5,7 @@
 
 #include "LoopbackHttpServer.h"
 #include "RecordingUrlOpener.h"
+#include "ScopedTimeScale.h"
 #include "catalog/PageFactory.h"
 #include "pages/edid/EdidDialogCore.h"
 #include "pages/edid/EdidForm.h"
@@ -36,6 +37,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -61,6 +63,11 @@ public:
 
 [[maybe_unused]] auto *const gEnvironment
     = ::testing::AddGlobalTestEnvironment(new EnglishSimEnvironment);
+
+// The time scale for the boxes that go by themselves (a wait box, an apply notice): they stay
+// up for a second or more, long enough to be seen on a busy machine, where the tests' own
+// scale would leave them 40 ms.
+constexpr double kSlowerTime = 0.25;
 
 // A bound on a step that never comes, not a measure of speed.
 constexpr int kStepBoundMs = 30000;
@@ -300,6 +307,7 @@ TEST_F(BoxesOverDialogsTest, KelornRestoreDefaultsAsksOverTheDialogAndRestoresTh
     ASSERT_NE(changed, factory);
     bridge->setEdid(changed);
 
+    const ScopedTimeScale slower(kSlowerTime);
     auto page = settingsPage(CORV_DEVICE_KELORN, keyOf(CORV_DEVICE_KELORN));
     ASSERT_TRUE(page);
     QPointer<QWidget> dialog;
@@ -331,6 +339,7 @@ TEST_F(BoxesOverDialogsTest, KelornRestoreDefaultsAsksOverTheDialogAndRestoresTh
 // the user chose.
 TEST_F(BoxesOverDialogsTest, KelornApplyShowsItsNoticeAndWritesTheChosenTimings)
 {
+    const ScopedTimeScale slower(kSlowerTime);
     auto page = settingsPage(CORV_DEVICE_KELORN, keyOf(CORV_DEVICE_KELORN));
     ASSERT_TRUE(page);
     QPointer<QWidget> dialog;
@@ -406,6 +415,9 @@ std::function<void(QWidget *)> clicking(const char *name)
 std::vector<Sighting> walk(const BoxCase &c, const QString &key)
 {
     std::vector<Sighting> seen(c.boxes.size());
+    const bool goesByItself = std::any_of(
+        c.boxes.begin(), c.boxes.end(), [](const BoxCase::Box &box) { return !box.answer; });
+    const ScopedTimeScale scale(goesByItself ? kSlowerTime : wyb::platform::Delays::scale());
     auto page = settingsPage(c.type, key);
     if (!page) {
         ADD_FAILURE() << c.what << ": no settings page";
