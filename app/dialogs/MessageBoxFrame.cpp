@@ -11,10 +11,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
-
-#include <functional>
-#include <utility>
 
 namespace FrameStyle {
 const char kButton[]
@@ -95,39 +93,6 @@ MessageBoxFrame::~MessageBoxFrame() = default;
 
 namespace {
 
-// Runs `closed` once when the watched window hides, then goes.
-class CloseWatch : public QObject
-{
-public:
-    CloseWatch(QWidget *watched, QObject *owner, std::function<void()> closed)
-        : QObject(owner)
-        , m_closed(std::move(closed))
-    {
-        watched->installEventFilter(this);
-        connect(watched, &QObject::destroyed, this, [this] { finish(); });
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Hide && static_cast<QWidget *>(watched)->isWindow())
-            finish();
-        return false;
-    }
-
-private:
-    void finish()
-    {
-        if (!m_closed)
-            return;
-        // After the closing box's own handling of the event, and only once.
-        QTimer::singleShot(0, parent(), std::exchange(m_closed, {}));
-        deleteLater();
-    }
-
-    std::function<void()> m_closed;
-};
-
 // Whether `window` asked for `box`: the box's parent chain reaches it. Unlike
 // QWidget::isAncestorOf, this crosses window edges, since a box is a window of its own even when
 // its parent is the dialog that opened it.
@@ -146,7 +111,7 @@ bool askedBy(const QWidget *window, const QWidget *box)
 class RaiseOnOwnerShow : public QObject
 {
 public:
-    RaiseOnOwnerShow(QWidget *owner, QWidget *box)
+    RaiseOnOwnerShow(QWidget *owner, MessageBoxFrame *box)
         : QObject(box)
         , m_box(box)
     {
@@ -159,10 +124,10 @@ protected:
     {
         if (event->type() == QEvent::Show && static_cast<QWidget *>(watched)->isWindow()) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, m_box, [box = m_box, owner = static_cast<QWidget *>(watched)] {
+            QTimer::singleShot(0, m_box, [box = m_box] {
                 if (box->isVisible()) {
                     // Placed while the window had no place yet: centred over it now.
-                    box->move(owner->geometry().center() - box->rect().center());
+                    box->centreOverOwner();
                     box->raise();
                     box->activateWindow();
                 }
@@ -173,53 +138,87 @@ protected:
     }
 
 private:
-    QWidget *m_box;
+    MessageBoxFrame *m_box;
 };
 
 } // namespace
 
 void MessageBoxFrame::setVisible(bool visible)
 {
-    if (!visible) {
-        delete m_waitForClose; // a box closed before its turn does not come back
-        QDialog::setVisible(false);
-        return;
-    }
     const bool wasVisible = isVisible();
-    QWidget *up = QApplication::activeModalWidget();
-    if (!wasVisible && up && up != this && up->isVisible() && !askedBy(up, this)) {
-        if (!m_waitForClose)
-            m_waitForClose = new CloseWatch(up, this, [this] { setVisible(true); });
+    if (!visible) {
+        const bool hadKeyboard = wasVisible && isActiveWindow();
+        QDialog::setVisible(false);
+        if (m_modalForThisShowing && isHidden()) {
+            m_modalForThisShowing = false;
+            setWindowModality(m_modalityBefore);
+        }
+        // The keyboard goes back to what lies beneath: the modal window now on top, or else the
+        // window the box belongs to. Without a window manager nothing would hand it over, and
+        // Escape would not reach the box beneath until it is clicked.
+        if (hadKeyboard && isHidden()) {
+            QWidget *next = QApplication::activeModalWidget();
+            if (!next && parentWidget())
+                next = parentWidget()->window();
+            if (next && next->isVisible())
+                next->activateWindow();
+        }
         return;
     }
-    delete m_waitForClose; // its turn has come, whoever asked again
-    QDialog::setVisible(true);
-    if (!wasVisible) {
-        // Without a window manager nothing hands a new window the keyboard: a box that opens
-        // after another one has gone would not see Escape or Enter until it is clicked.
-        raise();
-        activateWindow();
-        QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-        if (owner && !owner->isVisible())
-            new RaiseOnOwnerShow(owner, this);
+    if (wasVisible) {
+        QDialog::setVisible(true);
+        return;
     }
+    if (windowModality() != Qt::ApplicationModal) {
+        // A window that holds the application modal blocks every window it did not open: a box
+        // shown beneath its rule would take no click and no key. Such a box joins the modal
+        // stack on top instead, for as long as it shows, and what lies beneath waits for it.
+        QWidget *up = QApplication::activeModalWidget();
+        if (up && up != this && up->isVisible() && !askedBy(up, this)) {
+            m_modalityBefore = windowModality();
+            m_modalForThisShowing = true;
+            setWindowModality(Qt::ApplicationModal);
+        }
+    }
+    // Placed here rather than by QDialog (see centreOverOwner), unless the box's own code
+    // placed it.
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const bool placedByItsCode = testAttribute(Qt::WA_Moved);
+    if (owner && owner->isVisible() && !placedByItsCode) {
+        centreOverOwner();
+        setAttribute(Qt::WA_Moved, true); // QDialog leaves the place alone while it shows
+    }
+    QDialog::setVisible(true);
+    if (!placedByItsCode)
+        setAttribute(Qt::WA_Moved, false); // the next showing is centred again
+    // Without a window manager nothing hands a new window the keyboard: a box that opens after
+    // another one has gone would not see Escape or Enter until it is clicked.
+    raise();
+    activateWindow();
+    if (owner && !owner->isVisible())
+        new RaiseOnOwnerShow(owner, this);
 }
 
-void MessageBoxFrame::closeEvent(QCloseEvent *event)
+void MessageBoxFrame::centreOverOwner()
 {
-    delete m_waitForClose;
-    QDialog::closeEvent(event);
-}
-
-void MessageBoxFrame::done(int result)
-{
-    const bool waiting = m_waitForClose && isHidden();
-    QDialog::done(result);
-    // QDialog leaves its exec() loop when it hides, and closing a window that never showed
-    // hides nothing (nor does it reach closeEvent): without this, a box ended before its turn
-    // would keep its caller waiting, and show later all the same.
-    if (waiting)
-        setVisible(false);
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner)
+        return;
+    // The owner's geometry as the widget keeps it, not its window's position on the screen
+    // (what QDialog centres by): under a reparenting window manager the latter can still read
+    // the frame's corner, 0,0, for a while after the window has been mapped where it was asked
+    // to be, and a box centred by it lands beside its dialog.
+    QPoint topLeft = owner->geometry().center() - rect().center();
+    // Kept on the screen, as QDialog keeps a box it places itself.
+    if (const QScreen *screen = owner->screen()) {
+        const QRect room = screen->availableGeometry();
+        topLeft.setX(
+            qBound(room.left(), topLeft.x(), qMax(room.left(), room.right() - width() + 1)));
+        topLeft.setY(
+            qBound(room.top(), topLeft.y(), qMax(room.top(), room.bottom() - height() + 1)));
+    }
+    move(topLeft);
+    setAttribute(Qt::WA_Moved, false); // not a place of the box's own choosing
 }
 
 void MessageBoxFrame::finishFrame()

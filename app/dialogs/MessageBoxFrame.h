@@ -6,7 +6,6 @@
 #include "ui/Palette.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -129,17 +128,16 @@ protected:
 
     const FrameRow &row() const { return m_row; }
 
-    // A box asked to show while an unrelated window holds the application modal waits until
-    // that one has closed: shown at once, it could open beneath it and stay hidden there. A box
-    // asked for by the modal window itself (its parent chain reaches that window, across window
-    // edges) shows at once above it. A box that shows takes the keyboard.
+    // A box never waits for another one: it shows when asked, centred over the window it
+    // belongs to (unless its code placed it), above everything, with the keyboard. Asked for while
+    // a window it does not belong to holds the application modal, it is application-modal itself
+    // for that showing, so it is not blocked beneath that window's rule and the window waits for it
+    // instead. Boxes that must wait their turn (the first-start notices) go through NoticeGate.
     void setVisible(bool visible) override;
-    // Closing a box that still waits for its turn cancels it.
-    void closeEvent(QCloseEvent *event) override;
 
 public:
-    // Ends the box with `result`, also while it still waits for its turn: exec() then returns.
-    void done(int result) override;
+    // Centres the box over where the window it belongs to is on the screen, kept on the screen.
+    void centreOverOwner();
 
     // Form helpers, also for the boxes' own widgets beyond the frame.
     static QLabel *addLabel(QWidget *parent, const char *name, const QRect &geometry,
@@ -150,7 +148,8 @@ public:
 
 private:
     const FrameRow &m_row;
-    QPointer<QObject> m_waitForClose; // watches the box this one waits for; null: none
+    bool m_modalForThisShowing = false; // made modal to show above a modal window
+    Qt::WindowModality m_modalityBefore = Qt::NonModal;
     QLabel *m_panel = nullptr;
     QWidget *m_titleBar = nullptr;
     QLabel *m_title = nullptr;

@@ -7,11 +7,12 @@
 #include <QWidget>
 
 // Thread-bound (GUI thread), one per application. At a first start the consent box and the
-// end-of-service notice open one after the other a moment after the window; a check that fails
-// meanwhile (the network box of a page built at start-up) would open its box beside or under
-// them. While the notices are due or open, such a box waits; when they are done the waiting
-// boxes open one at a time, in the order they were asked for, each when the one before it has
-// gone, so a screen reader never finds two of them at once.
+// end-of-service notice open one after the other a moment after the window; a box that nobody
+// asked for comes up meanwhile (the network box of a page built at start-up, the no-device box
+// of a card unplugged, the multi-device notice) would open over them. While the notices are due
+// or open, such a box waits; when they are done the waiting boxes open one at a time, in the
+// order they were asked for, each when the one before it has gone, so a screen reader never
+// finds two of them at once.
 class NoticeGate : public QObject
 {
     Q_OBJECT
@@ -27,14 +28,18 @@ public:
     bool held() const { return !m_owner.isNull() || !m_current.isNull(); }
 
     // Shows `box` now, or when the notices and the boxes that waited before it are done. A box
-    // deleted meanwhile is dropped.
+    // ended meanwhile (closed, answered or deleted) is dropped; asked for again while it waits,
+    // it keeps its place.
     void show(QWidget *box);
+    // Whether `box` waits for its turn.
+    bool isWaiting(const QWidget *box) const { return m_waiting.contains(box); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showNext();
+    void cancel(QWidget *box);
 
     QPointer<QObject> m_owner;
     QPointer<QWidget> m_current; // the released box on the screen, while others still wait

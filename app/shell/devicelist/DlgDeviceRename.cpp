@@ -60,8 +60,10 @@ DlgDeviceRename::DlgDeviceRename(QWidget *parent)
     connect(m_edDeviceName, &QLineEdit::textChanged, this,
         [this](const QString &text) { m_btnOk->setEnabled(!text.isEmpty()); });
     connect(m_btnOk, &QPushButton::clicked, this, [this] {
-        emit notifyNewDeviceName(m_edDeviceName->text());
+        // Closed first: what the new name leads to (the replug tutorial) opens over the window,
+        // not over a dialog on its way out.
         done(QDialog::Accepted);
+        emit notifyNewDeviceName(m_edDeviceName->text());
     });
     connect(m_btnCancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     m_btnOk->setEnabled(false);

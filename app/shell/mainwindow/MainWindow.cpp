@@ -455,8 +455,9 @@ bool MainWindow::activeFirstDevice()
         return false;
 
     if (m_noDeviceBox) {
+        // Also ends a box that still waits for the first-start notices: it never shows.
         m_closedByDetection = true;
-        m_noDeviceBox->close();
+        m_noDeviceBox->reject();
     }
     const auto first = devices.constBegin();
     if (modelOf(first.value()))
@@ -694,14 +695,21 @@ void MainWindow::openNoDeviceBox()
     m_noDeviceBox = box;
     box->setContentMessage(
         onlySecondPort ? tr("LAB_Yadorn_ONLY_PLUGIN_C2") : tr("LAB_DETECT_OR_CLOSE"));
-    const QPointer<MainWindow> self(this);
-    const int result = box->exec();
-    if (!self)
-        return;
-    if (m_noDeviceBox)
-        m_noDeviceBox->deleteLater();
-    m_noDeviceBox = nullptr;
+    // Modal like a box run with exec(), but answered through its signal: at a first start it
+    // waits for the notices, and a box that waits in a nested loop of its own would hold the
+    // notices' loops beneath it until it is answered.
+    box->setWindowModality(Qt::ApplicationModal);
+    connect(box, &QDialog::finished, this, [this, box](int result) {
+        box->deleteLater();
+        if (m_noDeviceBox == box)
+            noDeviceBoxDone(result);
+    });
+    NoticeGate::instance().show(box);
+}
 
+void MainWindow::noDeviceBoxDone(int result)
+{
+    m_noDeviceBox = nullptr;
     if (result == 1) {
         updateDeviceList();
         return;

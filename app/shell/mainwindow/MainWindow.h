@@ -104,6 +104,7 @@ private:
     void ensureDeviceList();
     void connectTutorials();
     void openNoDeviceBox();
+    void noDeviceBoxDone(int result);
     // Hot-plug events reach the window through the device list; until a page builder has made
     // the list (no device at start, or a bar-only PCIe card first) the window listens itself.
     void watchHotplug();
@@ -128,7 +129,7 @@ private:
     QList<QString> m_debugSerials;
     QTimer *m_pollTimer = nullptr;
     int m_missCount = 0;
-    // Set when detection closes the open no-device box, read when its modal run returns.
+    // Set when detection closes the open no-device box, read when it has been answered.
     bool m_closedByDetection = false;
     // A no-device box is scheduled but not yet open: a second request must not open another.
     bool m_noDeviceBoxPending = false;

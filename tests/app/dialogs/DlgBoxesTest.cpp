@@ -22,12 +22,15 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -383,127 +386,263 @@ TEST(DlgBoxes, EndOfServiceNoticeText)
 }
 } // namespace
 
-TEST(DlgBoxes, ABoxOpenedUnderAnotherWaitsUntilThatOneCloses)
+namespace {
+
+// A bound on a modal run that does not return by itself, and on the keyboard reaching a box; not
+// a measure of speed.
+constexpr int kRunBoundMs = 20000;
+
+// What a box's modal run gave back, and whether it returned by itself.
+struct ModalRun
 {
-    // The first box holds the application modal (as the consent box does at start-up); a
-    // second one asked to show meanwhile would open beneath it.
-    DlgNetworkMessageBox first;
-    first.showNoNetworkMessage();
-    DlgNetworkMessageBox second;
-    second.showLastestVersionMessage();
-    bool hiddenWhileFirstUp = false;
-    QTimer::singleShot(0, &first, [&] {
-        second.show();
-        hiddenWhileFirstUp = !second.isVisible();
-        first.done(0);
-    });
-    first.exec();
-    EXPECT_TRUE(hiddenWhileFirstUp);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return second.isVisible(); }, 5000));
-    // It takes the keyboard as it shows, with no window manager to hand it over: Escape,
-    // typed at whatever window has the keyboard, closes it.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &second; }, 5000));
-    ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
-    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
-    EXPECT_FALSE(second.isVisible());
+    int result = kNotAnswered;
+    bool returned = false;
+};
 
-    // A box closed before its turn stays closed.
-    DlgNetworkMessageBox third;
-    third.showNoNetworkMessage();
-    DlgNetworkMessageBox fourth;
-    fourth.showNoNetworkMessage();
-    QTimer::singleShot(0, &third, [&] {
-        fourth.show();
-        fourth.close();
-        third.done(0);
+// Runs `box` modally. A run that has not returned by itself within the bound is ended from
+// outside, past the box's own rules (shown, then hidden as QDialog hides, which leaves any
+// dialog's loop), so a box that keeps its caller waiting fails the test instead of hanging it.
+ModalRun runBounded(QDialog *box)
+{
+    bool forced = false;
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, box, [box, &forced] {
+        forced = true;
+        box->QWidget::setVisible(true);
+        box->QDialog::setVisible(false);
     });
-    third.exec();
-    QTest::qWait(50);
-    EXPECT_FALSE(fourth.isVisible());
-
-    // A box run modally while it waits, and ended before its turn, returns to its caller.
-    DlgNetworkMessageBox fifth;
-    fifth.showNoNetworkMessage();
-    DlgNetworkMessageBox sixth;
-    sixth.showNoNetworkMessage();
-    int sixthResult = kNotAnswered;
-    QTimer::singleShot(0, &fifth, [&] {
-        QTimer::singleShot(0, &sixth, [&] { sixth.done(7); });
-        sixthResult = sixth.exec();
-        fifth.done(0);
-    });
-    QTimer::singleShot(5000, &fifth, [&] { fifth.done(0); }); // bounds a run that never ends
-    fifth.exec();
-    EXPECT_EQ(sixthResult, 7);
-    QTest::qWait(50);
-    EXPECT_FALSE(sixth.isVisible());
+    bound.start(kRunBoundMs);
+    ModalRun run;
+    run.result = box->exec();
+    run.returned = !forced;
+    return run;
 }
 
-TEST(DlgBoxes, ABoxAskedForByTheModalWindowShowsAtOnceAboveIt)
+// The box is on the screen where the user can answer it: shown, on top of the modal windows (so
+// nothing blocks its clicks and keys) and holding the keyboard.
+::testing::AssertionResult answerable(const QWidget *box)
 {
-    // Who asks is the box's parent: the modal window, anything inside it, or a window of its
-    // own, across window edges. Anything else waits for the modal window to close.
-    enum class Asker { Host, Inside, HostsWindow, WindowUnder, Nobody };
+    if (!box || !box->isVisible())
+        return ::testing::AssertionFailure() << "the box is not on the screen";
+    QWidget *modal = QApplication::activeModalWidget();
+    bool owned = false;
+    for (const QWidget *w = box; w && !owned; w = w->parentWidget())
+        owned = w == modal;
+    if (modal && !owned)
+        return ::testing::AssertionFailure()
+            << "the modal " << modal->metaObject()->className() << " lies over the box";
+    if (!QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, kRunBoundMs))
+        return ::testing::AssertionFailure() << "the box never got the keyboard";
+    return ::testing::AssertionSuccess();
+}
+
+// Escape as the user types it: through the window system, which gives a blocked window nothing.
+void typeEscape(QWidget *box)
+{
+    if (box->windowHandle()) // a box that never showed has no window to type at
+        QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+}
+
+} // namespace
+
+// Every way a box can end, for a box asked for by a page while an unrelated box holds the
+// application modal (a page's box during the consent box): it is answerable at once, its caller
+// gets its answer, it never comes back, and the box beneath has the modal again.
+TEST(DlgBoxes, EveryWayABoxEndsOverAnUnrelatedModalBox)
+{
+    enum class End { Done, Accept, Reject, Close, Escape, DeleteBox, DeleteAsker };
     const struct
     {
         const char *what;
-        Asker asker;
-        bool atOnce;
+        End end;
+        int result; // what a modal run of the box returns
     } cases[] = {
-        { "the modal dialog", Asker::Host, true },
-        { "a widget inside it", Asker::Inside, true },
-        { "a window it opened", Asker::HostsWindow, true },
-        { "a window beneath it", Asker::WindowUnder, false },
-        { "nobody", Asker::Nobody, false },
+        { "done(7)", End::Done, 7 },
+        { "accept()", End::Accept, QDialog::Accepted },
+        { "reject()", End::Reject, QDialog::Rejected },
+        { "close()", End::Close, QDialog::Rejected },
+        { "Escape", End::Escape, QDialog::Rejected },
+        { "the box deleted", End::DeleteBox, QDialog::Rejected },
+        { "its page deleted", End::DeleteAsker, QDialog::Rejected },
+    };
+    for (const auto &c : cases) {
+        for (const bool modalRun : { true, false }) {
+            SCOPED_TRACE(std::string(c.what) + (modalRun ? ", run with exec()" : ", shown"));
+            QWidget window;
+            window.show();
+            auto *page = new QWidget(&window);
+            DlgNetworkMessageBox above(&window);
+            above.showNoNetworkMessage();
+            QPointer<DlgTipMessageBox> box = new DlgTipMessageBox(page);
+            box->showUpdateFWMessage();
+
+            ModalRun boxRun;
+            bool boxAnswerable = false;
+            bool aboveBackOnTop = false;
+            auto end = [&] {
+                boxAnswerable = answerable(box);
+                switch (c.end) {
+                case End::Done:
+                    box->done(7);
+                    break;
+                case End::Accept:
+                    box->accept();
+                    break;
+                case End::Reject:
+                    box->reject();
+                    break;
+                case End::Close:
+                    box->close();
+                    break;
+                case End::Escape:
+                    typeEscape(box);
+                    break;
+                case End::DeleteBox:
+                    delete box.data();
+                    break;
+                case End::DeleteAsker:
+                    delete page;
+                    break;
+                }
+            };
+            QTimer::singleShot(0, &above, [&] {
+                if (modalRun) {
+                    QTimer::singleShot(0, box, end);
+                    boxRun = runBounded(box);
+                } else {
+                    box->show();
+                    end();
+                }
+                QTest::qWait(50); // nothing queued brings it back
+                EXPECT_TRUE(!box || !box->isVisible()) << "the box came back after it ended";
+                aboveBackOnTop = QApplication::activeModalWidget() == &above;
+                above.done(0);
+            });
+            const ModalRun aboveRun = runBounded(&above);
+            EXPECT_TRUE(boxAnswerable);
+            if (modalRun) {
+                EXPECT_TRUE(boxRun.returned) << "the box's caller was kept waiting";
+                EXPECT_EQ(boxRun.result, c.result);
+            }
+            EXPECT_TRUE(aboveBackOnTop);
+            EXPECT_TRUE(aboveRun.returned);
+            delete box.data();
+        }
+    }
+}
+
+// The sequences in which a box used to be lost, to come back after it had ended, or to keep
+// its caller waiting for good.
+TEST(DlgBoxes, BoxesOverBoxesAreNeverLostNorKeepTheirCallerWaiting)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void()> run;
+    } cases[] = {
+        { "a page's box while a dialog's question is up, and a box of that box",
+            [] {
+                // The window asks for a box while the dialog's own question is open; that box
+                // asks for one of its own. Each is answerable in turn, from the top down.
+                QWidget window;
+                window.show();
+                auto *page = new QWidget(&window);
+                QDialog dialog(&window);
+                DlgTipMessageBox question(&dialog);
+                auto *pageBox = new DlgNetworkMessageBox(page);
+                pageBox->showNoNetworkMessage();
+                auto *boxOfBox = new DlgTipMessageBox(pageBox);
+                ModalRun pageRun, innerRun, questionRun;
+                bool pageBoxUp = false, innerUp = false, pageBoxBack = false, questionBack = false;
+                QTimer::singleShot(0, &dialog, [&] {
+                    QTimer::singleShot(0, &question, [&] {
+                        QTimer::singleShot(0, pageBox, [&] {
+                            pageBoxUp = answerable(pageBox);
+                            QTimer::singleShot(0, boxOfBox, [&] {
+                                innerUp = answerable(boxOfBox);
+                                boxOfBox->done(3);
+                            });
+                            innerRun = runBounded(boxOfBox);
+                            pageBoxBack = answerable(pageBox);
+                            pageBox->done(4);
+                        });
+                        pageRun = runBounded(pageBox);
+                        questionBack = answerable(&question);
+                        question.done(5);
+                    });
+                    questionRun = runBounded(&question);
+                    dialog.done(6);
+                });
+                const ModalRun dialogRun = runBounded(&dialog);
+                EXPECT_TRUE(pageBoxUp) << "the page's box did not show over the question";
+                EXPECT_TRUE(innerUp) << "the box of the box did not show over it";
+                EXPECT_TRUE(pageBoxBack);
+                EXPECT_TRUE(questionBack);
+                EXPECT_TRUE(innerRun.returned && innerRun.result == 3);
+                EXPECT_TRUE(pageRun.returned && pageRun.result == 4);
+                EXPECT_TRUE(questionRun.returned && questionRun.result == 5);
+                EXPECT_TRUE(dialogRun.returned && dialogRun.result == 6);
+            } },
+        { "a box run modally under an unrelated box, ended by close()",
+            [] {
+                DlgNetworkMessageBox above;
+                above.showNoNetworkMessage();
+                DlgNoDeviceMessageBox box;
+                ModalRun boxRun;
+                QTimer::singleShot(0, &above, [&] {
+                    QTimer::singleShot(0, &box, [&] { box.close(); });
+                    boxRun = runBounded(&box);
+                    above.done(0);
+                });
+                runBounded(&above);
+                EXPECT_TRUE(boxRun.returned) << "close() left the box's caller waiting";
+                EXPECT_EQ(boxRun.result, QDialog::Rejected);
+                EXPECT_FALSE(box.isVisible());
+            } },
+        { "a box shown and hidden before, run modally under an unrelated box, ended by done()",
+            [] {
+                DlgNetworkMessageBox above;
+                above.showNoNetworkMessage();
+                DlgCustomEDIDMessageBox box; // built once and reused
+                box.show();
+                box.hide();
+                ModalRun boxRun;
+                QTimer::singleShot(0, &above, [&] {
+                    QTimer::singleShot(0, &box, [&] { box.done(5); });
+                    boxRun = runBounded(&box);
+                    above.done(0);
+                });
+                runBounded(&above);
+                EXPECT_TRUE(boxRun.returned) << "done() left the box's caller waiting";
+                EXPECT_EQ(boxRun.result, 5);
+                EXPECT_FALSE(box.isVisible());
+            } },
+        { "a box asked for just before the box above closes, ended at once",
+            [] {
+                for (const bool byDone : { false, true }) {
+                    DlgNetworkMessageBox above;
+                    above.showNoNetworkMessage();
+                    DlgTipMessageBox box;
+                    QTimer::singleShot(0, &above, [&] {
+                        box.show();
+                        above.done(0);
+                        if (byDone)
+                            box.done(0);
+                        else
+                            box.close();
+                    });
+                    runBounded(&above);
+                    QTest::qWait(50);
+                    EXPECT_FALSE(box.isVisible())
+                        << (byDone ? "done()" : "close()") << ": the box came back after it ended";
+                }
+            } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        QWidget under;
-        under.show();
-        QDialog host(&under);
-        auto *inside = new QWidget(&host);
-        auto *hostsWindow = new QDialog(&host);
-        QWidget *asker = nullptr;
-        switch (c.asker) {
-        case Asker::Host:
-            asker = &host;
-            break;
-        case Asker::Inside:
-            asker = inside;
-            break;
-        case Asker::HostsWindow:
-            asker = hostsWindow;
-            break;
-        case Asker::WindowUnder:
-            asker = &under;
-            break;
-        case Asker::Nobody:
-            break;
-        }
-        DlgTipMessageBox *box = nullptr;
-        bool shownAtOnce = false;
-        bool focused = false;
-        bool hostOpen = false;
-        QTimer::singleShot(0, &host, [&] {
-            if (c.asker == Asker::HostsWindow)
-                hostsWindow->show();
-            box = new DlgTipMessageBox(asker);
-            box->setAttribute(Qt::WA_DeleteOnClose, c.asker == Asker::Nobody);
-            box->showUpdateFWMessage();
-            box->show();
-            shownAtOnce = box->isVisible();
-            focused = QTest::qWaitFor([&] { return QApplication::activeWindow() == box; }, 200);
-            hostOpen = host.isVisible();
-            host.done(0);
-        });
-        host.exec();
-        EXPECT_EQ(shownAtOnce, c.atOnce);
-        EXPECT_EQ(focused, c.atOnce);
-        EXPECT_TRUE(hostOpen);
-        if (!c.atOnce) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return box->isVisible(); }, 5000));
-            box->close();
-        }
+        c.run();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a modal window was left open";
     }
 }
 
@@ -520,5 +659,5 @@ TEST(DlgBoxes, ABoxShownBeforeItsDialogComesBackOverItWhenTheDialogShows)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return box->geometry().center() == dialog.geometry().center(); }, 5000))
         << box->geometry().center().x() << "," << box->geometry().center().y();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == box; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == box; }, kRunBoundMs));
 }

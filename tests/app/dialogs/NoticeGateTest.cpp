@@ -1,7 +1,7 @@
 // Boxes that wait for the first-start notices: none opens while the notices are due, and once
 // they are done the waiting boxes open one at a time, in the order they were asked for.
-#include "dialogs/DlgNetworkMessageBox.h"
 #include "dialogs/NoticeGate.h"
+#include "dialogs/DlgNetworkMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -37,7 +38,8 @@ TEST(NoticeGate, WaitingBoxesOpenOneAtATimeInTheirOrder)
     NoticeGate &gate = NoticeGate::instance();
     gate.hold(owner.get());
 
-    const QList<QPointer<DlgNetworkMessageBox>> boxes = { networkBox(), networkBox(), networkBox() };
+    const QList<QPointer<DlgNetworkMessageBox>> boxes
+        = { networkBox(), networkBox(), networkBox() };
     for (const auto &box : boxes)
         gate.show(box);
     EXPECT_EQ(visibleCount(boxes), 0) << "a box opened while the notices were due";
@@ -86,4 +88,44 @@ TEST(NoticeGate, ABoxDeletedWhileWaitingIsSkippedAndTheNextStillOpens)
     EXPECT_TRUE(later->isVisible());
     later->close();
     QTest::qWait(50);
+}
+
+// However a waiting box is ended before its turn, it leaves the queue: it never shows, and the
+// box behind it still opens. A box asked for twice (a poll that asks again) waits once.
+TEST(NoticeGate, ABoxEndedWhileWaitingNeverShows)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void(DlgNetworkMessageBox *)> end;
+    } cases[] = {
+        { "done()", [](DlgNetworkMessageBox *box) { box->done(3); } },
+        { "accept()", [](DlgNetworkMessageBox *box) { box->accept(); } },
+        { "reject()", [](DlgNetworkMessageBox *box) { box->reject(); } },
+        { "close()", [](DlgNetworkMessageBox *box) { box->close(); } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto owner = std::make_unique<QObject>();
+        NoticeGate &gate = NoticeGate::instance();
+        gate.hold(owner.get());
+        auto ended = std::make_unique<DlgNetworkMessageBox>();
+        ended->showNoNetworkMessage();
+        QPointer<DlgNetworkMessageBox> next = networkBox();
+        gate.show(ended.get());
+        gate.show(ended.get());
+        gate.show(next);
+        EXPECT_TRUE(gate.isWaiting(ended.get()));
+
+        c.end(ended.get());
+        EXPECT_FALSE(gate.isWaiting(ended.get()));
+        gate.done();
+        QTest::qWait(50);
+        EXPECT_FALSE(ended->isVisible()) << "the box showed after it had ended";
+        ASSERT_TRUE(next);
+        EXPECT_TRUE(next->isVisible()) << "the box behind it did not open";
+        next->close();
+        QTest::qWait(50);
+        EXPECT_FALSE(gate.held());
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "catalog/CommonDefine.h"
 #include "dialogs/DlgDeviceRenameTutorial.h"
+#include "dialogs/DlgNoDeviceMessageBox.h"
 #include "services/sdk/SdkStarter.h"
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "services/settings/CommonSettingManager.h"
@@ -554,10 +555,11 @@ public:
     QStringList shown;
     QStringList overlaps;
 
-    static bool isBox(const QObject *object)
+    QStringList kinds = { QStringLiteral("DlgUEImproveMessageBox"),
+        QStringLiteral("DlgSoftwareServiceNotice"), QStringLiteral("DlgNetworkMessageBox") };
+
+    bool isBox(const QObject *object) const
     {
-        static const QStringList kinds = { QStringLiteral("DlgUEImproveMessageBox"),
-            QStringLiteral("DlgSoftwareServiceNotice"), QStringLiteral("DlgNetworkMessageBox") };
         return kinds.contains(QString::fromLatin1(object->metaObject()->className()));
     }
 
@@ -604,7 +606,7 @@ void expectStartupBoxesOneAtATime(bool failWhileConsentOpen)
         noticesOver = waitFor(
             [&] { return !settings->getEndofServiceNotice() && boxes.shown.size() >= 3; });
         for (QWidget *w : QApplication::allWidgets()) {
-            if (StartupBoxes::isBox(w))
+            if (boxes.isBox(w))
                 w->close();
         }
     });
@@ -637,6 +639,111 @@ TEST(MainWindowRunTest, OfflineFirstStartNetworkFailsBeforeTheNotices)
 TEST(MainWindowRunTest, OfflineFirstStartNetworkFailsWhileTheConsentIsOpen)
 {
     runStartupBoxesTest(true);
+}
+
+// A first start in which the card is unplugged while the consent box is open, and plugged back
+// before the user answers it: the no-device box the window asks for meanwhile waits for the
+// notices and is dropped when the card is back, the notices and the network box follow one at a
+// time, and a later unplug brings the no-device box, answerable: its Close ends the run.
+TEST(MainWindowRunTest, FirstStartCardUnpluggedAndBackWhileTheConsentIsOpen)
+{
+    if (!e2e::inOwnProcess()) {
+        const QTemporaryDir dir;
+        e2e::runInOwnProcess(scenarioEnvironment(oneDeviceScenario(dir)));
+        return;
+    }
+    StartupBoxes boxes;
+    boxes.kinds << QStringLiteral("DlgNoDeviceMessageBox");
+    // The user's steps, each taken once what it waits for is on the screen. They run from a
+    // timer, since the application runs the notices (and its network checks) in loops of their
+    // own that a test waiting in its own loop would sit beneath.
+    enum class Step { Consent, Asked, Back, Notice, Network, LateBox, Done };
+    Step step = Step::Consent;
+    QString failure;
+    bool consentUpWhileBack = false;
+    QPointer<QWidget> consent;
+    std::shared_ptr<wyb::platform::sim::SimUsbDevice> card;
+    const int code = runApplication([&](MainWindow *window) {
+        auto bus = wyb::platform::sim::SimUsbBus::active();
+        ASSERT_TRUE(bus);
+        ASSERT_FALSE(bus->devices().empty());
+        card = bus->devices().front();
+        const QPointer<MainWindow> guard(window);
+        auto modalIs
+            = [](const char *name) { return isA(QApplication::activeModalWidget(), name); };
+        auto noDeviceBox
+            = [&guard] { return guard ? guard->findChild<DlgNoDeviceMessageBox *>() : nullptr; };
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            switch (step) {
+            case Step::Consent:
+                if (!modalIs("DlgUEImproveMessageBox"))
+                    return;
+                consent = QApplication::activeModalWidget();
+                if (!bus->remove(card))
+                    failure = QStringLiteral("the card could not be unplugged");
+                step = Step::Asked;
+                return;
+            case Step::Asked:
+                // The window asks for the box once its re-detection has found nothing.
+                if (!noDeviceBox())
+                    return;
+                if (bus->add(card) != 0)
+                    failure = QStringLiteral("the card could not be plugged back");
+                step = Step::Back;
+                return;
+            case Step::Back:
+                if (noDeviceBox() || !guard || !showsFirstDevice(guard))
+                    return;
+                consentUpWhileBack = consent && consent->isVisible()
+                    && QApplication::activeModalWidget() == consent;
+                if (consent)
+                    consent->close();
+                step = Step::Notice;
+                return;
+            case Step::Notice:
+                if (!modalIs("DlgSoftwareServiceNotice"))
+                    return;
+                QApplication::activeModalWidget()->close();
+                step = Step::Network;
+                return;
+            case Step::Network:
+                for (QWidget *w : QApplication::topLevelWidgets()) {
+                    if (isA(w, "DlgNetworkMessageBox") && w->isVisible()) {
+                        w->close();
+                        if (!bus->remove(card))
+                            failure = QStringLiteral("the card could not be unplugged again");
+                        step = Step::LateBox;
+                    }
+                }
+                return;
+            case Step::LateBox:
+                // It comes, and has the keyboard; its Close ends the application.
+                if (!modalIs("DlgNoDeviceMessageBox")
+                    || QApplication::activeWindow() != QApplication::activeModalWidget())
+                    return;
+                QApplication::activeModalWidget()->close();
+                step = Step::Done;
+                return;
+            case Step::Done:
+                return;
+            }
+        });
+        user.start(10);
+        waitFor([&] {
+            return !failure.isEmpty() || (step == Step::Done && (!guard || !guard->isVisible()));
+        });
+    });
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(step, Step::Done) << "stopped at step " << static_cast<int>(step)
+                                << "; shown: " << boxes.shown.join(", ").toStdString();
+    EXPECT_TRUE(consentUpWhileBack)
+        << "the consent box was not the box on top when the card was back";
+    EXPECT_EQ(boxes.shown.join(QLatin1String(", ")).toStdString(),
+        "DlgUEImproveMessageBox, DlgSoftwareServiceNotice, DlgNetworkMessageBox, "
+        "DlgNoDeviceMessageBox");
+    EXPECT_TRUE(boxes.overlaps.isEmpty()) << boxes.overlaps.join(QLatin1String("; ")).toStdString();
+    EXPECT_EQ(code, 0);
 }
 
 } // namespace

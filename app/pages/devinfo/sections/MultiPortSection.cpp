@@ -2,6 +2,7 @@
 #include "pages/devinfo/sections/MultiPortSection.h"
 
 #include "dialogs/DlgMultiDeviceMessageBox.h"
+#include "dialogs/NoticeGate.h"
 #include "pages/devinfo/DevInfoCore.h"
 #include "pages/devinfo/sections/DevInfoStyle.h"
 #include "services/sdk/DeviceStateWorker.h"
@@ -225,14 +226,12 @@ void MultiPortSection::poll()
     auto *bridge = UtilityToolSdkManager::getInstance();
     if (bridge->getYadornDeviceCount() >= 2) {
         // Nothing is read while two cards are attached; closing the notice brings it back.
-        if (m_notice->isHidden()) {
-            m_notice->activateWindow();
-            m_notice->raise();
-            m_notice->show();
-        }
+        if (m_notice->isHidden())
+            NoticeGate::instance().show(m_notice);
         return;
     }
-    if (m_notice->isVisible())
+    // Closing also takes a notice that still waits for the first-start notices off the queue.
+    if (m_notice->isVisible() || NoticeGate::instance().isWaiting(m_notice))
         m_notice->close();
     DeviceStateWorker *worker = m_ctx.worker;
     if (!controller()) {
