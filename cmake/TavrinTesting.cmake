@@ -3,11 +3,12 @@
 set(TAVRIN_TEST_TSAN_OPTIONS
     "suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp:halt_on_error=1:second_deadlock_stack=1:exitcode=66")
 
-# tavrin_add_test(NAME name SOURCES ... LIBS ... LABELS unit|sim|gui [GUI])
+# tavrin_add_test(NAME name SOURCES ... LIBS ... LABELS unit|sim|gui [GUI] [WRAPPER script])
 # One executable per test folder; GUI tests get a QApplication, the others a
-# QCoreApplication, both on the offscreen platform.
+# QCoreApplication, both on the offscreen platform. A WRAPPER script runs the program (given as
+# its argument) on a display of its own instead, and exits 77 to skip.
 function(tavrin_add_test)
-    cmake_parse_arguments(T "GUI" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "GUI" "NAME;TIMEOUT;WRAPPER" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     if(T_GUI)
         target_link_libraries(${T_NAME} PRIVATE tavrin_gui_test_main)
@@ -17,7 +18,12 @@ function(tavrin_add_test)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS})
     set_target_properties(${T_NAME} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    if(T_WRAPPER)
+        add_test(NAME ${T_NAME} COMMAND ${T_WRAPPER} $<TARGET_FILE:${T_NAME}>)
+        set_tests_properties(${T_NAME} PROPERTIES SKIP_RETURN_CODE 77)
+    else()
+        add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    endif()
     # A guard against a hung program, not a measure of speed: every wait inside a test has its
     # own bound. Two sanitizer suites at once on a busy machine run the GUI programs five to ten
     # times slower than alone.
