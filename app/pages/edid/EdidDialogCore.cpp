@@ -127,6 +127,7 @@ void EdidDialogCore::runInitSteps()
             initPreferResolution();
         if (m_row.phoneTabletEdid)
             initCustomFps();
+        m_cardRead = true;
     };
     if (m_row.initDelayMs > 0)
         later(this, m_row.initDelayMs, steps);

@@ -42,6 +42,9 @@ public:
     const edid::ModelRow &row() const { return m_row; }
     edid::EdidForm *form() { return &m_ui; }
     bool hasCard() const { return m_card != nullptr; }
+    // Whether the dialog has read the card as it opened (some rows do so a moment later): from
+    // then on it shows the card's settings and its buttons answer.
+    bool hasReadTheCard() const { return m_cardRead; }
 
     // Chooses the file of an import (save false) or an export (save true); empty for cancel.
     // The default runs the platform's file dialogs in the documents folder.
@@ -124,6 +127,7 @@ private:
     std::unique_ptr<edid::EdidCard> m_card;
     // A card handed in by the caller is kept: there is no controller to fetch again.
     bool m_standIn = false;
+    bool m_cardRead = false;
     edid::TimingList m_currentEdid;
     edid::TimingList m_supportEdid;
     edid::TimingList m_preferEdid;

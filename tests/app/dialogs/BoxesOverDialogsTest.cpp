@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -71,8 +72,6 @@ constexpr double kSlowerTime = 0.25;
 
 // A bound on a step that never comes, not a measure of speed.
 constexpr int kStepBoundMs = 30000;
-// How long a user looks at a dialog before clicking in it.
-constexpr int kReadMs = 200;
 
 QWidget *visibleWindow(const QString &className)
 {
@@ -83,24 +82,30 @@ QWidget *visibleWindow(const QString &className)
     return nullptr;
 }
 
-// A mouse click as the user makes it, through the window system, so a button that a modal
-// window blocks does not answer. The button must be there, visible and enabled.
+// A mouse click as the user makes it: handed to the window system at the button's place in its
+// window, so it reaches whatever lies there, and nothing at all while a modal window blocks that
+// window. The button must be there, visible and enabled.
 void click(QAbstractButton *button)
 {
     ASSERT_NE(button, nullptr);
     const std::string name = button->objectName().toStdString();
     ASSERT_TRUE(button->isVisible()) << name;
     ASSERT_TRUE(button->isEnabled()) << name;
+    // A button below a scroll area's fold is scrolled to first, as the user scrolls to it.
+    for (QWidget *w = button->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(w))
+            area->ensureWidgetVisible(button);
+    }
     // The test screen is smaller than the tallest dialogs: the user moves the window until the
     // button is on the screen (a click beyond every screen reaches no window).
     const QRect screen = button->screen()->geometry();
     const QRect at(button->mapToGlobal(QPoint()), button->size());
     if (at.bottom() > screen.bottom())
         button->window()->move(button->window()->pos() - QPoint(0, at.bottom() - screen.bottom()));
-    qWarning() << "DEBUG" << name.c_str() << screen << at << button->window()->geometry()
-               << QRect(button->mapToGlobal(QPoint()), button->size())
-               << QApplication::widgetAt(button->mapToGlobal(button->rect().center()));
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    QWindow *window = button->window()->windowHandle();
+    ASSERT_NE(window, nullptr) << name;
+    QTest::mouseClick(window, Qt::LeftButton, {},
+        button->window()->mapFromGlobal(button->mapToGlobal(button->rect().center())));
 }
 
 void clickOn(QWidget *in, const char *name)
@@ -150,7 +155,7 @@ Sighting sight(QWidget *box, const QPointer<QWidget> &host)
             return watched && QApplication::activeWindow() == watched
                 && QGuiApplication::focusWindow() == watched->windowHandle();
         },
-        1000);
+        kStepBoundMs);
     if (QWidget *other = QApplication::activeWindow())
         s.active = QString::fromLatin1(other->metaObject()->className());
     for (QLabel *label : box->findChildren<QLabel *>())
@@ -410,6 +415,16 @@ std::function<void(QWidget *)> clicking(const char *name)
     return [name](QWidget *w) { clickOn(w, name); };
 }
 
+// Whether a dialog shows what it read from the card as it opened: the Jasorn's opening wait box
+// has gone, and an EDID dialog has read the card (its buttons answer from then on).
+bool hasReadTheCard(QWidget *dialog)
+{
+    if (visibleWindow(QStringLiteral("DlgDebugMessageBox")))
+        return false;
+    auto *edidDialog = qobject_cast<EdidDialogCore *>(dialog);
+    return !edidDialog || edidDialog->hasReadTheCard();
+}
+
 // Opens the case's page, then its host and boxes as a user would, and reports what was seen of
 // each box.
 std::vector<Sighting> walk(const BoxCase &c, const QString &key)
@@ -434,9 +449,10 @@ std::vector<Sighting> walk(const BoxCase &c, const QString &key)
     if (hosted) {
         steps.push_back({ c.host.constData(), [&host, ask](QWidget *w) {
                              host = w;
-                             // A moment to read the dialog, as a user takes: some dialogs
-                             // read the card a little after they open.
-                             QTest::qWait(kReadMs);
+                             // The user clicks once the dialog shows what it read from the card.
+                             EXPECT_TRUE(QTest::qWaitFor(
+                                 [&host] { return !host || hasReadTheCard(host); }, kStepBoundMs))
+                                 << "the dialog never showed the card's settings";
                              if (host)
                                  ask(w);
                          } });
@@ -485,17 +501,6 @@ QByteArray offer(const QString &version)
         .toUtf8();
 }
 
-// The Jasorn shows a wait box while it reads the card as it opens; the click comes once that
-// one has gone, so the box then seen is the one the click asked for.
-std::function<void(QWidget *)> afterFirstWait(const char *name)
-{
-    return [name](QWidget *w) {
-        EXPECT_TRUE(QTest::qWaitFor(
-            [] { return !visibleWindow(QStringLiteral("DlgDebugMessageBox")); }, kStepBoundMs));
-        clickOn(w, name);
-    };
-}
-
 } // namespace
 
 TEST_F(BoxesOverDialogsTest, EveryBoxAskedForInsideADialogIsOnScreenWhileItIsOpen)
@@ -508,13 +513,15 @@ TEST_F(BoxesOverDialogsTest, EveryBoxAskedForInsideADialogIsOnScreenWhileItIsOpe
         if (dialog.isEmpty() || dialog == "DlgMedornG2Hdmi") // its modes write at once, unasked
             continue;
         const bool jasorn = dialog == "DlgJasornHdmi";
-        cases.push_back({ "Restore Defaults in " + dialog.toStdString(),
-            static_cast<CORV_DEVICE_TYPE>(type), "btnVideoSetting", dialog,
-            jasorn ? afterFirstWait("btnPreferDefault") : clicking("btnEDIDDefault"),
-            { jasorn ? BoxCase::Box { "DlgDebugMessageBox", {} }
-                     : BoxCase::Box { "DlgEDIDMessageBox", clicking("btnCancle") } } });
+        cases.push_back(
+            { "Restore Defaults in " + dialog.toStdString(), static_cast<CORV_DEVICE_TYPE>(type),
+                "btnVideoSetting", dialog, clicking(jasorn ? "btnPreferDefault" : "btnEDIDDefault"),
+                { jasorn ? BoxCase::Box { "DlgDebugMessageBox", {} }
+                         : BoxCase::Box { "DlgEDIDMessageBox", clicking("btnCancle") } } });
     }
-    const QString damaged = QDir::temp().filePath(QStringLiteral("tavrin-damaged-edid.bin"));
+    const QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString damaged = scratch.filePath(QStringLiteral("damaged-edid.bin"));
     {
         QFile file(damaged);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -526,7 +533,7 @@ TEST_F(BoxesOverDialogsTest, EveryBoxAskedForInsideADialogIsOnScreenWhileItIsOpe
     cases.insert(cases.end(),
         {
             { "Jasorn Copy Mode", CORV_DEVICE_JASORN, "btnVideoSetting", "DlgJasornHdmi",
-                afterFirstWait("rbCopy"), { { "DlgDebugMessageBox", {} } } },
+                clicking("rbCopy"), { { "DlgDebugMessageBox", {} } } },
             { "NevornPro phone and tablet EDID", CORV_DEVICE_NEVORNPRO, "btnVideoSetting",
                 "DlgNevornProHdmi", clicking("ckbMobileMode"),
                 { { "DlgCustomEDIDMessageBox", clicking("btnCancle") } } },
@@ -555,5 +562,4 @@ TEST_F(BoxesOverDialogsTest, EveryBoxAskedForInsideADialogIsOnScreenWhileItIsOpe
     const BoxCase latest { "firmware check, latest version", CORV_DEVICE_NEVORN, {}, {},
         clicking("btnNevornFWUpdate"), { { "DlgNetworkMessageBox", clicking("btnOk") } } };
     walk(latest, keyOf(latest.type)).front().expectOnScreen("latest version");
-    QFile::remove(damaged);
 }
