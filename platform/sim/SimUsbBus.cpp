@@ -136,16 +136,12 @@ std::shared_ptr<SimUsbDevice> SimUsbBus::find(std::uint32_t locationId) const
 
 int SimUsbBus::subscribe(HotplugListener listener)
 {
-    std::lock_guard guard(m_lock);
-    const int token = m_nextToken++;
-    m_listeners[token] = std::move(listener);
-    return token;
+    return m_listeners.add(std::move(listener));
 }
 
 void SimUsbBus::unsubscribe(int token)
 {
-    std::lock_guard guard(m_lock);
-    m_listeners.erase(token);
+    m_listeners.remove(token);
 }
 
 void SimUsbBus::setDriverDetached(const std::shared_ptr<SimUsbDevice> &device, bool detached)
@@ -153,40 +149,22 @@ void SimUsbBus::setDriverDetached(const std::shared_ptr<SimUsbDevice> &device, b
     if (device->driverDetached() == detached)
         return;
     device->setDriverDetached(detached);
-    std::vector<DriverListener> listeners;
-    {
-        std::lock_guard guard(m_lock);
-        for (const auto &[token, listener] : m_driverListeners)
-            listeners.push_back(listener);
-    }
-    for (const auto &listener : listeners)
-        listener(device, !detached);
+    m_driverListeners.call(device, !detached);
 }
 
 int SimUsbBus::subscribeDriver(DriverListener listener)
 {
-    std::lock_guard guard(m_lock);
-    const int token = m_nextToken++;
-    m_driverListeners[token] = std::move(listener);
-    return token;
+    return m_driverListeners.add(std::move(listener));
 }
 
 void SimUsbBus::unsubscribeDriver(int token)
 {
-    std::lock_guard guard(m_lock);
-    m_driverListeners.erase(token);
+    m_driverListeners.remove(token);
 }
 
 void SimUsbBus::notify(const std::shared_ptr<SimUsbDevice> &device, bool arrived)
 {
-    std::vector<HotplugListener> listeners;
-    {
-        std::lock_guard guard(m_lock);
-        for (const auto &[token, listener] : m_listeners)
-            listeners.push_back(listener);
-    }
-    for (const auto &listener : listeners)
-        listener(device, arrived);
+    m_listeners.call(device, arrived);
 }
 
 int SimUsbBus::transfer(const std::shared_ptr<SimUsbDevice> &device, std::uint8_t bmRequestType,

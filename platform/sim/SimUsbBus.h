@@ -11,6 +11,7 @@
 #include <mutex>
 #include <vector>
 
+#include "SimListenerList.h"
 #include "SimUsbDevice.h"
 
 namespace wyb::platform::sim {
@@ -33,7 +34,10 @@ struct SimRequestRecord
 };
 
 // Thread-safe. Hot-plug listeners run on the thread that adds or removes the
-// device, after the change, with no lock of the bus held.
+// device, after the change, with no lock of the bus held. unsubscribe() returns once no
+// call of the listener runs on another thread (see SimListenerList), so a listener may
+// capture what its subscriber destroys after unsubscribing; whoever unsubscribes must hold
+// no lock the listener takes.
 class SimUsbBus : public std::enable_shared_from_this<SimUsbBus>
 {
 public:
@@ -63,11 +67,13 @@ public:
     std::shared_ptr<SimUsbDevice> find(std::uint32_t locationId) const;
 
     int subscribe(HotplugListener listener);
+    // Waits for calls of the listener on other threads to end.
     void unsubscribe(int token);
 
     // uvcvideo leaving or rejoining a device's video-control interface: its video nodes go
     // and come back (the device stays on the bus). Driver listeners run on the thread that
-    // changes the binding, with no lock of the bus held.
+    // changes the binding, with no lock of the bus held; unsubscribeDriver() waits as
+    // unsubscribe() does.
     using DriverListener
         = std::function<void(const std::shared_ptr<SimUsbDevice> &device, bool bound)>;
     void setDriverDetached(const std::shared_ptr<SimUsbDevice> &device, bool detached);
@@ -90,9 +96,8 @@ private:
     mutable std::mutex m_lock;
     std::vector<std::shared_ptr<SimUsbDevice>> m_devices;
     std::map<int, int> m_nextAddress; // per bus number
-    std::map<int, HotplugListener> m_listeners;
-    std::map<int, DriverListener> m_driverListeners;
-    int m_nextToken = 1;
+    SimListenerList<const std::shared_ptr<SimUsbDevice> &, bool> m_listeners;
+    SimListenerList<const std::shared_ptr<SimUsbDevice> &, bool> m_driverListeners;
     std::vector<SimRequestRecord> m_log;
 };
 

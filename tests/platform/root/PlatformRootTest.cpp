@@ -4,6 +4,8 @@
 #include "wybplatform/Archiver.h"
 #include "wybplatform/Platform.h"
 
+#include "ScopedEnv.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -23,29 +25,6 @@ void write(const QString &path, const QByteArray &bytes)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
-
-// Sets an environment variable for one scope and restores it after.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char *name, const QString &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        qputenv(name, value.toUtf8());
-    }
-    ~ScopedEnv()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 TEST(PlatformRoot, LocatorReadsTheDataFoldersAtEachLookup)
 {

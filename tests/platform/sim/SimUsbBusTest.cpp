@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include <QJsonObject>
 
@@ -283,6 +287,91 @@ TEST_F(SimUsbBusTest, OtherSizesTakeTheRawRoadWithOneDetachPerRun)
         other->controlTransfer(kUsbClassInterfaceIn, kUvcGetCur, 10 << 8, 3 << 8, buffer, 4), 4)
         << "requests of the fixed length still pass beside the stream";
     bus->unsubscribeDriver(token);
+}
+
+// The two kinds of bus listener, for what both must do. `trigger` makes one event: the device
+// goes or comes back, the driver leaves or rebinds.
+struct ListenerKind
+{
+    const char *name;
+    int (*subscribe)(SimUsbBus &bus, SimUsbBus::HotplugListener listener);
+    void (*unsubscribe)(SimUsbBus &bus, int token);
+    void (*trigger)(SimUsbBus &bus, const std::shared_ptr<SimUsbDevice> &device);
+};
+
+const ListenerKind kListenerKinds[] = {
+    { "hot-plug",
+        [](SimUsbBus &bus, SimUsbBus::HotplugListener listener) {
+            return bus.subscribe(std::move(listener));
+        },
+        [](SimUsbBus &bus, int token) { bus.unsubscribe(token); },
+        [](SimUsbBus &bus, const std::shared_ptr<SimUsbDevice> &device) {
+            if (!bus.remove(device))
+                bus.add(device);
+        } },
+    { "driver",
+        [](SimUsbBus &bus, SimUsbBus::DriverListener listener) {
+            return bus.subscribeDriver(std::move(listener));
+        },
+        [](SimUsbBus &bus, int token) { bus.unsubscribeDriver(token); },
+        [](SimUsbBus &bus, const std::shared_ptr<SimUsbDevice> &device) {
+            bus.setDriverDetached(device, !device->driverDetached());
+        } },
+};
+
+// A subscriber may destroy what its listener uses as soon as unsubscribing returns: a call
+// running on the simulator's thread at that moment has to be over by then.
+TEST_F(SimUsbBusTest, UnsubscribeReturnsOnlyOnceTheListenersCallHasEnded)
+{
+    for (const ListenerKind &kind : kListenerKinds) {
+        std::atomic<int> calls = 0;
+        std::atomic<bool> inside = false;
+        std::atomic<bool> finished = false;
+        const int token = kind.subscribe(*bus, [&](const std::shared_ptr<SimUsbDevice> &, bool) {
+            ++calls;
+            inside = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            finished = true;
+        });
+        std::thread simulator([&] { kind.trigger(*bus, device); });
+        for (int i = 0; i < 10000 && !inside; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(inside) << kind.name;
+        kind.unsubscribe(*bus, token);
+        EXPECT_TRUE(finished) << kind.name << ": unsubscribing returned while the listener ran";
+        simulator.join();
+        kind.trigger(*bus, device); // back as before, with nobody listening
+        EXPECT_EQ(calls, 1) << kind.name;
+    }
+}
+
+// A listener that unsubscribes itself waits for no call, its own included.
+TEST_F(SimUsbBusTest, AListenerUnsubscribesItselfFromItsOwnCall)
+{
+    for (const ListenerKind &kind : kListenerKinds) {
+        auto calls = std::make_shared<std::atomic<int>>(0);
+        auto token = std::make_shared<int>(0);
+        *token = kind.subscribe(*bus, [&kind, bus = bus.get(), calls, token](const auto &, bool) {
+            ++*calls;
+            kind.unsubscribe(*bus, *token);
+        });
+        std::promise<void> done;
+        auto ended = done.get_future();
+        // Two events: the second finds nobody listening. Should the first never end, the
+        // thread is left behind and holds what it uses.
+        std::thread simulator(
+            [&kind, bus = bus, device = device, done = std::move(done)]() mutable {
+                kind.trigger(*bus, device);
+                kind.trigger(*bus, device);
+                done.set_value();
+            });
+        if (ended.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            simulator.detach();
+            FAIL() << kind.name << ": the listener's unsubscribe never returned";
+        }
+        simulator.join();
+        EXPECT_EQ(*calls, 1) << kind.name;
+    }
 }
 
 } // namespace

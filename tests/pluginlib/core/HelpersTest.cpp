@@ -3,6 +3,8 @@
 #include "pluginlib/Ini.h"
 #include "pluginlib/VersionCodeCalc.h"
 
+#include "ScopedEnv.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -74,15 +76,20 @@ TEST(EasyIoTest, JsonFilesRoundTripAndSimplify)
 
 TEST(EasyIoTest, SaveResourceFile)
 {
+    // The copies go to the temporary folder under the resource's own name: a folder of this
+    // test's, or runs from other build trees at the same time would share the one file.
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const ScopedEnv tmpdir("TMPDIR", temp.path());
     EXPECT_EQ(EasyIo::saveResourceFile("/tmp/plain.json"), "/tmp/plain.json");
     EXPECT_EQ(EasyIo::saveResourceFile(":/no/such/resource.json"), "");
     const QString first = EasyIo::saveResourceFile(":/wyb-product/product.json");
     ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(QFileInfo(first).path(), temp.path());
     EXPECT_TRUE(QFileInfo(first).isWritable());
     EXPECT_FALSE(EasyIo::jsonFromFile(first).isEmpty());
     // A second copy replaces the first at the same path.
     EXPECT_EQ(EasyIo::saveResourceFile(":/wyb-product/product.json"), first);
-    QFile::remove(first);
 }
 
 TEST(IniTest, ValuesPersistAndNullIsTolerated)

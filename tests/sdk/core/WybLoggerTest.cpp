@@ -1,7 +1,7 @@
 // Logger: line layout, level filtering, modes, file output and draining at stop.
 #include "wybsdk/WybLogger.h"
 
-#include "wybplatform/Delays.h"
+#include "ScopedTimeScale.h"
 
 #include <gtest/gtest.h>
 
@@ -219,11 +219,12 @@ TEST_F(LoggerTest, DelayedModeWritesWithoutStop)
 {
     // Keep the writer asleep while checking that nothing is written yet: at the tests' scale
     // its interval is 2 ms, which a busy machine lets pass before the check.
-    wyb::platform::Delays::setScale(1.0);
-    Logger::start(WybLogLevel::DEBUG, WybLogType::DELAYED, "");
-    WYB_LOG_INFO("queued");
-    EXPECT_TRUE(lines().empty());
-    wyb::platform::Delays::setScale(0.01);
+    {
+        const ScopedTimeScale asleep(1.0);
+        Logger::start(WybLogLevel::DEBUG, WybLogType::DELAYED, "");
+        WYB_LOG_INFO("queued");
+        EXPECT_TRUE(lines().empty());
+    }
     for (int i = 0; i < 500 && lines().empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_EQ(lines().size(), 1u);
@@ -231,7 +232,7 @@ TEST_F(LoggerTest, DelayedModeWritesWithoutStop)
 
 TEST_F(LoggerTest, DelayedRecordsReachOutputWithoutStop)
 {
-    wyb::platform::Delays::setScale(0.01);
+    const ScopedTimeScale scale(0.01);
     const auto waitForLines = [this](std::size_t count) {
         for (int i = 0; i < 500 && lines().size() < count; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -258,7 +259,7 @@ TEST_F(LoggerTest, DelayedRecordsReachOutputWithoutStop)
 
 TEST_F(LoggerTest, IdleWriterDoesNotWakeUp)
 {
-    wyb::platform::Delays::setScale(0.01); // a 2 ms writing interval
+    const ScopedTimeScale scale(0.01); // a 2 ms writing interval
     Logger::start(WybLogLevel::DEBUG, WybLogType::DELAYED, "");
     WYB_LOG_INFO("one record, then silence");
     for (int i = 0; i < 500 && lines().empty(); ++i)
@@ -276,11 +277,12 @@ TEST_F(LoggerTest, IdleWriterDoesNotWakeUp)
 
 TEST_F(LoggerTest, StopWithoutWaitDropsQueuedRecords)
 {
-    wyb::platform::Delays::setScale(1.0); // keep the writer asleep while the record is queued
-    Logger::start(WybLogLevel::DEBUG, WybLogType::DELAYED, "");
-    WYB_LOG_INFO("never written");
-    Logger::stop(false);
-    wyb::platform::Delays::setScale(0.01);
+    {
+        const ScopedTimeScale asleep(1.0); // keep the writer asleep while the record is queued
+        Logger::start(WybLogLevel::DEBUG, WybLogType::DELAYED, "");
+        WYB_LOG_INFO("never written");
+        Logger::stop(false);
+    }
     EXPECT_TRUE(lines().empty());
 
     // Nothing from the dropped session surfaces in the next one.
