@@ -2,6 +2,7 @@
 #include "shell/devicelist/DlgDeviceRename.h"
 #include "ui/AccessibleNames.h"
 
+#include "ui/FormKit.h"
 #include "ui/Palette.h"
 
 #include <QFrame>
@@ -92,8 +93,8 @@ void DlgDeviceRename::setupUi()
     auto *icon = new QLabel(titleBar);
     icon->setObjectName(QStringLiteral("imgTitleIcon"));
     icon->setGeometry(8, 2, 24, 24);
-    icon->setPixmap(QPixmap(QStringLiteral(":/images/component_pic_warning.png")));
     icon->setScaledContents(true);
+    FormKit::setPicture(icon, QStringLiteral(":/images/component_pic_warning.png"));
 
     m_lblTitle = new QLabel(titleBar);
     m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
