@@ -141,6 +141,8 @@ void DlgDeviceRename::retranslateUi()
     setWindowTitle(tr("LAB_RENAME"));
     m_lblTitle->setText(tr("LAB_RENAME"));
     m_edDeviceName->setPlaceholderText(tr("LAB_UP_TO_CHARACTERS"));
+    // The field holds the new name's ending after the model and the dash beside it.
+    m_edDeviceName->setAccessibleName(tr("LAB_RENAME"));
     m_edDeviceName->clear();
     m_btnOk->setText(tr("LAB_OK"));
     m_btnCancel->setText(tr("LAB_BTN_CANCEL"));
