@@ -4,6 +4,7 @@
 
 #include "debuglog/LogRecorder.h"
 #include "debuglog/WidgetReportLogCell.h"
+#include "ui/ItemWidgetList.h"
 #include "update/DialogFrame.h"
 #include "update/UpdateStyle.h"
 
@@ -26,7 +27,7 @@ DlgReportLog::DlgReportLog(QWidget *parent, QString modelPrefix, QString logId)
     const DialogFrame::TitleBar bar
         = DialogFrame::addTitleBar(this, tr("LAB_RECORD_ERROR_REPORT"), "btnQuit");
     QWidget *content = DialogFrame::addContent(this);
-    m_list = new QListWidget(content);
+    m_list = new ItemWidgetList(content);
     m_list->setObjectName(QStringLiteral("listWidget"));
     m_list->setGeometry(41, 40, 566, 301);
     m_list->setFocusPolicy(Qt::NoFocus);

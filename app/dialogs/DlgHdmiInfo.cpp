@@ -48,6 +48,8 @@ DlgHdmiInfo::DlgHdmiInfo(QWidget *parent)
     const Qt::Alignment centre = Qt::AlignLeft | Qt::AlignVCenter;
     addText(this, "lblInfo", { 18, 18, 305, 18 }, InfoPopupStyle::kText, top)
         ->setText(tr("LAB_HDMI_INFO"));
+    // The popup draws no title: a screen reader calls it by its heading.
+    setAccessibleName(tr("LAB_HDMI_INFO"));
     addText(this, "lblInfo_2", { 28, 42, 321, 50 }, InfoPopupStyle::kText, centre)
         ->setText(tr("LAB_HDMI_INFO_DISCRIPTION"));
     addText(this, "lblInfo_3", { 18, 98, 338, 36 }, InfoPopupStyle::kText, centre)

@@ -259,8 +259,7 @@ QPushButton *MessageBoxFrame::button(const char *name) const
 
 void MessageBoxFrame::setPicture(QLabel *label, const QString &path)
 {
-    label->setPixmap(QPixmap(path));
-    label->setProperty("imagePath", path);
+    FormKit::setPicture(label, path);
 }
 
 QLabel *MessageBoxFrame::addLabel(QWidget *parent, const char *name, const QRect &geometry,

@@ -1,6 +1,8 @@
 // Accessible names derived from the visible texts next to each control.
 #include "ui/AccessibleNames.h"
 
+#include "ui/ItemWidgetList.h"
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -10,23 +12,30 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QMovie>
+#include <QPersistentModelIndex>
 #include <QPicture>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QWindow>
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 
@@ -49,6 +58,18 @@ QString labelText(const QWidget *w)
     return label ? plain(label->text()) : QString();
 }
 
+// The text of a label that captions a field: one with a word in it. A value beside a slider
+// ("50", "-3") or a separator ("-") names nothing.
+QString captionText(const QWidget *w)
+{
+    const QString text = labelText(w);
+    for (const QChar c : text) {
+        if (c.isLetter())
+            return text;
+    }
+    return {};
+}
+
 // The nearest label on the line of `rect` among the children of `container` (`rect` in its
 // coordinates): left of it first, else right of it.
 QString labelOnLine(QWidget *container, const QRect &rect, const QWidget *except)
@@ -57,7 +78,7 @@ QString labelOnLine(QWidget *container, const QRect &rect, const QWidget *except
     int leftEdge = INT_MIN, rightEdge = INT_MAX;
     const int middle = rect.center().y();
     for (QWidget *w : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        const QString text = labelText(w);
+        const QString text = captionText(w);
         const QRect r = w->geometry();
         if (w == except || text.isEmpty() || w->isHidden() || middle < r.top()
             || middle > r.bottom())
@@ -74,26 +95,49 @@ QString labelOnLine(QWidget *container, const QRect &rect, const QWidget *except
 }
 
 // The nearest label just above `rect` among the children of `container`, overlapping it
-// horizontally: the caption of a field laid out under its caption.
+// horizontally: the caption of a field laid out under its caption. Where none overlaps it, the
+// nearest one above that starts left of it: the caption of a row of buttons reaching past the
+// caption's end.
 QString labelAbove(QWidget *container, const QRect &rect, const QWidget *except)
 {
-    QString found;
-    int bottom = INT_MIN;
+    QString over, before;
+    int overBottom = INT_MIN, beforeBottom = INT_MIN;
     for (QWidget *w : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        const QString text = labelText(w);
+        const QString text = captionText(w);
         const QRect r = w->geometry();
         if (w == except || text.isEmpty() || w->isHidden() || r.bottom() > rect.top() + 2
-            || r.right() < rect.left() || r.left() > rect.right())
+            || r.left() > rect.right())
             continue;
-        if (r.bottom() > bottom) {
-            bottom = r.bottom();
-            found = text;
+        if (r.right() >= rect.left()) {
+            if (r.bottom() > overBottom) {
+                overBottom = r.bottom();
+                over = text;
+            }
+        } else if (r.bottom() > beforeBottom) {
+            beforeBottom = r.bottom();
+            before = text;
         }
     }
-    return found;
+    return over.isEmpty() ? before : over;
 }
 
-// The caption of the row a control sits in: the nearest label before it in its row layout,
+// The nearest caption before `w` in its parent's layout.
+QString captionBefore(QWidget *w)
+{
+    QWidget *parent = w->parentWidget();
+    QLayout *layout = parent ? parent->layout() : nullptr;
+    if (!layout || layout->indexOf(w) < 0)
+        return {};
+    for (int i = layout->indexOf(w) - 1; i >= 0; --i) {
+        const QString text = captionText(layout->itemAt(i)->widget());
+        if (!text.isEmpty())
+            return text;
+    }
+    return {};
+}
+
+// The caption of the row a control sits in: the nearest label before it in its row layout, or
+// before the box holding it in the row (a slider and its value grouped in a box of their own),
 // else a label on its line in its parent, else in the parent's parent, else the caption above
 // it.
 QString rowCaption(QWidget *field)
@@ -101,12 +145,11 @@ QString rowCaption(QWidget *field)
     QWidget *parent = field->parentWidget();
     if (!parent)
         return {};
-    if (QLayout *layout = parent->layout(); layout && layout->indexOf(field) >= 0) {
-        for (int i = layout->indexOf(field) - 1; i >= 0; --i) {
-            const QString text = labelText(layout->itemAt(i)->widget());
-            if (!text.isEmpty())
-                return text;
-        }
+    if (QString text = captionBefore(field); !text.isEmpty())
+        return text;
+    if (!parent->isWindow()) {
+        if (QString text = captionBefore(parent); !text.isEmpty())
+            return text;
     }
     QString text = labelOnLine(parent, field->geometry(), field);
     const bool grandparent = parent->parentWidget() && !parent->isWindow();
@@ -286,6 +329,14 @@ struct SignalListeners : QObject
 
 // A button without caption, tool tip or icon that nothing listens to only paints its
 // background picture (a section marker): it is no control, and it has no name.
+// A slider that takes neither the mouse nor the keyboard only draws (the filled track under a
+// handle slider): it is no control, and it has no name.
+bool isInertSlider(const QWidget *w)
+{
+    return qobject_cast<const QAbstractSlider *>(w) && !qobject_cast<const QScrollBar *>(w)
+        && w->testAttribute(Qt::WA_TransparentForMouseEvents) && w->focusPolicy() == Qt::NoFocus;
+}
+
 bool isPicture(const QAbstractButton *button)
 {
     if (!button->text().trimmed().isEmpty() || !button->toolTip().isEmpty()
@@ -334,6 +385,8 @@ QString derivedName(QWidget *w)
         }
         return rowCaption(w);
     }
+    if (isInertSlider(w))
+        return {};
     if (qobject_cast<QAbstractSlider *>(w) || qobject_cast<QLineEdit *>(w)
         || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w)
         || qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)) {
@@ -350,6 +403,15 @@ QString derivedName(QWidget *w)
         return caption.isEmpty() ? plain(placeholder) : caption;
     }
     return {};
+}
+
+// The name a screen reader hears when it asks: the form's own, else the one derived now.
+QString liveName(QWidget *w)
+{
+    const QString own = w->accessibleName();
+    if (!own.isEmpty() && !w->property(kDerived).toBool())
+        return own;
+    return derivedName(w);
 }
 
 // Something of no width or height shows nothing: the toolkit tells only whether it is hidden.
@@ -390,12 +452,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        if (t != QAccessible::Name)
-            return QAccessibleWidget::text(t);
-        const QString own = widget()->accessibleName();
-        if (!own.isEmpty() && !widget()->property(kDerived).toBool())
-            return own;
-        return derivedName(widget());
+        return t == QAccessible::Name ? liveName(widget()) : QAccessibleWidget::text(t);
     }
 
     QAccessible::State state() const override
@@ -532,6 +589,340 @@ public:
     }
 };
 
+// What a screen reader is told of a slider: as the toolkit tells it (a slider with its value),
+// except that one that only draws is a picture without a name or value.
+class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit SliderAccessible(QSlider *slider)
+        : QAccessibleWidget(slider, QAccessible::Slider)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface && !isInertSlider(widget()))
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::Role role() const override
+    {
+        return isInertSlider(widget()) ? QAccessible::Graphic : QAccessible::Slider;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (isInertSlider(widget()))
+            return {};
+        if (t == QAccessible::Value)
+            return QString::number(slider()->value());
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        return withSize(QAccessibleWidget::state(), widget());
+    }
+
+    QVariant currentValue() const override { return slider()->value(); }
+    void setCurrentValue(const QVariant &value) override { slider()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumValue() const override { return slider()->minimum(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+
+private:
+    QSlider *slider() const { return static_cast<QSlider *>(widget()); }
+};
+
+// What a screen reader is told of a dialog: its name is the title the user reads now, worked
+// out when it asks, so a box that changes its title (a download that completes) is announced
+// by the new one.
+class DialogAccessible : public QAccessibleWidget
+{
+public:
+    explicit DialogAccessible(QWidget *dialog)
+        : QAccessibleWidget(dialog, QAccessible::Dialog)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? liveName(widget()) : QAccessibleWidget::text(t);
+    }
+};
+
+// The row of an ItemWidgetList that shows `widget` as its entry, or -1.
+int entryRowOf(const QWidget *widget, ItemWidgetList **list)
+{
+    QWidget *viewport = widget->parentWidget();
+    auto *owner = viewport ? qobject_cast<ItemWidgetList *>(viewport->parentWidget()) : nullptr;
+    if (!owner || owner->viewport() != viewport)
+        return -1;
+    for (int row = 0; row < owner->count(); ++row) {
+        if (owner->itemWidget(owner->item(row)) == widget) {
+            if (list)
+                *list = owner;
+            return row;
+        }
+    }
+    return -1;
+}
+
+QAccessible::State entryState(QAccessible::State state, ItemWidgetList *list, int row)
+{
+    const QModelIndex index = list->model()->index(row, 0);
+    state.selectable = true;
+    state.selected = list->selectionModel()->isSelected(index);
+    state.focusable = true;
+    state.focused = list->hasFocus() && list->currentIndex() == index;
+    if (!list->viewport()->rect().intersects(list->visualRect(index)))
+        state.invisible = true;
+    if (!(index.flags() & Qt::ItemIsEnabled))
+        state.disabled = true;
+    return state;
+}
+
+QString entryText(ItemWidgetList *list, int row)
+{
+    const QListWidgetItem *item = list->item(row);
+    const QString told = item->data(Qt::AccessibleTextRole).toString();
+    return plain(told.isEmpty() ? item->text() : told);
+}
+
+// An entry of an ItemWidgetList drawn by a widget: a list item named by its own text, else by
+// the texts of the widget's shown labels in reading order, with the widget's controls inside.
+// Outside such a list the widget is told as the toolkit tells any widget.
+class WidgetEntryAccessible : public QAccessibleWidget
+{
+public:
+    explicit WidgetEntryAccessible(QWidget *entry)
+        : QAccessibleWidget(entry)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return row(nullptr) < 0 ? QAccessibleWidget::role() : QAccessible::ListItem;
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        ItemWidgetList *list = nullptr;
+        if (row(&list) < 0)
+            return QAccessibleWidget::parent();
+        return QAccessible::queryAccessibleInterface(list);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        ItemWidgetList *list = nullptr;
+        const int entry = row(&list);
+        if (t != QAccessible::Name || entry < 0 || !widget()->accessibleName().isEmpty())
+            return QAccessibleWidget::text(t);
+        const QString own = entryText(list, entry);
+        if (!own.isEmpty())
+            return own;
+        QList<QLabel *> labels;
+        for (QLabel *label : widget()->findChildren<QLabel *>()) {
+            if (label->isVisibleTo(widget()) && !plain(label->text()).isEmpty())
+                labels << label;
+        }
+        const auto place = [this](const QLabel *l) { return l->mapTo(widget(), QPoint(0, 0)); };
+        std::stable_sort(labels.begin(), labels.end(), [&](const QLabel *a, const QLabel *b) {
+            const QPoint pa = place(a), pb = place(b);
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        QStringList texts;
+        for (const QLabel *label : labels)
+            texts << plain(label->text());
+        return texts.join(QLatin1Char(' '));
+    }
+
+    QAccessible::State state() const override
+    {
+        ItemWidgetList *list = nullptr;
+        const int entry = row(&list);
+        const QAccessible::State state = withSize(QAccessibleWidget::state(), widget());
+        return entry < 0 ? state : entryState(state, list, entry);
+    }
+
+    QStringList actionNames() const override
+    {
+        const QStringList own = QAccessibleWidget::actionNames();
+        return row(nullptr) < 0 ? own : QStringList { pressAction() } + own;
+    }
+
+    void doAction(const QString &action) override
+    {
+        ItemWidgetList *list = nullptr;
+        const int entry = row(&list);
+        if (action == pressAction() && entry >= 0)
+            list->pressEntry(entry);
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    int row(ItemWidgetList **list) const { return entryRowOf(widget(), list); }
+};
+
+// An entry of an ItemWidgetList without a widget: a list item named by its text.
+class TextEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    TextEntryAccessible(ItemWidgetList *list, const QModelIndex &index)
+        : m_list(list)
+        , m_index(index)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return nullptr;
+    }
+
+    bool isValid() const override { return m_list && m_index.isValid(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_list ? m_list->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_list.data());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    void setText(QAccessible::Text, const QString &) override { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        if (t == QAccessible::Name)
+            return entryText(m_list, m_index.row());
+        if (t == QAccessible::Description)
+            return plain(m_index.data(Qt::ToolTipRole).toString());
+        return {};
+    }
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect r = m_list->visualRect(m_index);
+        return QRect(m_list->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        return isValid() ? entryState(state, m_list, m_index.row()) : state;
+    }
+
+    QStringList actionNames() const override { return { pressAction() }; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && isValid())
+            m_list->pressEntry(m_index.row());
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    int row() const { return m_index.row(); }
+
+private:
+    QPointer<ItemWidgetList> m_list;
+    QPersistentModelIndex m_index;
+};
+
+// An ItemWidgetList: a list whose children are its entries, in order.
+class ItemListAccessible : public QAccessibleWidget
+{
+public:
+    explicit ItemListAccessible(ItemWidgetList *list)
+        : QAccessibleWidget(list, QAccessible::List)
+    {
+    }
+
+    ~ItemListAccessible() override
+    {
+        for (const QAccessible::Id id : std::as_const(m_textEntries))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return list()->count(); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= list()->count())
+            return nullptr;
+        forgetRemovedEntries();
+        if (QWidget *entry = list()->itemWidget(list()->item(index))) {
+            QAccessibleInterface *told = QAccessible::queryAccessibleInterface(entry);
+            if (told && !dynamic_cast<WidgetEntryAccessible *>(told)) {
+                // Asked for before the list took it in (while it was built): told as a plain
+                // widget then, as the entry it is from now on.
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(told));
+                told = QAccessible::queryAccessibleInterface(entry);
+            }
+            return told;
+        }
+        const QPersistentModelIndex key(list()->model()->index(index, 0));
+        if (const auto found = m_textEntries.constFind(key); found != m_textEntries.cend())
+            return QAccessible::accessibleInterface(*found);
+        auto *entry = new TextEntryAccessible(list(), key);
+        m_textEntries.insert(key, QAccessible::registerAccessibleInterface(entry));
+        return entry;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        if (auto *text = dynamic_cast<const TextEntryAccessible *>(child))
+            return text->isValid() ? text->row() : -1;
+        auto *entry = child->object() && child->object()->isWidgetType()
+            ? static_cast<QWidget *>(child->object())
+            : nullptr;
+        ItemWidgetList *owner = nullptr;
+        const int row = entry ? entryRowOf(entry, &owner) : -1;
+        return owner == list() ? row : -1;
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QModelIndex index = list()->indexAt(list()->viewport()->mapFromGlobal(QPoint(x, y)));
+        return index.isValid() ? child(index.row()) : nullptr;
+    }
+
+    QAccessibleInterface *focusChild() const override
+    {
+        const QModelIndex current = list()->currentIndex();
+        return list()->hasFocus() && current.isValid() ? child(current.row()) : nullptr;
+    }
+
+private:
+    ItemWidgetList *list() const { return static_cast<ItemWidgetList *>(widget()); }
+
+    void forgetRemovedEntries() const
+    {
+        for (auto it = m_textEntries.begin(); it != m_textEntries.end();) {
+            if (it.key().isValid()) {
+                ++it;
+                continue;
+            }
+            QAccessible::deleteAccessibleInterface(it.value());
+            it = m_textEntries.erase(it);
+        }
+    }
+
+    mutable QHash<QPersistentModelIndex, QAccessible::Id> m_textEntries;
+};
+
 QAccessibleInterface *widgetInterface(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -546,7 +937,15 @@ QAccessibleInterface *widgetInterface(const QString &className, QObject *object)
         // Tool buttons keep the toolkit's own interface (menus, arrows).
         if (button && !qobject_cast<QToolButton *>(object))
             return new ButtonAccessible(button);
+        if (auto *list = qobject_cast<ItemWidgetList *>(object))
+            return new ItemListAccessible(list);
+        if (entryRowOf(static_cast<QWidget *>(object), nullptr) >= 0)
+            return new WidgetEntryAccessible(static_cast<QWidget *>(object));
     }
+    if (className == QLatin1String("QSlider"))
+        return new SliderAccessible(static_cast<QSlider *>(object));
+    if (className == QLatin1String("QDialog"))
+        return new DialogAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1String("QLabel"))
         return new LabelAccessible(static_cast<QLabel *>(object));
     if (className == QLatin1String("QFrame"))

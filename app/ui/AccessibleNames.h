@@ -17,15 +17,21 @@ class QWidget;
 //   of its section (the label in widget<Name>Title);
 // - a control with a tool tip is named by it (icon buttons, help and information buttons);
 // - a slider, text field, spin box or combo box, by the caption of its row: the nearest label
-//   before it in its row layout, or the sibling label left of it on the same line;
+//   before it in its row layout (or before the box holding it there), or the sibling label
+//   left of it on the same line, else the caption above it (one starting left of it where none
+//   lies over it); a caption has a word in it, so a value ("50") or a dash names nothing;
+// - a slider that takes neither the mouse nor the keyboard only draws (a track under a handle):
+//   it is a picture, with no name;
 // - any other button without caption or tool tip, and a check box whose caption is a label of
 //   its own, by the label drawn over it or beside it on its line;
 // - a window, by the title the user reads: the one drawn in its own title bar when it has no
 //   system frame, else its window title.
-// Buttons are named for a screen reader when it asks, by the same rules, so a caption set after
-// the last refresh is what it hears. A button, label or frame of no width or height is not
-// announced. A section's fold toggle is announced as a button that opens or closes its section,
-// expanded while the section is open and collapsed while it is folded.
+// Buttons and dialogs are named for a screen reader when it asks, by the same rules, so a
+// caption or title set after the last refresh is what it hears. The entries of an
+// ItemWidgetList are list items with their widgets' controls inside them. A button, label or
+// frame of no width or height is not announced. A section's fold toggle is announced as a
+// button that opens or closes its section, expanded while the section is open and collapsed
+// while it is folded.
 class AccessibleNames
 {
 public:

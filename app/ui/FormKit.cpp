@@ -6,9 +6,12 @@
 #include "wybplatform/Platform.h"
 #include "wybplatform/UrlOpener.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpacerItem>
@@ -26,6 +29,71 @@ QString formStyleOf(QWidget *widget)
     }
     return base.toString();
 }
+
+// Keeps a label's picture within the label: the picture as loaded while it fits, else drawn
+// from its source at the largest size that fits, at the label's pixel density.
+class PictureFit : public QObject
+{
+public:
+    static constexpr char kName[] = "tavrinPictureFit";
+
+    explicit PictureFit(QLabel *label)
+        : QObject(label)
+        , m_label(label)
+    {
+        setObjectName(QLatin1String(kName));
+        label->installEventFilter(this);
+    }
+
+    void show(const QString &path)
+    {
+        m_path = path;
+        m_source = path.isEmpty() ? QPixmap() : QPixmap(path);
+        fit(true);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_label && event->type() == QEvent::Resize)
+            fit(false);
+        return false;
+    }
+
+private:
+    // The room the label gives a picture: its contents once it has a size of its own (set by
+    // the form or its layout), else as much as its largest size allows.
+    QSize room() const
+    {
+        if (m_label->testAttribute(Qt::WA_Resized))
+            return m_label->contentsRect().size();
+        return m_label->maximumSize().shrunkBy(m_label->contentsMargins());
+    }
+
+    void fit(bool force)
+    {
+        const QSize space = room();
+        // A label given other contents since keeps them.
+        if (!force && (space == m_fittedRoom || m_label->pixmap().cacheKey() != m_shown))
+            return;
+        m_fittedRoom = space;
+        const QSize natural = m_source.deviceIndependentSize().toSize();
+        if (m_label->hasScaledContents() || m_source.isNull()
+            || (natural.width() <= space.width() && natural.height() <= space.height())) {
+            m_label->setPixmap(m_source);
+        } else {
+            const QSize size = natural.scaled(space.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio);
+            m_label->setPixmap(QIcon(m_path).pixmap(size, m_label->devicePixelRatio()));
+        }
+        m_shown = m_label->pixmap().cacheKey();
+    }
+
+    QLabel *m_label;
+    QString m_path;
+    QPixmap m_source;
+    QSize m_fittedRoom; // the room the shown picture was chosen for
+    qint64 m_shown = 0; // the shown picture
+};
 
 } // namespace
 
@@ -71,6 +139,16 @@ void FormKit::openLinksOutside(QLabel *label)
         Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     QObject::connect(label, &QLabel::linkActivated, label,
         [](const QString &link) { wyb::platform::Platform::urlOpener().openUrl(QUrl(link)); });
+}
+
+void FormKit::setPicture(QLabel *label, const QString &path)
+{
+    auto *fit = static_cast<PictureFit *>(
+        label->findChild<QObject *>(QLatin1String(PictureFit::kName), Qt::FindDirectChildrenOnly));
+    if (!fit)
+        fit = new PictureFit(label);
+    label->setProperty("imagePath", path);
+    fit->show(path);
 }
 
 int FormKit::formFontPixels(QWidget *widget)

@@ -73,6 +73,12 @@ public:
     // A word-wrapped rich-text label whose links go to the desktop seam, not to
     // QDesktopServices directly.
     static void openLinksOutside(QLabel *label);
+    // Shows the picture at `path` in `label` (an empty path clears it). A picture larger than
+    // the label is drawn smoothly at the label's size, as a high-density picture, and again
+    // whenever the label is resized; a label that scales its contents (set before) gets it as it
+    // is. The path stays readable as the label's "imagePath" property, since a pixmap does not
+    // remember where it came from.
+    static void setPicture(QLabel *label, const QString &path);
 
     // Captions that do not fit the room their form gives them step down from the form's font
     // size a pixel at a time, to this at the least. Where they fit, the form's own style sheet

@@ -7,6 +7,7 @@
 #include "pluginlib/SoftwareInfoPrivate.h"
 #include "services/settings/CommonSettingManager.h"
 #include "services/sysinfo/SystemCountryCode.h"
+#include "ui/FormKit.h"
 #include "update/UpdateCheckFlow.h"
 
 #include <QCoreApplication>
@@ -142,8 +143,8 @@ void WidgetSoftwareUpgrade::buildForm()
         entry.marker = new QLabel(section);
         entry.marker->setObjectName(QLatin1String(row.marker));
         entry.marker->setGeometry(row.markerRect);
-        entry.marker->setPixmap(QPixmap(QLatin1String(kWarning)));
         entry.marker->setScaledContents(true);
+        FormKit::setPicture(entry.marker, QLatin1String(kWarning));
 
         entry.flow = new UpdateCheckFlow(UpdateCheckFlow::Kind::Application, this);
         entry.flow->setMarker(entry.marker);

@@ -67,6 +67,31 @@ constexpr StandardControl kProcessingUnitControls[] = {
     {0x13, 18, 1, false, 0, 1, 1, 0},         // contrast auto
 };
 
+// Where a model's camera differs from the generic ranges above: the same control store, another
+// range and default.
+struct ModelRange
+{
+    std::uint16_t productId;
+    UvcUnitKind kind;
+    std::uint8_t selector;
+    std::int64_t min, max, res, def;
+};
+
+constexpr std::uint16_t kMakerVendor = 0x07CA;
+
+// The Mirresk webcam keeps its image controls, gain included, on a 0..255 scale around 128,
+// its white balance from 2800 K to 7500 K and its manual focus from 0 to 380.
+constexpr ModelRange kModelRanges[] = {
+    {0x513D, UvcUnitKind::Processing, 0x02, 0, 255, 1, 128},        // brightness
+    {0x513D, UvcUnitKind::Processing, 0x03, 0, 255, 1, 128},        // contrast
+    {0x513D, UvcUnitKind::Processing, 0x06, 0, 255, 1, 128},        // hue
+    {0x513D, UvcUnitKind::Processing, 0x07, 0, 255, 1, 128},        // saturation
+    {0x513D, UvcUnitKind::Processing, 0x08, 0, 255, 1, 128},        // sharpness
+    {0x513D, UvcUnitKind::Processing, 0x04, 0, 255, 1, 0},          // gain
+    {0x513D, UvcUnitKind::Processing, 0x0A, 2800, 7500, 10, 5000},  // white balance temperature
+    {0x513D, UvcUnitKind::CameraTerminal, 0x06, 0, 380, 1, 190},    // focus absolute
+};
+
 std::vector<std::uint8_t> littleEndian(std::int64_t value, std::size_t size)
 {
     std::vector<std::uint8_t> out(size);
@@ -149,9 +174,18 @@ void SimUsbDevice::addDefaultControls()
                                                                std::end(kCameraTerminalControls))
                                 : std::vector<StandardControl>(std::begin(kProcessingUnitControls),
                                                                std::end(kProcessingUnitControls));
-        for (const StandardControl &c : table) {
+        for (StandardControl c : table) {
             if (!uvcControlBit(unit.controls, c.bit))
                 continue;
+            for (const ModelRange &r : kModelRanges) {
+                if (m_description.vendorId == kMakerVendor && r.productId == m_description.productId
+                    && r.kind == unit.kind && r.selector == c.selector) {
+                    c.min = r.min;
+                    c.max = r.max;
+                    c.res = r.res;
+                    c.def = r.def;
+                }
+            }
             SimControl control;
             control.cur = littleEndian(c.def, c.size);
             control.def = control.cur;

@@ -1,5 +1,6 @@
 // The logo page of the devices without an information page of their own.
 #include "pages/devinfo/DevInfoLogoPage.h"
+#include "ui/FormKit.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -34,7 +35,7 @@ void DevInfoLogoPage::finishPage()
     m_logo = new QLabel(this);
     m_logo->setObjectName(QStringLiteral("label"));
     m_logo->setGeometry(45, 45, 524, 212);
-    m_logo->setPixmap(QPixmap(QStringLiteral(":/images/img_corvane.svg")));
     m_logo->setScaledContents(true);
+    FormKit::setPicture(m_logo, QStringLiteral(":/images/img_corvane.svg"));
     m_logo->setWordWrap(false);
 }

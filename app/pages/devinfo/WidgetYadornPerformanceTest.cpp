@@ -77,8 +77,8 @@ WidgetYadornPerformanceTest::WidgetYadornPerformanceTest(QWidget *parent)
     stack->addWidget(test);
     auto *occupied = make<QWidget>(stack, QStringLiteral("pageOccupy"));
     title(occupied, "label_50", "label_47", "line_29", text("LAB_PERF_POP"));
-    label(occupied, QStringLiteral("label_48"), QRect(249, 154, 70, 70), "")
-        ->setPixmap(QPixmap(QStringLiteral(":/images/ic_performance_test.svg")));
+    FormKit::setPicture(label(occupied, QStringLiteral("label_48"), QRect(249, 154, 70, 70), ""),
+        QStringLiteral(":/images/ic_performance_test.svg"));
     label(occupied, QStringLiteral("lblOccupied_1"), QRect(141, 230, 286, 150), kGrey, {},
         Qt::AlignLeft | Qt::AlignTop)
         ->setWordWrap(true);
@@ -101,8 +101,8 @@ void WidgetYadornPerformanceTest::buildTestPage(QWidget *page)
     };
 
     auto *loading = make<QWidget>(page, QStringLiteral("widgetLoading"), QRect(0, 36, 230, 244));
-    label(loading, QStringLiteral("imgCircle"), QRect(20, 0, 180, 180), "")
-        ->setPixmap(QPixmap(QStringLiteral(":/images/perfomance test_loading.svg")));
+    FormKit::setPicture(label(loading, QStringLiteral("imgCircle"), QRect(20, 0, 180, 180), ""),
+        QStringLiteral(":/images/perfomance test_loading.svg"));
     label(loading, QStringLiteral("lblSpeedResult"), QRect(52, 65, 114, 24),
         "color:rgb(224,45,49);font-size:16px;font-weight:bold;", text("RUN"), Qt::AlignCenter);
     wrap(label(loading, QStringLiteral("lblkbps"), QRect(61, 90, 97, 41),

@@ -164,7 +164,7 @@ QFrame *hRule(QWidget *parent, const char *name, const QRect &geometry)
 QLabel *infoIcon(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *label = FormKit::child<QLabel>(parent, name, geometry, QLatin1String(kInfoTip));
-    label->setPixmap(QPixmap(QStringLiteral(":/images/ic_info_n.svg")));
+    FormKit::setPicture(label, QStringLiteral(":/images/ic_info_n.svg"));
     return label;
 }
 
@@ -356,7 +356,7 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
             cbHdmiVersion->addItem(QString());
         lblHdmiInfo
             = FormKit::child<QLabel>(widgetHDMI, "lblHdmiInfo", QRect(542, 0, 24, 24), QString());
-        lblHdmiInfo->setPixmap(QPixmap(QStringLiteral(":/images/ic_info_n.svg")));
+        FormKit::setPicture(lblHdmiInfo, QStringLiteral(":/images/ic_info_n.svg"));
     }
     if (row.phoneTabletEdid) {
         widgetMobileMode = FormKit::child<QWidget>(

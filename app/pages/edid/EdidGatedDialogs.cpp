@@ -104,7 +104,7 @@ QWidget *modeRow(QWidget *parent, const char *context, QRadioButton **merge, QRa
     (*local)->setText(text("LAB_LOCAL_MODE"));
     layout->addWidget(*local);
     auto *info = FormKit::child<QLabel>(row, "lblLocalInfo");
-    info->setPixmap(QPixmap(QStringLiteral(":/images/ic_info_n.svg")));
+    FormKit::setPicture(info, QStringLiteral(":/images/ic_info_n.svg"));
     info->setToolTip(text(infoKey));
     layout->addWidget(info);
     layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -245,7 +245,7 @@ void DlgJasornHdmi::build()
     topic->setGeometry(0, 0, 24, 24);
     auto *info = FormKit::child<QLabel>(headingRow, "label_10");
     info->setGeometry(582, 0, 24, 24);
-    info->setPixmap(QPixmap(QStringLiteral(":/images/ic_info_n.svg")));
+    FormKit::setPicture(info, QStringLiteral(":/images/ic_info_n.svg"));
     info->setToolTip(text("LAB_HDMI_CHANGE_RESOLUTION_INFO"));
     FormKit::rule(headingRow, "line_3", QRect(0, 24, 606, 1), QFrame::HLine);
 

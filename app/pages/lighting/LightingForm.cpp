@@ -265,7 +265,7 @@ void LightingForm::build(QWidget *page, const Generation &g)
                        "    border: none;\n}\n\nQLabel:disabled{ \n\tbackground-image: "
                        "url(:/images/color_edit_palette_d.png);\n}"));
     imgColorDroper = make<QLabel>(widgetColorEdit, "imgColorDroper", 50, 145, 17, 17);
-    imgColorDroper->setPixmap(QPixmap(QStringLiteral(":/images/color_edit_dropper_n.svg")));
+    FormKit::setPicture(imgColorDroper, QStringLiteral(":/images/color_edit_dropper_n.svg"));
     imgCustomDroperColor = label(widgetColorEdit, "imgCustomDroperColor", 0, 218, 180, 24,
         previewStyle(QStringLiteral("0"), QStringLiteral("152"), QStringLiteral("255")));
     imgCustomDroperColor->setScaledContents(true);

@@ -145,7 +145,7 @@ QFrame *rule(QWidget *parent, const char *name)
 QLabel *warningMarker(QWidget *parent, const char *name, int x, int y)
 {
     auto *marker = make<QLabel>(parent, name, x, y, 24, 24);
-    marker->setPixmap(QPixmap(QLatin1String(kWarningIcon)));
+    FormKit::setPicture(marker, QLatin1String(kWarningIcon));
     return marker;
 }
 

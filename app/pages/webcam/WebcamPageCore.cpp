@@ -35,6 +35,9 @@ using WYBSDK::Device::Controller::WybHoleskNR0;
 namespace {
 
 constexpr int kExpandLine = 24;
+// The slider position of the value the camera last took (or reported when the page was built),
+// kept on the slider.
+constexpr char kTaken[] = "cameraPosition";
 
 // Layouts of the forms have no spacing and no margins.
 QHBoxLayout *flatRow(QWidget *owner)
@@ -128,10 +131,11 @@ int WebcamPageCore::getValue(int setting, int &value)
     return m_controller->getValue(static_cast<WybDeviceSetting>(setting), value);
 }
 
-void WebcamPageCore::setValue(int setting, int value)
+int WebcamPageCore::setValue(int setting, int value)
 {
-    if (m_controller)
-        m_controller->setValue(static_cast<WybDeviceSetting>(setting), value);
+    if (!m_controller)
+        return -12;
+    return m_controller->setValue(static_cast<WybDeviceSetting>(setting), value);
 }
 
 int WebcamPageCore::getMode(int setting)
@@ -755,13 +759,32 @@ void WebcamPageCore::initSlider(const SliderControl &row)
         bar->setValue(sliderValue);
         showValue(control, sliderValue);
     }
+    bar->setProperty(kTaken, sliderValue);
     connect(bar, &QSlider::valueChanged, this, [this, control](int u) { writeSlider(control, u); });
 }
 
 void WebcamPageCore::writeSlider(const SliderControl &control, int sliderValue)
 {
-    setValue(control.setting, toDevice(control.map, sliderValue));
-    showValue(control, sliderValue);
+    showValue(
+        control, writeOrRevert(slider(control.slider), control.setting, control.map, sliderValue));
+}
+
+int WebcamPageCore::writeOrRevert(QSlider *bar, int setting, const ValueMap &map, int sliderValue)
+{
+    if (!m_controller)
+        return sliderValue; // no camera to take or refuse it
+    if (setValue(setting, toDevice(map, sliderValue)) == 0) {
+        bar->setProperty(kTaken, sliderValue);
+        return sliderValue;
+    }
+    // A refused value leaves the camera at the one it took last: the slider goes back there. (A
+    // read-back cannot tell: a camera that does not answer reads as -1 with success.)
+    const int kept = bar->property(kTaken).toInt();
+    {
+        const QSignalBlocker blocker(bar);
+        bar->setValue(kept);
+    }
+    return kept;
 }
 
 void WebcamPageCore::nudge(QSlider *bar)
@@ -1003,7 +1026,9 @@ void WebcamPageCore::initVideoFocus()
         const QSignalBlocker blocker(m_focus);
         m_focus->setValue(value);
     }
-    connect(m_focus, &QSlider::valueChanged, this, [this](int u) { setValue(Focus, u); });
+    m_focus->setProperty(kTaken, value);
+    connect(m_focus, &QSlider::valueChanged, this,
+        [this](int u) { writeOrRevert(m_focus, Focus, ValueMap {}, u); });
     if (m_refocus) {
         connect(m_refocus, &QPushButton::clicked, this, [this] {
             setChipBusy(true);

@@ -89,6 +89,7 @@ private:
     void initNoiseReduction();
     void initSlider(const webcam::SliderControl &control);
     void writeSlider(const webcam::SliderControl &control, int sliderValue);
+    int writeOrRevert(QSlider *bar, int setting, const webcam::ValueMap &map, int sliderValue);
     void showValue(const webcam::SliderControl &control, int sliderValue);
     void nudge(QSlider *slider);
     void resetSliders(const QVector<webcam::SliderControl> &rows, webcam::ControlId first,
@@ -105,7 +106,7 @@ private:
 
     // Camera calls; each does nothing when its controller is missing.
     int getValue(int setting, int &value);
-    void setValue(int setting, int value);
+    int setValue(int setting, int value);
     int getMode(int setting);
     void setMode(int setting, int mode);
 

@@ -2,6 +2,7 @@
 #include "shell/devicelist/DlgDeviceRename.h"
 #include "ui/AccessibleNames.h"
 
+#include "ui/FormKit.h"
 #include "ui/Palette.h"
 
 #include <QFrame>
@@ -94,8 +95,8 @@ void DlgDeviceRename::setupUi()
     auto *icon = new QLabel(titleBar);
     icon->setObjectName(QStringLiteral("imgTitleIcon"));
     icon->setGeometry(8, 2, 24, 24);
-    icon->setPixmap(QPixmap(QStringLiteral(":/images/component_pic_warning.png")));
     icon->setScaledContents(true);
+    FormKit::setPicture(icon, QStringLiteral(":/images/component_pic_warning.png"));
 
     m_lblTitle = new QLabel(titleBar);
     m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
@@ -142,6 +143,8 @@ void DlgDeviceRename::retranslateUi()
     setWindowTitle(tr("LAB_RENAME"));
     m_lblTitle->setText(tr("LAB_RENAME"));
     m_edDeviceName->setPlaceholderText(tr("LAB_UP_TO_CHARACTERS"));
+    // The field holds the new name's ending after the model and the dash beside it.
+    m_edDeviceName->setAccessibleName(tr("LAB_RENAME"));
     m_edDeviceName->clear();
     m_btnOk->setText(tr("LAB_OK"));
     m_btnCancel->setText(tr("LAB_BTN_CANCEL"));

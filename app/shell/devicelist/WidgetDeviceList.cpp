@@ -12,6 +12,7 @@
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "services/settings/CommonSettingManager.h"
 #include "shell/devicelist/WidgetDeviceListCell.h"
+#include "ui/ItemWidgetList.h"
 #include "ui/Palette.h"
 
 #include "wybplatform/Delays.h"
@@ -110,11 +111,11 @@ const char *const kStripStyle
 
 // The strip shows whole entries only: its viewport ends after the last entry that fits, so no
 // entry is cut off beside the scroll button, and it scrolls by whole entries.
-class DeviceStrip : public QListWidget
+class DeviceStrip : public ItemWidgetList
 {
 public:
     explicit DeviceStrip(QWidget *parent)
-        : QListWidget(parent)
+        : ItemWidgetList(parent)
     {
         setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
         // A long product name takes a second line rather than being cut short.
@@ -134,7 +135,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override
     {
         fitWholeEntries();
-        QListWidget::resizeEvent(event);
+        ItemWidgetList::resizeEvent(event);
     }
 };
 
@@ -445,10 +446,6 @@ void WidgetDeviceList::updateDeviceListUi()
             const QString deviceName = UtilityToolSdkManager::getInstance()->getDeviceNameById(key);
             auto *cell = new WidgetDeviceListCell(this, QLatin1String(row.normal),
                 QLatin1String(row.selected), modelText, deviceName, false);
-            // The entry draws no text of its own (its cell does): a screen reader reads the
-            // cell's model and device name from the entry.
-            item->setData(
-                Qt::AccessibleTextRole, QStringLiteral("%1 %2").arg(modelText, deviceName));
             connect(cell, &WidgetDeviceListCell::notifyDeviceNameChanged, this,
                 [this, cell, key, model](
                     const QString &suffix) { renameDevice(cell, key, model, suffix); });

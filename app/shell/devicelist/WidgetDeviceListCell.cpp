@@ -3,6 +3,7 @@
 
 #include "services/sysinfo/SystemCountryCode.h"
 #include "shell/devicelist/DlgDeviceRename.h"
+#include "ui/FormKit.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -95,7 +96,7 @@ WidgetDeviceListCell::WidgetDeviceListCell(QWidget *parent, QString selectedPict
 
 void WidgetDeviceListCell::isDeviceSelected(bool selected)
 {
-    m_imgDevice->setPixmap(QPixmap(selected ? m_selectedPicture : m_unselectedPicture));
+    FormKit::setPicture(m_imgDevice, selected ? m_selectedPicture : m_unselectedPicture);
     const QString style = QLatin1String(selected ? kSelectedTextStyle : kUnselectedTextStyle);
     m_lblDeviceType->setStyleSheet(style);
     m_lblDeviceName->setStyleSheet(style);

@@ -28,11 +28,23 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
 
 namespace apptest {
+
+// Where `w` lies in its window, by object names (class names where it has none).
+inline QString pathOf(const QWidget *w)
+{
+    QStringList parts;
+    for (const QWidget *p = w; p; p = p->parentWidget())
+        parts.prepend(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className())
+                                                : p->objectName());
+    return parts.join(QLatin1Char('/'));
+}
 
 // Builds a form without a parent; the caller owns it.
 using FormMaker = std::function<QWidget *()>;

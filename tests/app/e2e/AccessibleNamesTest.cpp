@@ -1,13 +1,18 @@
-// What a screen reader finds in the window: every enabled control a user can operate, on the
-// pages of each model of the all-models scenario and in the dialogs, has a name to announce, and
-// that name is what the user reads there; nothing the user cannot see is announced; a section's
-// fold toggle tells whether the section is open. Checked after every device switch, and again
-// after a change of language.
+// What a screen reader finds in the window: every control a user can see, on the pages of each
+// model of the all-models scenario, on every form the window can show and in the dialogs, is
+// reached by walking down the screen reader's tree and has a sensible name to announce (a word,
+// said once), and that name is what the user reads there; nothing the user cannot see is
+// announced; a section's fold toggle tells whether the section is open; list entries drawn by
+// widgets of their own are named by what they show, with their buttons inside them, also after
+// the entry changes. Checked after every device switch, for boxes that change their title as
+// they go, and again after a change of language.
 #include "AppRun.h"
+#include "EveryForm.h"
 #include "OwnProcess.h"
 
 #include "catalog/CommonDefine.h"
 #include "debuglog/DlgReportLog.h"
+#include "debuglog/LogRecorder.h"
 #include "dialogs/DlgCustomEDIDMessageBox.h"
 #include "dialogs/DlgEDIDMessageBox.h"
 #include "dialogs/DlgFeedbackMessageBox.h"
@@ -24,6 +29,7 @@
 #include "services/settings/CommonSettingManager.h"
 #include "shell/devicelist/DlgDeviceRename.h"
 #include "shell/devicelist/WidgetDeviceList.h"
+#include "shell/devicelist/WidgetDeviceListCell.h"
 #include "shell/mainwindow/ApplicationEntry.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "support/DlgFeedback.h"
@@ -34,6 +40,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -43,9 +51,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
+
+using apptest::pathOf;
 
 namespace {
 
@@ -75,42 +87,103 @@ bool isInteractive(QAccessible::Role role)
     }
 }
 
-QString pathOf(const QWidget *w)
-{
-    QStringList parts;
-    for (const QWidget *p = w; p; p = p->parentWidget())
-        parts.prepend(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className())
-                                                : p->objectName());
-    return parts.join(QLatin1Char('/'));
-}
-
-// The shown, enabled controls under `root` (itself included) that have no accessible name,
-// and `root` itself when it is a window without one.
-QStringList unnamed(QWidget *root)
-{
-    QStringList found;
-    QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    widgets.prepend(root);
-    for (QWidget *w : widgets) {
-        if (!w->isVisible() || !w->isEnabled())
-            continue;
-        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
-        if (!a)
-            continue;
-        const bool window = w->isWindow();
-        if (!window && !isInteractive(a->role()))
-            continue;
-        const QString name = a->text(QAccessible::Name).trimmed();
-        // A form's placeholder title is no name a user could tell apart.
-        if (name.isEmpty() || (window && (name == "Dialog" || name == "Form")))
-            found << pathOf(w);
-    }
-    return found;
-}
-
 QString quoted(const QString &text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QWidget *widgetOf(QAccessibleInterface *a)
+{
+    QObject *object = a->object();
+    return object && object->isWidgetType() ? static_cast<QWidget *>(object) : nullptr;
+}
+
+// Where a reader finds `a`: the path of its widget, else of its parent's and its place there.
+QString placeOf(QAccessibleInterface *a)
+{
+    if (QWidget *w = widgetOf(a))
+        return pathOf(w);
+    QAccessibleInterface *parent = a->parent();
+    const QString at = QStringLiteral("entry %1").arg(parent ? parent->indexOfChild(a) : -1);
+    return parent ? placeOf(parent) + QLatin1Char('/') + at : at;
+}
+
+// Everything a screen reader reaches from `root` by walking down its tree of children.
+QList<QAccessibleInterface *> reached(QWidget *root)
+{
+    QList<QAccessibleInterface *> found;
+    std::set<QAccessibleInterface *> seen;
+    const std::function<void(QAccessibleInterface *, int)> walk
+        = [&](QAccessibleInterface *a, int depth) {
+              if (!a || !a->isValid() || depth > 64 || !seen.insert(a).second)
+                  return;
+              found << a;
+              for (int i = 0; i < a->childCount(); ++i)
+                  walk(a->child(i), depth + 1);
+          };
+    walk(QAccessible::queryAccessibleInterface(root), 0);
+    return found;
+}
+
+// A name a reader can say: a word or number, said once ("-" or "Speed Speed" are none).
+bool sensible(const QString &name)
+{
+    const QString said = name.simplified();
+    const bool word
+        = std::any_of(said.cbegin(), said.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+    const qsizetype half = said.size() / 2;
+    const bool twice = said.size() % 2 == 1 && said.at(half) == QLatin1Char(' ')
+        && said.left(half) == said.mid(half + 1);
+    return word && !twice;
+}
+
+// What a reader misses under `root` (itself included): a control the user can see, enabled or
+// not, that walking down the reader's tree never reaches; a shown control or list entry, or the
+// window, that it reaches without a sensible name; two controls of one kind, one over the
+// other, that it announces by one name.
+QStringList unnamed(QWidget *root)
+{
+    QStringList found;
+    const QList<QAccessibleInterface *> tree = reached(root);
+    for (QAccessibleInterface *a : tree) {
+        QWidget *w = widgetOf(a);
+        if (a->state().invisible || (w && !w->isVisible()))
+            continue;
+        // One control drawn by two (a track under a handle) is one control to the user.
+        QList<QAccessibleInterface *> shown;
+        for (int i = 0; i < a->childCount(); ++i) {
+            QAccessibleInterface *child = a->child(i);
+            if (!child || child->state().invisible || !isInteractive(child->role()))
+                continue;
+            const QString heard = child->text(QAccessible::Name).simplified();
+            for (QAccessibleInterface *other : std::as_const(shown)) {
+                if (other->role() == child->role() && other->rect().intersects(child->rect())
+                    && other->text(QAccessible::Name).simplified() == heard)
+                    found << placeOf(child) + QStringLiteral(": announced twice as ")
+                            + quoted(heard);
+            }
+            shown << child;
+        }
+        const bool window = w && w->isWindow();
+        if (!window && !isInteractive(a->role()) && a->role() != QAccessible::ListItem)
+            continue;
+        const QString name = a->text(QAccessible::Name).trimmed();
+        // A form's placeholder title is no name a user could tell apart.
+        if (!sensible(name) || (window && (name == "Dialog" || name == "Form")))
+            found << placeOf(a) + QStringLiteral(": named ") + quoted(name);
+    }
+    const std::set<QAccessibleInterface *> reachable(tree.cbegin(), tree.cend());
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : widgets) {
+        // A box opened over the form is a window of its own, walked from there.
+        if (!w->isVisible() || w->width() <= 0 || w->height() <= 0 || w->window() != root->window())
+            continue;
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+        if (a && isInteractive(a->role()) && !reachable.count(a))
+            found << pathOf(w) + QStringLiteral(": out of a screen reader's reach");
+    }
+    return found;
 }
 
 // What a reader is told that differs from what the user sees under `root`: a name with blanks
@@ -273,13 +346,15 @@ QStringList foldStatesOf(QWidget *root)
     return found;
 }
 
-TEST(AccessibleNames, EveryEnabledControlOfEveryModelsPagesHasAName)
+TEST(AccessibleNames, EveryShownControlOfEveryFormIsReachedAndNamed)
 {
     if (!e2e::inOwnProcess()) {
         QProcessEnvironment env;
         env.insert(
             QStringLiteral("TAVRIN_SIMULATE"), sourcePath("tools/scenarios/all-models.json"));
         env.insert(QStringLiteral("QT_ACCESSIBILITY"), QStringLiteral("1"));
+        // A region where the device strip offers renaming; the language stays English.
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("zh_CN.UTF-8"));
         e2e::runInOwnProcess(env);
         return;
     }
@@ -320,6 +395,36 @@ TEST(AccessibleNames, EveryEnabledControlOfEveryModelsPagesHasAName)
                 && entry->text(QAccessible::Name).trimmed().isEmpty())
                 report(QStringLiteral("strip"), { QStringLiteral("entry %1").arg(i) });
         }
+
+        // A renamed entry is announced by its new name: the strip's entry of each card that
+        // takes a name of its own, after the rename dialog has given it one.
+        const auto renameEveryEntry = [&] {
+            for (int row = 0; row < strip->count(); ++row) {
+                auto *cell
+                    = qobject_cast<WidgetDeviceListCell *>(strip->itemWidget(strip->item(row)));
+                if (!cell)
+                    continue;
+                auto *dialog = cell->findChild<DlgDeviceRename *>();
+                auto *shown = cell->findChild<QLabel *>(QStringLiteral("lblDeviceName"));
+                ASSERT_TRUE(dialog && shown);
+                emit dialog->notifyNewDeviceName(QStringLiteral("Den"));
+                QTest::qWait(20);
+                ASSERT_TRUE(shown->text().endsWith(QLatin1String("-Den"))) << "the rename failed";
+                QAccessibleInterface *entry = list->child(row);
+                const QString heard = entry ? entry->text(QAccessible::Name) : QString();
+                if (!heard.contains(shown->text()))
+                    report(QStringLiteral("strip"),
+                        { QStringLiteral("entry %1 showing %2, named %3")
+                                .arg(row)
+                                .arg(quoted(shown->text()), quoted(heard)) });
+                // The rename tutorial that follows a rename is a form of its own, checked there.
+                for (QWidget *top : QApplication::topLevelWidgets()) {
+                    if (top->inherits("DlgDeviceRenameTutorial"))
+                        top->hide();
+                }
+            }
+            check(QStringLiteral("strip after a rename"), window);
+        };
 
         const auto walk = [&] {
             for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
@@ -377,10 +482,21 @@ TEST(AccessibleNames, EveryEnabledControlOfEveryModelsPagesHasAName)
                 [&] { return new DlgDeviceRename(window); },
                 [&] { return new DlgNewVersionMessageBox(window); },
                 [&] {
-                    return new DlgDownloadMessageBox(
-                        window, QUrl(QStringLiteral("https://g/a.zip")), QUrl());
+                    const QUrl url(QStringLiteral("https://g/a.zip"));
+                    return new DlgDownloadMessageBox(window, url, url);
                 },
-                [&] { return new DlgReportLog(window, QStringLiteral("Kelorn"), QString()); },
+                [&] {
+                    // A few recordings, each a row of the list.
+                    const QString port = QStringLiteral("ttyACM0");
+                    const QDir folder(QDir(debuglog::LogRecorder::baseFolder())
+                                          .filePath(QStringLiteral("Kelorn_") + port));
+                    QDir().mkpath(folder.path());
+                    for (const char *log : { "20240101_100000.log", "20240102_100000.log" }) {
+                        QFile file(folder.filePath(QLatin1String(log)));
+                        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+                    }
+                    return new DlgReportLog(window, QStringLiteral("Kelorn"), port);
+                },
                 [&] {
                     return new DlgFeedback(
                         window, QStringLiteral("Kelorn"), QString(), QStringLiteral("1.0"), false);
@@ -404,9 +520,39 @@ TEST(AccessibleNames, EveryEnabledControlOfEveryModelsPagesHasAName)
                 }
                 delete dialog;
             }
+
+            // A box that changes its title as it goes is announced by the title it shows now.
+            {
+                const QUrl url(QStringLiteral("https://g/a.zip"));
+                auto *download = new DlgDownloadMessageBox(window, url, url);
+                download->show();
+                QTest::qWait(20);
+                download->downloadFinish();
+                check(QStringLiteral("DlgDownloadMessageBox, complete"), download);
+                delete download;
+            }
+
+            // Every form the window can show, pages in a window of their own: what a reader
+            // hears of them. (The feedback box shows only once given a state, as above.)
+            for (const auto &[name, make] : apptest::everyForm()) {
+                if (name == QLatin1String("DlgFeedbackMessageBox"))
+                    continue;
+                QWidget host;
+                host.setWindowTitle(QStringLiteral("Forms"));
+                const std::unique_ptr<QWidget> form(make());
+                const bool page = !qobject_cast<QDialog *>(form.get());
+                if (page)
+                    form->setParent(&host);
+                (page ? &host : form.get())->show();
+                QTest::qWait(20);
+                report(name, unnamed(form.get()));
+                report(name, misnamed(form.get()));
+                report(name, picturesAsButtons(form.get()));
+            }
         };
 
         walk();
+        renameEveryEntry();
         // A change of language retranslates every form in place.
         language = QStringLiteral("de");
         CommonSettingManager::getInstance()->updateCurrentSoftwareLanguageIndex(4);

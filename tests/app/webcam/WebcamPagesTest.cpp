@@ -27,6 +27,7 @@ using namespace webcam;
 using apptest::SimSdkEnvironment;
 using wyb::platform::sim::SimCameraChip;
 using wyb::platform::sim::SimControl;
+using wyb::platform::sim::SimFault;
 using wyb::platform::sim::SimRequestRecord;
 using wyb::platform::sim::SimUsbDevice;
 
@@ -49,6 +50,10 @@ constexpr std::uint8_t kHue = 0x06;
 constexpr std::uint8_t kGamma = 0x09;
 constexpr std::uint8_t kWhiteBalance = 0x0A;
 constexpr std::uint8_t kPowerLine = 0x05;
+constexpr std::uint8_t kSaturation = 0x07;
+constexpr std::uint8_t kSharpness = 0x08;
+constexpr std::uint8_t kBacklight = 0x01;
+constexpr std::uint8_t kSetCur = 0x01;
 
 std::uint16_t productOf(int type)
 {
@@ -102,8 +107,10 @@ class WebcamPageTest : public ::testing::Test
 {
 protected:
     // A page of the model on a camera whose standard controls accept any value, so that each
-    // write can be read back; `prepare` sets the camera up before the page reads it.
-    WebcamPageCore *open(int type, const std::function<void(SimUsbDevice &)> &prepare = {})
+    // write can be read back (`anyValue` false: the camera's own ranges stand); `prepare` sets
+    // the camera up before the page reads it.
+    WebcamPageCore *open(
+        int type, const std::function<void(SimUsbDevice &)> &prepare = {}, bool anyValue = true)
     {
         m_device = apptest::simDevice(productOf(type));
         EXPECT_NE(m_device, nullptr);
@@ -112,7 +119,10 @@ protected:
                 auto control = m_device->control(unit, static_cast<std::uint8_t>(selector));
                 if (!control)
                     continue;
-                control->checkRange = false;
+                // The cameras are shared by the whole program: each test leaves them as found.
+                m_saved.push_back(
+                    { m_device, unit, static_cast<std::uint8_t>(selector), *control });
+                control->checkRange = control->checkRange && !anyValue;
                 m_device->setControl(unit, static_cast<std::uint8_t>(selector), *control);
             }
         }
@@ -126,6 +136,15 @@ protected:
         EXPECT_NE(m_page, nullptr);
         SimSdkEnvironment::bus->clearRequestLog();
         return m_page.get();
+    }
+
+    void TearDown() override
+    {
+        m_page.reset();
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+            it->device->clearFaults();
+            it->device->setControl(it->unit, it->selector, it->control);
+        }
     }
 
     template <typename T> T *child(const char *name)
@@ -143,8 +162,17 @@ protected:
 
     std::uint16_t product() const { return m_device->productId(); }
 
+    struct Saved
+    {
+        std::shared_ptr<SimUsbDevice> device;
+        std::uint8_t unit;
+        std::uint8_t selector;
+        SimControl control;
+    };
+
     std::shared_ptr<SimUsbDevice> m_device;
     std::unique_ptr<WebcamPageCore> m_page;
+    std::vector<Saved> m_saved;
 };
 
 // ---- the control table ----------------------------------------------------------------------
@@ -563,6 +591,94 @@ TEST_F(MirreskTest, ChoosingManualExposureSendsNoValues)
         EXPECT_EQ(value, decode(before));
     EXPECT_TRUE(writesTo(product(), kProcessingUnit, kGain).empty());
     EXPECT_FALSE(hdr());
+}
+
+// The Mirresk's own camera, its ranges enforced: both resets set every control they name, and
+// the camera takes each value.
+TEST_F(WebcamPageTest, MirreskRestoreDefaultsSetsEveryControl)
+{
+    const std::uint8_t general[] = { kBrightness, kContrast, kHue, kSaturation, kSharpness };
+    open(
+        CORV_DEVICE_MIRRESK,
+        [&](SimUsbDevice &) {
+            for (const std::uint8_t selector : general)
+                setCurrent(kProcessingUnit, selector, 200);
+            setCurrent(kCameraTerminal, kExposureTime, 1025);
+            setCurrent(kProcessingUnit, kGain, 128);
+            setCurrent(kCameraTerminal, kZoom, 143);
+            setCurrent(kProcessingUnit, kPowerLine, 1);
+            setCurrent(kProcessingUnit, kBacklight, 1);
+            setCurrent(kProcessingUnit, kWhiteBalance, 6000);
+        },
+        false);
+    ASSERT_EQ(child<QSlider>("sliderBrightness")->value(), 78);
+    child<QPushButton>("btnVideoGeneralRestore")->click();
+    child<QPushButton>("btnVideoAdvanceRestore")->click();
+
+    for (const auto &r : writes(product()))
+        EXPECT_GE(r.result, 0) << "SET_CUR of unit " << int(r.unit) << " selector "
+                               << int(r.selector) << " refused";
+    for (const std::uint8_t selector : general)
+        EXPECT_EQ(decode(m_device->current(kProcessingUnit, selector)), 128) << int(selector);
+    for (const char *name : { "sliderBrightness", "sliderContrast", "sliderHue", "sliderSaturation",
+             "sliderSharpness" })
+        EXPECT_EQ(child<QSlider>(name)->value(), 50) << name;
+    const struct
+    {
+        std::uint8_t unit, selector;
+        std::int64_t value;
+    } advanced[] = {
+        { kCameraTerminal, kExposureTime, 146 },
+        { kProcessingUnit, kGain, 0 },
+        { kCameraTerminal, kZoom, 100 },
+        { kProcessingUnit, kPowerLine, 2 },
+        { kProcessingUnit, kBacklight, 0 },
+        { kProcessingUnit, kWhiteBalance, 5000 },
+    };
+    for (const auto &a : advanced)
+        EXPECT_EQ(decode(m_device->current(a.unit, a.selector)), a.value) << int(a.selector);
+}
+
+// A value the camera refuses does not stay on the slider: it goes back to the value the camera
+// holds, the last one it took.
+TEST_F(WebcamPageTest, RefusedWriteLeavesTheSliderAtTheCameraValue)
+{
+    const struct
+    {
+        const char *slider;
+        const char *label; // null: the slider has none
+        std::uint8_t unit, selector;
+        int taken; // a value the camera takes first; -1: none, it holds what the page read
+        int refused;
+        int shown;
+    } cases[] = {
+        { "sliderBrightness", "lblBrightnessValue", kProcessingUnit, kBrightness, -1, 80, 50 },
+        { "sliderBrightness", "lblBrightnessValue", kProcessingUnit, kBrightness, 60, 80, 60 },
+        { "sliderVideoFocus", nullptr, kCameraTerminal, kFocusAbsolute, -1, 300, 190 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.slider) + ", taken first " + std::to_string(c.taken));
+        open(CORV_DEVICE_MIRRESK, [&](SimUsbDevice &) {
+            setCurrent(kProcessingUnit, kBrightness, 128);
+            setCurrent(kCameraTerminal, kFocusAbsolute, 190);
+        });
+        auto *bar = child<QSlider>(c.slider);
+        if (c.taken >= 0)
+            bar->setValue(c.taken);
+        const auto held = m_device->current(c.unit, c.selector);
+        SimFault refuse = SimFault::stall();
+        refuse.unit = c.unit;
+        refuse.selector = c.selector;
+        refuse.request = kSetCur;
+        m_device->addFault(refuse);
+        bar->setValue(c.refused);
+        EXPECT_EQ(bar->value(), c.shown);
+        if (c.label) {
+            EXPECT_EQ(child<QLabel>(c.label)->text(), QString::number(c.shown));
+        }
+        EXPECT_EQ(m_device->current(c.unit, c.selector), held);
+        m_device->clearFaults();
+    }
 }
 
 // ---- DarreskR focus through the camera chip ------------------------------------------------

@@ -86,7 +86,7 @@ int positionOf(const ChannelRow &channel, int level)
 QLabel *picture(QWidget *body, const char *name, const QRect &geometry, const QString &image)
 {
     auto *l = FormKit::label(body, name, geometry, "");
-    l->setPixmap(QPixmap(image));
+    FormKit::setPicture(l, image);
     return l;
 }
 
@@ -334,22 +334,22 @@ void AudioChannelsSection::showState(const StateInfo &state)
 void AudioChannelsSection::updateConnectedState()
 {
     if (!m_videoPresent) {
-        m_hdmiStatus->setPixmap(QPixmap(QStringLiteral(":/images/port_hdmi_d.png")));
+        FormKit::setPicture(m_hdmiStatus, QStringLiteral(":/images/port_hdmi_d.png"));
         m_hdmiStatus->setToolTip(tr2("LAB_HDMI_NOT_EXIST"));
     } else {
-        m_hdmiStatus->setPixmap(
-            QPixmap(m_controllerConnected ? QStringLiteral(":/images/port_hdmi_mute.png")
-                                          : QStringLiteral(":/images/port_hdmi_on.png")));
+        FormKit::setPicture(m_hdmiStatus,
+            m_controllerConnected ? QStringLiteral(":/images/port_hdmi_mute.png")
+                                  : QStringLiteral(":/images/port_hdmi_on.png"));
         m_hdmiStatus->setToolTip(tr2("LAB_HDMI_EXIST"));
     }
-    m_headsetStatus->setPixmap(
-        QPixmap(m_headsetConnected ? QStringLiteral(":/images/port_mic_on.png")
-                                   : QStringLiteral(":/images/port_mic_d.png")));
+    FormKit::setPicture(m_headsetStatus,
+        m_headsetConnected ? QStringLiteral(":/images/port_mic_on.png")
+                           : QStringLiteral(":/images/port_mic_d.png"));
     m_headsetStatus->setToolTip(
         tr2(m_headsetConnected ? "LAB_HEADSET_EXIST" : "LAB_HEADSET_NOT_EXIST"));
-    m_lineinStatus->setPixmap(
-        QPixmap(m_controllerConnected ? QStringLiteral(":/images/port_ctrler_on.png")
-                                      : QStringLiteral(":/images/port_ctrler_d.png")));
+    FormKit::setPicture(m_lineinStatus,
+        m_controllerConnected ? QStringLiteral(":/images/port_ctrler_on.png")
+                              : QStringLiteral(":/images/port_ctrler_d.png"));
     m_lineinStatus->setToolTip(tr2(m_controllerConnected ? "LAB_LR_EXIST" : "LAB_LR_NOT_EXIST"));
 
     bool rowEnabled = false;

@@ -22,8 +22,8 @@ void HeadphoneSection::build(QWidget *body)
     m_ctx.text(FormKit::label(body, "lblHeadsetphones", QRect(24, 14, 311, 17), Palette::kGreyText),
         "LAB_HEADPHONE");
     auto *track = FormKit::label(body, "bgSliderHeadphone", QRect(80, 65, 210, 14), "");
-    track->setPixmap(QPixmap(QStringLiteral(":/images/sliderbar_style1_basemap_c.svg")));
     track->setScaledContents(true);
+    FormKit::setPicture(track, QStringLiteral(":/images/sliderbar_style1_basemap_c.svg"));
     m_mute = FormKit::control<QCheckBox>(body, "ckbHeadphoneMute", QRect(24, 50, 30, 30),
         DevInfoStyle::muteStyle("ic_headsetphones"));
     m_slider = FormKit::make<QSlider>(body, "sliderHeadphone", QRect(75, 57, 220, 18));

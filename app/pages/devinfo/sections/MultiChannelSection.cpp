@@ -66,7 +66,7 @@ void MultiChannelSection::build(QWidget *body)
         icon->setMaximumSize(24, 24);
         icon->setScaledContents(true);
         icon->setAlignment(Qt::AlignCenter);
-        icon->setPixmap(QPixmap(kSuccessIcon));
+        FormKit::setPicture(icon, kSuccessIcon);
         l->addWidget(icon);
         l->addSpacing(5);
         auto *text = FormKit::make<QLabel>(w, textName);
@@ -105,7 +105,7 @@ void MultiChannelSection::init()
         const bool pass = firmware >= threshold;
         m_method->setEnabled(pass);
         m_firmwareNote->setEnabled(pass);
-        m_firmwareIcon->setPixmap(QPixmap(pass ? kSuccessIcon : kErrorIcon));
+        FormKit::setPicture(m_firmwareIcon, pass ? kSuccessIcon : kErrorIcon);
         if (pass) {
             bool dolby = m_switch->isChecked();
             // A failed read keeps the form's state; the switch then shows what it showed.
@@ -129,8 +129,8 @@ void MultiChannelSection::update()
     m_method->setEnabled(pass);
     m_firmwareNote->setEnabled(pass);
     m_hdmiNote->setEnabled(pass);
-    m_firmwareIcon->setPixmap(QPixmap(firmwareOk ? kSuccessIcon : kErrorIcon));
-    m_hdmiIcon->setPixmap(QPixmap(hdmiOk ? kSuccessIcon : kErrorIcon));
+    FormKit::setPicture(m_firmwareIcon, firmwareOk ? kSuccessIcon : kErrorIcon);
+    FormKit::setPicture(m_hdmiIcon, hdmiOk ? kSuccessIcon : kErrorIcon);
     if (pass)
         FormKit::setCheckedQuietly(m_switch, worker->getDolbyDevice());
 }

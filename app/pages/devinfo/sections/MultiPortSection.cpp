@@ -90,7 +90,7 @@ void MultiPortSection::buildSourceMode(QWidget *body)
         m_sourceModes[i]->setText(QLatin1String(captions[i]));
         auto *info = FormKit::make<QLabel>(setting, infos[i]);
         info->setFixedSize(24, 24);
-        info->setPixmap(QPixmap(QStringLiteral(":/images/ic_info_n.svg")));
+        FormKit::setPicture(info, QStringLiteral(":/images/ic_info_n.svg"));
         info->setStyleSheet(QStringLiteral(
             "QToolTip{background-color:rgb(38,38,38);color:rgba(153,153,153,1);font-size:13px;"
             "border:1px solid #999999;padding:10px;}"));
