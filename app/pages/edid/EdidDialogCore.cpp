@@ -9,6 +9,7 @@
 #include "services/analytics/DelegateGoogleAnalyticsV4.h"
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "services/settings/CommonSettingManager.h"
+#include "ui/ScreenFit.h"
 #include "wybplatform/Delays.h"
 #include "wybplatform/Paths.h"
 
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTimer>
@@ -158,6 +160,13 @@ bool EdidDialogCore::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void EdidDialogCore::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        ScreenFit::fit(this);
 }
 
 // ---- initialisation --------------------------------------------------------------------

@@ -57,6 +57,8 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The forms are taller than many laptop screens: there the form scrolls.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void build();

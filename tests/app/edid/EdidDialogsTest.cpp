@@ -10,6 +10,7 @@
 #include "sim/SimHidEdidBridge.h"
 #include "sim/SimHidFunction.h"
 #include "sim/SimScalerChip.h"
+#include "ui/ScreenFit.h"
 #include "wybplatform/ScalerChipCommands.h"
 #include "wybsdk/WybWYBDeviceController.h"
 
@@ -17,12 +18,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -138,7 +142,12 @@ TEST(EdidDialogClassesTest, EveryModelHasItsDialogWithItsForm)
         ASSERT_TRUE(dialog);
         EXPECT_STREQ(dialog->metaObject()->className(), c.className);
         EXPECT_EQ(dialog->objectName(), QLatin1String(c.className));
-        EXPECT_EQ(dialog->size(), c.size);
+        // Every one of these forms is taller than the offscreen screen (800 x 600): its form
+        // scrolls there, at its own size.
+        QScrollArea *area = ScreenFit::scrollArea(dialog.get());
+        ASSERT_TRUE(area && area->widget());
+        EXPECT_EQ(area->widget()->size(), c.size);
+        EXPECT_EQ(dialog->height(), QGuiApplication::primaryScreen()->availableGeometry().height());
         edid::EdidForm &ui = *dialog->form();
         EXPECT_EQ(ui.stackedWidget != nullptr, c.modes);
         EXPECT_EQ(ui.cbHdmiVersion ? ui.cbHdmiVersion->count() : 0, c.versions);

@@ -1,0 +1,148 @@
+#include "ui/ScreenFit.h"
+
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The scroll bar of the pages, on the dialogs' panel colour so that it reads as part of the form.
+const char *const kScrollBar
+    = "QScrollBar:vertical{width:8px;background:rgb(53,54,54);border:none;margin:0;}"
+      "QScrollBar::handle:vertical{background:rgba(131,131,131,1);min-height:25px;"
+      "border-radius:4px;}"
+      "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;border:none;}"
+      "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}";
+
+// The screen a top-level widget shows on. Qt places a dialog inside the room of the screen it
+// chooses, so the middle of its top edge lies on that screen.
+QScreen *screenOf(const QWidget *window)
+{
+    const QRect outer = window->frameGeometry();
+    if (QScreen *screen = QGuiApplication::screenAt(QPoint(outer.center().x(), outer.top())))
+        return screen;
+    return window->screen();
+}
+
+} // namespace
+
+ScreenFit::ScreenFit(QWidget *dialog)
+    : QObject(dialog)
+    , m_dialog(dialog)
+{
+}
+
+void ScreenFit::fit(QWidget *dialog)
+{
+    auto *fit = dialog->findChild<ScreenFit *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!fit)
+        fit = new ScreenFit(dialog);
+    fit->fitNow();
+}
+
+QScrollArea *ScreenFit::scrollArea(const QWidget *dialog)
+{
+    const auto *fit = dialog->findChild<ScreenFit *>(QString(), Qt::FindDirectChildrenOnly);
+    return fit ? fit->m_area.data() : nullptr;
+}
+
+void ScreenFit::fitNow()
+{
+    QScreen *screen = screenOf(m_dialog);
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect outer = m_dialog->frameGeometry();
+    const int frameHeight = outer.height() - m_dialog->height();
+    const int roomHeight = room.height() - frameHeight;
+    const QSize form = m_area ? m_formSize : m_dialog->size();
+    if (!m_area && form.height() <= roomHeight)
+        return;
+    if (!m_area)
+        wrap(form);
+
+    const bool scrolls = form.height() > roomHeight;
+    QScrollBar *bar = m_area->verticalScrollBar();
+    bar->ensurePolished();
+    m_area->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const QSize size(form.width() + (scrolls ? bar->sizeHint().width() : 0),
+        std::min(form.height(), roomHeight));
+    if (m_dialog->minimumSize() == m_dialog->maximumSize())
+        m_dialog->setFixedSize(size);
+    else
+        m_dialog->resize(size);
+    m_area->setGeometry(QRect(QPoint(0, 0), size));
+
+    // The dialog cannot be dragged: all of it goes inside the room.
+    const QRect placed = m_dialog->frameGeometry();
+    const QPoint topLeft(
+        std::max(room.left(), std::min(placed.left(), room.right() + 1 - placed.width())),
+        std::max(room.top(), std::min(placed.top(), room.bottom() + 1 - placed.height())));
+    if (topLeft != placed.topLeft())
+        m_dialog->move(topLeft);
+}
+
+void ScreenFit::wrap(const QSize &formSize)
+{
+    m_formSize = formSize;
+    auto *area = new QScrollArea(m_dialog);
+    area->setObjectName(QStringLiteral("screenFitArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->verticalScrollBar()->setStyleSheet(QLatin1String(kScrollBar));
+    // The dialog's own background shows through, as it did behind the form.
+    area->viewport()->setAutoFillBackground(false);
+
+    auto *form = new QWidget(area->viewport());
+    form->setObjectName(QStringLiteral("screenFitForm"));
+    form->resize(formSize);
+    // In their order, so that they overlap as they did.
+    const QObjectList children = m_dialog->children();
+    for (QObject *child : children) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && widget != area && !widget->isWindow())
+            widget->setParent(form);
+    }
+    area->setWidget(form);
+    form->setAutoFillBackground(false);
+    // The form's lists and text boxes scroll themselves and hand the wheel on at their ends.
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        if (qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+            || (qobject_cast<QAbstractSlider *>(w) && !qobject_cast<QScrollBar *>(w)))
+            w->installEventFilter(this);
+    }
+    area->show();
+    m_area = area;
+    connect(qApp, &QApplication::focusChanged, this,
+        [this](QWidget *, QWidget *now) { followFocus(now); });
+}
+
+bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel && m_area && !static_cast<QWidget *>(watched)->hasFocus()) {
+        QCoreApplication::sendEvent(m_area->verticalScrollBar(), event);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ScreenFit::followFocus(QWidget *focused)
+{
+    if (!m_area || !focused || !m_area->widget() || !m_area->widget()->isAncestorOf(focused))
+        return;
+    // The innermost scroll area first: a form may scroll a part of itself.
+    for (QWidget *w = focused->parentWidget(); w && w != m_dialog; w = w->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(w);
+        if (area && area->widget() && area->widget()->isAncestorOf(focused))
+            area->ensureWidgetVisible(focused);
+    }
+}

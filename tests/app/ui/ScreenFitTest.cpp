@@ -1,0 +1,152 @@
+// A fixed form taller than its screen scrolls inside the screen's room, by wheel and by keyboard
+// focus, with its children as they were; a form that fits is left alone. The offscreen screen
+// is 800 x 600.
+#include "ui/ScreenFit.h"
+#include "ui/FormKit.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Built as the fixed dialogs are: a frameless dialog with children at absolute places, a box it
+// owns, and the fit when it shows.
+class FixedForm : public QDialog
+{
+public:
+    explicit FixedForm(int height)
+    {
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        resize(400, height);
+        background = FormKit::make<QLabel>(this, "background", QRect(2, 2, 396, height - 4),
+            QStringLiteral("background-color:rgb(53,54,54);"));
+        hiddenNote = FormKit::make<QLabel>(this, "lblNote", QRect(20, 20, 200, 24));
+        hiddenNote->hide();
+        topField = FormKit::make<QLineEdit>(this, "edTop", QRect(20, 60, 200, 24));
+        choice = FormKit::control<QComboBox>(this, "cbChoice", QRect(20, height / 2, 200, 24));
+        choice->addItems({ QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three") });
+        field = FormKit::make<QLineEdit>(this, "edName", QRect(20, height - 100, 200, 24));
+        apply = FormKit::control<QPushButton>(this, "btnApply", QRect(300, height - 40, 80, 24));
+        box = new QDialog(this);
+    }
+
+    QLabel *background;
+    QLabel *hiddenNote;
+    QLineEdit *topField;
+    QComboBox *choice;
+    QLineEdit *field;
+    QPushButton *apply;
+    QDialog *box;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QDialog::showEvent(event);
+        if (!event->spontaneous())
+            ScreenFit::fit(this);
+    }
+};
+
+QRect room()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// Whether all of `w` shows in the scroll area's viewport.
+bool inView(QScrollArea *area, QWidget *w)
+{
+    return area->viewport()->rect().contains(
+        QRect(w->mapTo(area->viewport(), QPoint()), w->size()));
+}
+
+} // namespace
+
+TEST(ScreenFit, TallFormScrollsInsideTheScreensRoom)
+{
+    ASSERT_LT(room().height(), 1000);
+    FixedForm form(1000);
+    form.show();
+    QScrollArea *area = ScreenFit::scrollArea(&form);
+    ASSERT_NE(area, nullptr);
+    // As tall as the room, all of it inside, the scroll bar beside the form.
+    EXPECT_TRUE(room().contains(form.frameGeometry()));
+    EXPECT_EQ(form.height(), room().height());
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(area->viewport()->size(), QSize(400, room().height()));
+    EXPECT_EQ(form.width(), 400 + area->verticalScrollBar()->width());
+    // The children keep their names, places, stacking and hidden state; the box stays owned.
+    EXPECT_EQ(form.findChild<QPushButton *>(QStringLiteral("btnApply")), form.apply);
+    EXPECT_EQ(form.apply->geometry(), QRect(300, 960, 80, 24));
+    EXPECT_EQ(form.apply->parentWidget()->size(), QSize(400, 1000));
+    EXPECT_EQ(form.apply->parentWidget()->children().indexOf(form.background), 0);
+    EXPECT_TRUE(form.hiddenNote->isHidden());
+    EXPECT_TRUE(form.apply->isVisible());
+    EXPECT_EQ(form.box->parent(), &form);
+
+    // The wheel brings Apply into view. (Only the window system's wheel events go up from the
+    // child under the pointer to the scroll area: this one goes to where they end.)
+    EXPECT_FALSE(inView(area, form.apply));
+    for (int i = 0; i < 20 && !inView(area, form.apply); ++i) {
+        const QPointF at(10, 10);
+        QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area->viewport(), &wheel);
+    }
+    EXPECT_TRUE(inView(area, form.apply));
+
+    // Scrolling back up over the combo box scrolls the form and leaves the box's choice.
+    form.choice->setCurrentIndex(1);
+    QScrollBar *bar = area->verticalScrollBar();
+    const int before = bar->value();
+    const QPointF at(10, 10);
+    QWheelEvent up(at, form.choice->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form.choice, &up);
+    EXPECT_LT(bar->value(), before);
+    EXPECT_EQ(form.choice->currentIndex(), 1);
+
+    // Shown again, it is fitted again, not wrapped twice.
+    form.hide();
+    form.show();
+    EXPECT_EQ(ScreenFit::scrollArea(&form), area);
+    EXPECT_EQ(form.findChildren<QScrollArea *>().size(), 1);
+    EXPECT_EQ(form.height(), room().height());
+    EXPECT_TRUE(room().contains(form.frameGeometry()));
+}
+
+TEST(ScreenFit, FocusedControlScrollsIntoView)
+{
+    FixedForm form(1000);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QScrollArea *area = ScreenFit::scrollArea(&form);
+    ASSERT_NE(area, nullptr);
+    form.topField->setFocus(Qt::TabFocusReason);
+    area->verticalScrollBar()->setValue(0);
+    ASSERT_FALSE(inView(area, form.field));
+    form.field->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(form.field->hasFocus());
+    EXPECT_TRUE(inView(area, form.field));
+}
+
+TEST(ScreenFit, FormThatFitsIsLeftAsItIs)
+{
+    FixedForm form(500);
+    ASSERT_GE(room().height(), 500);
+    form.show();
+    EXPECT_EQ(ScreenFit::scrollArea(&form), nullptr);
+    EXPECT_EQ(form.size(), QSize(400, 500));
+    EXPECT_EQ(form.apply->parentWidget(), &form);
+    EXPECT_TRUE(form.findChildren<QScrollArea *>().isEmpty());
+}
