@@ -45,6 +45,14 @@ inline QString runInOwnProcess(const QProcessEnvironment &extra)
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
     env.insert(QString::fromLatin1(kChildVariable), currentTestName());
+    // The media framework's plug-in registry is built by the first child and read by the
+    // others (from this program's own cache folder): scanning the plug-ins anew in every child
+    // takes seconds under a sanitizer on a busy machine, long enough to outlast the window's
+    // bound on the SDK start.
+    const QString sharedCache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!sharedCache.isEmpty() && !qEnvironmentVariableIsSet("GST_REGISTRY"))
+        env.insert(
+            QStringLiteral("GST_REGISTRY"), sharedCache + QStringLiteral("/gst-registry.bin"));
     // The application's web services point at a closed loopback port: a run never reaches out of
     // the machine (a lookup of the real hosts also leaves the resolver's per-thread buffers
     // behind, which the leak check reports), and every request fails at once as offline.
