@@ -53,33 +53,8 @@ fail() {
     exit 1
 }
 
-# A server asked for a display number takes the display's lock file or stops at once, so two
-# runs side by side never share a display. (Servers that pick a number themselves with
-# -displayfd take no lock: two started together can both take :0, and the one that ends first
-# removes the other's socket.) The numbers tried start at one derived from this run's pid.
-start_xvfb() {
-    # -noreset: the server stays as it is when the first run's application ends.
-    Xvfb ":$1" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    # Ours once its lock names our server and it answers; another run's server may answer too.
-    until [ "$(cat "/tmp/.X$1-lock" 2>/dev/null | tr -d ' \n')" = "$xvfb" ] \
-        && DISPLAY=":$1" xdpyinfo >/dev/null 2>&1; do
-        kill -0 "$xvfb" 2>/dev/null || return 1
-        late && fail "Xvfb gave no display"
-        sleep 0.1
-    done
-}
-number=$((100 + $$ % 800))
-attempt=0
-until start_xvfb "$number"; do
-    wait "$xvfb" 2>/dev/null
-    xvfb=
-    attempt=$((attempt + 1))
-    [ "$attempt" -lt 20 ] || { cat "$work/xvfb.log"; fail "Xvfb found no free display"; }
-    number=$((100 + (number - 100 + 37) % 800))
-done
-DISPLAY=":$number"
-export DISPLAY
+. "$(dirname "$0")/../../common/own-x-display.sh"
+own_x_display 1024x768x24
 
 empty="$work/empty.json"
 echo '{"devices": []}' >"$empty"
