@@ -54,6 +54,31 @@ TEST(DlgNewVersionMessageBox, ShowsVersionAndPlainReleaseNotes)
     }
 }
 
+// Release notes keep their lines however the service writes them: as plain lines, as HTML whose
+// only structure is its line ends, or with break and block elements of their own.
+TEST(DlgNewVersionMessageBox, ReleaseNotesKeepTheirLines)
+{
+    const struct
+    {
+        const char *description;
+        const char *shown;
+    } cases[] = {
+        { "1. Faster start\n2. Audio fix", "1. Faster start\n2. Audio fix" },
+        { "1. Faster start\r\n2. Audio fix\r\n\r\nThanks",
+            "1. Faster start\n2. Audio fix\n\nThanks" },
+        { "<b>New</b>\n- Faster start\n- Audio fix", "New\n- Faster start\n- Audio fix" },
+        { "Faster start<br>Audio fix", "Faster start\nAudio fix" },
+        { "<p>Faster start</p>\n<p>Audio fix</p>", "Faster start\nAudio fix" },
+        { "<ul>\n<li>Faster start</li>\n<li>Audio fix</li>\n</ul>", "Faster start\nAudio fix" },
+    };
+    for (const auto &c : cases) {
+        DlgNewVersionMessageBox box;
+        box.showNewVersionMessage("4.1.18", QString::fromUtf8(c.description));
+        const QString notes = child<QPlainTextEdit>(&box, "txtDescription")->toPlainText();
+        EXPECT_EQ(notes.trimmed(), QString::fromUtf8(c.shown)) << c.description;
+    }
+}
+
 TEST(DlgNewVersionMessageBox, OkIsOneCancelAndCloseAreZero)
 {
     const struct
