@@ -1,10 +1,8 @@
 // The helpers every form built in code uses.
 #include "ui/FormKit.h"
 
+#include "dialogs/DesktopOpen.h"
 #include "ui/Palette.h"
-
-#include "wybplatform/Platform.h"
-#include "wybplatform/UrlOpener.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -12,7 +10,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpacerItem>
-#include <QUrl>
 
 namespace {
 
@@ -66,11 +63,9 @@ void FormKit::openLinksOutside(QLabel *label)
 {
     label->setWordWrap(true);
     label->setTextFormat(Qt::RichText);
-    label->setOpenExternalLinks(false);
     label->setTextInteractionFlags(
         Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    QObject::connect(label, &QLabel::linkActivated, label,
-        [](const QString &link) { wyb::platform::Platform::urlOpener().openUrl(QUrl(link)); });
+    DesktopOpen::takeLinks(label);
 }
 
 int FormKit::formFontPixels(QWidget *widget)

@@ -71,7 +71,7 @@ public:
     // Checks or clears `button` without emitting its signals.
     static void setCheckedQuietly(QAbstractButton *button, bool checked);
     // A word-wrapped rich-text label whose links go to the desktop seam, not to
-    // QDesktopServices directly.
+    // QDesktopServices directly; a link the desktop refuses is reported to the user.
     static void openLinksOutside(QLabel *label);
 
     // Captions that do not fit the room their form gives them step down from the form's font

@@ -6,6 +6,7 @@
 #include "LoopbackHttpServer.h"
 #include "RecordingUrlOpener.h"
 #include "TranslationScope.h"
+#include "dialogs/DlgOpenFailedMessageBox.h"
 #include "pluginlib/ServiceConfig.h"
 #include "update/DownloadManager.h"
 
@@ -163,6 +164,7 @@ TEST_F(DlgDownloadTest, FinishedDownloadIsRevealedNeverRun)
         QStringList(folder.filePath("installer-a.pkg")));
     EXPECT_TRUE(opener.targets(RecordingUrlOpener::Action::OpenFile).isEmpty());
     EXPECT_TRUE(opener.targets(RecordingUrlOpener::Action::OpenUrl).isEmpty());
+    EXPECT_EQ(box.findChild<DlgOpenFailedMessageBox *>(), nullptr);
 }
 
 TEST_F(DlgDownloadTest, RevealThatFailsKeepsTheDialogOpen)
@@ -178,6 +180,12 @@ TEST_F(DlgDownloadTest, RevealThatFailsKeepsTheDialogOpen)
     QTest::qWait(300);
     EXPECT_EQ(finished.size(), 0);
     EXPECT_TRUE(action->isEnabled());
+    // The user learns the file manager did not come, and where the package is.
+    auto *refused = box.findChild<DlgOpenFailedMessageBox *>();
+    ASSERT_NE(refused, nullptr);
+    EXPECT_TRUE(refused->isVisible());
+    EXPECT_EQ(refused->targetLabel()->text(), folder.filePath("installer-r.pkg"));
+    EXPECT_EQ(refused->messageLabel()->text(), refused->text("LAB_SHOW_FILE_FAILED"));
 }
 
 TEST_F(DlgDownloadTest, FailedDownloadRetriesTheSameUrl)
