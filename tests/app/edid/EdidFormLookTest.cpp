@@ -1,0 +1,129 @@
+// What the EDID dialogs draw, read from their pixels: the replaceable list's rows.
+#include "EdidTestSupport.h"
+#include "FakeEdidCard.h"
+
+#include "pages/edid/EdidDialogCore.h"
+#include "pages/edid/EdidForm.h"
+#include "pages/edid/EdidModels.h"
+#include "pages/edid/EdidTimings.h"
+
+#include <QImage>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace edidtest;
+using edid::makeTiming;
+
+namespace {
+
+std::unique_ptr<EdidDialogCore> openOnCard(const char *className, int supportedTimings)
+{
+    auto card = std::make_unique<FakeEdidCard>();
+    // Three: two would be the NevornPro's phone and tablet EDID, which narrows the lists.
+    card->active
+        = { makeTiming(1920, 1080, 60), makeTiming(1280, 720, 60), makeTiming(3840, 2160, 30) };
+    const int rates[] = { 24, 25, 30, 48, 50, 59, 60, 72, 75, 85, 100, 119, 120, 144 };
+    for (int i = 0; i < supportedTimings; ++i)
+        card->supported << makeTiming(i % 2 ? 2560 : 3840, i % 2 ? 1440 : 2160, rates[i % 14]);
+    auto dialog = std::make_unique<EdidDialogCore>(
+        nullptr, QStringLiteral("key"), *edid::modelRow(QLatin1String(className)), std::move(card));
+    dialog->show();
+    return dialog;
+}
+
+int grey(QRgb pixel)
+{
+    return qGray(pixel);
+}
+
+// Runs of consecutive values, as [first, last] pairs.
+QList<QPair<int, int>> runsOf(const QList<int> &rows)
+{
+    QList<QPair<int, int>> runs;
+    for (int y : rows) {
+        if (!runs.isEmpty() && runs.last().second == y - 1)
+            runs.last().second = y;
+        else
+            runs.append({ y, y });
+    }
+    return runs;
+}
+
+} // namespace
+
+// Each row of the replaceable list is drawn as a frame behind its timing; the text of every row
+// stands in the middle of its own frame, the last visible row as much as the first.
+TEST(EdidFormLookTest, ReplaceableRowsHoldTheirTextInTheMiddleOfTheirFrames)
+{
+    for (const char *className : { "DlgYadornHdmi", "DlgNevornProHdmi" }) {
+        SCOPED_TRACE(className);
+        auto dialog = openOnCard(className, 14);
+        QListWidget *list = dialog->form()->listWidgetAllExtEDID;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() > 0; }, 10000));
+        list->setCurrentRow(-1);
+        list->clearSelection();
+        QWidget *viewport = list->viewport();
+        // The list draws its frames on the dialog's panel: take the pixels from the panel (the
+        // scrolled contents, where the dialog scrolls), all of the list whatever is scrolled.
+        QWidget *surface
+            = dialog->form()->scrollArea ? dialog->form()->scrollArea->widget() : list->window();
+        ASSERT_TRUE(viewport->isVisibleTo(surface));
+        const QImage drawn
+            = surface->grab(QRect(viewport->mapTo(surface, QPoint()), viewport->size())).toImage();
+        // Frames: the rows of their edges, found in a column right of every text.
+        const int edgeColumn = drawn.width() - 12;
+        QList<int> edgeRows;
+        const int fill = grey(drawn.pixel(edgeColumn, drawn.height() / 2 + 3));
+        for (int y = 0; y < drawn.height(); ++y) {
+            if (grey(drawn.pixel(edgeColumn, y)) > fill + 12)
+                edgeRows << y;
+        }
+        // Texts: rows with bright ink left of that column.
+        QList<int> inkRows;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < edgeColumn - 20; ++x) {
+                if (grey(drawn.pixel(x, y)) > 140) {
+                    inkRows << y;
+                    break;
+                }
+            }
+        }
+        const QList<QPair<int, int>> edges = runsOf(edgeRows);
+        const QList<QPair<int, int>> texts = runsOf(inkRows);
+        ASSERT_GE(texts.size(), 8);
+        QStringList faults;
+        QList<double> offsets;
+        for (const auto &text : texts) {
+            const double middle = (text.first + text.second) / 2.0;
+            // The frame the text lies in: between the last edge above it and the first below.
+            int top = -1, bottom = -1;
+            for (const auto &edge : edges) {
+                if (edge.second < text.first)
+                    top = edge.second;
+                else if (edge.first > text.second && bottom < 0)
+                    bottom = edge.first;
+            }
+            if (top < 0 || bottom < 0)
+                continue; // a row cut by the list's bottom edge
+            const double offset = middle - (top + bottom) / 2.0;
+            offsets << offset;
+            if (qAbs(offset) > 2.0)
+                faults << QStringLiteral("text at %1-%2 in frame %3-%4")
+                              .arg(text.first)
+                              .arg(text.second)
+                              .arg(top)
+                              .arg(bottom);
+        }
+        ASSERT_GE(offsets.size(), 8);
+        EXPECT_LE(*std::max_element(offsets.begin(), offsets.end())
+                - *std::min_element(offsets.begin(), offsets.end()),
+            1.0)
+            << "the texts drift within their frames";
+        EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QStringLiteral("; ")));
+    }
+}
