@@ -147,6 +147,13 @@ const char *const kModeRow
       "QRadioButton::indicator:unchecked{image:url(:/images/component_radio_off.png);}"
       "QCheckBox{color:rgba(255,255,255,180);font-size:13px;}"
       "QCheckBox:disabled{color:rgba(153,153,153,0.5);}";
+// The application's check box pictures: the style's own unchecked box does not show on the dark
+// panel, and the check box would read as a plain caption.
+const char *const kCheckBox
+    = "QCheckBox::indicator{width:22px;height:22px;}"
+      "QCheckBox::indicator:unchecked{image:url(:/images/component_checkbox_unselect_n.png);}"
+      "QCheckBox::indicator:unchecked:hover{image:url(:/images/component_checkbox_unselect_m.png);}"
+      "QCheckBox::indicator:checked{image:url(:/images/component_checkbox_selected_n.png);}";
 const char *const kModeCaption = "QLabel{color:rgba(153,153,153,1);font-size:13px;}"
                                  "QLabel:disabled{color:rgba(255,255,255,80);}";
 const char *const kRefresh
@@ -364,8 +371,8 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
         auto *mobile = new QHBoxLayout(widgetMobileMode);
         mobile->setContentsMargins(0, 0, 0, 0);
         mobile->setSpacing(0);
-        ckbMobileMode
-            = FormKit::child<QCheckBox>(widgetMobileMode, "ckbMobileMode", QRect(), QString());
+        ckbMobileMode = FormKit::child<QCheckBox>(
+            widgetMobileMode, "ckbMobileMode", QRect(), QLatin1String(kCheckBox));
         mobile->addWidget(ckbMobileMode);
         mobile->addItem(new QSpacerItem(5, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
         tipMobileMode = FormKit::child<QPushButton>(widgetMobileMode, "tipMobileMode", QRect(),

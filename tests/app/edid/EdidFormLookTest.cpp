@@ -1,4 +1,5 @@
-// What the EDID dialogs draw, read from their pixels: the replaceable list's rows.
+// What the EDID dialogs draw, read from their pixels: the replaceable list's rows and the phone
+// and tablet check box.
 #include "EdidTestSupport.h"
 #include "FakeEdidCard.h"
 
@@ -7,9 +8,12 @@
 #include "pages/edid/EdidModels.h"
 #include "pages/edid/EdidTimings.h"
 
+#include <QCheckBox>
 #include <QImage>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -126,4 +130,33 @@ TEST(EdidFormLookTest, ReplaceableRowsHoldTheirTextInTheMiddleOfTheirFrames)
             << "the texts drift within their frames";
         EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults.join(QStringLiteral("; ")));
     }
+}
+
+// Unchecked, the phone and tablet switch still shows its box, so it reads as a check box.
+TEST(EdidFormLookTest, MobileCheckBoxShowsItsBoxWhileUnchecked)
+{
+    auto dialog = openOnCard("DlgNevornProHdmi", 4);
+    QCheckBox *box = dialog->form()->ckbMobileMode;
+    ASSERT_FALSE(box->isChecked());
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator
+        = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    ASSERT_FALSE(indicator.isEmpty());
+    // The check box paints no background of its own: take it, and the panel around, from the
+    // scrolled contents.
+    QWidget *surface = dialog->form()->scrollArea->widget();
+    const QRect area(box->mapTo(surface, indicator.topLeft()), indicator.size());
+    const QImage drawn = surface->grab(area.adjusted(-2, 0, 0, 0)).toImage();
+    const QRgb panel = drawn.pixel(0, drawn.height() / 2);
+    int painted = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 2; x < drawn.width(); ++x) {
+            if (qAbs(grey(drawn.pixel(x, y)) - grey(panel)) > 40)
+                ++painted;
+        }
+    }
+    EXPECT_GE(painted, indicator.width() + indicator.height())
+        << "an unchecked box of " << indicator.width() << " x " << indicator.height()
+        << " px draws " << painted << " px apart from the panel";
 }
