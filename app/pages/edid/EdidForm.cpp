@@ -302,6 +302,7 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
         rbLocal = FormKit::child<QRadioButton>(widgetMergeCopy, "rbLocal", QRect(), QString());
         modeLayout->addWidget(rbLocal);
         lblLocalInfo = infoIcon(widgetMergeCopy, "lblLocalInfo", QRect());
+        lblLocalInfo->setContentsMargins(kInfoIconGap, 0, 0, 0);
         modeLayout->addWidget(lblLocalInfo);
         modeLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     }

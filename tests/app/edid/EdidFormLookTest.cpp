@@ -1,23 +1,30 @@
-// What the EDID dialogs draw, read from their pixels: the replaceable list's rows and the phone
-// and tablet check box.
+// What the EDID dialogs draw, read from their pixels: the replaceable list's rows, the phone and
+// tablet check box and the EDID mode row's info icon.
 #include "EdidTestSupport.h"
 #include "FakeEdidCard.h"
 
 #include "pages/edid/EdidDialogCore.h"
 #include "pages/edid/EdidForm.h"
+#include "pages/edid/EdidGatedDialogs.h"
 #include "pages/edid/EdidModels.h"
 #include "pages/edid/EdidTimings.h"
+#include "shell/mainwindow/ApplicationEntry.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace edidtest;
@@ -159,4 +166,81 @@ TEST(EdidFormLookTest, MobileCheckBoxShowsItsBoxWhileUnchecked)
     EXPECT_GE(painted, indicator.width() + indicator.height())
         << "an unchecked box of " << indicator.width() << " x " << indicator.height()
         << " px draws " << painted << " px apart from the panel";
+}
+
+// In the EDID mode row the info icon after the last choice stands apart from that choice's
+// caption, in every language, in the font the application sets for it.
+TEST(EdidFormLookTest, ModeRowInfoIconStandsClearOfTheLastCaption)
+{
+    const struct
+    {
+        const char *what;
+        std::function<QDialog *()> make;
+    } dialogs[] = {
+        { "Yadorn", [] { return openOnCard("DlgYadornHdmi", 2).release(); } },
+        { "NevornG2", [] { return openOnCard("DlgNevornG2Hdmi", 2).release(); } },
+        { "Jasorn",
+            [] {
+                return new DlgJasornHdmi(
+                    nullptr, QStringLiteral("key"), std::make_unique<FakeEdidCard>());
+            } },
+        { "MedornG2",
+            [] {
+                return new DlgMedornG2Hdmi(
+                    nullptr, QStringLiteral("key"), std::make_unique<FakeEdidCard>());
+            } },
+    };
+    const QFont applicationFont = QApplication::font();
+    for (const char *locale : { "en_US", "zh_TW", "ja_JP", "zh_CN", "de_DE", "es_ES", "ru_RU",
+             "fr_FR", "ko_KR", "th_TH" }) {
+        SCOPED_TRACE(locale);
+        const bool traditionalChinese = qstrcmp(locale, "zh_TW") == 0;
+        QApplication::setFont(
+            ApplicationEntry::fontForLanguage(traditionalChinese ? 1 : 0, applicationFont));
+        QTranslator english, language;
+        ASSERT_TRUE(english.load(QStringLiteral(":/languages/language_en_US.qm")));
+        ASSERT_TRUE(language.load(QStringLiteral(":/languages/language_%1.qm").arg(locale)));
+        QCoreApplication::installTranslator(&english);
+        QCoreApplication::installTranslator(&language);
+        for (const auto &d : dialogs) {
+            SCOPED_TRACE(d.what);
+            std::unique_ptr<QDialog> dialog(d.make());
+            dialog->show();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            auto *row = dialog->findChild<QWidget *>(QStringLiteral("widgetMergeCopy"));
+            ASSERT_NE(row, nullptr);
+            auto *choice = row->findChild<QRadioButton *>(QStringLiteral("rbLocal"));
+            auto *icon = row->findChild<QLabel *>(QStringLiteral("lblLocalInfo"));
+            ASSERT_TRUE(choice && icon);
+            // The row paints no background of its own: take it from the window.
+            QWidget *window = row->window();
+            const QImage drawn
+                = window->grab(QRect(row->mapTo(window, QPoint()), row->size())).toImage();
+            const QRgb background = drawn.pixel(0, 0);
+            const auto inked = [&](int x, const QRect &area) {
+                for (int y = area.top(); y <= area.bottom(); ++y) {
+                    if (qAbs(grey(drawn.pixel(x, y)) - grey(background)) > 30)
+                        return true;
+                }
+                return false;
+            };
+            int captionEnd = -1;
+            for (int x = choice->geometry().right(); x >= choice->x() && captionEnd < 0; --x) {
+                if (inked(x, choice->geometry()))
+                    captionEnd = x;
+            }
+            int iconStart = -1;
+            for (int x = icon->x(); x <= icon->geometry().right() && iconStart < 0; ++x) {
+                if (inked(x, icon->geometry()))
+                    iconStart = x;
+            }
+            ASSERT_GE(captionEnd, 0);
+            ASSERT_GE(iconStart, 0);
+            EXPECT_GE(iconStart - captionEnd - 1, 3)
+                << "blank columns between \"" << qPrintable(choice->text()) << "\" and its icon";
+        }
+        QCoreApplication::removeTranslator(&language);
+        QCoreApplication::removeTranslator(&english);
+    }
+    QApplication::setFont(applicationFont);
 }
