@@ -4,11 +4,13 @@
 #include "dialogs/DesktopOpen.h"
 #include "ui/Palette.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSpacerItem>
 
 namespace {
@@ -24,7 +26,32 @@ QString formStyleOf(QWidget *widget)
     return base.toString();
 }
 
+// Hands a wheel event over an unfocused combo box on to the page that scrolls it.
+class WheelToPage : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Wheel || static_cast<QWidget *>(watched)->hasFocus())
+            return false;
+        // Not accepted, so the application offers it to the parents, the scroll area among them.
+        event->ignore();
+        return true;
+    }
+};
+
 } // namespace
+
+void FormKit::leaveWheelToPage(QScrollArea *page)
+{
+    if (!page->widget())
+        return;
+    for (QComboBox *combo : page->widget()->findChildren<QComboBox *>())
+        combo->installEventFilter(new WheelToPage(combo));
+}
 
 QLabel *FormKit::label(QWidget *parent, const char *name, const QRect &geometry,
     QAnyStringView style, Qt::Alignment align)

@@ -465,6 +465,9 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
     retranslateUi(row);
     if (stackedWidget)
         stackedWidget->setCurrentIndex(1);
+    // Its combo boxes, the HDMI version among them, pass under the pointer as the form scrolls.
+    if (scrollArea)
+        FormKit::leaveWheelToPage(scrollArea);
 }
 
 QString EdidForm::monitorSizeComboStyle()

@@ -1,7 +1,8 @@
-// What the EDID dialogs draw, read from their pixels: the replaceable list's rows, the phone and
-// tablet check box and the EDID mode row's info icon.
+// What the EDID dialogs draw, read from their pixels (the replaceable list's rows, the phone and
+// tablet check box, the EDID mode row's info icon), and the wheel over the NevornPro's long form.
 #include "EdidTestSupport.h"
 #include "FakeEdidCard.h"
+#include "WheelTurn.h"
 
 #include "pages/edid/EdidDialogCore.h"
 #include "pages/edid/EdidForm.h"
@@ -12,11 +13,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -166,6 +169,24 @@ TEST(EdidFormLookTest, MobileCheckBoxShowsItsBoxWhileUnchecked)
     EXPECT_GE(painted, indicator.width() + indicator.height())
         << "an unchecked box of " << indicator.width() << " x " << indicator.height()
         << " px draws " << painted << " px apart from the panel";
+}
+
+// The NevornPro's longer form scrolls: the wheel over its combo boxes scrolls it on and leaves the
+// HDMI version, the screen size and the preferred resolution as they were.
+TEST(EdidFormLookTest, WheelOverTheNevornProCombosScrollsTheForm)
+{
+    auto dialog = openOnCard("DlgNevornProHdmi", 4);
+    edid::EdidForm &ui = *dialog->form();
+    QScrollBar *bar = ui.scrollArea->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    for (QComboBox *combo : { ui.cbHdmiVersion, ui.cbMonitorSize, ui.cbPerferResolution }) {
+        SCOPED_TRACE(combo->objectName().toStdString());
+        bar->setValue(0);
+        const int index = combo->currentIndex();
+        turnWheelDown(combo);
+        EXPECT_EQ(combo->currentIndex(), index);
+        EXPECT_GT(bar->value(), 0);
+    }
 }
 
 // In the EDID mode row the info icon after the last choice stands apart from that choice's
