@@ -1,9 +1,8 @@
 // A device log row: opens the file with the desktop's viewer or deletes it.
 #include "debuglog/WidgetReportLogCell.h"
 
+#include "dialogs/DesktopOpen.h"
 #include "update/UpdateStyle.h"
-#include "wybplatform/Platform.h"
-#include "wybplatform/UrlOpener.h"
 
 #include <QDebug>
 #include <QFile>
@@ -41,10 +40,8 @@ WidgetReportLogCell::WidgetReportLogCell(QWidget *parent)
         button->setStyleSheet(UpdateStyle::kBlackButton);
     }
 
-    connect(check, &QPushButton::clicked, this, [this]() {
-        if (!wyb::platform::Platform::urlOpener().openFile(m_filePath))
-            qWarning() << "[WidgetReportLogCell] cannot open" << m_filePath;
-    });
+    connect(check, &QPushButton::clicked, this,
+        [this]() { (void)DesktopOpen::openFile(m_filePath, this); });
     connect(remove, &QPushButton::clicked, this, [this]() {
         if (!QFile::remove(m_filePath))
             qWarning() << "[WidgetReportLogCell] cannot delete" << m_filePath;

@@ -54,6 +54,25 @@ const FrameRow &tip()
     return row;
 }
 
+const FrameRow &openFailed()
+{
+    // The tip box made wider and taller: the sentence above, what could not be opened below it.
+    static const FrameRow row { .size = { 380, 221 },
+        .panel = { 2, 2, 376, 217 },
+        .titleBar = { 2, 2, 376, 28 },
+        .title = { 36, 2, 304, 24 },
+        .titleKey = "LAB_REMINDER",
+        .iconName = "imgTitleIcon",
+        .iconImage = kWarningPicture,
+        .iconScaled = true,
+        .content = { 2, 30, 376, 189 },
+        .messageName = "lblMessage",
+        .message = { 34, 10, 308, 68 },
+        .messageAlignment = Qt::AlignLeft | Qt::AlignTop,
+        .buttons = { { "btnOk", { 284, 156, 80, 24 }, "LAB_OK", 0 } } };
+    return row;
+}
+
 const FrameRow &debug()
 {
     static const FrameRow row = waitRow({ 2, 30, 281, 130 }, { 30, 0, 251, 60 },

@@ -6,6 +6,7 @@
 
 namespace BoxRows {
 const FrameRow &tip();
+const FrameRow &openFailed();
 const FrameRow &debug();
 const FrameRow &waiting();
 const FrameRow &network();

@@ -1,9 +1,8 @@
 // The maker's web pages opened by the dialogs.
 #include "dialogs/DialogLinks.h"
 
+#include "dialogs/DesktopOpen.h"
 #include "services/settings/ServiceSettings.h"
-#include "wybplatform/Platform.h"
-#include "wybplatform/UrlOpener.h"
 
 #include <QUrl>
 
@@ -19,10 +18,10 @@ QString page(const char *path)
     return website() + QString::fromLatin1(path);
 }
 
-void open(const QString &address)
+void open(const QString &address, QWidget *from)
 {
-    // The dialogs carry on whether or not a browser came up; nothing to report to the user.
-    (void)wyb::platform::Platform::urlOpener().openUrl(QUrl(address));
+    // The dialogs carry on whether or not a browser came up; a refusal is reported by the box.
+    (void)DesktopOpen::url(QUrl(address), from);
 }
 
 QString linkFragment(const QString &address, const QString &word)

@@ -2,6 +2,7 @@
 #include "dialogs/DlgFeedbackMessageBox.h"
 
 #include "dialogs/BoxRows.h"
+#include "dialogs/DesktopOpen.h"
 #include "dialogs/DialogLinks.h"
 
 #include <QLabel>
@@ -15,8 +16,8 @@ constexpr int kLeave = -1;
 DlgFeedbackMessageBox::DlgFeedbackMessageBox(QWidget *parent)
     : MessageBoxFrame(BoxRows::feedback(), parent)
 {
-    messageLabel()->setOpenExternalLinks(true);
     messageLabel()->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    DesktopOpen::takeLinks(messageLabel());
     finishFrame();
 }
 

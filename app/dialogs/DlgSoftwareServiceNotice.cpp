@@ -2,6 +2,7 @@
 #include "dialogs/DlgSoftwareServiceNotice.h"
 
 #include "dialogs/BoxRows.h"
+#include "dialogs/DesktopOpen.h"
 #include "dialogs/DialogLinks.h"
 
 #include <QLabel>
@@ -20,8 +21,8 @@ DlgSoftwareServiceNotice::DlgSoftwareServiceNotice(QWidget *parent)
         "color:rgba(255,255,255,180);\nbackground:#00000000;\nfont-size:13px;\n", top, true);
     QLabel *website
         = addLabel(contentArea(), "lblZoskWebsite", {}, FrameStyle::kMessage, top, true);
-    website->setOpenExternalLinks(true);
     website->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    DesktopOpen::takeLinks(website);
     layout->addWidget(info);
     layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Fixed));
     layout->addWidget(website);

@@ -13,7 +13,8 @@ DlgTipOldVersionMessageBox::DlgTipOldVersionMessageBox(QWidget *parent)
     // Both pages that open this box lead to the NevornG2 downloads, the one page that carries
     // the firmware updater for them.
     connect(button("btnOk"), &QPushButton::clicked, this, [this] {
-        DialogLinks::open(DialogLinks::page("/product-detail/NevornG2#download"));
+        // Over the page: this box is about to go.
+        DialogLinks::open(DialogLinks::page("/product-detail/NevornG2#download"), parentWidget());
         done(1);
     });
 }

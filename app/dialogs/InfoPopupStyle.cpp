@@ -1,6 +1,7 @@
 // The look shared by the help popups.
 #include "dialogs/InfoPopupStyle.h"
 
+#include "dialogs/DesktopOpen.h"
 #include "dialogs/MessageBoxFrame.h"
 
 #include <QLabel>
@@ -10,8 +11,8 @@ QLabel *addText(QWidget *parent, const char *name, const QRect &geometry, const 
     Qt::Alignment alignment)
 {
     QLabel *label = MessageBoxFrame::addLabel(parent, name, geometry, style, alignment, true);
-    label->setOpenExternalLinks(true);
     label->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    DesktopOpen::takeLinks(label);
     return label;
 }
 } // namespace InfoPopupStyle

@@ -532,7 +532,7 @@ void DlgFeedback::onReplyFinished(QNetworkReply *reply)
     QPointer<DlgFeedback> self(this);
     connect(m_messageBox, &QDialog::finished, this, [self]() {
         if (self)
-            self->close();
+            self->leave();
     });
 }
 
@@ -561,9 +561,20 @@ void DlgFeedback::confirmClose()
     QPointer<DlgFeedback> self(this);
     connect(m_messageBox, &QDialog::finished, this, [self](int result) {
         if (self && result == -1)
-            self->close();
+            self->leave();
     });
     m_messageBox->open();
     m_messageBox->activateWindow();
     m_messageBox->raise();
+}
+
+void DlgFeedback::reject()
+{
+    // What was typed is lost when the form goes, so it never goes unasked.
+    confirmClose();
+}
+
+void DlgFeedback::leave()
+{
+    QDialog::reject();
 }

@@ -26,7 +26,8 @@ class ZipThread;
 // Thread-bound (GUI thread); the archive is packed on a ZipThread. The archive lives in a
 // private temporary folder of this dialog and is attached only when it finished and passed the
 // size check. One post at a time: Submit is disabled while one is in flight, and a failed post
-// leaves the form open with everything typed. Closing hides the dialog; it goes with its parent.
+// leaves the form open with everything typed. Cancel, the close button and Escape ask before
+// the form closes. Closing hides the dialog; it goes with its parent.
 class DlgFeedback : public QDialog
 {
     Q_OBJECT
@@ -60,6 +61,8 @@ public:
 public slots:
     void onUploadPercentage();
     void sendFeedback();
+    // Escape and a close request of the window system take Cancel's path: the question first.
+    void reject() override;
 
 private:
     void initUi();
@@ -73,6 +76,8 @@ private:
     void applyLayout();
     void updateSendEnabled();
     void confirmClose();
+    // Closes the form without asking, once the user has agreed or the post went through.
+    void leave();
     void onReplyFinished(QNetworkReply *reply);
     void showBox(int type);
     void buildForm();

@@ -1,10 +1,8 @@
 // The helpers every form built in code uses.
 #include "ui/FormKit.h"
 
+#include "dialogs/DesktopOpen.h"
 #include "ui/Palette.h"
-
-#include "wybplatform/Platform.h"
-#include "wybplatform/UrlOpener.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -14,8 +12,8 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSpacerItem>
-#include <QUrl>
 
 namespace {
 
@@ -95,7 +93,32 @@ private:
     qint64 m_shown = 0; // the shown picture
 };
 
+// Hands a wheel event over an unfocused combo box on to the page that scrolls it.
+class WheelToPage : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Wheel || static_cast<QWidget *>(watched)->hasFocus())
+            return false;
+        // Not accepted, so the application offers it to the parents, the scroll area among them.
+        event->ignore();
+        return true;
+    }
+};
+
 } // namespace
+
+void FormKit::leaveWheelToPage(QScrollArea *page)
+{
+    if (!page->widget())
+        return;
+    for (QComboBox *combo : page->widget()->findChildren<QComboBox *>())
+        combo->installEventFilter(new WheelToPage(combo));
+}
 
 QLabel *FormKit::label(QWidget *parent, const char *name, const QRect &geometry,
     QAnyStringView style, Qt::Alignment align)
@@ -134,11 +157,9 @@ void FormKit::openLinksOutside(QLabel *label)
 {
     label->setWordWrap(true);
     label->setTextFormat(Qt::RichText);
-    label->setOpenExternalLinks(false);
     label->setTextInteractionFlags(
         Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    QObject::connect(label, &QLabel::linkActivated, label,
-        [](const QString &link) { wyb::platform::Platform::urlOpener().openUrl(QUrl(link)); });
+    DesktopOpen::takeLinks(label);
 }
 
 void FormKit::setPicture(QLabel *label, const QString &path)

@@ -15,6 +15,7 @@
 
 class QHBoxLayout;
 class QLabel;
+class QScrollArea;
 
 // Reentrant; the widgets belong to their parents.
 class FormKit
@@ -71,7 +72,7 @@ public:
     // Checks or clears `button` without emitting its signals.
     static void setCheckedQuietly(QAbstractButton *button, bool checked);
     // A word-wrapped rich-text label whose links go to the desktop seam, not to
-    // QDesktopServices directly.
+    // QDesktopServices directly; a link the desktop refuses is reported to the user.
     static void openLinksOutside(QLabel *label);
     // Shows the picture at `path` in `label` (an empty path clears it). A picture larger than
     // the label is drawn smoothly at the label's size, as a high-density picture, and again
@@ -79,6 +80,11 @@ public:
     // is. The path stays readable as the label's "imagePath" property, since a pixmap does not
     // remember where it came from.
     static void setPicture(QLabel *label, const QString &path);
+    // From now on a wheel turned over a combo box of `page`'s contents scrolls the page while
+    // the combo box does not have the keyboard focus, instead of changing the combo's value (and
+    // a device setting with it) on its way past. For the combo boxes the form holds when called;
+    // a filter the page installs on one of them later comes first.
+    static void leaveWheelToPage(QScrollArea *page);
 
     // Captions that do not fit the room their form gives them step down from the form's font
     // size a pixel at a time, to this at the least. Where they fit, the form's own style sheet

@@ -1,6 +1,7 @@
 // The download dialog: progress, retry, and handing the finished file to the user.
 #include "update/DlgDownloadMessageBox.h"
 
+#include "dialogs/DesktopOpen.h"
 #include "services/analytics/DelegateGoogleAnalyticsV4.h"
 #include "services/sysinfo/SystemCountryCode.h"
 #include "ui/Palette.h"
@@ -8,8 +9,6 @@
 #include "update/DownloadManager.h"
 #include "update/UpdateStyle.h"
 #include "wybplatform/Delays.h"
-#include "wybplatform/Platform.h"
-#include "wybplatform/UrlOpener.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -201,7 +200,7 @@ void DlgDownloadMessageBox::on_btnCancel_clicked()
             : QStringLiteral("CheckFwInstallCount"),
         {});
     // The package is the user's to run: show it in the file manager, never execute it.
-    if (!wyb::platform::Platform::urlOpener().revealFile(m_filePath))
+    if (!DesktopOpen::revealFile(m_filePath, this))
         return;
     m_installing = true;
     m_cancel->setEnabled(false);

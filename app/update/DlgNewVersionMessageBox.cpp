@@ -8,7 +8,32 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextDocument>
+
+namespace {
+
+// The release notes as text. The service sends HTML, but notes are often written as plain lines,
+// or as HTML whose only line structure is its line ends, which HTML folds into blanks: where the
+// notes carry no break or block element of their own, their line ends become breaks first.
+QString notesText(const QString &description)
+{
+    static const QRegularExpression structure(
+        QStringLiteral("<\\s*(br|p|div|li|tr|h[1-6]|pre|blockquote)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString html = description;
+    if (!structure.match(html).hasMatch()) {
+        html.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        html.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        html.replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    }
+    // Rendering the HTML as text drops the markup and, with it, anything it could load.
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
+} // namespace
 
 DlgNewVersionMessageBox::DlgNewVersionMessageBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -98,8 +123,5 @@ void DlgNewVersionMessageBox::showNewVersionMessage(QString version, QString des
     m_title->setText(tr("LAB_UPDATE_CONFIRMATION"));
     m_message->setText(
         tr("LAB_UPDATE_CONFIRMATION_MSG") + QLatin1String("\n\n") + tr("LAB_VERSION") + version);
-    // Rendering the HTML as text drops the markup and, with it, anything it could load.
-    QTextDocument document;
-    document.setHtml(description);
-    m_description->setPlainText(document.toPlainText());
+    m_description->setPlainText(notesText(description));
 }

@@ -16,7 +16,7 @@ public:
     explicit DlgNewVersionMessageBox(QWidget *parent = nullptr);
     ~DlgNewVersionMessageBox() override;
 
-    // description is the service's HTML; only its text is shown.
+    // description is the service's HTML; only its text is shown, in its lines.
     void showNewVersionMessage(QString version, QString description);
 
 private:

@@ -147,6 +147,13 @@ const char *const kModeRow
       "QRadioButton::indicator:unchecked{image:url(:/images/component_radio_off.png);}"
       "QCheckBox{color:rgba(255,255,255,180);font-size:13px;}"
       "QCheckBox:disabled{color:rgba(153,153,153,0.5);}";
+// The application's check box pictures: the style's own unchecked box does not show on the dark
+// panel, and the check box would read as a plain caption.
+const char *const kCheckBox
+    = "QCheckBox::indicator{width:22px;height:22px;}"
+      "QCheckBox::indicator:unchecked{image:url(:/images/component_checkbox_unselect_n.png);}"
+      "QCheckBox::indicator:unchecked:hover{image:url(:/images/component_checkbox_unselect_m.png);}"
+      "QCheckBox::indicator:checked{image:url(:/images/component_checkbox_selected_n.png);}";
 const char *const kModeCaption = "QLabel{color:rgba(153,153,153,1);font-size:13px;}"
                                  "QLabel:disabled{color:rgba(255,255,255,80);}";
 const char *const kRefresh
@@ -295,6 +302,7 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
         rbLocal = FormKit::child<QRadioButton>(widgetMergeCopy, "rbLocal", QRect(), QString());
         modeLayout->addWidget(rbLocal);
         lblLocalInfo = infoIcon(widgetMergeCopy, "lblLocalInfo", QRect());
+        lblLocalInfo->setContentsMargins(kInfoIconGap, 0, 0, 0);
         modeLayout->addWidget(lblLocalInfo);
         modeLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     }
@@ -364,8 +372,8 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
         auto *mobile = new QHBoxLayout(widgetMobileMode);
         mobile->setContentsMargins(0, 0, 0, 0);
         mobile->setSpacing(0);
-        ckbMobileMode
-            = FormKit::child<QCheckBox>(widgetMobileMode, "ckbMobileMode", QRect(), QString());
+        ckbMobileMode = FormKit::child<QCheckBox>(
+            widgetMobileMode, "ckbMobileMode", QRect(), QLatin1String(kCheckBox));
         mobile->addWidget(ckbMobileMode);
         mobile->addItem(new QSpacerItem(5, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
         tipMobileMode = FormKit::child<QPushButton>(widgetMobileMode, "tipMobileMode", QRect(),
@@ -457,6 +465,9 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
     retranslateUi(row);
     if (stackedWidget)
         stackedWidget->setCurrentIndex(1);
+    // Its combo boxes, the HDMI version among them, pass under the pointer as the form scrolls.
+    if (scrollArea)
+        FormKit::leaveWheelToPage(scrollArea);
 }
 
 QString EdidForm::monitorSizeComboStyle()

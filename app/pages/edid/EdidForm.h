@@ -33,6 +33,9 @@ struct EdidForm
     // larger than the 80 x 24 pictures: they are stretched over it, where a background picture
     // would repeat and draw the edges of its copies across the button and its caption.
     static QString stretchedBlackButtonStyle(int px);
+    // Blank pixels the EDID mode row's info icon keeps before its picture, so that it stands
+    // apart from the caption of the choice it follows whatever the caption's font and size.
+    static constexpr int kInfoIconGap = 3;
 
     QLabel *background = nullptr;
     QWidget *widgetTitleBar = nullptr;

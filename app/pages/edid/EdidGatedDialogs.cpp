@@ -105,6 +105,7 @@ QWidget *modeRow(QWidget *parent, const char *context, QRadioButton **merge, QRa
     layout->addWidget(*local);
     auto *info = FormKit::child<QLabel>(row, "lblLocalInfo");
     FormKit::setPicture(info, QStringLiteral(":/images/ic_info_n.svg"));
+    info->setContentsMargins(EdidForm::kInfoIconGap, 0, 0, 0);
     info->setToolTip(text(infoKey));
     layout->addWidget(info);
     layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

@@ -353,6 +353,8 @@ void WebcamPageCore::setupForm()
     }
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     scroll->setWidget(m_contents);
+    // The camera's settings pass under the pointer as the page scrolls.
+    FormKit::leaveWheelToPage(scroll);
     retranslateForm();
 }
 

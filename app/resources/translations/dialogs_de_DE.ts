@@ -534,4 +534,31 @@ Findet der Automatikmodus keine passende Auflösung, wechseln Sie in den manuell
         <translation>Deinstallation des Geräts fehlgeschlagen</translation>
     </message>
 </context>
+<context>
+    <name>DlgOpenFailedMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>LAB_OPEN_LINK_FAILED</source>
+        <translation>Diese Adresse konnte nicht geöffnet werden, da kein Webbrowser reagiert hat. Sie können sie kopieren und selbst öffnen:</translation>
+    </message>
+    <message>
+        <source>LAB_OPEN_FILE_FAILED</source>
+        <translation>Diese Datei konnte nicht geöffnet werden, da keine Anwendung reagiert hat. Sie finden sie hier:</translation>
+    </message>
+    <message>
+        <source>LAB_SHOW_FILE_FAILED</source>
+        <translation>Diese Datei konnte nicht im Dateimanager angezeigt werden. Sie finden sie hier:</translation>
+    </message>
+</context>
 </TS>

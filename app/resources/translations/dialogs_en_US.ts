@@ -534,4 +534,31 @@ If Auto finds no matching resolution, switch to Manual mode and choose the resol
         <translation>Device uninstallation failed</translation>
     </message>
 </context>
+<context>
+    <name>DlgOpenFailedMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>Reminder</translation>
+    </message>
+    <message>
+        <source>LAB_OPEN_LINK_FAILED</source>
+        <translation>This address could not be opened because no web browser responded. You can copy it and open it yourself:</translation>
+    </message>
+    <message>
+        <source>LAB_OPEN_FILE_FAILED</source>
+        <translation>This file could not be opened because no application responded. You can find it here:</translation>
+    </message>
+    <message>
+        <source>LAB_SHOW_FILE_FAILED</source>
+        <translation>This file could not be shown in a file manager. You can find it here:</translation>
+    </message>
+</context>
 </TS>

@@ -534,4 +534,31 @@ Si «Detección automática» no encuentra una resolución adecuada, cambie a «
         <translation>Error al desinstalar el dispositivo</translation>
     </message>
 </context>
+<context>
+    <name>DlgOpenFailedMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>Recordatorio</translation>
+    </message>
+    <message>
+        <source>LAB_OPEN_LINK_FAILED</source>
+        <translation>No se pudo abrir esta dirección porque ningún navegador web respondió. Puede copiarla y abrirla usted mismo:</translation>
+    </message>
+    <message>
+        <source>LAB_OPEN_FILE_FAILED</source>
+        <translation>No se pudo abrir este archivo porque ninguna aplicación respondió. Lo encontrará aquí:</translation>
+    </message>
+    <message>
+        <source>LAB_SHOW_FILE_FAILED</source>
+        <translation>No se pudo mostrar este archivo en un administrador de archivos. Lo encontrará aquí:</translation>
+    </message>
+</context>
 </TS>

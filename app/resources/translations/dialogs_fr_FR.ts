@@ -534,4 +534,31 @@ Si le mode automatique ne trouve aucune résolution adaptée, passez en mode man
         <translation>Échec de la désinstallation de l’appareil</translation>
     </message>
 </context>
+<context>
+    <name>DlgOpenFailedMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>LAB_OPEN_LINK_FAILED</source>
+        <translation>Impossible d’ouvrir cette adresse, car aucun navigateur web n’a répondu. Vous pouvez la copier et l’ouvrir vous-même :</translation>
+    </message>
+    <message>
+        <source>LAB_OPEN_FILE_FAILED</source>
+        <translation>Impossible d’ouvrir ce fichier, car aucune application n’a répondu. Il se trouve ici :</translation>
+    </message>
+    <message>
+        <source>LAB_SHOW_FILE_FAILED</source>
+        <translation>Impossible d’afficher ce fichier dans un gestionnaire de fichiers. Il se trouve ici :</translation>
+    </message>
+</context>
 </TS>

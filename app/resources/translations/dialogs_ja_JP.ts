@@ -534,4 +534,31 @@
         <translation>デバイスのアンインストールに失敗しました</translation>
     </message>
 </context>
+<context>
+    <name>DlgOpenFailedMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>LAB_OPEN_LINK_FAILED</source>
+        <translation>Web ブラウザーが応答しないため、このアドレスを開けませんでした。アドレスをコピーしてご自身で開いてください：</translation>
+    </message>
+    <message>
+        <source>LAB_OPEN_FILE_FAILED</source>
+        <translation>応答するアプリケーションがないため、このファイルを開けませんでした。ファイルの場所は次のとおりです：</translation>
+    </message>
+    <message>
+        <source>LAB_SHOW_FILE_FAILED</source>
+        <translation>このファイルをファイルマネージャーで表示できませんでした。ファイルの場所は次のとおりです：</translation>
+    </message>
+</context>
 </TS>

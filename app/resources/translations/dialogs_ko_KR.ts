@@ -534,4 +534,31 @@
         <translation>장치 제거에 실패했습니다</translation>
     </message>
 </context>
+<context>
+    <name>DlgOpenFailedMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>LAB_OPEN_LINK_FAILED</source>
+        <translation>웹 브라우저가 응답하지 않아 이 주소를 열 수 없습니다. 주소를 복사하여 직접 열어 주세요:</translation>
+    </message>
+    <message>
+        <source>LAB_OPEN_FILE_FAILED</source>
+        <translation>응답하는 응용 프로그램이 없어 이 파일을 열 수 없습니다. 파일 위치는 다음과 같습니다:</translation>
+    </message>
+    <message>
+        <source>LAB_SHOW_FILE_FAILED</source>
+        <translation>파일 관리자에서 이 파일을 표시할 수 없습니다. 파일 위치는 다음과 같습니다:</translation>
+    </message>
+</context>
 </TS>

@@ -534,4 +534,31 @@
         <translation>Не удалось удалить устройство</translation>
     </message>
 </context>
+<context>
+    <name>DlgOpenFailedMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>Напоминание</translation>
+    </message>
+    <message>
+        <source>LAB_OPEN_LINK_FAILED</source>
+        <translation>Не удалось открыть этот адрес: веб-браузер не отвечает. Скопируйте адрес и откройте его самостоятельно:</translation>
+    </message>
+    <message>
+        <source>LAB_OPEN_FILE_FAILED</source>
+        <translation>Не удалось открыть этот файл: ни одно приложение не отвечает. Файл находится здесь:</translation>
+    </message>
+    <message>
+        <source>LAB_SHOW_FILE_FAILED</source>
+        <translation>Не удалось показать этот файл в файловом менеджере. Файл находится здесь:</translation>
+    </message>
+</context>
 </TS>

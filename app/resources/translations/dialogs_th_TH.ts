@@ -534,4 +534,31 @@
         <translation>ถอนการติดตั้งอุปกรณ์ไม่สำเร็จ</translation>
     </message>
 </context>
+<context>
+    <name>DlgOpenFailedMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>การแจ้งเตือน</translation>
+    </message>
+    <message>
+        <source>LAB_OPEN_LINK_FAILED</source>
+        <translation>ไม่สามารถเปิดที่อยู่นี้ได้ เนื่องจากไม่มีเว็บเบราว์เซอร์ตอบสนอง คุณสามารถคัดลอกไปเปิดเองได้:</translation>
+    </message>
+    <message>
+        <source>LAB_OPEN_FILE_FAILED</source>
+        <translation>ไม่สามารถเปิดไฟล์นี้ได้ เนื่องจากไม่มีแอปพลิเคชันตอบสนอง ไฟล์อยู่ที่:</translation>
+    </message>
+    <message>
+        <source>LAB_SHOW_FILE_FAILED</source>
+        <translation>ไม่สามารถแสดงไฟล์นี้ในตัวจัดการไฟล์ได้ ไฟล์อยู่ที่:</translation>
+    </message>
+</context>
 </TS>

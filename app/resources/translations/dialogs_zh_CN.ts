@@ -534,4 +534,31 @@
         <translation>设备卸载失败</translation>
     </message>
 </context>
+<context>
+    <name>DlgOpenFailedMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>LAB_OPEN_LINK_FAILED</source>
+        <translation>没有网页浏览器响应，因此无法打开此网址。您可以复制网址后自行打开：</translation>
+    </message>
+    <message>
+        <source>LAB_OPEN_FILE_FAILED</source>
+        <translation>没有应用程序响应，因此无法打开此文件。文件位置如下：</translation>
+    </message>
+    <message>
+        <source>LAB_SHOW_FILE_FAILED</source>
+        <translation>无法在文件管理器中显示此文件。文件位置如下：</translation>
+    </message>
+</context>
 </TS>

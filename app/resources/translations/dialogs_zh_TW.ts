@@ -534,4 +534,31 @@
         <translation>裝置解除安裝失敗</translation>
     </message>
 </context>
+<context>
+    <name>DlgOpenFailedMessageBox</name>
+    <message>
+        <source>LAB_INFO</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>LAB_OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>LAB_REMINDER</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>LAB_OPEN_LINK_FAILED</source>
+        <translation>沒有網頁瀏覽器回應，因此無法開啟此網址。您可以複製網址後自行開啟：</translation>
+    </message>
+    <message>
+        <source>LAB_OPEN_FILE_FAILED</source>
+        <translation>沒有應用程式回應，因此無法開啟此檔案。檔案位置如下：</translation>
+    </message>
+    <message>
+        <source>LAB_SHOW_FILE_FAILED</source>
+        <translation>無法在檔案管理員中顯示此檔案。檔案位置如下：</translation>
+    </message>
+</context>
 </TS>

@@ -1,9 +1,8 @@
 // Web links through the platform's URL opener; online probes as bounded GET requests.
 #include "services/web/NetworkManager.h"
 
+#include "dialogs/DesktopOpen.h"
 #include "services/settings/ServiceSettings.h"
-#include "wybplatform/Platform.h"
-#include "wybplatform/UrlOpener.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -24,8 +23,8 @@ constexpr int kProbeDeadlineFactor = 3;
 void openPage(const QString &path)
 {
     const QUrl url(ServiceSettings::webSiteBaseUrl() + path, QUrl::TolerantMode);
-    // A page that cannot be opened fails silently: there is nothing the user could do about it.
-    (void)wyb::platform::Platform::urlOpener().openUrl(url);
+    // A refused page is reported by the box; the caller has nothing more to do about it.
+    (void)DesktopOpen::url(url);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "dialogs/DlgMultiDeviceMessageBox.h"
 #include "dialogs/DlgNetworkMessageBox.h"
 #include "dialogs/DlgNoDeviceMessageBox.h"
+#include "dialogs/DlgOpenFailedMessageBox.h"
 #include "dialogs/DlgPCIeDetails.h"
 #include "dialogs/DlgSoftwareServiceNotice.h"
 #include "dialogs/DlgTipMessageBox.h"
@@ -90,6 +91,11 @@ inline QList<QPair<QString, FormMaker>> everyForm()
     add("DlgHdmiInfo", [] { return new DlgHdmiInfo; });
     add("DlgMultiDeviceMessageBox", [] { return new DlgMultiDeviceMessageBox; });
     add("DlgNetworkMessageBox", [] { return new DlgNetworkMessageBox; });
+    add("DlgOpenFailedMessageBox", [] {
+        auto *box = new DlgOpenFailedMessageBox;
+        box->showLinkFailed(QStringLiteral("https://www.corvane.com/gaming/support_faq/main"));
+        return box;
+    });
     add("DlgNoDeviceMessageBox", [] { return new DlgNoDeviceMessageBox; });
     add("DlgPCIeDetails", [] { return new DlgPCIeDetails; });
     add("DlgSoftwareServiceNotice", [] { return new DlgSoftwareServiceNotice; });

@@ -382,7 +382,7 @@ TEST(DlgBoxes, EndOfServiceNoticeText)
     const QString link = labelText(box, "lblZoskWebsite");
     EXPECT_TRUE(link.contains("a{color:#009de6;}"));
     EXPECT_TRUE(link.contains("/product-detail/Ostrelle>Ostrelle Website</a>"));
-    EXPECT_TRUE(box.findChild<QLabel *>("lblZoskWebsite")->openExternalLinks());
+    // Where its link goes: DesktopOpenTest.
 }
 } // namespace
 

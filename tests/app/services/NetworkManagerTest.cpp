@@ -20,15 +20,13 @@ TEST(NetworkManagerTest, PagesOpenOnTheMakersSite)
     manager.openUrlCorvaneFAQ();
     manager.openUrlCorvaneOccupied();
     manager.openUrlLearnMore();
-    opener.setResult(false);
-    manager.openUrlCorvane(); // a failure to open stays silent
+    // A page the desktop refuses is reported to the user: DesktopOpenTest.
 
     EXPECT_EQ(opener.targets(RecordingUrlOpener::Action::OpenUrl),
         (QStringList { "https://www.corvane.com/",
             "https://www.corvane.com/gaming/support_faq/main",
             "https://www.corvane.com/obs-occupied",
-            "https://www.corvane.com/app_privacy/privacy_policy.html",
-            "https://www.corvane.com/" }));
+            "https://www.corvane.com/app_privacy/privacy_policy.html" }));
 }
 
 class NetworkProbeTest : public ::testing::Test

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -121,6 +122,53 @@ TEST(DlgFeedback, LayoutFollowsCategoryAndDebugLog)
         form.category->setCurrentIndex(0);
         EXPECT_TRUE(form.systemLog->isChecked());
         EXPECT_EQ(dialog.getIssueType(), "errors");
+    }
+}
+
+// Every way out of the form asks first, Escape included: answering "keep" leaves the form on
+// the screen with its text, answering "erase" closes it.
+TEST(DlgFeedback, EveryWayOutAsksBeforeTheTextGoes)
+{
+    const struct
+    {
+        const char *way; // a button of the form, or "Escape"
+        const char *answer; // the button of the question clicked
+        bool closes;
+    } cases[] = {
+        { "Escape", "btnCancle", false },
+        { "Escape", "btnClose", false },
+        { "Escape", "btnOk", true },
+        { "btnCancel", "btnCancle", false },
+        { "btnCancel", "btnOk", true },
+        { "btnClose", "btnCancle", false },
+        { "btnClose", "btnOk", true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.way) + " then " + c.answer);
+        DlgFeedback dialog(nullptr, "Jasorn", "", "1.0", false);
+        dialog.show();
+        Form form(dialog);
+        form.describe->setFocus();
+        QTest::keyClicks(form.describe, "the picture froze");
+        if (qstrcmp(c.way, "Escape") == 0) {
+            QTest::keyClick(form.describe, Qt::Key_Escape);
+        } else {
+            QList<QPushButton *> buttons = dialog.findChildren<QPushButton *>(c.way);
+            ASSERT_FALSE(buttons.isEmpty());
+            QTest::mouseClick(buttons.first(), Qt::LeftButton);
+        }
+        auto *question = dialog.findChild<DlgFeedbackMessageBox *>();
+        ASSERT_NE(question, nullptr) << "the form went without asking";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return question->isVisible(); }, kDueWaitMs));
+        EXPECT_EQ(question->messageLabel()->text(), question->text("LAB_POPUP_CLOSE_CLEAR"));
+        EXPECT_TRUE(dialog.isVisible()) << "the form went while the question was open";
+        auto *answer = question->findChild<QPushButton *>(c.answer);
+        ASSERT_NE(answer, nullptr);
+        QTest::mouseClick(answer, Qt::LeftButton);
+        EXPECT_FALSE(question->isVisible());
+        EXPECT_EQ(dialog.isVisible(), !c.closes);
+        if (!c.closes)
+            EXPECT_EQ(form.describe->toPlainText(), "the picture froze");
     }
 }
 

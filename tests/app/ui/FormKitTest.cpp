@@ -2,6 +2,8 @@
 // children stay out of the keyboard focus chain.
 #include "ui/FormKit.h"
 
+#include "WheelTurn.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,8 +14,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpacerItem>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -221,5 +226,32 @@ TEST(FormKit, FitWrappedShrinksOnlyATextTooTallForItsLabel)
         const QRect used = label->fontMetrics().boundingRect(
             QRect(0, 0, 300, 1000), Qt::TextWordWrap | label->alignment(), label->text());
         EXPECT_LE(used.height(), 24);
+    }
+}
+
+// A wheel turned over a combo box of a scrolling page scrolls the page and leaves the combo's
+// value alone, unless the combo box has the keyboard focus (the user chose to work in it).
+TEST(FormKit, WheelOverAComboBoxScrollsThePageUnlessTheComboHasTheFocus)
+{
+    for (const bool focused : { false, true }) {
+        SCOPED_TRACE(focused ? "focused" : "not focused");
+        QScrollArea page;
+        page.resize(300, 200);
+        auto *contents = new QWidget;
+        contents->setMinimumSize(280, 1000);
+        auto *combo = FormKit::make<QComboBox>(contents, "cbSetting", QRect(20, 40, 150, 26));
+        combo->addItems({ "one", "two", "three" });
+        combo->setFocusPolicy(Qt::StrongFocus);
+        page.setWidget(contents);
+        FormKit::leaveWheelToPage(&page);
+        page.show();
+        if (focused) {
+            page.activateWindow();
+            combo->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return combo->hasFocus(); }));
+        }
+        turnWheelDown(combo);
+        EXPECT_EQ(combo->currentIndex(), focused ? 1 : 0);
+        EXPECT_EQ(page.verticalScrollBar()->value() > 0, !focused);
     }
 }

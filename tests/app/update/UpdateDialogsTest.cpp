@@ -6,6 +6,7 @@
 #include "LoopbackHttpServer.h"
 #include "RecordingUrlOpener.h"
 #include "TranslationScope.h"
+#include "dialogs/DlgOpenFailedMessageBox.h"
 #include "pluginlib/ServiceConfig.h"
 #include "update/DownloadManager.h"
 
@@ -51,6 +52,31 @@ TEST(DlgNewVersionMessageBox, ShowsVersionAndPlainReleaseNotes)
         const QString notes = child<QPlainTextEdit>(&box, "txtDescription")->toPlainText();
         EXPECT_EQ(notes.trimmed(), QString::fromUtf8(c.shown)) << c.description;
         EXPECT_FALSE(notes.contains('<')) << c.description;
+    }
+}
+
+// Release notes keep their lines however the service writes them: as plain lines, as HTML whose
+// only structure is its line ends, or with break and block elements of their own.
+TEST(DlgNewVersionMessageBox, ReleaseNotesKeepTheirLines)
+{
+    const struct
+    {
+        const char *description;
+        const char *shown;
+    } cases[] = {
+        { "1. Faster start\n2. Audio fix", "1. Faster start\n2. Audio fix" },
+        { "1. Faster start\r\n2. Audio fix\r\n\r\nThanks",
+            "1. Faster start\n2. Audio fix\n\nThanks" },
+        { "<b>New</b>\n- Faster start\n- Audio fix", "New\n- Faster start\n- Audio fix" },
+        { "Faster start<br>Audio fix", "Faster start\nAudio fix" },
+        { "<p>Faster start</p>\n<p>Audio fix</p>", "Faster start\nAudio fix" },
+        { "<ul>\n<li>Faster start</li>\n<li>Audio fix</li>\n</ul>", "Faster start\nAudio fix" },
+    };
+    for (const auto &c : cases) {
+        DlgNewVersionMessageBox box;
+        box.showNewVersionMessage("4.1.18", QString::fromUtf8(c.description));
+        const QString notes = child<QPlainTextEdit>(&box, "txtDescription")->toPlainText();
+        EXPECT_EQ(notes.trimmed(), QString::fromUtf8(c.shown)) << c.description;
     }
 }
 
@@ -138,6 +164,7 @@ TEST_F(DlgDownloadTest, FinishedDownloadIsRevealedNeverRun)
         QStringList(folder.filePath("installer-a.pkg")));
     EXPECT_TRUE(opener.targets(RecordingUrlOpener::Action::OpenFile).isEmpty());
     EXPECT_TRUE(opener.targets(RecordingUrlOpener::Action::OpenUrl).isEmpty());
+    EXPECT_EQ(box.findChild<DlgOpenFailedMessageBox *>(), nullptr);
 }
 
 TEST_F(DlgDownloadTest, RevealThatFailsKeepsTheDialogOpen)
@@ -153,6 +180,12 @@ TEST_F(DlgDownloadTest, RevealThatFailsKeepsTheDialogOpen)
     QTest::qWait(300);
     EXPECT_EQ(finished.size(), 0);
     EXPECT_TRUE(action->isEnabled());
+    // The user learns the file manager did not come, and where the package is.
+    auto *refused = box.findChild<DlgOpenFailedMessageBox *>();
+    ASSERT_NE(refused, nullptr);
+    EXPECT_TRUE(refused->isVisible());
+    EXPECT_EQ(refused->targetLabel()->text(), folder.filePath("installer-r.pkg"));
+    EXPECT_EQ(refused->messageLabel()->text(), refused->text("LAB_SHOW_FILE_FAILED"));
 }
 
 TEST_F(DlgDownloadTest, FailedDownloadRetriesTheSameUrl)

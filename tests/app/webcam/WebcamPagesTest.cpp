@@ -2,6 +2,7 @@
 // fallbacks, resets, heights), what each control writes to the camera, the Mirresk's mode
 // interlocks and the DarreskR's focus modes in the camera chip.
 #include "SimSdk.h"
+#include "WheelTurn.h"
 
 #include "camerachip/FixAutoFocusControllerMacOs.h"
 #include "catalog/PageFactory.h"
@@ -16,6 +17,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 
@@ -374,6 +377,27 @@ TEST_F(WebcamPageTest, PageShowsWhatTheCameraHolds)
     EXPECT_EQ(child<QComboBox>("cbAntiFlicker")->currentIndex(), 0); // off shows "50 Hz"
     EXPECT_EQ(child<QSlider>("sliderWhiteBalance")->value(), -3);
     EXPECT_TRUE(writes(product()).empty());
+}
+
+// Scrolling the page past a setting's combo box goes on scrolling: the setting, and the camera,
+// stay as they were.
+TEST_F(WebcamPageTest, WheelOverASettingScrollsThePageAndChangesNothing)
+{
+    for (const char *name : { "cbExposureEffect", "cbAntiFlicker" }) {
+        SCOPED_TRACE(name);
+        WebcamPageCore *page = open(CORV_DEVICE_DARRESK);
+        page->show();
+        auto *scroll = child<QScrollArea>("scrollArea");
+        auto *combo = child<QComboBox>(name);
+        ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+        scroll->verticalScrollBar()->setValue(0);
+        const int index = combo->currentIndex();
+        const int scrolled = scroll->verticalScrollBar()->value();
+        turnWheelDown(combo);
+        EXPECT_EQ(combo->currentIndex(), index);
+        EXPECT_GT(scroll->verticalScrollBar()->value(), scrolled);
+        EXPECT_TRUE(writes(product()).empty());
+    }
 }
 
 TEST_F(WebcamPageTest, ResetWritesChangedControlsOnce)
