@@ -93,7 +93,7 @@ private:
     qint64 m_shown = 0; // the shown picture
 };
 
-// Hands a wheel event over an unfocused combo box on to the page that scrolls it.
+// Hands a wheel event over an unfocused control on to the page that scrolls it.
 class WheelToPage : public QObject
 {
 public:
@@ -117,7 +117,12 @@ void FormKit::leaveWheelToPage(QScrollArea *page)
     if (!page->widget())
         return;
     for (QComboBox *combo : page->widget()->findChildren<QComboBox *>())
-        combo->installEventFilter(new WheelToPage(combo));
+        leaveWheelWhenUnfocused(combo);
+}
+
+void FormKit::leaveWheelWhenUnfocused(QWidget *control)
+{
+    control->installEventFilter(new WheelToPage(control));
 }
 
 QLabel *FormKit::label(QWidget *parent, const char *name, const QRect &geometry,
@@ -272,8 +277,8 @@ void FormKit::fitWrapped(QLabel *label)
     const QMargins margins = label->contentsMargins();
     const int width = (label->minimumWidth() > 0 ? label->minimumWidth() : label->width())
         - margins.left() - margins.right() - 2 * label->margin();
-    const int height = (label->maximumHeight() < QWIDGETSIZE_MAX ? label->maximumHeight()
-                                                                  : label->height())
+    const int height
+        = (label->maximumHeight() < QWIDGETSIZE_MAX ? label->maximumHeight() : label->height())
         - margins.top() - margins.bottom() - 2 * label->margin();
     int px = formFontPixels(label);
     for (; px > kSmallestCaptionPixels; --px) {

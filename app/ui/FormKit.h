@@ -85,6 +85,9 @@ public:
     // a device setting with it) on its way past. For the combo boxes the form holds when called;
     // a filter the page installs on one of them later comes first.
     static void leaveWheelToPage(QScrollArea *page);
+    // The same for one control (a combo box, spin box or slider): without the keyboard focus it
+    // hands the wheel on to its parents, the innermost scroll area among them.
+    static void leaveWheelWhenUnfocused(QWidget *control);
 
     // Captions that do not fit the room their form gives them step down from the form's font
     // size a pixel at a time, to this at the least. Where they fit, the form's own style sheet

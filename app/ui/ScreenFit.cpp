@@ -1,5 +1,7 @@
 #include "ui/ScreenFit.h"
 
+#include "ui/FormKit.h"
+
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -118,21 +120,12 @@ void ScreenFit::wrap(const QSize &formSize)
     for (QWidget *w : form->findChildren<QWidget *>()) {
         if (qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)
             || (qobject_cast<QAbstractSlider *>(w) && !qobject_cast<QScrollBar *>(w)))
-            w->installEventFilter(this);
+            FormKit::leaveWheelWhenUnfocused(w);
     }
     area->show();
     m_area = area;
     connect(qApp, &QApplication::focusChanged, this,
         [this](QWidget *, QWidget *now) { followFocus(now); });
-}
-
-bool ScreenFit::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Wheel && m_area && !static_cast<QWidget *>(watched)->hasFocus()) {
-        QCoreApplication::sendEvent(m_area->verticalScrollBar(), event);
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void ScreenFit::followFocus(QWidget *focused)

@@ -31,9 +31,6 @@ public:
     // The scroll area `dialog`'s form went into; null while it has fitted its screens.
     static QScrollArea *scrollArea(const QWidget *dialog);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     explicit ScreenFit(QWidget *dialog);
     void fitNow();

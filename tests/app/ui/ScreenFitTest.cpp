@@ -2,6 +2,8 @@
 // focus, with its children as they were; a form that fits is left alone. The offscreen screen
 // is 800 x 600.
 #include "ui/ScreenFit.h"
+
+#include "WheelTurn.h"
 #include "ui/FormKit.h"
 
 #include <QDialog>
@@ -108,10 +110,7 @@ TEST(ScreenFit, TallFormScrollsInsideTheScreensRoom)
     form.choice->setCurrentIndex(1);
     QScrollBar *bar = area->verticalScrollBar();
     const int before = bar->value();
-    const QPointF at(10, 10);
-    QWheelEvent up(at, form.choice->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
-        Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(form.choice, &up);
+    turnWheel(form.choice, false);
     EXPECT_LT(bar->value(), before);
     EXPECT_EQ(form.choice->currentIndex(), 1);
 
