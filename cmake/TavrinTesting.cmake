@@ -3,6 +3,16 @@
 set(TAVRIN_TEST_TSAN_OPTIONS
     "suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp:halt_on_error=1:second_deadlock_stack=1:exitcode=66")
 
+# The maker's services at a closed loopback port, for the programs that build every form the
+# way the window does (whose settings pages check for updates by themselves): no test looks a
+# real host up, and every check fails at once as offline. Appended to a test's environment.
+set(TAVRIN_TEST_OFFLINE_SERVICES
+    "TAVRIN_ANALYTICS_URL=http://127.0.0.1:9" "TAVRIN_WEB_URL=http://127.0.0.1:9"
+    "TAVRIN_API_URL=http://127.0.0.1:9" "TAVRIN_PROBE_URL=http://127.0.0.1:9"
+    "TAVRIN_CONTENT_URL=http://127.0.0.1:9" "TAVRIN_CONTENT_TEST_URL=http://127.0.0.1:9"
+    "TAVRIN_SWINFO_URL=http://127.0.0.1:9/software_api.php"
+    "TAVRIN_SWINFO_TEST_URL=http://127.0.0.1:9/software_api.php")
+
 # tavrin_add_test(NAME name SOURCES ... LIBS ... LABELS unit|sim|gui [GUI] [WRAPPER script])
 # One executable per test folder; GUI tests get a QApplication, the others a
 # QCoreApplication, both on the offscreen platform. A WRAPPER script runs the program (given as
