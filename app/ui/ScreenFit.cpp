@@ -25,6 +25,9 @@ const char *const kScrollBar
       "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;border:none;}"
       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:none;}";
 
+// The room kept around a control scrolled into view (Qt's own default).
+constexpr int kFocusMargin = 50;
+
 // The screen a top-level widget shows on. Qt places a dialog inside the room of the screen it
 // chooses, so the middle of its top edge lies on that screen.
 QScreen *screenOf(const QWidget *window)
@@ -135,7 +138,19 @@ void ScreenFit::followFocus(QWidget *focused)
     // The innermost scroll area first: a form may scroll a part of itself.
     for (QWidget *w = focused->parentWidget(); w && w != m_dialog; w = w->parentWidget()) {
         auto *area = qobject_cast<QScrollArea *>(w);
-        if (area && area->widget() && area->widget()->isAncestorOf(focused))
-            area->ensureWidgetVisible(focused);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(focused))
+            continue;
+        // A part that does not fit the view with the margins around it (a panel of the form that
+        // takes the focus, as the first stop of the tab chain does when the dialog opens) shows
+        // from its top left corner: centred, it would push the form's title and close button
+        // out of sight.
+        const QSize view = area->viewport()->size();
+        if (focused->height() + 2 * kFocusMargin > view.height()
+            || focused->width() + 2 * kFocusMargin > view.width()) {
+            const QPoint corner = focused->mapTo(area->widget(), QPoint());
+            area->ensureVisible(corner.x(), corner.y(), kFocusMargin, kFocusMargin);
+        } else {
+            area->ensureWidgetVisible(focused, kFocusMargin, kFocusMargin);
+        }
     }
 }

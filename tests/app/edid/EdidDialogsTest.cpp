@@ -148,6 +148,15 @@ TEST(EdidDialogClassesTest, EveryModelHasItsDialogWithItsForm)
         ASSERT_TRUE(area && area->widget());
         EXPECT_EQ(area->widget()->size(), c.size);
         EXPECT_EQ(dialog->height(), QGuiApplication::primaryScreen()->availableGeometry().height());
+        // Activated as a window manager does, it opens at the top of its form: its title and
+        // close button show, whatever the first stop of its tab chain.
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        QCoreApplication::processEvents();
+        auto *close = dialog->findChild<QPushButton *>(QStringLiteral("btnCloseDialog"));
+        ASSERT_TRUE(close);
+        EXPECT_TRUE(area->viewport()->rect().contains(
+            QRect(close->mapTo(area->viewport(), QPoint()), close->size())));
         edid::EdidForm &ui = *dialog->form();
         EXPECT_EQ(ui.stackedWidget != nullptr, c.modes);
         EXPECT_EQ(ui.cbHdmiVersion ? ui.cbHdmiVersion->count() : 0, c.versions);

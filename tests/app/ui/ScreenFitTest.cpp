@@ -139,6 +139,40 @@ TEST(ScreenFit, FocusedControlScrollsIntoView)
     EXPECT_TRUE(inView(area, form.field));
 }
 
+// A panel of the form about as tall as the screen's room that takes the focus (as the first stop
+// of the tab chain does when a window manager activates the dialog) leaves the form at its top:
+// the title and close button stay in sight. Further down, it is scrolled to its top corner only.
+TEST(ScreenFit, FocusedPanelAsTallAsTheRoomShowsFromItsTop)
+{
+    FixedForm form(1000);
+    ASSERT_LT(room().height() + 30, 1000);
+    auto *panel = new QWidget(&form);
+    panel->setObjectName(QStringLiteral("panel"));
+    // It would fit the room alone, not with the margins kept around a focused control.
+    panel->setGeometry(2, 30, 396, room().height() - 10);
+    panel->setFocusPolicy(Qt::StrongFocus);
+    panel->lower();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QScrollArea *area = ScreenFit::scrollArea(&form);
+    ASSERT_NE(area, nullptr);
+    QScrollBar *bar = area->verticalScrollBar();
+
+    form.topField->setFocus(Qt::TabFocusReason);
+    panel->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(panel->hasFocus());
+    EXPECT_EQ(bar->value(), 0);
+
+    // Scrolled past its top, focusing it brings its top back with the usual margin.
+    bar->setValue(bar->maximum());
+    form.topField->setFocus(Qt::TabFocusReason);
+    bar->setValue(bar->maximum());
+    panel->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(QRect(QPoint(0, 0), area->viewport()->size())
+                    .contains(panel->mapTo(area->viewport(), QPoint())));
+}
+
 TEST(ScreenFit, FormThatFitsIsLeftAsItIs)
 {
     FixedForm form(500);
