@@ -59,4 +59,13 @@ void takeLinks(QLabel *label)
         [label](const QString &link) { url(QUrl(link), label); });
 }
 
+void openLinksOutside(QLabel *label)
+{
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::RichText);
+    label->setTextInteractionFlags(
+        Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    takeLinks(label);
+}
+
 } // namespace DesktopOpen

@@ -18,4 +18,7 @@ bool revealFile(const QString &path, QWidget *from = nullptr);
 bool openFile(const QString &path, QWidget *from = nullptr);
 // Links activated in `label` open through url() instead of QDesktopServices.
 void takeLinks(QLabel *label);
+// Makes `label` a word-wrapped rich-text sentence whose links open through url(), by mouse and
+// by keyboard.
+void openLinksOutside(QLabel *label);
 } // namespace DesktopOpen

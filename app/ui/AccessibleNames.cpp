@@ -327,8 +327,6 @@ struct SignalListeners : QObject
     }
 };
 
-// A button without caption, tool tip or icon that nothing listens to only paints its
-// background picture (a section marker): it is no control, and it has no name.
 // A slider that takes neither the mouse nor the keyboard only draws (the filled track under a
 // handle slider): it is no control, and it has no name.
 bool isInertSlider(const QWidget *w)
@@ -337,6 +335,8 @@ bool isInertSlider(const QWidget *w)
         && w->testAttribute(Qt::WA_TransparentForMouseEvents) && w->focusPolicy() == Qt::NoFocus;
 }
 
+// A button without caption, tool tip or icon that nothing listens to only paints its
+// background picture (a section marker): it is no control, and it has no name.
 bool isPicture(const QAbstractButton *button)
 {
     if (!button->text().trimmed().isEmpty() || !button->toolTip().isEmpty()

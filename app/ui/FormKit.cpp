@@ -1,7 +1,6 @@
 // The helpers every form built in code uses.
 #include "ui/FormKit.h"
 
-#include "dialogs/DesktopOpen.h"
 #include "ui/Palette.h"
 
 #include <QEvent>
@@ -156,15 +155,6 @@ void FormKit::setCheckedQuietly(QAbstractButton *button, bool checked)
     const bool blocked = button->blockSignals(true);
     button->setChecked(checked);
     button->blockSignals(blocked);
-}
-
-void FormKit::openLinksOutside(QLabel *label)
-{
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::RichText);
-    label->setTextInteractionFlags(
-        Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    DesktopOpen::takeLinks(label);
 }
 
 void FormKit::setPicture(QLabel *label, const QString &path)

@@ -1,5 +1,6 @@
 // The helpers every form built in code uses: named children placed in their parent, the title
-// rule, caption labels, flush row layouts, quiet checks and rich-text links.
+// rule, caption labels, flush row layouts, quiet checks, pictures that fit their labels and
+// wheels left to the page.
 #pragma once
 
 #include <QAbstractButton>
@@ -71,9 +72,6 @@ public:
     static QHBoxLayout *rowLayout(QWidget *parent, const char *name);
     // Checks or clears `button` without emitting its signals.
     static void setCheckedQuietly(QAbstractButton *button, bool checked);
-    // A word-wrapped rich-text label whose links go to the desktop seam, not to
-    // QDesktopServices directly; a link the desktop refuses is reported to the user.
-    static void openLinksOutside(QLabel *label);
     // Shows the picture at `path` in `label` (an empty path clears it). A picture larger than
     // the label is drawn smoothly at the label's size, as a high-density picture, and again
     // whenever the label is resized; a label that scales its contents (set before) gets it as it

@@ -1,6 +1,7 @@
 // The HDCP section of the information page.
 #include "pages/devinfo/sections/HdcpSection.h"
 
+#include "dialogs/DesktopOpen.h"
 #include "dialogs/DialogLinks.h"
 #include "pages/devinfo/sections/DevInfoStyle.h"
 #include "services/analytics/AnalyticsNames.h"
@@ -57,7 +58,7 @@ void HdcpSection::build(QWidget *body, int top, const char *captionName, const c
 
     m_info = FormKit::make<QLabel>(
         body, "lblHdcpInfo", QRect(24, blocks ? 88 : 65, 518, 60), DevInfoStyle::kWhiteText);
-    FormKit::openLinksOutside(m_info);
+    DesktopOpen::openLinksOutside(m_info);
 
     auto *settingRow = choiceRow(body, "widgetHDCPSetting", QRect(24, blocks ? 160 : 137, 541, 24),
         "horizontalLayout", "label_3", "LAB_SOFTWARE_SETTING");

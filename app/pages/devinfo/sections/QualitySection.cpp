@@ -1,6 +1,7 @@
 // The encoder section of the information page.
 #include "pages/devinfo/sections/QualitySection.h"
 
+#include "dialogs/DesktopOpen.h"
 #include "dialogs/DialogLinks.h"
 #include "pages/devinfo/sections/DevInfoStyle.h"
 #include "services/settings/ServiceSettings.h"
@@ -46,14 +47,14 @@ void QualitySection::build(QWidget *body)
     }
     auto *note = FormKit::make<QLabel>(
         body, "lblHdcpInfo_2", QRect(24, codec ? 106 : 60, 541, 40), DevInfoStyle::kWhiteText);
-    FormKit::openLinksOutside(note);
+    DesktopOpen::openLinksOutside(note);
     m_ctx.text(note, "LAB_SAME_VIDEO_SOURCE");
     if (m_ctx.row.learnMore) {
         m_help = FormKit::make<QLabel>(body, "lblHelp", QRect(24, codec ? 156 : 110, 501, 28));
         m_help->setFixedHeight(28);
         m_help->setCursor(Qt::PointingHandCursor);
         m_help->setStyleSheet(QLatin1String(Palette::kText));
-        FormKit::openLinksOutside(m_help);
+        DesktopOpen::openLinksOutside(m_help);
     }
 }
 

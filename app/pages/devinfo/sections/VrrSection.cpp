@@ -1,6 +1,7 @@
 // The VRR section of the information page.
 #include "pages/devinfo/sections/VrrSection.h"
 
+#include "dialogs/DesktopOpen.h"
 #include "dialogs/DialogLinks.h"
 #include "pages/devinfo/sections/DevInfoStyle.h"
 #include "services/analytics/AnalyticsNames.h"
@@ -27,7 +28,7 @@ void VrrSection::build(QWidget *body)
     m_info = FormKit::make<QLabel>(
         body, "lblVRRInfo", QRect(24, 65, 518, 24), DevInfoStyle::kWhiteText);
     m_info->setScaledContents(true);
-    FormKit::openLinksOutside(m_info);
+    DesktopOpen::openLinksOutside(m_info);
     if (audioNames)
         m_ctx.text(m_info, "LAB_VRR_SUGGESTION");
 }
