@@ -30,6 +30,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,11 +147,34 @@ TEST(EdidDialogClassesTest, EveryModelHasItsDialogWithItsForm)
         EXPECT_STREQ(dialog->metaObject()->className(), c.className);
         EXPECT_EQ(dialog->objectName(), QLatin1String(c.className));
         // Every one of these forms is taller than the offscreen screen (800 x 600): its form
-        // scrolls there, at its own size.
+        // scrolls there, at its own size, or with its own scroll area where it has one, with
+        // one scroll bar that reaches Apply and Close.
+        edid::EdidForm &ui = *dialog->form();
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
         QScrollArea *area = ScreenFit::scrollArea(dialog.get());
         ASSERT_TRUE(area && area->widget());
-        EXPECT_EQ(area->widget()->size(), c.size);
-        EXPECT_EQ(dialog->height(), QGuiApplication::primaryScreen()->availableGeometry().height());
+        if (ui.scrollArea) {
+            EXPECT_EQ(area, ui.scrollArea);
+            EXPECT_EQ(dialog->width(), c.size.width());
+        } else {
+            EXPECT_EQ(area->widget()->size(), c.size);
+        }
+        EXPECT_EQ(dialog->height(), room.height());
+        QStringList bars;
+        for (QScrollBar *bar : dialog->findChildren<QScrollBar *>()) {
+            if (bar->orientation() == Qt::Vertical && bar->isVisible())
+                bars << bar->parentWidget()->parentWidget()->objectName();
+        }
+        EXPECT_EQ(bars.size(), 1) << qPrintable(bars.join(','));
+        for (QPushButton *button : { ui.btnEDIDApply, ui.btnClose }) {
+            area->ensureWidgetVisible(button, 0, 0);
+            const QRect onScreen(button->mapToGlobal(QPoint()), button->size());
+            EXPECT_TRUE(room.contains(onScreen)) << qPrintable(button->objectName());
+            EXPECT_TRUE(area->viewport()->rect().contains(
+                QRect(button->mapTo(area->viewport(), QPoint()), button->size())))
+                << qPrintable(button->objectName());
+        }
+        area->verticalScrollBar()->setValue(0);
         // Activated as a window manager does, it opens at the top of its form: its title and
         // close button show, whatever the first stop of its tab chain.
         dialog->activateWindow();
@@ -158,9 +182,12 @@ TEST(EdidDialogClassesTest, EveryModelHasItsDialogWithItsForm)
         QCoreApplication::processEvents();
         auto *close = dialog->findChild<QPushButton *>(QStringLiteral("btnCloseDialog"));
         ASSERT_TRUE(close);
-        EXPECT_TRUE(area->viewport()->rect().contains(
-            QRect(close->mapTo(area->viewport(), QPoint()), close->size())));
-        edid::EdidForm &ui = *dialog->form();
+        EXPECT_TRUE(
+            dialog->rect().contains(QRect(close->mapTo(dialog.get(), QPoint()), close->size())));
+        if (area->widget()->isAncestorOf(close)) {
+            EXPECT_TRUE(area->viewport()->rect().contains(
+                QRect(close->mapTo(area->viewport(), QPoint()), close->size())));
+        }
         EXPECT_EQ(ui.stackedWidget != nullptr, c.modes);
         EXPECT_EQ(ui.cbHdmiVersion ? ui.cbHdmiVersion->count() : 0, c.versions);
         EXPECT_EQ(ui.btnEDIDImport->height() > 0, c.files);
