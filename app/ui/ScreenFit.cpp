@@ -28,6 +28,10 @@ const char *const kScrollBar
 // The room kept around a control scrolled into view (Qt's own default).
 constexpr int kFocusMargin = 50;
 
+// The least height a form's own scroll area is left with when it gives up height to the screen:
+// shorter, it shows too little of its part of the form to work in, and the whole form scrolls.
+constexpr int kMinOwnAreaHeight = 200;
+
 // The screen a top-level widget shows on. Qt places a dialog inside the room of the screen it
 // chooses, so the middle of its top edge lies on that screen.
 QScreen *screenOf(const QWidget *window)
@@ -57,7 +61,11 @@ void ScreenFit::fit(QWidget *dialog)
 QScrollArea *ScreenFit::scrollArea(const QWidget *dialog)
 {
     const auto *fit = dialog->findChild<ScreenFit *>(QString(), Qt::FindDirectChildrenOnly);
-    return fit ? fit->m_area.data() : nullptr;
+    if (!fit)
+        return nullptr;
+    if (fit->m_area)
+        return fit->m_area.data();
+    return fit->m_shrunk > 0 ? fit->m_ownArea.data() : nullptr;
 }
 
 void ScreenFit::fitNow()
@@ -69,12 +77,24 @@ void ScreenFit::fitNow()
     const QRect outer = m_dialog->frameGeometry();
     const int frameHeight = outer.height() - m_dialog->height();
     const int roomHeight = room.height() - frameHeight;
-    const QSize form = m_area ? m_formSize : m_dialog->size();
-    if (!m_area && form.height() <= roomHeight)
-        return;
-    if (!m_area)
+    if (!m_area) {
+        const QSize form = m_dialog->size() + QSize(0, m_shrunk);
+        const int excess = std::max(0, form.height() - roomHeight);
+        if (excess == 0 && m_shrunk == 0)
+            return;
+        QScrollArea *own = ownArea();
+        if (own && own->height() + m_shrunk - excess >= kMinOwnAreaHeight
+            && shrinkOwnArea(own, excess)) {
+            keepInRoom(room);
+            return;
+        }
+        // Back to the form as it was made before it goes into the scroll area.
+        if (own && m_shrunk > 0)
+            shrinkOwnArea(own, 0);
         wrap(form);
+    }
 
+    const QSize form = m_formSize;
     const bool scrolls = form.height() > roomHeight;
     QScrollBar *bar = m_area->verticalScrollBar();
     bar->ensurePolished();
@@ -86,7 +106,64 @@ void ScreenFit::fitNow()
     else
         m_dialog->resize(size);
     m_area->setGeometry(QRect(QPoint(0, 0), size));
+    keepInRoom(room);
+}
 
+QScrollArea *ScreenFit::ownArea() const
+{
+    if (m_ownArea)
+        return m_ownArea.data();
+    // The tallest one, should a form have more than one.
+    QScrollArea *own = nullptr;
+    for (QObject *child : m_dialog->children()) {
+        auto *area = qobject_cast<QScrollArea *>(child);
+        if (area && !area->isHidden() && (!own || area->height() > own->height()))
+            own = area;
+    }
+    return own;
+}
+
+// Makes `own` `by` pixels shorter than the form made it (0: as made). Changes nothing and answers
+// false where that would cut off something that shows.
+bool ScreenFit::shrinkOwnArea(QScrollArea *own, int by)
+{
+    const int change = by - m_shrunk;
+    if (change == 0)
+        return true;
+    const QRect area = own->geometry();
+    const int height = m_dialog->height() - change;
+    // What spans the area shrinks with it, what stands below it moves up; nothing that shows
+    // may end below the dialog.
+    QList<QPair<QWidget *, QRect>> placed;
+    for (QObject *child : m_dialog->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget->isWindow())
+            continue;
+        QRect g = widget->geometry();
+        if (g.top() >= area.top() + area.height()) {
+            g.translate(0, -change);
+            placed.append({ widget, g });
+        } else if (g.top() <= area.top() && g.bottom() >= area.bottom()) {
+            g.setHeight(g.height() - change);
+            placed.append({ widget, g });
+        }
+        if (!widget->isHidden() && g.top() + g.height() > height)
+            return false;
+    }
+    for (const auto &[widget, g] : placed)
+        widget->setGeometry(g);
+    const QSize size(m_dialog->width(), height);
+    if (m_dialog->minimumSize() == m_dialog->maximumSize())
+        m_dialog->setFixedSize(size);
+    else
+        m_dialog->resize(size);
+    m_shrunk = by;
+    m_ownArea = by > 0 ? own : nullptr;
+    return true;
+}
+
+void ScreenFit::keepInRoom(const QRect &room)
+{
     // The dialog cannot be dragged: all of it goes inside the room.
     const QRect placed = m_dialog->frameGeometry();
     const QPoint topLeft(

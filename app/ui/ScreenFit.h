@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 
 class QScrollArea;
@@ -19,6 +20,14 @@ class QWidget;
 // view. The wheel then scrolls the form also over its combo boxes, spin boxes and sliders without
 // the focus, so that scrolling past them does not change them. The children keep their object
 // names, geometry and look; windows the dialog owns (its boxes) stay its children.
+//
+// A form that already scrolls a part of itself (a scroll area that is a child of the dialog) is
+// not wrapped: a second scroll area would stand a second scroll bar beside the first, the inner
+// one's end out of sight until the outer one is scrolled. Its own area gives up the height the
+// room lacks instead: the dialog becomes as tall as the room, the area and what spans it (the
+// form's background) shorter by as much, and what stands below the area moves up. Only where
+// the area would be left too short to work in, or something beside it would be cut off, is the
+// form wrapped as above.
 class ScreenFit : public QObject
 {
     Q_OBJECT
@@ -28,16 +37,24 @@ public:
     // screen it shows on. Called from the dialog's showEvent() after the base class's, which has
     // placed the dialog: the window then appears at once in its final shape and place.
     static void fit(QWidget *dialog);
-    // The scroll area `dialog`'s form went into; null while it has fitted its screens.
+    // The scroll area that scrolls `dialog`'s form on a screen too short for it: the one the
+    // form went into, or the form's own when that one gave up the height; null while the form
+    // has fitted its screens as it is.
     static QScrollArea *scrollArea(const QWidget *dialog);
 
 private:
     explicit ScreenFit(QWidget *dialog);
     void fitNow();
+    QScrollArea *ownArea() const;
+    bool shrinkOwnArea(QScrollArea *own, int by);
+    void keepInRoom(const QRect &room);
     void wrap(const QSize &formSize);
     void followFocus(QWidget *focused);
 
     QWidget *m_dialog;
     QPointer<QScrollArea> m_area;
     QSize m_formSize;
+    // The form's own scroll area while it is `m_shrunk` pixels shorter than the form made it.
+    QPointer<QScrollArea> m_ownArea;
+    int m_shrunk = 0;
 };

@@ -3,9 +3,11 @@
 
 USB_DT_SSP_*.bin: the UVC descriptor sets the HDMI-version change burns into a card, one per
 descriptor index (index 0 tops out at 4K60, index 1 at 4K144; the 2.0 sets at the 2.0 rates).
-nevornpro_*_2.0_edid.bin: the NevornPro's phone/tablet EDID (two equal detailed timings, so a
-forced timing can take both) and its default HDMI 2.0 EDID. Run it again after changing this
-file; the outputs are checked in.
+nevornpro_*_2.0_edid.bin: the NevornPro's phone/tablet EDID and its default HDMI 2.0 EDID. The
+phone/tablet EDID holds exactly two detailed timings, equal, in the two places the card forces a
+timing into: the base block's first descriptor and the CTA extension's first. Its other base
+descriptors are the name and dummies, never timings: with a timing anywhere else the card
+refuses the force. Run it again after changing this file; the outputs are checked in.
 """
 import os
 import struct
@@ -50,7 +52,7 @@ def block_checksum(block):
     return bytes(block[:127]) + bytes([(-sum(block[:127])) & 0xFF])
 
 
-def edid(first, second, name):
+def edid(base_timings, cta_timings, name):
     base = bytearray(128)
     base[0:8] = b'\x00\xff\xff\xff\xff\xff\xff\x00'
     base[8:10] = struct.pack('>H', (ord('C') - 64) << 10 | (ord('O') - 64) << 5 | (ord('R') - 64))
@@ -59,13 +61,19 @@ def edid(first, second, name):
     base[20] = 0x80
     base[21], base[22] = 60, 34
     base[23], base[24] = 0x78, 0x0A
-    base[54:72] = dtd(*first)
-    base[72:90] = dtd(*second)
-    base[90:108] = bytes([0, 0, 0, 0xFC, 0]) + (name.encode() + b'\n').ljust(13, b' ')[:13]
-    base[108:126] = bytes([0, 0, 0, 0x10, 0]) + bytes(13)
+    descriptors = [dtd(*t) for t in base_timings]
+    descriptors.append(bytes([0, 0, 0, 0xFC, 0]) + (name.encode() + b'\n').ljust(13, b' ')[:13])
+    while len(descriptors) < 4:
+        descriptors.append(bytes([0, 0, 0, 0x10, 0]) + bytes(13))
+    assert len(descriptors) == 4, name
+    for i, d in enumerate(descriptors):
+        base[54 + 18 * i:72 + 18 * i] = d
     base[126] = 1
     ext = bytearray(128)
+    # No data blocks: the detailed timings start right after the 4-byte header.
     ext[0], ext[1], ext[2], ext[3] = 0x02, 0x03, 4, 0x40
+    for i, t in enumerate(cta_timings):
+        ext[4 + 18 * i:22 + 18 * i] = dtd(*t)
     return block_checksum(base) + block_checksum(ext)
 
 
@@ -82,9 +90,9 @@ def main():
         assert len(data) <= 400, name
         open(os.path.join(OUT, name), 'wb').write(data)
     open(os.path.join(OUT, 'nevornpro_custom_2.0_edid.bin'), 'wb').write(
-        edid((1920, 1080, 120), (1920, 1080, 120), 'NevornPro'))
+        edid([(1920, 1080, 120)], [(1920, 1080, 120)], 'NevornPro'))
     open(os.path.join(OUT, 'nevornpro_default_2.0_edid.bin'), 'wb').write(
-        edid((3840, 2160, 60), (1920, 1080, 60), 'NevornPro'))
+        edid([(3840, 2160, 60), (1920, 1080, 60)], [], 'NevornPro'))
     return 0
 
 

@@ -7,6 +7,7 @@
 #include "pages/edid/EdidDialogClasses.h"
 #include "pages/edid/EdidDialogs.h"
 #include "services/sdk/UtilityToolSdkManager.h"
+#include "services/settings/CommonSettingManager.h"
 #include "sim/SimHidEdidBridge.h"
 #include "sim/SimHidFunction.h"
 #include "sim/SimScalerChip.h"
@@ -14,6 +15,7 @@
 #include "wybplatform/ScalerChipCommands.h"
 #include "wybsdk/WybWYBDeviceController.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -25,8 +27,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,11 +147,34 @@ TEST(EdidDialogClassesTest, EveryModelHasItsDialogWithItsForm)
         EXPECT_STREQ(dialog->metaObject()->className(), c.className);
         EXPECT_EQ(dialog->objectName(), QLatin1String(c.className));
         // Every one of these forms is taller than the offscreen screen (800 x 600): its form
-        // scrolls there, at its own size.
+        // scrolls there, at its own size, or with its own scroll area where it has one, with
+        // one scroll bar that reaches Apply and Close.
+        edid::EdidForm &ui = *dialog->form();
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
         QScrollArea *area = ScreenFit::scrollArea(dialog.get());
         ASSERT_TRUE(area && area->widget());
-        EXPECT_EQ(area->widget()->size(), c.size);
-        EXPECT_EQ(dialog->height(), QGuiApplication::primaryScreen()->availableGeometry().height());
+        if (ui.scrollArea) {
+            EXPECT_EQ(area, ui.scrollArea);
+            EXPECT_EQ(dialog->width(), c.size.width());
+        } else {
+            EXPECT_EQ(area->widget()->size(), c.size);
+        }
+        EXPECT_EQ(dialog->height(), room.height());
+        QStringList bars;
+        for (QScrollBar *bar : dialog->findChildren<QScrollBar *>()) {
+            if (bar->orientation() == Qt::Vertical && bar->isVisible())
+                bars << bar->parentWidget()->parentWidget()->objectName();
+        }
+        EXPECT_EQ(bars.size(), 1) << qPrintable(bars.join(','));
+        for (QPushButton *button : { ui.btnEDIDApply, ui.btnClose }) {
+            area->ensureWidgetVisible(button, 0, 0);
+            const QRect onScreen(button->mapToGlobal(QPoint()), button->size());
+            EXPECT_TRUE(room.contains(onScreen)) << qPrintable(button->objectName());
+            EXPECT_TRUE(area->viewport()->rect().contains(
+                QRect(button->mapTo(area->viewport(), QPoint()), button->size())))
+                << qPrintable(button->objectName());
+        }
+        area->verticalScrollBar()->setValue(0);
         // Activated as a window manager does, it opens at the top of its form: its title and
         // close button show, whatever the first stop of its tab chain.
         dialog->activateWindow();
@@ -155,9 +182,12 @@ TEST(EdidDialogClassesTest, EveryModelHasItsDialogWithItsForm)
         QCoreApplication::processEvents();
         auto *close = dialog->findChild<QPushButton *>(QStringLiteral("btnCloseDialog"));
         ASSERT_TRUE(close);
-        EXPECT_TRUE(area->viewport()->rect().contains(
-            QRect(close->mapTo(area->viewport(), QPoint()), close->size())));
-        edid::EdidForm &ui = *dialog->form();
+        EXPECT_TRUE(
+            dialog->rect().contains(QRect(close->mapTo(dialog.get(), QPoint()), close->size())));
+        if (area->widget()->isAncestorOf(close)) {
+            EXPECT_TRUE(area->viewport()->rect().contains(
+                QRect(close->mapTo(area->viewport(), QPoint()), close->size())));
+        }
         EXPECT_EQ(ui.stackedWidget != nullptr, c.modes);
         EXPECT_EQ(ui.cbHdmiVersion ? ui.cbHdmiVersion->count() : 0, c.versions);
         EXPECT_EQ(ui.btnEDIDImport->height() > 0, c.files);
@@ -467,6 +497,77 @@ TEST(EdidNevornG2Test, MissingDescriptorFilesLeaveTheVersionAlone)
     WybHDMIVersion after {};
     ASSERT_EQ(controllerOf("07ca2553", CORV_DEVICE_NEVORNG2)->getHDMIVersion(after), 0);
     EXPECT_EQ(after, before);
+}
+
+// The phone / tablet mode on the simulated NevornPro with the shipped EDID files: the custom
+// EDID goes in, and Apply forces the timing swapped into slot 0, whichever it is.
+TEST(EdidNevornProTest, PhoneTabletApplyForcesTheTimingOfSlotZero)
+{
+    DataFolder data;
+    auto device = apptest::simDevice(0x1553);
+    ASSERT_TRUE(device);
+    auto chip = std::dynamic_pointer_cast<SimScalerChip>(device->unitHandler(SimScalerChip::kUnit));
+    ASSERT_TRUE(chip);
+    const auto saved = chip->state();
+    auto state = saved;
+    // Internal mode at HDMI 2.0: the mode goes on without the consent step.
+    state.features.setNumber(sc::kGetEdidMode, 0);
+    state.features.setNumber(sc::kGetDefaultEdidTable, 2);
+    chip->setState(state);
+    const auto restore = qScopeGuard([&] { chip->setState(saved); });
+    CommonSettingManager::getInstance()->updateCustomEDIDAuto(false);
+
+    const auto controller = [] { return controllerOf("07ca1553", CORV_DEVICE_NEVORNPRO); };
+    bool first = true;
+    for (const char *wanted : { "1920x1080P@144HZ (FPS)", "2560x1440P@120HZ (FPS)" }) {
+        SCOPED_TRACE(wanted);
+        auto dialog = openDialog(CORV_DEVICE_NEVORNPRO, keyOf(CORV_DEVICE_NEVORNPRO));
+        ASSERT_TRUE(dialog->hasCard());
+        edid::EdidForm &ui = *dialog->form();
+        // Opened again after a force, the dialog finds the mode on.
+        ASSERT_EQ(ui.ckbMobileMode->isChecked(), !first);
+        if (first) {
+            first = false;
+            QFile file(data.usb(QStringLiteral("nevornpro_custom_2.0_edid.bin")));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray custom = file.readAll();
+            ui.ckbMobileMode->setChecked(true);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    const auto table = chip->state().features.edidTables[2];
+                    return QByteArray(reinterpret_cast<const char *>(table.data()),
+                               qsizetype(std::min<std::size_t>(table.size(), 256)))
+                        == custom;
+                },
+                10000));
+            const CardEdid imported = readCard(controller());
+            ASSERT_EQ(imported.active.size(), 2);
+            EXPECT_EQ(imported.active.at(0), imported.active.at(1));
+            EXPECT_EQ(ui.btnExtEDID[0]->text(), imported.active.at(0));
+        }
+        QListWidget *list = ui.listWidgetAllExtEDID;
+        ASSERT_FALSE(list->findItems(QLatin1String(wanted), Qt::MatchExactly).isEmpty());
+        ui.btnExtEDID[0]->click();
+        QListWidgetItem *item = list->findItems(QLatin1String(wanted), Qt::MatchExactly).first();
+        QTest::mouseClick(
+            list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        ui.btnEDIDSwitch->click();
+        ASSERT_EQ(ui.btnExtEDID[0]->text(), QLatin1String(wanted));
+
+        Ending ending(dialog.get());
+        BoxAnswerer answerer(0, dialog.get());
+        ui.btnEDIDApply->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ending.result != -1; }, 15000));
+        EXPECT_EQ(ending.result, QDialog::Accepted);
+        // A refused write shows the tip box before the dialog ends.
+        EXPECT_TRUE(answerer.seen.isEmpty()) << qPrintable(answerer.seen.join(','));
+        const CardEdid after = readCard(controller());
+        EXPECT_EQ(
+            after.active.join(QLatin1Char(',')).toStdString(), std::string(wanted) + ',' + wanted);
+        edid::Timing forced;
+        ASSERT_EQ(controller()->getEDIDDetailedTimingForce(forced), 0);
+        EXPECT_EQ(edid::timingText(forced).toStdString(), wanted);
+    }
 }
 
 class EdidKelornFilesTest : public ::testing::Test

@@ -1,6 +1,7 @@
 // A fixed form taller than its screen scrolls inside the screen's room, by wheel and by keyboard
-// focus, with its children as they were; a form that fits is left alone. The offscreen screen
-// is 800 x 600.
+// focus, with its children as they were; a form that scrolls a part of itself lets that part
+// take the room, with one scroll bar; a form that fits is left alone. The offscreen screen is
+// 800 x 600.
 #include "ui/ScreenFit.h"
 
 #include "WheelTurn.h"
@@ -59,6 +60,47 @@ protected:
     }
 };
 
+// Built as a dialog whose form scrolls below its title bar: the form's own scroll area over a
+// background that spans the dialog, a close button above the area, a note below it, and Apply
+// at the end of the scrolled part.
+class ScrollingForm : public QDialog
+{
+public:
+    ScrollingForm(int height, int scrolledHeight, int areaHeight = 0)
+    {
+        if (areaHeight == 0)
+            areaHeight = height - 60;
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        resize(400, height);
+        background = FormKit::make<QLabel>(this, "background", QRect(2, 2, 396, height - 4),
+            QStringLiteral("background-color:rgb(53,54,54);"));
+        close = FormKit::control<QPushButton>(this, "btnCloseDialog", QRect(370, 4, 24, 24));
+        own = FormKit::make<QScrollArea>(this, "scrollArea", QRect(2, 30, 396, areaHeight));
+        own->setFrameShape(QFrame::NoFrame);
+        own->setWidgetResizable(true);
+        auto *scrolled = new QWidget;
+        scrolled->setMinimumHeight(scrolledHeight);
+        apply = FormKit::control<QPushButton>(
+            scrolled, "btnApply", QRect(300, scrolledHeight - 40, 80, 24));
+        own->setWidget(scrolled);
+        note = FormKit::make<QLabel>(this, "lblNote", QRect(20, 32 + areaHeight, 200, 24));
+    }
+
+    QLabel *background;
+    QPushButton *close;
+    QScrollArea *own;
+    QPushButton *apply;
+    QLabel *note;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QDialog::showEvent(event);
+        if (!event->spontaneous())
+            ScreenFit::fit(this);
+    }
+};
+
 QRect room()
 {
     return QGuiApplication::primaryScreen()->availableGeometry();
@@ -69,6 +111,16 @@ bool inView(QScrollArea *area, QWidget *w)
 {
     return area->viewport()->rect().contains(
         QRect(w->mapTo(area->viewport(), QPoint()), w->size()));
+}
+
+QList<QScrollBar *> visibleVerticalBars(QWidget *window)
+{
+    QList<QScrollBar *> bars;
+    for (QScrollBar *bar : window->findChildren<QScrollBar *>()) {
+        if (bar->orientation() == Qt::Vertical && bar->isVisible())
+            bars << bar;
+    }
+    return bars;
 }
 
 } // namespace
@@ -182,4 +234,66 @@ TEST(ScreenFit, FormThatFitsIsLeftAsItIs)
     EXPECT_EQ(form.size(), QSize(400, 500));
     EXPECT_EQ(form.apply->parentWidget(), &form);
     EXPECT_TRUE(form.findChildren<QScrollArea *>().isEmpty());
+}
+
+// The form's own scroll area gives up the height the screen lacks: one scroll bar, whose end
+// (Apply) comes into view, the title bar's button and the note below the area in sight.
+TEST(ScreenFit, FormThatScrollsItselfLetsItsOwnAreaTakeTheRoom)
+{
+    const int height = 900;
+    ASSERT_LT(room().height(), height);
+    ScrollingForm form(height, 1200);
+    form.show();
+    const int lack = height - room().height();
+    EXPECT_EQ(ScreenFit::scrollArea(&form), form.own);
+    EXPECT_EQ(form.findChildren<QScrollArea *>().size(), 1);
+    EXPECT_EQ(visibleVerticalBars(&form), QList<QScrollBar *>({ form.own->verticalScrollBar() }));
+    EXPECT_EQ(form.size(), QSize(400, room().height()));
+    EXPECT_TRUE(room().contains(form.frameGeometry()));
+    EXPECT_EQ(form.own->geometry(), QRect(2, 30, 396, height - 60 - lack));
+    EXPECT_EQ(form.background->geometry(), QRect(2, 2, 396, height - 4 - lack));
+    EXPECT_EQ(form.close->geometry(), QRect(370, 4, 24, 24));
+    EXPECT_EQ(form.note->geometry(), QRect(20, height - 28 - lack, 200, 24));
+    EXPECT_EQ(form.own->viewport()->height(), height - 60 - lack);
+    form.own->ensureWidgetVisible(form.apply);
+    EXPECT_TRUE(inView(form.own, form.apply));
+
+    // Shown again on the same screen, it keeps that shape.
+    form.hide();
+    form.show();
+    EXPECT_EQ(form.size(), QSize(400, room().height()));
+    EXPECT_EQ(form.own->geometry(), QRect(2, 30, 396, height - 60 - lack));
+    EXPECT_EQ(form.note->geometry(), QRect(20, height - 28 - lack, 200, 24));
+}
+
+// Where its own area would be left too short, or something beside the area would be cut off,
+// the form scrolls as a whole, its own area as the form made it.
+TEST(ScreenFit, FormWhoseOwnAreaCannotGiveTheRoomScrollsAsAWhole)
+{
+    struct Case
+    {
+        const char *name;
+        int height;
+        int areaHeight;
+        QRect besideArea; // null: nothing
+    };
+    const int free = room().height();
+    const Case cases[] = {
+        { "area left under 200 px", free + 200, 350, QRect() },
+        { "panel beside the area's end", free + 100, free + 40, QRect(300, free, 90, 40) },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScrollingForm form(c.height, 2000, c.areaHeight);
+        if (c.besideArea.isValid())
+            FormKit::make<QWidget>(&form, "panelBeside", c.besideArea);
+        form.show();
+        QScrollArea *area = ScreenFit::scrollArea(&form);
+        ASSERT_NE(area, nullptr);
+        EXPECT_NE(area, form.own);
+        EXPECT_EQ(form.own->geometry(), QRect(2, 30, 396, c.areaHeight));
+        EXPECT_EQ(form.note->geometry(), QRect(20, 32 + c.areaHeight, 200, 24));
+        EXPECT_EQ(form.height(), room().height());
+        EXPECT_TRUE(room().contains(form.frameGeometry()));
+    }
 }
