@@ -532,6 +532,45 @@ TEST(DlgBoxes, EveryWayABoxEndsOverAnUnrelatedModalBox)
     }
 }
 
+// A box is application-modal only for a showing over an unrelated modal box. Reused after such a
+// showing, it is again what each later showing asks for: nothing modal when shown, modal over its
+// own window only when opened with open().
+TEST(DlgBoxes, ABoxReusedAfterAShowingOverAnUnrelatedModalBoxIsModalOnlyAsAsked)
+{
+    for (const bool opened : { false, true }) {
+        SCOPED_TRACE(opened ? "first opened with open()" : "first shown");
+        QWidget window;
+        window.show();
+        DlgTipMessageBox box(&window);
+        box.showUpdateFWMessage();
+        DlgNetworkMessageBox above;
+        above.showNoNetworkMessage();
+        bool boxAnswerable = false;
+        QTimer::singleShot(0, &above, [&] {
+            if (opened)
+                box.open();
+            else
+                box.show();
+            boxAnswerable = answerable(&box);
+            box.done(0);
+            above.done(0);
+        });
+        runBounded(&above);
+        EXPECT_TRUE(boxAnswerable);
+
+        box.show();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "shown, the box holds up windows";
+        EXPECT_EQ(box.windowModality(), Qt::NonModal);
+        box.done(0);
+
+        box.open();
+        EXPECT_EQ(QApplication::activeModalWidget(), &box);
+        EXPECT_EQ(box.windowModality(), Qt::WindowModal);
+        box.done(0);
+        EXPECT_EQ(box.windowModality(), Qt::NonModal);
+    }
+}
+
 // The sequences in which a box used to be lost, to come back after it had ended, or to keep
 // its caller waiting for good.
 TEST(DlgBoxes, BoxesOverBoxesAreNeverLostNorKeepTheirCallerWaiting)
