@@ -89,7 +89,12 @@ MessageBoxFrame::MessageBoxFrame(const FrameRow &row, QWidget *parent)
     }
 }
 
-MessageBoxFrame::~MessageBoxFrame() = default;
+MessageBoxFrame::~MessageBoxFrame()
+{
+    // ~QDialog hides the box too, but past this class: the keyboard would not go back to what
+    // lies beneath.
+    hide();
+}
 
 namespace {
 
