@@ -2,6 +2,7 @@
 #include "dialogs/DesktopOpen.h"
 
 #include "dialogs/DlgOpenFailedMessageBox.h"
+#include "services/web/NetworkManager.h"
 #include "wybplatform/Platform.h"
 #include "wybplatform/UrlOpener.h"
 
@@ -66,6 +67,13 @@ void openLinksOutside(QLabel *label)
     label->setTextInteractionFlags(
         Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     takeLinks(label);
+}
+
+void install()
+{
+    NetworkManager::setRefusedPageReport([](const QUrl &page) {
+        report(nullptr, &DlgOpenFailedMessageBox::showLinkFailed, page.toString());
+    });
 }
 
 } // namespace DesktopOpen

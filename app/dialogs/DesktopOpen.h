@@ -21,4 +21,7 @@ void takeLinks(QLabel *label);
 // Makes `label` a word-wrapped rich-text sentence whose links open through url(), by mouse and
 // by keyboard.
 void openLinksOutside(QLabel *label);
+// From now on the maker's pages that NetworkManager could not open get the same box, over the
+// active window. Called once at start-up.
+void install();
 } // namespace DesktopOpen

@@ -5,11 +5,9 @@
 #include "ui/FormKit.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -89,7 +87,12 @@ MessageBoxFrame::MessageBoxFrame(const FrameRow &row, QWidget *parent)
     }
 }
 
-MessageBoxFrame::~MessageBoxFrame() = default;
+MessageBoxFrame::~MessageBoxFrame()
+{
+    // ~QDialog hides the box too, but past this class: the keyboard would not go back to what
+    // lies beneath.
+    hide();
+}
 
 namespace {
 
@@ -152,6 +155,9 @@ void MessageBoxFrame::setVisible(bool visible)
         if (m_modalForThisShowing && isHidden()) {
             m_modalForThisShowing = false;
             setWindowModality(m_modalityBefore);
+            // As if the modality had never been touched: QDialog puts back what open() set only
+            // while no one else has set one since.
+            setAttribute(Qt::WA_SetWindowModality, m_modalityWasSet);
         }
         // The keyboard goes back to what lies beneath: the modal window now on top, or else the
         // window the box belongs to. Without a window manager nothing would hand it over, and
@@ -176,6 +182,7 @@ void MessageBoxFrame::setVisible(bool visible)
         QWidget *up = QApplication::activeModalWidget();
         if (up && up != this && up->isVisible() && !askedBy(up, this)) {
             m_modalityBefore = windowModality();
+            m_modalityWasSet = testAttribute(Qt::WA_SetWindowModality);
             m_modalForThisShowing = true;
             setWindowModality(Qt::ApplicationModal);
         }

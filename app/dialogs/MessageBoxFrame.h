@@ -150,6 +150,7 @@ private:
     const FrameRow &m_row;
     bool m_modalForThisShowing = false; // made modal to show above a modal window
     Qt::WindowModality m_modalityBefore = Qt::NonModal;
+    bool m_modalityWasSet = false; // Qt::WA_SetWindowModality before that showing
     QLabel *m_panel = nullptr;
     QWidget *m_titleBar = nullptr;
     QLabel *m_title = nullptr;

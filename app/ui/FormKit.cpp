@@ -121,6 +121,11 @@ void FormKit::leaveWheelToPage(QScrollArea *page)
 
 void FormKit::leaveWheelWhenUnfocused(QWidget *control)
 {
+    // Qt hands the focus to a control that takes it from the wheel (Qt::WheelFocus, the default
+    // of combo and spin boxes) before any filter sees the wheel, so such a control would always
+    // have the focus by the time the filter asks. It keeps tab and click focus.
+    constexpr int kFocusFromWheel = Qt::WheelFocus & ~Qt::StrongFocus;
+    control->setFocusPolicy(Qt::FocusPolicy(control->focusPolicy() & ~kFocusFromWheel));
     control->installEventFilter(new WheelToPage(control));
 }
 

@@ -84,7 +84,10 @@ public:
     // a filter the page installs on one of them later comes first.
     static void leaveWheelToPage(QScrollArea *page);
     // The same for one control (a combo box, spin box or slider): without the keyboard focus it
-    // hands the wheel on to its parents, the innermost scroll area among them.
+    // hands the wheel on to its parents, the innermost scroll area among them. The wheel no
+    // longer gives the control the focus (its focus policy loses Qt::WheelFocus's wheel part
+    // here, whatever it was); tab and click still do. A policy set on it later must not bring
+    // the wheel part back.
     static void leaveWheelWhenUnfocused(QWidget *control);
 
     // Captions that do not fit the room their form gives them step down from the form's font

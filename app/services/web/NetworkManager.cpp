@@ -1,8 +1,11 @@
-// Web links through the platform's URL opener; online probes as bounded GET requests.
+// Web links through the platform's URL opener, a refused one handed to the installed report;
+// online probes as bounded GET requests.
 #include "services/web/NetworkManager.h"
 
-#include "dialogs/DesktopOpen.h"
 #include "services/settings/ServiceSettings.h"
+
+#include "wybplatform/Platform.h"
+#include "wybplatform/UrlOpener.h"
 
 #include <QDebug>
 #include <QEventLoop>
@@ -20,11 +23,18 @@ constexpr int kProbeTimeoutMs = 3500;
 // off at this multiple of it.
 constexpr int kProbeDeadlineFactor = 3;
 
+NetworkManager::RefusedPageReport refusedPageReport = nullptr;
+
 void openPage(const QString &path)
 {
     const QUrl url(ServiceSettings::webSiteBaseUrl() + path, QUrl::TolerantMode);
-    // A refused page is reported by the box; the caller has nothing more to do about it.
-    (void)DesktopOpen::url(url);
+    if (wyb::platform::Platform::urlOpener().openUrl(url))
+        return;
+    // The caller has nothing more to do about a refused page; the user is told by the report.
+    if (refusedPageReport)
+        refusedPageReport(url);
+    else
+        qWarning().noquote() << "[NetworkManager] the desktop did not open" << url.toString();
 }
 
 } // namespace
@@ -32,6 +42,11 @@ void openPage(const QString &path)
 NetworkManager::NetworkManager(QObject *parent)
     : QObject(parent)
 {
+}
+
+void NetworkManager::setRefusedPageReport(RefusedPageReport report)
+{
+    refusedPageReport = report;
 }
 
 void NetworkManager::openUrlCorvane()

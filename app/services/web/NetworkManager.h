@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+class QUrl;
+
 // Thread-bound (GUI thread). Callers make a temporary one for each use. The probes block their
 // caller in a local event loop, so timers and clicks go on being handled while they wait; each
 // ends within its time-out, a failure being an answer like any other.
@@ -13,6 +15,11 @@ class NetworkManager : public QObject
 
 public:
     explicit NetworkManager(QObject *parent = nullptr);
+
+    // What tells the user of a page the desktop did not open. The layer that owns the boxes
+    // installs it at start-up (this one shows none); without it a refused page is only logged.
+    using RefusedPageReport = void (*)(const QUrl &page);
+    static void setRefusedPageReport(RefusedPageReport report);
 
     // The web site's home page.
     void openUrlCorvane();

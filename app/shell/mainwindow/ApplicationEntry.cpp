@@ -2,6 +2,7 @@
 #include "shell/mainwindow/ApplicationEntry.h"
 #include "ui/AccessibleNames.h"
 
+#include "dialogs/DesktopOpen.h"
 #include "services/settings/CommonSettingManager.h"
 #include "shell/mainwindow/MainWindow.h"
 
@@ -71,6 +72,7 @@ int ApplicationEntry::run(InstanceLock instance)
     // Chosen once: a later change of language keeps this run's font.
     QApplication::setFont(
         fontForLanguage(settings->getCurrentSoftwareLanguageIndex(), QApplication::font()));
+    DesktopOpen::install();
 
     int code = 0;
     {

@@ -448,7 +448,7 @@ void typeEscape(QWidget *box)
 
 // Every way a box can end, for a box asked for by a page while an unrelated box holds the
 // application modal (a page's box during the consent box): it is answerable at once, its caller
-// gets its answer, it never comes back, and the box beneath has the modal again.
+// gets its answer, it never comes back, and the box beneath has the modal and the keyboard again.
 TEST(DlgBoxes, EveryWayABoxEndsOverAnUnrelatedModalBox)
 {
     enum class End { Done, Accept, Reject, Close, Escape, DeleteBox, DeleteAsker };
@@ -480,6 +480,7 @@ TEST(DlgBoxes, EveryWayABoxEndsOverAnUnrelatedModalBox)
             ModalRun boxRun;
             bool boxAnswerable = false;
             bool aboveBackOnTop = false;
+            bool aboveHasKeyboard = false;
             auto end = [&] {
                 boxAnswerable = answerable(box);
                 switch (c.end) {
@@ -517,6 +518,8 @@ TEST(DlgBoxes, EveryWayABoxEndsOverAnUnrelatedModalBox)
                 QTest::qWait(50); // nothing queued brings it back
                 EXPECT_TRUE(!box || !box->isVisible()) << "the box came back after it ended";
                 aboveBackOnTop = QApplication::activeModalWidget() == &above;
+                aboveHasKeyboard = QTest::qWaitFor(
+                    [&] { return QApplication::activeWindow() == &above; }, kRunBoundMs);
                 above.done(0);
             });
             const ModalRun aboveRun = runBounded(&above);
@@ -526,9 +529,49 @@ TEST(DlgBoxes, EveryWayABoxEndsOverAnUnrelatedModalBox)
                 EXPECT_EQ(boxRun.result, c.result);
             }
             EXPECT_TRUE(aboveBackOnTop);
+            EXPECT_TRUE(aboveHasKeyboard) << "Escape would not reach the box beneath";
             EXPECT_TRUE(aboveRun.returned);
             delete box.data();
         }
+    }
+}
+
+// A box is application-modal only for a showing over an unrelated modal box. Reused after such a
+// showing, it is again what each later showing asks for: nothing modal when shown, modal over its
+// own window only when opened with open().
+TEST(DlgBoxes, ABoxReusedAfterAShowingOverAnUnrelatedModalBoxIsModalOnlyAsAsked)
+{
+    for (const bool opened : { false, true }) {
+        SCOPED_TRACE(opened ? "first opened with open()" : "first shown");
+        QWidget window;
+        window.show();
+        DlgTipMessageBox box(&window);
+        box.showUpdateFWMessage();
+        DlgNetworkMessageBox above;
+        above.showNoNetworkMessage();
+        bool boxAnswerable = false;
+        QTimer::singleShot(0, &above, [&] {
+            if (opened)
+                box.open();
+            else
+                box.show();
+            boxAnswerable = answerable(&box);
+            box.done(0);
+            above.done(0);
+        });
+        runBounded(&above);
+        EXPECT_TRUE(boxAnswerable);
+
+        box.show();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "shown, the box holds up windows";
+        EXPECT_EQ(box.windowModality(), Qt::NonModal);
+        box.done(0);
+
+        box.open();
+        EXPECT_EQ(QApplication::activeModalWidget(), &box);
+        EXPECT_EQ(box.windowModality(), Qt::WindowModal);
+        box.done(0);
+        EXPECT_EQ(box.windowModality(), Qt::NonModal);
     }
 }
 

@@ -40,4 +40,11 @@ done
 # What the X11 platform's session libraries keep for the life of the process is no leak of ours.
 LSAN_OPTIONS="suppressions=$(dirname "$0")/x11-session.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export LSAN_OPTIONS
+# Nor are the races ThreadSanitizer sees inside them. It reads one suppressions file, the last one
+# named: the suite's, with the X11 platform's added for this program alone.
+suite=$(printf '%s' "${TSAN_OPTIONS:-}" | tr ':' '\n' | sed -n 's/^suppressions=//p' | tail -n 1)
+cat ${suite:+"$suite"} "$(dirname "$0")/x11-session.tsan.supp" >"$work/tsan.supp" \
+    || fail "no thread-check suppressions"
+TSAN_OPTIONS="${TSAN_OPTIONS:+$TSAN_OPTIONS:}suppressions=$work/tsan.supp"
+export TSAN_OPTIONS
 QT_QPA_PLATFORM=xcb "$@"

@@ -3,13 +3,16 @@
 // copy.
 #include "AppRun.h"
 #include "OwnProcess.h"
+#include "RecordingUrlOpener.h"
 
 #include "catalog/CommonDefine.h"
 #include "dialogs/DlgDeviceRenameTutorial.h"
 #include "dialogs/DlgNoDeviceMessageBox.h"
+#include "dialogs/DlgOpenFailedMessageBox.h"
 #include "services/sdk/SdkStarter.h"
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "services/settings/CommonSettingManager.h"
+#include "services/settings/ServiceSettings.h"
 #include "shell/devicelist/DlgDeviceRename.h"
 #include "shell/devicelist/WidgetDeviceList.h"
 #include "shell/devicelist/WidgetDeviceListCell.h"
@@ -498,6 +501,33 @@ TEST(MainWindowRunTest, SecondCopyWarnsAndEndsWithOne)
     EXPECT_EQ(shownIcon, QMessageBox::Warning);
     EXPECT_FALSE(QFile::exists(commonSettingsFilePath())) << "the second copy wrote settings";
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() || !shownWindow());
+}
+
+// The maker's logo on a desktop that opens no browser: the page the user asked for is named in
+// the box over the window instead of being lost.
+TEST(MainWindowRunTest, ARefusedWebPageIsNamedInABoxOverTheWindow)
+{
+    if (!e2e::inOwnProcess()) {
+        e2e::runInOwnProcess(scenarioEnvironment(sourcePath("tools/scenarios/capture-card.json")));
+        return;
+    }
+    markNoticesShown();
+    RecordingUrlOpener opener;
+    opener.setResult(false);
+    const int code = runApplication([&](MainWindow *window) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, kWaitMs));
+        QTest::mouseClick(
+            window->findChild<QPushButton *>(QStringLiteral("btnCorvaneLogo")), Qt::LeftButton);
+        const QString page = ServiceSettings::webSiteBaseUrl() + QLatin1Char('/');
+        EXPECT_EQ(opener.targets(RecordingUrlOpener::Action::OpenUrl), QStringList { page });
+        auto *box = window->findChild<DlgOpenFailedMessageBox *>();
+        ASSERT_NE(box, nullptr) << "no box over the window";
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->targetLabel()->text(), page);
+        box->close();
+    });
+    EXPECT_EQ(code, 0);
 }
 
 // A first start with a device under a German locale: German stored and installed, the user id

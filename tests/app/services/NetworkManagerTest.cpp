@@ -29,6 +29,30 @@ TEST(NetworkManagerTest, PagesOpenOnTheMakersSite)
             "https://www.corvane.com/app_privacy/privacy_policy.html" }));
 }
 
+// A page the desktop refuses goes to the report the application installs (the dialogs' box:
+// DesktopOpenTest), an opened one does not; with no report installed a refusal is only logged.
+TEST(NetworkManagerTest, ARefusedPageGoesToTheInstalledReport)
+{
+    static QStringList reported;
+    reported.clear();
+    struct Uninstall
+    {
+        ~Uninstall() { NetworkManager::setRefusedPageReport(nullptr); }
+    } uninstall;
+    RecordingUrlOpener opener;
+    NetworkManager manager;
+    opener.setResult(false);
+    manager.openUrlCorvaneFAQ();
+    NetworkManager::setRefusedPageReport([](const QUrl &page) { reported << page.toString(); });
+    opener.setResult(true);
+    manager.openUrlCorvane();
+    opener.setResult(false);
+    manager.openUrlCorvaneOccupied();
+
+    EXPECT_EQ(opener.targets(RecordingUrlOpener::Action::OpenUrl).size(), 3);
+    EXPECT_EQ(reported, QStringList { "https://www.corvane.com/obs-occupied" });
+}
+
 class NetworkProbeTest : public ::testing::Test
 {
 protected:

@@ -18,11 +18,13 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpacerItem>
+#include <QSpinBox>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 TEST(FormKit, PlacesEveryGeometryButANullOne)
 {
@@ -229,29 +231,72 @@ TEST(FormKit, FitWrappedShrinksOnlyATextTooTallForItsLabel)
     }
 }
 
-// A wheel turned over a combo box of a scrolling page scrolls the page and leaves the combo's
-// value alone, unless the combo box has the keyboard focus (the user chose to work in it).
-TEST(FormKit, WheelOverAComboBoxScrollsThePageUnlessTheComboHasTheFocus)
+// A wheel turned over a combo box, spin box or slider of a scrolling page scrolls the page and
+// leaves the control's value (and the keyboard focus) alone, unless the control has the keyboard
+// focus (the user chose to work in it). Each control keeps the focus policy Qt gives it, which
+// for combo and spin boxes lets the wheel itself hand them the focus.
+TEST(FormKit, WheelOverAControlScrollsThePageUnlessTheControlHasTheFocus)
 {
-    for (const bool focused : { false, true }) {
-        SCOPED_TRACE(focused ? "focused" : "not focused");
-        QScrollArea page;
-        page.resize(300, 200);
-        auto *contents = new QWidget;
-        contents->setMinimumSize(280, 1000);
-        auto *combo = FormKit::make<QComboBox>(contents, "cbSetting", QRect(20, 40, 150, 26));
-        combo->addItems({ "one", "two", "three" });
-        combo->setFocusPolicy(Qt::StrongFocus);
-        page.setWidget(contents);
-        FormKit::leaveWheelToPage(&page);
-        page.show();
-        if (focused) {
+    const struct
+    {
+        const char *what;
+        std::function<QWidget *(QWidget *contents)> build;
+        std::function<int(QWidget *)> value;
+        bool wholePage; // through leaveWheelToPage, not for the one control
+    } cases[] = {
+        { "combo box",
+            [](QWidget *contents) {
+                auto *combo
+                    = FormKit::make<QComboBox>(contents, "cbSetting", QRect(20, 40, 150, 26));
+                combo->addItems({ "one", "two", "three" });
+                return combo;
+            },
+            [](QWidget *w) { return static_cast<QComboBox *>(w)->currentIndex(); }, true },
+        { "spin box",
+            [](QWidget *contents) {
+                auto *spin = FormKit::make<QSpinBox>(contents, "sbSetting", QRect(20, 40, 150, 26));
+                spin->setRange(0, 10);
+                spin->setValue(5);
+                return spin;
+            },
+            [](QWidget *w) { return static_cast<QSpinBox *>(w)->value(); }, false },
+        { "slider",
+            [](QWidget *contents) {
+                auto *slider
+                    = FormKit::make<QSlider>(contents, "hsSetting", QRect(20, 40, 150, 26));
+                slider->setOrientation(Qt::Horizontal);
+                slider->setRange(0, 100);
+                slider->setValue(50);
+                return slider;
+            },
+            [](QWidget *w) { return static_cast<QSlider *>(w)->value(); }, false },
+    };
+    for (const auto &c : cases) {
+        for (const bool focused : { false, true }) {
+            SCOPED_TRACE(std::string(c.what) + (focused ? ", focused" : ", not focused"));
+            QScrollArea page;
+            page.resize(300, 200);
+            auto *contents = new QWidget;
+            contents->setMinimumSize(280, 1000);
+            auto *edit = FormKit::make<QLineEdit>(contents, "edName", QRect(20, 5, 150, 26));
+            QWidget *control = c.build(contents);
+            page.setWidget(contents);
+            if (c.wholePage)
+                FormKit::leaveWheelToPage(&page);
+            else
+                FormKit::leaveWheelWhenUnfocused(control);
+            page.show();
+            // An active window, so that focus can move at all.
             page.activateWindow();
-            combo->setFocus();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return combo->hasFocus(); }));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+            QWidget *worksIn = focused ? control : edit;
+            worksIn->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return worksIn->hasFocus(); }));
+            const int before = c.value(control);
+            turnWheelDown(control);
+            EXPECT_EQ(c.value(control) != before, focused);
+            EXPECT_EQ(page.verticalScrollBar()->value() > 0, !focused);
+            EXPECT_TRUE(worksIn->hasFocus()) << "the wheel moved the keyboard focus";
         }
-        turnWheelDown(combo);
-        EXPECT_EQ(combo->currentIndex(), focused ? 1 : 0);
-        EXPECT_EQ(page.verticalScrollBar()->value() > 0, !focused);
     }
 }
