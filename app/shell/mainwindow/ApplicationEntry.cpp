@@ -2,6 +2,7 @@
 #include "shell/mainwindow/ApplicationEntry.h"
 #include "ui/AccessibleNames.h"
 
+#include "services/sdk/UtilityToolSdkManager.h"
 #include "services/settings/CommonSettingManager.h"
 #include "shell/mainwindow/MainWindow.h"
 
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QThreadPool>
 
 #include <chrono>
 #include <memory>
@@ -20,6 +22,17 @@ constexpr int kTraditionalChinese = 1;
 // whose strokes need the extra pixel); point sizes would grow by a third at 96 dpi and clip them.
 constexpr int kFontPixels = 12;
 constexpr int kTraditionalChineseFontPixels = 13;
+// The application's shut-down once the main window has gone. The event loop has ended, so no
+// timer of a page fires and no queued signal arrives any more, and the window took every page,
+// bar and dialog with it, each joining its device workers as it went. The camera chip's
+// operations run on the global pool and are waited for too. Only then does the SDK shut down:
+// the media framework must not be used after that, and a worker's raw request makes a card's
+// video node go and come back, which the SDK's device monitors report through it.
+void shutDown()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    UtilityToolSdkManager::getInstance()->shutDownSdk();
+}
 } // namespace
 
 const char *const ApplicationEntry::kInstanceLockName = "65465432168465";
@@ -81,6 +94,7 @@ int ApplicationEntry::run(InstanceLock instance)
         window.show();
         code = QApplication::exec();
     }
+    shutDown();
     instance.lock->unlock();
     return code;
 }
