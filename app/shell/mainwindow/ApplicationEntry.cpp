@@ -13,6 +13,8 @@
 #include <QThreadPool>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -22,6 +24,9 @@ constexpr int kTraditionalChinese = 1;
 // whose strokes need the extra pixel); point sizes would grow by a third at 96 dpi and clip them.
 constexpr int kFontPixels = 12;
 constexpr int kTraditionalChineseFontPixels = 13;
+// Set by run() when the SDK's start was still running at the end, so the SDK is still up.
+bool gSdkLeftStarting = false;
+
 // The application's shut-down once the main window has gone. The event loop has ended, so no
 // timer of a page fires and no queued signal arrives any more, and the window took every page,
 // bar and dialog with it, each joining its device workers as it went. The camera chip's
@@ -31,7 +36,7 @@ constexpr int kTraditionalChineseFontPixels = 13;
 void shutDown()
 {
     QThreadPool::globalInstance()->waitForDone();
-    UtilityToolSdkManager::getInstance()->shutDownSdk();
+    gSdkLeftStarting = !UtilityToolSdkManager::getInstance()->shutDownSdk();
 }
 } // namespace
 
@@ -97,4 +102,17 @@ int ApplicationEntry::run(InstanceLock instance)
     shutDown();
     instance.lock->unlock();
     return code;
+}
+
+void ApplicationEntry::leaveIfSdkStillStarting(int code)
+{
+    if (!gSdkLeftStarting)
+        return;
+    // The start runs on a detached thread that nobody waits for, so a hung start cannot hold
+    // the exit. The static destructors must not run under it: the handle of the SDK's loop
+    // thread would still be joinable (std::terminate), and the start would go on using the
+    // state they destroy. Everything of the application's own is done by now (its settings are
+    // written as they change), so only the standard streams are flushed.
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

@@ -35,6 +35,11 @@ public:
     // The same, with the lock `main` took before it created the Qt application.
     static int run(InstanceLock instance);
 
+    // What `main` calls with run()'s code before it returns it. Returns when the process may
+    // end the ordinary way; when run() found the SDK's start still running and left the SDK
+    // up, ends the process here with `code`, without the static destructors.
+    static void leaveIfSdkStillStarting(int code);
+
     // The application font for an interface language index: the traditional-Chinese face for
     // index 1, the Arial-metric face otherwise, both by pixel size.
     static QFont fontForLanguage(int languageIndex, QFont base);

@@ -1,5 +1,5 @@
 // The application's end on the simulator: closing the window while device workers poll and a
-// device comes and goes.
+// device comes and goes, and closing it while the SDK's start still runs.
 #include "AppRun.h"
 #include "OwnProcess.h"
 
@@ -190,5 +190,33 @@ TEST(ShutdownTest, CloseStopsEveryDeviceWorkerBeforeTheSdkShutsDown)
     EXPECT_EQ(driverChangesAfterUninit, 0);
 }
 
-} // namespace
+// A start slower than the window's bound on it: the window shows without devices, and closing it
+// ends the process at once with 0, the start still running.
+TEST(ShutdownTest, CloseWhileTheSdkStartRunsExitsWithZero)
+{
+    if (!e2e::inOwnProcess()) {
+        const QTemporaryDir dir;
+        const QString output = e2e::runInOwnProcess(
+            scenarioEnvironment(scenarioOf(dir, { QStringLiteral("KelornV2") })));
+        EXPECT_FALSE(output.contains(QLatin1String("terminate called"))) << output.toStdString();
+        return;
+    }
+    e2e::markNoticesShown();
+    // The SDK's core is up (its loop thread runs) when the start hangs in its last step.
+    SdkStarter::begin([] {
+        const int result = UtilityToolSdkManager::startSdkCore();
+        std::this_thread::sleep_for(std::chrono::hours(1));
+        return result;
+    });
+    const int code = e2e::runApplication(
+        [](MainWindow *) { EXPECT_EQ(SdkStarter::state(), SdkStarter::State::Running); });
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(gAtUninit.called) << "a running start was shut down under its feet";
+    if (::testing::Test::HasFailure())
+        return;
+    // What `main` does last.
+    ApplicationEntry::leaveIfSdkStillStarting(code);
+    ADD_FAILURE() << "the process went on with the start running";
+}
 
+} // namespace
