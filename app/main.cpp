@@ -14,5 +14,7 @@ int main(int argc, char *argv[])
     if (instance.held)
         UtilityToolSdkManager::beginSdkStart();
     QApplication app(argc, argv);
-    return ApplicationEntry::run(std::move(instance));
+    const int code = ApplicationEntry::run(std::move(instance));
+    ApplicationEntry::leaveIfSdkStillStarting(code);
+    return code;
 }

@@ -284,6 +284,15 @@ bool UtilityToolSdkManager::initSdk()
     }
 }
 
+bool UtilityToolSdkManager::shutDownSdk()
+{
+    removeDeviceController();
+    if (SdkStarter::state() == SdkStarter::State::Running)
+        return false;
+    WYBSDK::WybCore::uninit();
+    return true;
+}
+
 QMap<QString, CORV_DEVICE_TYPE> UtilityToolSdkManager::getDeviceList()
 {
     QMap<QString, CORV_DEVICE_TYPE> devices;

@@ -46,6 +46,11 @@ public:
     bool initSdk();
     // False while the SDK's start runs or after it failed: nothing may call into the SDK then.
     static bool sdkUsable();
+    // The application's last calls into the SDK, made once nothing else of the application
+    // talks to a device: closes the cached controllers, then shuts the SDK down. False when the
+    // start still runs on its helper thread: a start cannot be undone while it runs, so the SDK
+    // is left as it is and the process has to end without the SDK's static destructors.
+    bool shutDownSdk();
 
     // The attached devices the application knows, keyed by the SDK identifier, in key order.
     QMap<QString, CORV_DEVICE_TYPE> getDeviceList();

@@ -3,6 +3,7 @@
 #include "ui/AccessibleNames.h"
 
 #include "dialogs/DesktopOpen.h"
+#include "services/sdk/UtilityToolSdkManager.h"
 #include "services/settings/CommonSettingManager.h"
 #include "shell/mainwindow/MainWindow.h"
 
@@ -10,8 +11,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QThreadPool>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -21,6 +25,20 @@ constexpr int kTraditionalChinese = 1;
 // whose strokes need the extra pixel); point sizes would grow by a third at 96 dpi and clip them.
 constexpr int kFontPixels = 12;
 constexpr int kTraditionalChineseFontPixels = 13;
+// Set by run() when the SDK's start was still running at the end, so the SDK is still up.
+bool gSdkLeftStarting = false;
+
+// The application's shut-down once the main window has gone. The event loop has ended, so no
+// timer of a page fires and no queued signal arrives any more, and the window took every page,
+// bar and dialog with it, each joining its device workers as it went. The camera chip's
+// operations run on the global pool and are waited for too. Only then does the SDK shut down:
+// the media framework must not be used after that, and a worker's raw request makes a card's
+// video node go and come back, which the SDK's device monitors report through it.
+void shutDown()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    gSdkLeftStarting = !UtilityToolSdkManager::getInstance()->shutDownSdk();
+}
 } // namespace
 
 const char *const ApplicationEntry::kInstanceLockName = "65465432168465";
@@ -83,6 +101,20 @@ int ApplicationEntry::run(InstanceLock instance)
         window.show();
         code = QApplication::exec();
     }
+    shutDown();
     instance.lock->unlock();
     return code;
+}
+
+void ApplicationEntry::leaveIfSdkStillStarting(int code)
+{
+    if (!gSdkLeftStarting)
+        return;
+    // The start runs on a detached thread that nobody waits for, so a hung start cannot hold
+    // the exit. The static destructors must not run under it: the handle of the SDK's loop
+    // thread would still be joinable (std::terminate), and the start would go on using the
+    // state they destroy. Everything of the application's own is done by now (its settings are
+    // written as they change), so only the standard streams are flushed.
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

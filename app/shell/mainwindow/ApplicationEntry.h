@@ -28,10 +28,17 @@ public:
 
     // Runs the application on the existing QApplication: 1 when another copy holds the
     // single-instance lock (after the warning box is closed), otherwise the event loop's exit
-    // code. Thread-bound: the GUI thread, once per process.
+    // code. However the window was closed, the application then shuts down one way: the window
+    // goes with its pages and their device workers, then the SDK is shut down. Thread-bound:
+    // the GUI thread, once per process.
     static int run();
     // The same, with the lock `main` took before it created the Qt application.
     static int run(InstanceLock instance);
+
+    // What `main` calls with run()'s code before it returns it. Returns when the process may
+    // end the ordinary way; when run() found the SDK's start still running and left the SDK
+    // up, ends the process here with `code`, without the static destructors.
+    static void leaveIfSdkStillStarting(int code);
 
     // The application font for an interface language index: the traditional-Chinese face for
     // index 1, the Arial-metric face otherwise, both by pixel size.

@@ -12,7 +12,6 @@
 #include "dialogs/DlgUEImproveMessageBox.h"
 #include "dialogs/NoticeGate.h"
 #include "services/analytics/DelegateGoogleAnalyticsV4.h"
-#include "services/sdk/SdkStarter.h"
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "services/settings/CommonSettingManager.h"
 #include "services/sysinfo/SystemCountryCode.h"
@@ -21,7 +20,6 @@
 #include "ui/FirstPaintGate.h"
 
 #include "wybplatform/Delays.h"
-#include "wybsdk/WybCore.h"
 #include "wybsdk/WybDeviceManager.h"
 
 #include <QApplication>
@@ -797,11 +795,10 @@ void MainWindow::showDeviceDeleteTutorial(QString pid)
 
 void MainWindow::on_btnClose_clicked()
 {
-    UtilityToolSdkManager::getInstance()->removeDeviceController();
-    // A start still running on its helper thread cannot be undone while it runs; the process
-    // is ending anyway.
-    if (SdkStarter::state() != SdkStarter::State::Running)
-        WYBSDK::WybCore::uninit();
+    // Only the window closes here; as the last window this ends the event loop. The controllers
+    // are closed and the SDK shut down after the window has gone with its pages, whose device
+    // workers run until then (ApplicationEntry::run): a window closed by any other road ends
+    // the same way.
     close();
 }
 

@@ -1,0 +1,222 @@
+// The application's end on the simulator: closing the window while device workers poll and a
+// device comes and goes, and closing it while the SDK's start still runs.
+#include "AppRun.h"
+#include "OwnProcess.h"
+
+#include "services/sdk/SdkStarter.h"
+#include "services/sdk/UtilityToolSdkManager.h"
+#include "shell/devicelist/WidgetDeviceList.h"
+#include "shell/mainwindow/ApplicationEntry.h"
+#include "shell/mainwindow/MainWindow.h"
+
+#include "sim/SimUsbBus.h"
+#include "wybsdk/WybCore.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <dlfcn.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using wyb::platform::sim::SimUsbBus;
+using wyb::platform::sim::SimUsbDevice;
+
+// What the application has left running when its shut-down reaches the SDK.
+struct AtUninit
+{
+    bool called = false;
+    std::size_t requests = 0; // the simulator's request log so far
+    int widgetThreads = 0; // threads still owned by a widget (the pages' workers)
+};
+AtUninit gAtUninit;
+std::atomic<bool> gUninitBegan { false };
+
+int widgetThreads()
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::allWidgets())
+        count += widget->findChildren<QThread *>(Qt::FindDirectChildrenOnly).size();
+    return count;
+}
+
+} // namespace
+
+// This program's own definition comes before the SDK library's, so the application's call lands
+// here: it notes what still runs, then calls the SDK's.
+void WYBSDK::WybCore::uninit()
+{
+    gAtUninit.called = true;
+    if (auto bus = SimUsbBus::active())
+        gAtUninit.requests = bus->requestLog().size();
+    gAtUninit.widgetThreads = widgetThreads();
+    gUninitBegan = true;
+    using Uninit = void (*)();
+    static const auto sdkUninit
+        = reinterpret_cast<Uninit>(dlsym(RTLD_NEXT, "_ZN6WYBSDK7WybCore6uninitEv"));
+    ASSERT_NE(sdkUninit, nullptr) << dlerror();
+    sdkUninit();
+}
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+
+QString sourcePath(const char *relative)
+{
+    return qEnvironmentVariable("TAVRIN_SOURCE_DIR") + QLatin1Char('/') + QLatin1String(relative);
+}
+
+// The all-models scenario's devices of the given names.
+QString scenarioOf(const QTemporaryDir &dir, const QStringList &names)
+{
+    QFile all(sourcePath("tools/scenarios/all-models.json"));
+    if (!all.open(QIODevice::ReadOnly))
+        return {};
+    QJsonObject root = QJsonDocument::fromJson(all.readAll()).object();
+    QJsonArray chosen;
+    for (const QJsonValue &device : root.value(QStringLiteral("devices")).toArray()) {
+        if (names.contains(device.toObject().value(QStringLiteral("name")).toString()))
+            chosen.append(device);
+    }
+    root.insert(QStringLiteral("devices"), chosen);
+    const QString path = dir.filePath(QStringLiteral("scenario.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson()) < 0)
+        return {};
+    return path;
+}
+
+QProcessEnvironment scenarioEnvironment(const QString &scenario)
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("TAVRIN_SIMULATE"), scenario);
+    return env;
+}
+
+int stateWorkers(MainWindow *window)
+{
+    int count = 0;
+    for (QThread *thread : window->findChildren<QThread *>()) {
+        if (thread->objectName() == QLatin1String("DeviceStateWorker"))
+            ++count;
+    }
+    return count;
+}
+
+// Two capture cards whose information pages poll through a device-state worker: one is shown,
+// the other is unplugged and plugged back again and again while the shown one's worker polls;
+// then the close button. By the time the shut-down reaches the SDK, every worker has been
+// joined with the window, and no device request follows: a worker's raw request makes a card's
+// video node go and come back, which the SDK's device monitors would report through a media
+// framework that has been shut down.
+TEST(ShutdownTest, CloseStopsEveryDeviceWorkerBeforeTheSdkShutsDown)
+{
+    if (!e2e::inOwnProcess()) {
+        const QTemporaryDir dir;
+        e2e::runInOwnProcess(scenarioEnvironment(
+            scenarioOf(dir, { QStringLiteral("KelornV2"), QStringLiteral("LodaskG2") })));
+        return;
+    }
+    e2e::markNoticesShown();
+    std::size_t requestsBeforeClose = 0;
+    std::atomic<int> driverChangesAfterUninit { 0 };
+    std::shared_ptr<SimUsbBus> bus;
+    int driverToken = 0;
+    const int code = e2e::runApplication([&](MainWindow *window) {
+        bus = SimUsbBus::active();
+        ASSERT_TRUE(bus);
+        driverToken = bus->subscribeDriver([&](const std::shared_ptr<SimUsbDevice> &, bool) {
+            if (gUninitBegan)
+                ++driverChangesAfterUninit; // read once the application has ended
+        });
+        auto *list = window->findChild<WidgetDeviceList *>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->deviceMap().size(), 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stateWorkers(window) > 0; }, kWaitMs));
+
+        // The card that is not shown comes and goes on a thread of its own, as a real one would.
+        std::shared_ptr<SimUsbDevice> other;
+        const QString shownId
+            = QString::fromLatin1(QByteArray::fromBase64(list->currentKey().toLatin1()));
+        for (const auto &device : bus->devices()) {
+            if (!shownId.endsWith(QString::fromStdString(device->description().serialNumber)))
+                other = device;
+        }
+        ASSERT_TRUE(other);
+        std::atomic<bool> churnDone { false };
+        std::thread churn([&] {
+            for (int i = 0; i < 6; ++i) {
+                bus->remove(other);
+                std::this_thread::sleep_for(std::chrono::milliseconds(40));
+                bus->add(other);
+                std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            }
+            churnDone = true;
+        });
+        const std::size_t before = bus->requestLog().size();
+        const bool churned = QTest::qWaitFor([&] { return churnDone.load(); }, kWaitMs);
+        churn.join();
+        ASSERT_TRUE(churned);
+        // The shown card's worker still polls.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return stateWorkers(window) > 0 && bus->requestLog().size() > before; },
+            kWaitMs));
+        requestsBeforeClose = bus->requestLog().size();
+        QTest::mouseClick(
+            window->findChild<QPushButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
+    });
+    if (bus)
+        bus->unsubscribeDriver(driverToken);
+    EXPECT_EQ(code, 0);
+    ASSERT_TRUE(gAtUninit.called) << "the SDK was not shut down";
+    EXPECT_GT(requestsBeforeClose, 0u);
+    EXPECT_EQ(gAtUninit.widgetThreads, 0) << "workers still owned by the window's pages";
+    ASSERT_TRUE(bus);
+    EXPECT_EQ(bus->requestLog().size(), gAtUninit.requests)
+        << "device requests after the SDK's shut-down began";
+    EXPECT_EQ(driverChangesAfterUninit, 0);
+}
+
+// A start slower than the window's bound on it: the window shows without devices, and closing it
+// ends the process at once with 0, the start still running.
+TEST(ShutdownTest, CloseWhileTheSdkStartRunsExitsWithZero)
+{
+    if (!e2e::inOwnProcess()) {
+        const QTemporaryDir dir;
+        const QString output = e2e::runInOwnProcess(
+            scenarioEnvironment(scenarioOf(dir, { QStringLiteral("KelornV2") })));
+        EXPECT_FALSE(output.contains(QLatin1String("terminate called"))) << output.toStdString();
+        return;
+    }
+    e2e::markNoticesShown();
+    // The SDK's core is up (its loop thread runs) when the start hangs in its last step.
+    SdkStarter::begin([] {
+        const int result = UtilityToolSdkManager::startSdkCore();
+        std::this_thread::sleep_for(std::chrono::hours(1));
+        return result;
+    });
+    const int code = e2e::runApplication(
+        [](MainWindow *) { EXPECT_EQ(SdkStarter::state(), SdkStarter::State::Running); });
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(gAtUninit.called) << "a running start was shut down under its feet";
+    if (::testing::Test::HasFailure())
+        return;
+    // What `main` does last.
+    ApplicationEntry::leaveIfSdkStillStarting(code);
+    ADD_FAILURE() << "the process went on with the start running";
+}
+
+} // namespace
