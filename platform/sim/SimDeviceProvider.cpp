@@ -190,15 +190,16 @@ void announce(GstDeviceProvider *provider, ProviderState &state, const SimUsbDev
         for (GstDevice *device : silent)
             state.silent[usb.locationId()].push_back(GST_DEVICE(gst_object_ref_sink(device)));
     }
-    for (GstDevice *device : devices)
-        gst_device_provider_device_add(provider, device);
     // Listed for scans without a message, as a provider that watches other nodes only would
-    // leave them to be found.
+    // leave them to be found. Listed before the others are posted: a scan that an arrival
+    // prompts finds them, as the sound server would already list a card's input.
     for (GstDevice *device : silent) {
         GST_OBJECT_LOCK(provider);
         provider->devices = g_list_prepend(provider->devices, gst_object_ref(device));
         GST_OBJECT_UNLOCK(provider);
     }
+    for (GstDevice *device : devices)
+        gst_device_provider_device_add(provider, device);
 }
 
 void withdraw(GstDeviceProvider *provider, ProviderState &state, std::uint32_t location)
@@ -217,10 +218,8 @@ void withdraw(GstDeviceProvider *provider, ProviderState &state, std::uint32_t l
             state.announced.erase(it);
         }
     }
-    for (GstDevice *device : devices) {
-        gst_device_provider_device_remove(provider, device);
-        gst_object_unref(device);
-    }
+    // The unposted ones leave the list first, so a scan that a removal prompts no longer
+    // finds them.
     for (GstDevice *device : silent) {
         GST_OBJECT_LOCK(provider);
         GList *listed = g_list_find(provider->devices, device);
@@ -229,6 +228,10 @@ void withdraw(GstDeviceProvider *provider, ProviderState &state, std::uint32_t l
             gst_object_unref(device); // the list's reference
         }
         GST_OBJECT_UNLOCK(provider);
+        gst_object_unref(device);
+    }
+    for (GstDevice *device : devices) {
+        gst_device_provider_device_remove(provider, device);
         gst_object_unref(device);
     }
 }
