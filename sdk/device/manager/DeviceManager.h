@@ -17,7 +17,6 @@
 #include <vector>
 
 typedef struct _GstDevice GstDevice;
-typedef struct _GstDeviceMonitor GstDeviceMonitor;
 typedef struct _GstStructure GstStructure;
 typedef struct _GValue GValue;
 
@@ -106,7 +105,9 @@ protected:
     virtual void addPCIAudioDevice(std::vector<WybAudioSourceDevice> &audio,
                                    WybVideoSourceDevice &video, GstDevice *device);
 
-    GstDeviceMonitor *monitor = nullptr;
+    // A use of the process's one device monitor (wybplatform/GstDeviceHub.h), which the
+    // scans and the hot-plug watch share; held from creation until destruction.
+    bool monitorInUse = false;
     std::vector<WybVideoSourceDevice> videoSourceDevices;
     std::vector<WybAudioSourceDevice> audioSourceDevices;
     std::vector<WybAudioSinkDevice> audioSinkDevices;
