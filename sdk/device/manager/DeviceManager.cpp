@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <gst/gst.h>
+#include <utility>
 
 namespace WYBSDK {
 
@@ -128,6 +129,18 @@ void DeviceManager::destroy()
     gCreated.store(false);
     gDeviceManager.store(nullptr);
     delete manager;
+}
+
+void DeviceManager::shutdown()
+{
+    std::lock_guard<std::recursive_mutex> guard(gCreationLock);
+    DeviceManager *manager = gDeviceManager.load();
+    if (!manager)
+        return;
+    // The watch first: it shares the monitor, and its notices would scan through it.
+    manager->stopDeviceDetector();
+    if (std::exchange(manager->monitorInUse, false))
+        wyb::platform::GstDeviceHub::instance().release();
 }
 
 DeviceManager::DeviceManager() = default;
