@@ -1,17 +1,11 @@
 // Device monitor watch; see the header for threading.
 #include "GstDeviceWatch.h"
 
+#include "wybplatform/GstDeviceHub.h"
+
 #include <gst/gst.h>
-#include <pthread.h>
 
 namespace wyb::platform {
-
-namespace {
-
-// The structure name of the message that stop() posts to end the wait on the bus.
-constexpr const char *kStopMessage = "wyb-device-watch-stop";
-
-} // namespace
 
 GstDeviceWatch::~GstDeviceWatch()
 {
@@ -79,97 +73,63 @@ bool GstDeviceWatch::describe(GstDevice *device, HotplugNotice &notice) const
 bool GstDeviceWatch::start(Notify notify)
 {
     stop();
-    if (!gst_is_initialized())
+    auto &hub = GstDeviceHub::instance();
+    if (!hub.acquire())
         return false;
     m_notify = std::move(notify);
-    m_monitor = gst_device_monitor_new();
-    gst_device_monitor_add_filter(m_monitor, "Video/Source", nullptr);
-    gst_device_monitor_add_filter(m_monitor, "Audio/Source", nullptr);
-    if (!gst_device_monitor_start(m_monitor)) {
-        gst_object_unref(m_monitor);
-        m_monitor = nullptr;
+    m_subscription
+        = hub.subscribe([this](GstDevice *device, bool added) { changed(device, added); },
+            [this](GstDevice *device) { remember(device); });
+    if (m_subscription == 0) {
+        hub.release();
+        m_notify = nullptr;
         return false;
     }
-    GList *devices = gst_device_monitor_get_devices(m_monitor);
-    for (GList *link = devices; link; link = link->next) {
-        auto *device = GST_DEVICE(link->data);
-        HotplugNotice notice;
-        if (describe(device, notice))
-            m_known.emplace(GST_DEVICE(gst_object_ref(device)), notice);
-    }
-    g_list_free_full(devices, gst_object_unref);
-    m_running = true;
-    m_thread = std::thread(&GstDeviceWatch::run, this);
     return true;
 }
 
 void GstDeviceWatch::stop()
 {
-    m_running = false;
-    if (m_thread.joinable()) {
-        // The thread sleeps on the bus until a message comes; this one wakes it to end.
-        GstBus *bus = gst_device_monitor_get_bus(m_monitor);
-        gst_bus_post(
-            bus, gst_message_new_application(nullptr, gst_structure_new_empty(kStopMessage)));
-        gst_object_unref(bus);
-        m_thread.join();
-    }
-    if (m_monitor) {
-        gst_device_monitor_stop(m_monitor);
-        gst_object_unref(m_monitor);
-        m_monitor = nullptr;
-    }
+    if (m_subscription == 0)
+        return;
+    auto &hub = GstDeviceHub::instance();
+    hub.unsubscribe(m_subscription);
+    m_subscription = 0;
+    hub.release();
     for (auto &[device, notice] : m_known)
         gst_object_unref(device);
     m_known.clear();
+    m_notify = nullptr;
 }
 
-void GstDeviceWatch::run()
+void GstDeviceWatch::remember(GstDevice *device)
 {
-    pthread_setname_np(pthread_self(), "wyb-devwatch");
-    GstBus *bus = gst_device_monitor_get_bus(m_monitor);
-    while (m_running) {
-        // No timeout: an idle watch does not wake until a device comes or goes, or stop().
-        GstMessage *message = gst_bus_timed_pop_filtered(bus, GST_CLOCK_TIME_NONE,
-            static_cast<GstMessageType>(
-                GST_MESSAGE_DEVICE_ADDED | GST_MESSAGE_DEVICE_REMOVED | GST_MESSAGE_APPLICATION));
-        if (!message)
-            continue;
-        if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_APPLICATION) {
-            gst_message_unref(message);
-            continue; // stop()'s wake-up: the loop condition decides
+    HotplugNotice notice;
+    if (!m_known.count(device) && describe(device, notice))
+        m_known.emplace(GST_DEVICE(gst_object_ref(device)), notice);
+}
+
+void GstDeviceWatch::changed(GstDevice *device, bool added)
+{
+    HotplugNotice notice;
+    if (added) {
+        if (!m_known.count(device) && describe(device, notice)) {
+            m_known.emplace(GST_DEVICE(gst_object_ref(device)), notice);
+            notice.event = HotplugEvent::Arrived;
+            m_notify(notice);
         }
-        GstDevice *device = nullptr;
-        const bool added = GST_MESSAGE_TYPE(message) == GST_MESSAGE_DEVICE_ADDED;
-        if (added)
-            gst_message_parse_device_added(message, &device);
-        else
-            gst_message_parse_device_removed(message, &device);
-        if (device) {
-            HotplugNotice notice;
-            if (added) {
-                if (describe(device, notice) && !m_known.count(device)) {
-                    m_known.emplace(GST_DEVICE(gst_object_ref(device)), notice);
-                    notice.event = HotplugEvent::Arrived;
-                    m_notify(notice);
-                }
-            } else {
-                const auto it = m_known.find(device);
-                if (it != m_known.end() || describe(device, notice)) {
-                    if (it != m_known.end()) {
-                        notice = it->second;
-                        gst_object_unref(it->first);
-                        m_known.erase(it);
-                    }
-                    notice.event = HotplugEvent::Removed;
-                    m_notify(notice);
-                }
-            }
-            gst_object_unref(device);
-        }
-        gst_message_unref(message);
+        return;
     }
-    gst_object_unref(bus);
+    const auto it = m_known.find(device);
+    if (it != m_known.end()) {
+        notice = it->second;
+        gst_object_unref(it->first);
+        m_known.erase(it);
+    } else if (!describe(device, notice)) {
+        return;
+    }
+    notice.event = HotplugEvent::Removed;
+    m_notify(notice);
 }
 
 } // namespace wyb::platform

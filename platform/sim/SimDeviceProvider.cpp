@@ -140,7 +140,9 @@ struct ProviderState
     std::shared_ptr<SimUsbBus> bus;
     int token = 0;
     int driverToken = 0;
-    std::map<std::uint32_t, std::vector<GstDevice *>> announced; // borrowed from the provider
+    // Each holds a reference of its own: the provider's list lets go of its devices when it
+    // stops, while a removal may still name one.
+    std::map<std::uint32_t, std::vector<GstDevice *>> announced;
     std::map<std::uint32_t, std::vector<GstDevice *>> silent; // in the provider's list, unposted
 };
 
@@ -177,23 +179,27 @@ void announce(GstDeviceProvider *provider, ProviderState &state, const SimUsbDev
         std::lock_guard<std::mutex> guard(state.lock);
         auto &known = state.announced[usb.locationId()];
         if (!known.empty() || state.silent.count(usb.locationId())) {
-            for (GstDevice *device : silent)
-                gst_object_unref(gst_object_ref_sink(device));
+            for (auto *made : { &devices, &silent }) {
+                for (GstDevice *device : *made)
+                    gst_object_unref(gst_object_ref_sink(device));
+            }
             return; // announced already: an arrival never lists a device twice
         }
-        known = devices;
-        if (!silent.empty())
-            state.silent[usb.locationId()] = silent;
+        for (GstDevice *device : devices)
+            known.push_back(GST_DEVICE(gst_object_ref_sink(device)));
+        for (GstDevice *device : silent)
+            state.silent[usb.locationId()].push_back(GST_DEVICE(gst_object_ref_sink(device)));
+    }
+    // Listed for scans without a message, as a provider that watches other nodes only would
+    // leave them to be found. Listed before the others are posted: a scan that an arrival
+    // prompts finds them, as the sound server would already list a card's input.
+    for (GstDevice *device : silent) {
+        GST_OBJECT_LOCK(provider);
+        provider->devices = g_list_prepend(provider->devices, gst_object_ref(device));
+        GST_OBJECT_UNLOCK(provider);
     }
     for (GstDevice *device : devices)
         gst_device_provider_device_add(provider, device);
-    // Listed for scans without a message, as a provider that watches other nodes only would
-    // leave them to be found.
-    for (GstDevice *device : silent) {
-        GST_OBJECT_LOCK(provider);
-        provider->devices = g_list_prepend(provider->devices, gst_object_ref_sink(device));
-        GST_OBJECT_UNLOCK(provider);
-    }
 }
 
 void withdraw(GstDeviceProvider *provider, ProviderState &state, std::uint32_t location)
@@ -212,12 +218,20 @@ void withdraw(GstDeviceProvider *provider, ProviderState &state, std::uint32_t l
             state.announced.erase(it);
         }
     }
-    for (GstDevice *device : devices)
-        gst_device_provider_device_remove(provider, device);
+    // The unposted ones leave the list first, so a scan that a removal prompts no longer
+    // finds them.
     for (GstDevice *device : silent) {
         GST_OBJECT_LOCK(provider);
-        provider->devices = g_list_remove(provider->devices, device);
+        GList *listed = g_list_find(provider->devices, device);
+        if (listed) {
+            provider->devices = g_list_delete_link(provider->devices, listed);
+            gst_object_unref(device); // the list's reference
+        }
         GST_OBJECT_UNLOCK(provider);
+        gst_object_unref(device);
+    }
+    for (GstDevice *device : devices) {
+        gst_device_provider_device_remove(provider, device);
         gst_object_unref(device);
     }
 }
@@ -239,7 +253,7 @@ void driverChanged(
             for (GstDevice *device : devicesOf(usb)) {
                 if (isVideo(device)) {
                     changed.push_back(device);
-                    known.push_back(device);
+                    known.push_back(GST_DEVICE(gst_object_ref_sink(device)));
                 } else {
                     gst_object_unref(gst_object_ref_sink(device));
                 }
@@ -252,10 +266,12 @@ void driverChanged(
         }
     }
     for (GstDevice *device : changed) {
-        if (bound)
+        if (bound) {
             gst_device_provider_device_add(provider, device);
-        else
+        } else {
             gst_device_provider_device_remove(provider, device);
+            gst_object_unref(device);
+        }
     }
 }
 
@@ -299,7 +315,6 @@ void simStop(GstDeviceProvider *provider)
     std::shared_ptr<SimUsbBus> bus;
     int token = 0;
     int driverToken = 0;
-    std::vector<std::uint32_t> locations;
     {
         std::lock_guard<std::mutex> guard(state.lock);
         bus = std::move(state.bus);
@@ -307,15 +322,21 @@ void simStop(GstDeviceProvider *provider)
         state.token = 0;
         driverToken = state.driverToken;
         state.driverToken = 0;
-        for (const auto &[location, devices] : state.announced)
-            locations.push_back(location);
-        for (const auto &[location, devices] : state.silent)
-            locations.push_back(location);
     }
     if (bus && token)
         bus->unsubscribe(token);
     if (bus && driverToken)
         bus->unsubscribeDriver(driverToken);
+    // Taken only now: an arrival already under way when the stop began has announced its
+    // devices by the time the listeners are gone, and goes with the rest.
+    std::vector<std::uint32_t> locations;
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        for (const auto &[location, devices] : state.announced)
+            locations.push_back(location);
+        for (const auto &[location, devices] : state.silent)
+            locations.push_back(location);
+    }
     for (const auto location : locations)
         withdraw(provider, state, location);
     for (const char *hidden : kHiddenProviders)

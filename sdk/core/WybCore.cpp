@@ -3,6 +3,7 @@
 
 #include "SDKModule.h"
 #include "SdkMainContext.h"
+#include "device/manager/DeviceManager.h"
 #include "wybsdk/MacOperatingSystemVersion.h"
 #include "wybsdk/WybLogger.h"
 
@@ -33,8 +34,6 @@ std::mutex gLoopMutex;
 GMainContext *gMainContext = nullptr;
 GMainLoop *gMainLoop = nullptr;
 std::thread gMainLoopThread;
-// GStreamer aborts on a second gst_deinit, and cannot be initialised again after one.
-bool gGstDeinitialized = false;
 
 bool exists(const std::string &path, bool directory)
 {
@@ -146,10 +145,7 @@ int WybCore::init(Log::WybLogLevel level, Log::WybLogType type, const char *path
                        + " Log Level: " + Utility::toString(level)
                        + " Log Type: " + Utility::toString(type));
     preparePluginEnvironment();
-    if (gGstDeinitialized)
-        WYB_LOG_WARNING("GStreamer was shut down by an earlier uninit and cannot start again.");
-    else
-        gst_init(nullptr, nullptr);
+    gst_init(nullptr, nullptr);
     startMainLoopThread();
     Utility::MacOperatingSystemVersion::init();
     SDKModule::init();
@@ -160,12 +156,15 @@ int WybCore::init(Log::WybLogLevel level, Log::WybLogType type, const char *path
 void WybCore::uninit()
 {
     SDKModule::deinit();
-    // The loop thread may run media-framework sources, so it stops before the framework does.
+    // Device discovery stops first: the hot-plug watch, then the device monitor with the
+    // providers and their threads. Nothing of them runs once uninit returns, nor later from a
+    // static destructor at exit.
+    Device::Manager::DeviceManager::shutdown();
     stopMainLoopThread();
-    if (gst_is_initialized() && !gGstDeinitialized) {
-        gst_deinit();
-        gGstDeinitialized = true;
-    }
+    // GStreamer itself is not shut down (gst_deinit): objects made through it may outlive
+    // uninit, a frame the client still holds or a device provider's singleton, and gst_deinit
+    // frees the registry and the provider factories they refer to, after which nothing may
+    // use GStreamer again. The process's exit releases its memory.
     Log::Logger::stop(true);
     gIsInit = false;
 }

@@ -5,6 +5,8 @@
 
 #include "LinuxDeviceManager.h"
 
+#include "wybplatform/GstDeviceHub.h"
+
 #include "wybsdk/GstHelper.h"
 #include "wybsdk/WybDeviceIdentifier.h"
 #include "wybsdk/WYBDeviceInfo.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <gst/gst.h>
+#include <utility>
 
 namespace WYBSDK {
 
@@ -105,6 +108,9 @@ DeviceManager *DeviceManager::instance()
     gDeviceManager.store(manager);
     if (gWYBDevices.empty())
         WYBDeviceInfo::loadWYBDeviceInfo();
+    // Taken once the platform part has registered its device providers (its constructor): the
+    // shared monitor picks the providers when it is first made.
+    manager->monitorInUse = wyb::platform::GstDeviceHub::instance().acquire();
     manager->scan(&manager->videoSourceDevices, &manager->audioSourceDevices, &manager->audioSinkDevices);
     manager->scanSerialDevice(manager->serialDevices);
     if (!manager->startDeviceDetector())
@@ -125,28 +131,34 @@ void DeviceManager::destroy()
     delete manager;
 }
 
-DeviceManager::DeviceManager()
+void DeviceManager::shutdown()
 {
-    monitor = gst_device_monitor_new();
+    std::lock_guard<std::recursive_mutex> guard(gCreationLock);
+    DeviceManager *manager = gDeviceManager.load();
+    if (!manager)
+        return;
+    // The watch first: it shares the monitor, and its notices would scan through it.
+    manager->stopDeviceDetector();
+    if (std::exchange(manager->monitorInUse, false))
+        wyb::platform::GstDeviceHub::instance().release();
 }
+
+DeviceManager::DeviceManager() = default;
 
 DeviceManager::~DeviceManager()
 {
-    if (monitor) {
-        gst_device_monitor_stop(monitor);
-        gst_object_unref(monitor);
-    }
+    if (monitorInUse)
+        wyb::platform::GstDeviceHub::instance().release();
 }
 
 bool DeviceManager::scan(std::vector<WybVideoSourceDevice> *video,
                          std::vector<WybAudioSourceDevice> *audio, std::vector<WybAudioSinkDevice> *sink)
 {
     std::lock_guard<std::mutex> guard(devicesLock);
-    // Restarting makes every scan probe afresh; a provider that fails to start simply
-    // contributes no devices.
-    gst_device_monitor_stop(monitor);
-    gst_device_monitor_start(monitor);
-    GList *devices = gst_device_monitor_get_devices(monitor);
+    // The monitor is not restarted for a scan: the hot-plug watch shares it, and a restart
+    // would repost every device to the watch. A started provider keeps its list current from
+    // its own arrivals and removals, so the scan reads that list.
+    GList *devices = wyb::platform::GstDeviceHub::instance().devices();
     for (GList *link = devices; link; link = link->next) {
         auto *device = GST_DEVICE(link->data);
         gchar *deviceClass = gst_device_get_device_class(device);

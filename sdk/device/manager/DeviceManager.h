@@ -17,7 +17,6 @@
 #include <vector>
 
 typedef struct _GstDevice GstDevice;
-typedef struct _GstDeviceMonitor GstDeviceMonitor;
 typedef struct _GstStructure GstStructure;
 typedef struct _GValue GValue;
 
@@ -35,6 +34,10 @@ class DeviceManager
 public:
     static DeviceManager *instance();
     static void destroy();
+    // Stops the hot-plug detector and gives the device monitor back, keeping the registry:
+    // its lists and callbacks stay and answer as they were, so a call after the SDK's
+    // shut-down starts nothing again and meets no device thread.
+    static void shutdown();
 
     bool scan(std::vector<WybVideoSourceDevice> *video, std::vector<WybAudioSourceDevice> *audio,
               std::vector<WybAudioSinkDevice> *sink);
@@ -106,7 +109,9 @@ protected:
     virtual void addPCIAudioDevice(std::vector<WybAudioSourceDevice> &audio,
                                    WybVideoSourceDevice &video, GstDevice *device);
 
-    GstDeviceMonitor *monitor = nullptr;
+    // A use of the process's one device monitor (wybplatform/GstDeviceHub.h), which the
+    // scans and the hot-plug watch share; held from creation until shutdown or destruction.
+    bool monitorInUse = false;
     std::vector<WybVideoSourceDevice> videoSourceDevices;
     std::vector<WybAudioSourceDevice> audioSourceDevices;
     std::vector<WybAudioSinkDevice> audioSinkDevices;

@@ -13,8 +13,9 @@ public:
     // or empty path logs to standard output. Returns 0, also when already initialised.
     // Throws std::system_error when the loop thread cannot be created.
     static int init(Log::WybLogLevel level, Log::WybLogType type, const char *path);
-    // Stops what init started and writes every queued log line; safe without init. The
-    // media framework cannot be started again in this process afterwards.
+    // Stops what init started and writes every queued log line; safe without init. The device
+    // registry stops watching devices for good and keeps its last lists; no device thread of
+    // the SDK runs once uninit returns.
     static void uninit();
     // "1.35.5.1", also before init.
     static const char *getVersion();

@@ -55,7 +55,7 @@ TEST(WybCoreTest, UninitWithoutInitIsHarmless)
     EXPECT_EQ(sdkMainContext(), nullptr);
 }
 
-// One process, one SDK session: the media framework cannot start again after uninit.
+// One process, one SDK session: device discovery does not start again after uninit.
 TEST(WybCoreTest, SessionLifecycle)
 {
     captureLogger();
