@@ -279,12 +279,16 @@ QString titleBarButton(const QAbstractButton *button)
     return {};
 }
 
-// The title a window draws itself: a title label of its own or of its title bar.
+// The title a window draws itself: a title label of its own or of its title bar. The boxes a
+// window opens are windows of their own among its children: their titles are theirs, not the
+// window's.
 QString drawnTitle(QWidget *window, bool anywhere)
 {
     static const QRegularExpression titleLabel(
         QStringLiteral("^(label|lbl)(Dialog)?Title$"), QRegularExpression::CaseInsensitiveOption);
     for (QLabel *label : window->findChildren<QLabel *>(titleLabel)) {
+        if (label->window() != window)
+            continue;
         const QWidget *bar = label->parentWidget();
         const bool own = bar == window
             || (bar->parentWidget() == window

@@ -1,5 +1,6 @@
 // The EDID dialog classes on the simulated bus: identity and form of every class, the NevornG2
-// editing, apply and HDMI version roads, and the Kelorn's EDID files.
+// editing, apply and HDMI version roads, the Kelorn's EDID files, and the dialogs' name as a
+// screen reader meets it.
 #include "EdidTestSupport.h"
 #include "SimSdk.h"
 
@@ -10,10 +11,12 @@
 #include "sim/SimHidEdidBridge.h"
 #include "sim/SimHidFunction.h"
 #include "sim/SimScalerChip.h"
+#include "ui/AccessibleNames.h"
 #include "ui/ScreenFit.h"
 #include "wybplatform/ScalerChipCommands.h"
 #include "wybsdk/WybWYBDeviceController.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -333,6 +336,26 @@ TEST(EdidDialogClassesTest, FileAndRestoreCaptionsFitTheirButtonsInEveryLanguage
             QCoreApplication::removeTranslator(&language);
         }
     }
+}
+
+// A dialog is announced by its own title, also while a box of its own is open over it.
+TEST(EdidDialogReaderTest, DialogKeepsItsOwnNameUnderItsBox)
+{
+    AccessibleNames::install();
+    auto dialog = openDialog(CORV_DEVICE_NEVORNPRO, keyOf(CORV_DEVICE_NEVORNPRO));
+    ASSERT_TRUE(dialog);
+    QAccessibleInterface *told = QAccessible::queryAccessibleInterface(dialog.get());
+    ASSERT_NE(told, nullptr);
+    const QString title = dialog->form()->labelTitle->text();
+    ASSERT_FALSE(title.isEmpty());
+    EXPECT_EQ(told->text(QAccessible::Name).toStdString(), title.toStdString());
+    auto *question = dialog->findChild<DlgCustomEDIDMessageBox *>();
+    ASSERT_NE(question, nullptr);
+    question->showEDIDChanged();
+    question->show();
+    ASSERT_FALSE(question->titleLabel()->text().isEmpty());
+    EXPECT_EQ(told->text(QAccessible::Name).toStdString(), title.toStdString());
+    question->hide();
 }
 
 TEST(EdidDialogClassesTest, CloseButtonsWorkWithoutADevice)
