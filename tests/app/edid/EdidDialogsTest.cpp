@@ -1,6 +1,6 @@
 // The EDID dialog classes on the simulated bus: identity and form of every class, the NevornG2
-// editing, apply and HDMI version roads, the Kelorn's EDID files, and the dialogs' name as a
-// screen reader meets it.
+// editing, apply and HDMI version roads, the Kelorn's EDID files, and the dialogs' name and
+// first focus as a screen reader meets them.
 #include "EdidTestSupport.h"
 #include "SimSdk.h"
 
@@ -356,6 +356,33 @@ TEST(EdidDialogReaderTest, DialogKeepsItsOwnNameUnderItsBox)
     ASSERT_FALSE(question->titleLabel()->text().isEmpty());
     EXPECT_EQ(told->text(QAccessible::Name).toStdString(), title.toStdString());
     question->hide();
+}
+
+// The keyboard focus of a dialog whose form scrolls on a short screen lands where it would on a
+// screen the form fits: on the first stop of its tab chain, not on the scroll area around it.
+TEST(EdidDialogReaderTest, ScrolledDialogOpensWithTheFocusOfItsForm)
+{
+    for (CORV_DEVICE_TYPE type :
+        { CORV_DEVICE_NEVORNPRO, CORV_DEVICE_NEVORNG2, CORV_DEVICE_KELORN }) {
+        SCOPED_TRACE(type);
+        auto *made = qobject_cast<EdidDialogCore *>(createEdidDialog(type, nullptr, keyOf(type)));
+        std::unique_ptr<EdidDialogCore> dialog(made);
+        ASSERT_TRUE(dialog);
+        // Before it shows, the form is the dialog's own, laid out as on a large screen.
+        QWidget *first = nullptr;
+        for (QWidget *w = dialog->nextInFocusChain(); w != dialog.get() && !first;
+             w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(dialog.get()))
+                first = w;
+        }
+        dialog->show();
+        ASSERT_TRUE(ScreenFit::scrollArea(dialog.get()));
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        QCoreApplication::processEvents();
+        QWidget *focused = QApplication::focusWidget();
+        EXPECT_EQ(focused, first);
+    }
 }
 
 TEST(EdidDialogClassesTest, CloseButtonsWorkWithoutADevice)
