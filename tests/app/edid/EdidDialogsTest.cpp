@@ -2,9 +2,11 @@
 // editing, apply and HDMI version roads, the Kelorn's EDID files, and the dialogs' name and
 // first focus as a screen reader meets them.
 #include "EdidTestSupport.h"
+#include "ScopedTimeScale.h"
 #include "SimSdk.h"
 
 #include "dialogs/DlgCustomEDIDMessageBox.h"
+#include "dialogs/MessageBoxFrame.h"
 #include "pages/edid/EdidDialogClasses.h"
 #include "pages/edid/EdidDialogs.h"
 #include "services/sdk/UtilityToolSdkManager.h"
@@ -19,6 +21,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -36,6 +39,7 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace edidtest;
@@ -336,6 +340,39 @@ TEST(EdidDialogClassesTest, FileAndRestoreCaptionsFitTheirButtonsInEveryLanguage
             QCoreApplication::removeTranslator(&language);
         }
     }
+}
+
+// The Jasorn's please-wait box shows while the card rebuilds its EDID copy, which takes it
+// longer than the box stays. Meanwhile the application goes on answering (a screen reader's
+// questions are answered only between events): it never stops for half of the box's time, and
+// the card's timings arrive once the card is done.
+TEST(EdidDialogReaderTest, JasornAnswersWhileItsWaitingBoxShows)
+{
+    const ScopedTimeScale slower(0.5);
+    std::unique_ptr<QDialog> dialog(
+        createEdidDialog(CORV_DEVICE_JASORN, nullptr, keyOf(CORV_DEVICE_JASORN)));
+    ASSERT_TRUE(dialog);
+    auto *box = dialog->findChild<MessageBoxFrame *>();
+    ASSERT_TRUE(box && box->isVisible());
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0, longest = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (!box->isVisible())
+            return;
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    tick.start(10);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box->isVisible(); }, 60000));
+    const qint64 shown = clock.elapsed();
+    longest = std::max(longest, shown - last);
+    EXPECT_LT(longest, shown / 2) << "stopped for " << longest << " ms of " << shown << " ms";
+    auto *resolutions = dialog->findChild<QComboBox *>(QStringLiteral("cbResolution"));
+    ASSERT_NE(resolutions, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return resolutions->count() > 0; }, 60000));
 }
 
 // A dialog is announced by its own title, also while a box of its own is open over it.
