@@ -6,6 +6,7 @@
 #include "dialogs/DlgFeedbackMessageBox.h"
 #include "services/settings/ServiceSettings.h"
 #include "support/ZipThread.h"
+#include "ui/Palette.h"
 #include "update/DialogFrame.h"
 #include "update/UpdateStyle.h"
 #include "wybplatform/Delays.h"
@@ -130,8 +131,7 @@ void DlgFeedback::buildForm()
         + QStringLiteral("QLineEdit,QPlainTextEdit,QComboBox{%1}"
                          "QPlainTextEdit:focus{border:1px solid #FF9900;}"
                          "QComboBox::drop-down{border:none;width:20px;}"
-                         "QComboBox::down-arrow{image:url(:/images/component_btn_dropdown_n.png);}"
-                         "QComboBox QAbstractItemView{%1}")
+                         "QComboBox::down-arrow{image:url(:/images/component_btn_dropdown_n.png);}")
               .arg(QLatin1String(kInput)));
 
     auto *problem = row(content, "widgetProblemType", { 0, 37, 630, 26 });
@@ -214,8 +214,12 @@ void DlgFeedback::buildForm()
         button->setStyleSheet(UpdateStyle::kBlackButton);
     }
     connect(cancel, &QPushButton::clicked, this, &DlgFeedback::confirmClose);
-    for (QComboBox *box : { m_category, m_product })
+    for (QComboBox *box : { m_category, m_product }) {
         box->setFocusPolicy(Qt::NoFocus);
+        // The open list is drawn as every dark form draws its combo lists. Set on the combo box
+        // itself: its list opens in a window of its own, which the panel's sheet does not reach.
+        box->setStyleSheet(QLatin1String(Palette::kComboList));
+    }
 }
 
 void DlgFeedback::initUi()

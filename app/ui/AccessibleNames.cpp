@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -279,12 +280,16 @@ QString titleBarButton(const QAbstractButton *button)
     return {};
 }
 
-// The title a window draws itself: a title label of its own or of its title bar.
+// The title a window draws itself: a title label of its own or of its title bar. The boxes a
+// window opens are windows of their own among its children: their titles are theirs, not the
+// window's.
 QString drawnTitle(QWidget *window, bool anywhere)
 {
     static const QRegularExpression titleLabel(
         QStringLiteral("^(label|lbl)(Dialog)?Title$"), QRegularExpression::CaseInsensitiveOption);
     for (QLabel *label : window->findChildren<QLabel *>(titleLabel)) {
+        if (label->window() != window)
+            continue;
         const QWidget *bar = label->parentWidget();
         const bool own = bar == window
             || (bar->parentWidget() == window
@@ -589,8 +594,47 @@ public:
     }
 };
 
+// The label that shows a slider's value beside it: the next widget after it in its row layout,
+// when that is a label showing a number. Null where there is none.
+const QLabel *shownValueLabel(const QWidget *slider)
+{
+    const QWidget *parent = slider->parentWidget();
+    const QLayout *layout = parent ? parent->layout() : nullptr;
+    const int at = layout ? layout->indexOf(slider) : -1;
+    if (at < 0)
+        return nullptr;
+    for (int i = at + 1; i < layout->count(); ++i) {
+        const QWidget *next = layout->itemAt(i)->widget();
+        if (!next)
+            continue; // a gap
+        const auto *label = qobject_cast<const QLabel *>(next);
+        const QString text = labelText(next);
+        const bool number
+            = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+        return label && !label->isHidden() && number ? label : nullptr;
+    }
+    return nullptr;
+}
+
+// The number a value label shows ("-6", "400", "39°"), where it starts with one.
+std::optional<double> shownNumber(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^[-+\\x{2212}]?\\d+(\\.\\d+)?"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    QString digits = match.captured(0);
+    digits.replace(QChar(0x2212), QLatin1Char('-'));
+    bool ok = false;
+    const double value = digits.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
 // What a screen reader is told of a slider: as the toolkit tells it (a slider with its value),
-// except that one that only draws is a picture without a name or value.
+// except that one that only draws is a picture without a name or value. Its value is what the
+// user reads beside it where its row shows one: the number there can differ from the handle's
+// position (a reading beyond the slider's range stops the handle at its end, an angle counts
+// the other way), and the user goes by the number.
 class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
@@ -615,8 +659,10 @@ public:
     {
         if (isInertSlider(widget()))
             return {};
-        if (t == QAccessible::Value)
-            return QString::number(slider()->value());
+        if (t == QAccessible::Value) {
+            const QLabel *shown = shownValueLabel(widget());
+            return shown ? labelText(shown) : QString::number(slider()->value());
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -625,7 +671,14 @@ public:
         return withSize(QAccessibleWidget::state(), widget());
     }
 
-    QVariant currentValue() const override { return slider()->value(); }
+    QVariant currentValue() const override
+    {
+        const QLabel *shown = shownValueLabel(widget());
+        if (const std::optional<double> number
+            = shown ? shownNumber(labelText(shown)) : std::nullopt)
+            return *number == std::trunc(*number) ? QVariant(int(*number)) : QVariant(*number);
+        return slider()->value();
+    }
     void setCurrentValue(const QVariant &value) override { slider()->setValue(value.toInt()); }
     QVariant maximumValue() const override { return slider()->maximum(); }
     QVariant minimumValue() const override { return slider()->minimum(); }

@@ -25,7 +25,9 @@ class QWidget;
 // - any other button without caption or tool tip, and a check box whose caption is a label of
 //   its own, by the label drawn over it or beside it on its line;
 // - a window, by the title the user reads: the one drawn in its own title bar when it has no
-//   system frame, else its window title.
+//   system frame, else its window title (never the title of a box it opened).
+// A slider's value is the one its row shows beside it (the label after it in its row layout,
+// when that shows a number), else its position.
 // Buttons and dialogs are named for a screen reader when it asks, by the same rules, so a
 // caption or title set after the last refresh is what it hears. The entries of an
 // ItemWidgetList are list items with their widgets' controls inside them. A button, label or

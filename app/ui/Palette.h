@@ -9,6 +9,14 @@
 // The same colour as the debug-log buttons and the device strip's hover frame write it.
 #define TAVRIN_ACCENT_SPELLED_OUT "rgba(220, 34, 38, 1)"
 #define TAVRIN_ACCENT_HEX "#DC2226"
+// The open list of a dark combo box: grey entries on near-black, the current one white on a
+// lighter grey, so that the list reads as part of its dark form and never takes the platform's
+// light colours.
+#define TAVRIN_COMBO_LIST                                                                          \
+    "QComboBox QAbstractItemView{background-color:rgb(30,30,30);color:#a1a1a1;outline:0;}"         \
+    "QComboBox QAbstractItemView::item{height:22px;}"                                              \
+    "QComboBox QAbstractItemView::item:selected{background-color:rgb(41,41,41);"                   \
+    "color:#ffffff;}"
 
 // Thread-agnostic constants; never instantiated.
 class Palette
@@ -34,4 +42,6 @@ public:
     // Body text, and the grey of captions in front of a setting.
     static constexpr char kText[] = "color:rgba(255,255,255,180);font-size:13px;";
     static constexpr char kGreyText[] = "color:rgba(153,153,153,1);font-size:13px;";
+    // For a dark form's combo boxes, after their own rules.
+    static constexpr char kComboList[] = TAVRIN_COMBO_LIST;
 };

@@ -180,6 +180,9 @@ void ScreenFit::wrap(const QSize &formSize)
     area->setObjectName(QStringLiteral("screenFitArea"));
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Only a frame around the form: the keyboard focus opens on the form's own first stop, as it
+    // does where the form fits, and the area follows the focus instead of taking it.
+    area->setFocusPolicy(Qt::NoFocus);
     area->verticalScrollBar()->setStyleSheet(QLatin1String(kScrollBar));
     // The dialog's own background shows through, as it did behind the form.
     area->viewport()->setAutoFillBackground(false);

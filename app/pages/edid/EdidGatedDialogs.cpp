@@ -2,6 +2,7 @@
 
 #include "dialogs/DlgDebugMessageBox.h"
 #include "dialogs/DlgTipMessageBox.h"
+#include "pages/edid/CardWork.h"
 #include "pages/edid/EdidForm.h"
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "services/sdk/VersionNumber.h"
@@ -326,8 +327,8 @@ void DlgJasornHdmi::start()
     initUi();
     initEdidMode();
     QTimer::singleShot(Delays::scaledMs(200), this, [this] {
-        initPreferResolution();
-        selectScreenSize();
+        if (initPreferResolution())
+            selectScreenSize();
     });
     showWaitBox();
     QTimer::singleShot(Delays::scaledMs(4000), this, [this] {
@@ -398,15 +399,27 @@ void DlgJasornHdmi::initEdidMode()
     connect(rbLocal, &QRadioButton::clicked, this, [this] { onModeClicked(2); });
 }
 
-void DlgJasornHdmi::initPreferResolution()
+bool DlgJasornHdmi::initPreferResolution()
 {
     // The SDK appends to the lists it is given; each load starts from empty ones.
-    TimingList scratch;
+    TimingList supported, current, scratch;
+    int width = m_screenWidth, height = m_screenHeight;
     bool vrr = false;
-    m_supportEdid.clear();
-    m_currentEdid.clear();
-    m_card->getSupportedTimings(m_supportEdid, scratch);
-    m_card->getTimings(m_currentEdid, m_screenWidth, m_screenHeight, vrr, scratch);
+    // The card takes seconds to rebuild its EDID copy before it answers, all the while under
+    // the please-wait box: read off the GUI thread, so that the box is drawn and a screen
+    // reader finds it.
+    const std::shared_ptr<EdidCard> card = m_card;
+    QPointer<DlgJasornHdmi> self(this);
+    runOffGuiThread([&] {
+        card->getSupportedTimings(supported, scratch);
+        card->getTimings(current, width, height, vrr, scratch);
+    });
+    if (!self)
+        return false;
+    m_supportEdid = supported;
+    m_currentEdid = current;
+    m_screenWidth = width;
+    m_screenHeight = height;
     cbResolution->blockSignals(true);
     cbResolution->clear();
     for (unsigned long i = 0; i < m_supportEdid.size(); ++i) {
@@ -425,6 +438,7 @@ void DlgJasornHdmi::initPreferResolution()
         }
     }
     cbResolution->blockSignals(false);
+    return true;
 }
 
 void DlgJasornHdmi::selectScreenSize()
@@ -515,8 +529,8 @@ void DlgJasornHdmi::onModeClicked(int mode)
         return;
     }
     QTimer::singleShot(Delays::scaledMs(1000), this, [this] {
-        initPreferResolution();
-        selectScreenSize();
+        if (initPreferResolution())
+            selectScreenSize();
     });
     QTimer::singleShot(Delays::scaledMs(4000), this, [this] {
         if (m_waitBox)

@@ -81,7 +81,8 @@ private:
     void start();
     void initUi();
     void initEdidMode();
-    void initPreferResolution();
+    // Reads the card's timings; false when the dialog went while the card was read.
+    bool initPreferResolution();
     void selectScreenSize();
     void showWaitBox();
     void onModeClicked(int mode);
@@ -96,6 +97,7 @@ private:
     int m_screenHeight = 0;
     edid::TimingList m_currentEdid;
     edid::TimingList m_supportEdid;
-    std::unique_ptr<edid::EdidCard> m_card;
+    // Shared with a read that runs off the GUI thread, which may outlive the dialog.
+    std::shared_ptr<edid::EdidCard> m_card;
     DlgDebugMessageBox *m_waitBox = nullptr;
 };

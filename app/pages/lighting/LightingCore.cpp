@@ -649,6 +649,15 @@ void LightingCore::updateTranslate()
         m_form.btnDlSetting->setText(text("LAB_BTN_GO_TO_SETTING"));
     }
     m_form.lblColor->setText(text("LAB_COLOR"));
+    // The preset swatches differ only by their colour, which a screen reader cannot show: each
+    // is named by it. The names are the core's, the same on every lighting page.
+    static const char *const presetNames[kFirstCustom] = { "LAB_COLOR_RED", "LAB_COLOR_ORANGE",
+        "LAB_COLOR_GREEN", "LAB_COLOR_MINT", "LAB_COLOR_CYAN", "LAB_COLOR_SKY_BLUE",
+        "LAB_COLOR_BLUE", "LAB_COLOR_PURPLE", "LAB_COLOR_MAGENTA", "LAB_COLOR_PINK" };
+    for (int i = 0; i < kFirstCustom; ++i) {
+        m_form.colourButtons[i]->setAccessibleName(
+            QCoreApplication::translate("LightingCore", presetNames[i]));
+    }
     m_form.lblCustomColor->setText(text("LAB_CUSTOM_COLOR"));
     m_form.btnDeleteCustomColor->setToolTip(text("LAB_DELETE"));
     m_form.lblSpeed->setText(text("LAB_ADJUCT_SPEED"));

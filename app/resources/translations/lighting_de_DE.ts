@@ -467,4 +467,47 @@ Blinken</translation>
 Traum</translation>
     </message>
 </context>
+<context>
+    <name>LightingCore</name>
+    <message>
+        <source>LAB_COLOR_RED</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ORANGE</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_GREEN</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_MINT</source>
+        <translation>Mintgrün</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_CYAN</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_SKY_BLUE</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_BLUE</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_PURPLE</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_MAGENTA</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_PINK</source>
+        <translation>Rosa</translation>
+    </message>
+</context>
 </TS>

@@ -468,4 +468,47 @@ Blinking</translation>
         <translation>Soft Dream</translation>
     </message>
 </context>
+<context>
+    <name>LightingCore</name>
+    <message>
+        <source>LAB_COLOR_RED</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ORANGE</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_GREEN</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_MINT</source>
+        <translation>Mint Green</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_CYAN</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_SKY_BLUE</source>
+        <translation>Sky Blue</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_BLUE</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_PURPLE</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_MAGENTA</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_PINK</source>
+        <translation>Pink</translation>
+    </message>
+</context>
 </TS>

@@ -473,4 +473,47 @@ sina</translation>
 suave</translation>
     </message>
 </context>
+<context>
+    <name>LightingCore</name>
+    <message>
+        <source>LAB_COLOR_RED</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ORANGE</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_GREEN</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_MINT</source>
+        <translation>Verde menta</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_CYAN</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_SKY_BLUE</source>
+        <translation>Azul cielo</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_BLUE</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_PURPLE</source>
+        <translation>Morado</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_MAGENTA</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_PINK</source>
+        <translation>Rosa</translation>
+    </message>
+</context>
 </TS>

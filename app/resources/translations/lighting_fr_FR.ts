@@ -465,4 +465,47 @@ arc-en-ciel</translation>
 doux</translation>
     </message>
 </context>
+<context>
+    <name>LightingCore</name>
+    <message>
+        <source>LAB_COLOR_RED</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ORANGE</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_GREEN</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_MINT</source>
+        <translation>Vert menthe</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_CYAN</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_SKY_BLUE</source>
+        <translation>Bleu ciel</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_BLUE</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_PURPLE</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_MAGENTA</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_PINK</source>
+        <translation>Rose</translation>
+    </message>
+</context>
 </TS>

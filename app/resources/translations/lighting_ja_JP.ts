@@ -463,4 +463,47 @@
 ドリーム</translation>
     </message>
 </context>
+<context>
+    <name>LightingCore</name>
+    <message>
+        <source>LAB_COLOR_RED</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ORANGE</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_GREEN</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_MINT</source>
+        <translation>ミントグリーン</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_CYAN</source>
+        <translation>シアン</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_SKY_BLUE</source>
+        <translation>スカイブルー</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_BLUE</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_PURPLE</source>
+        <translation>紫</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_MAGENTA</source>
+        <translation>マゼンタ</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_PINK</source>
+        <translation>ピンク</translation>
+    </message>
+</context>
 </TS>

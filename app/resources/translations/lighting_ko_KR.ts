@@ -464,4 +464,47 @@
         <translation>소프트 드림</translation>
     </message>
 </context>
+<context>
+    <name>LightingCore</name>
+    <message>
+        <source>LAB_COLOR_RED</source>
+        <translation>빨간색</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ORANGE</source>
+        <translation>주황색</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_GREEN</source>
+        <translation>초록색</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_MINT</source>
+        <translation>민트색</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_CYAN</source>
+        <translation>청록색</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_SKY_BLUE</source>
+        <translation>하늘색</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_BLUE</source>
+        <translation>파란색</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_PURPLE</source>
+        <translation>보라색</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_MAGENTA</source>
+        <translation>자홍색</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_PINK</source>
+        <translation>분홍색</translation>
+    </message>
+</context>
 </TS>

@@ -468,4 +468,47 @@
 сон</translation>
     </message>
 </context>
+<context>
+    <name>LightingCore</name>
+    <message>
+        <source>LAB_COLOR_RED</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ORANGE</source>
+        <translation>Оранжевый</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_GREEN</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_MINT</source>
+        <translation>Мятный</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_CYAN</source>
+        <translation>Бирюзовый</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_SKY_BLUE</source>
+        <translation>Небесно-голубой</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_BLUE</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_PURPLE</source>
+        <translation>Фиолетовый</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_MAGENTA</source>
+        <translation>Пурпурный</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_PINK</source>
+        <translation>Розовый</translation>
+    </message>
+</context>
 </TS>

@@ -463,4 +463,47 @@
 อ่อนโยน</translation>
     </message>
 </context>
+<context>
+    <name>LightingCore</name>
+    <message>
+        <source>LAB_COLOR_RED</source>
+        <translation>สีแดง</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ORANGE</source>
+        <translation>สีส้ม</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_GREEN</source>
+        <translation>สีเขียว</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_MINT</source>
+        <translation>สีเขียวมิ้นต์</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_CYAN</source>
+        <translation>สีฟ้าอมเขียว</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_SKY_BLUE</source>
+        <translation>สีฟ้า</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_BLUE</source>
+        <translation>สีน้ำเงิน</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_PURPLE</source>
+        <translation>สีม่วง</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_MAGENTA</source>
+        <translation>สีบานเย็น</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_PINK</source>
+        <translation>สีชมพู</translation>
+    </message>
+</context>
 </TS>

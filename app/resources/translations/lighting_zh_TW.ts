@@ -458,4 +458,47 @@
         <translation>柔和夢境</translation>
     </message>
 </context>
+<context>
+    <name>LightingCore</name>
+    <message>
+        <source>LAB_COLOR_RED</source>
+        <translation>紅色</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_ORANGE</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_GREEN</source>
+        <translation>綠色</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_MINT</source>
+        <translation>薄荷綠</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_CYAN</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_SKY_BLUE</source>
+        <translation>天藍色</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_BLUE</source>
+        <translation>藍色</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_PURPLE</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_MAGENTA</source>
+        <translation>洋紅色</translation>
+    </message>
+    <message>
+        <source>LAB_COLOR_PINK</source>
+        <translation>粉紅色</translation>
+    </message>
+</context>
 </TS>

@@ -1,9 +1,12 @@
 // The EDID dialog classes on the simulated bus: identity and form of every class, the NevornG2
-// editing, apply and HDMI version roads, and the Kelorn's EDID files.
+// editing, apply and HDMI version roads, the Kelorn's EDID files, and the dialogs' name and
+// first focus as a screen reader meets them.
 #include "EdidTestSupport.h"
+#include "ScopedTimeScale.h"
 #include "SimSdk.h"
 
 #include "dialogs/DlgCustomEDIDMessageBox.h"
+#include "dialogs/MessageBoxFrame.h"
 #include "pages/edid/EdidDialogClasses.h"
 #include "pages/edid/EdidDialogs.h"
 #include "services/sdk/UtilityToolSdkManager.h"
@@ -11,13 +14,16 @@
 #include "sim/SimHidEdidBridge.h"
 #include "sim/SimHidFunction.h"
 #include "sim/SimScalerChip.h"
+#include "ui/AccessibleNames.h"
 #include "ui/ScreenFit.h"
 #include "wybplatform/ScalerChipCommands.h"
 #include "wybsdk/WybWYBDeviceController.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -37,6 +43,7 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace edidtest;
@@ -362,6 +369,86 @@ TEST(EdidDialogClassesTest, FileAndRestoreCaptionsFitTheirButtonsInEveryLanguage
             }
             QCoreApplication::removeTranslator(&language);
         }
+    }
+}
+
+// The Jasorn's please-wait box shows while the card rebuilds its EDID copy, which takes it
+// longer than the box stays. Meanwhile the application goes on answering (a screen reader's
+// questions are answered only between events): it never stops for half of the box's time, and
+// the card's timings arrive once the card is done.
+TEST(EdidDialogReaderTest, JasornAnswersWhileItsWaitingBoxShows)
+{
+    const ScopedTimeScale slower(0.5);
+    std::unique_ptr<QDialog> dialog(
+        createEdidDialog(CORV_DEVICE_JASORN, nullptr, keyOf(CORV_DEVICE_JASORN)));
+    ASSERT_TRUE(dialog);
+    auto *box = dialog->findChild<MessageBoxFrame *>();
+    ASSERT_TRUE(box && box->isVisible());
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0, longest = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (!box->isVisible())
+            return;
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    tick.start(10);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box->isVisible(); }, 60000));
+    const qint64 shown = clock.elapsed();
+    longest = std::max(longest, shown - last);
+    EXPECT_LT(longest, shown / 2) << "stopped for " << longest << " ms of " << shown << " ms";
+    auto *resolutions = dialog->findChild<QComboBox *>(QStringLiteral("cbResolution"));
+    ASSERT_NE(resolutions, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return resolutions->count() > 0; }, 60000));
+}
+
+// A dialog is announced by its own title, also while a box of its own is open over it.
+TEST(EdidDialogReaderTest, DialogKeepsItsOwnNameUnderItsBox)
+{
+    AccessibleNames::install();
+    auto dialog = openDialog(CORV_DEVICE_NEVORNPRO, keyOf(CORV_DEVICE_NEVORNPRO));
+    ASSERT_TRUE(dialog);
+    QAccessibleInterface *told = QAccessible::queryAccessibleInterface(dialog.get());
+    ASSERT_NE(told, nullptr);
+    const QString title = dialog->form()->labelTitle->text();
+    ASSERT_FALSE(title.isEmpty());
+    EXPECT_EQ(told->text(QAccessible::Name).toStdString(), title.toStdString());
+    auto *question = dialog->findChild<DlgCustomEDIDMessageBox *>();
+    ASSERT_NE(question, nullptr);
+    question->showEDIDChanged();
+    question->show();
+    ASSERT_FALSE(question->titleLabel()->text().isEmpty());
+    EXPECT_EQ(told->text(QAccessible::Name).toStdString(), title.toStdString());
+    question->hide();
+}
+
+// The keyboard focus of a dialog whose form scrolls on a short screen lands where it would on a
+// screen the form fits: on the first stop of its tab chain, not on the scroll area around it.
+TEST(EdidDialogReaderTest, ScrolledDialogOpensWithTheFocusOfItsForm)
+{
+    for (CORV_DEVICE_TYPE type :
+        { CORV_DEVICE_NEVORNPRO, CORV_DEVICE_NEVORNG2, CORV_DEVICE_KELORN }) {
+        SCOPED_TRACE(type);
+        auto *made = qobject_cast<EdidDialogCore *>(createEdidDialog(type, nullptr, keyOf(type)));
+        std::unique_ptr<EdidDialogCore> dialog(made);
+        ASSERT_TRUE(dialog);
+        // Before it shows, the form is the dialog's own, laid out as on a large screen.
+        QWidget *first = nullptr;
+        for (QWidget *w = dialog->nextInFocusChain(); w != dialog.get() && !first;
+             w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(dialog.get()))
+                first = w;
+        }
+        dialog->show();
+        ASSERT_TRUE(ScreenFit::scrollArea(dialog.get()));
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        QCoreApplication::processEvents();
+        QWidget *focused = QApplication::focusWidget();
+        EXPECT_EQ(focused, first);
     }
 }
 

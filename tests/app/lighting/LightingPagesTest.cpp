@@ -13,6 +13,7 @@
 #include "pages/lighting/WidgetRalornDUO2Rgb.h"
 #include "pages/lighting/WidgetTevornRgb.h"
 #include "services/settings/CommonSettingManager.h"
+#include "ui/AccessibleNames.h"
 
 #include "sim/SimHidLedCompanion.h"
 
@@ -38,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 using apptest::SimSdkEnvironment;
@@ -372,6 +374,42 @@ TEST(LightingPages, LanguageChangeRenewsTextsAndResetsTheFields)
     EXPECT_EQ(child<QPushButton>(&page, "btnRainbowWave")->text(), "Sanfter\nTraum");
     EXPECT_EQ(child<QLineEdit>(&page, "edR")->text(), "0");
     EXPECT_EQ(child<QPushButton>(&page, "btnCustomColor_01")->toolTip(), "Farbe hinzufügen");
+}
+
+// The ten preset swatches look alike but for their colour: a screen reader tells them apart by
+// their colours' names, in the page's language.
+TEST(LightingPages, PresetSwatchesAreNamedByTheirColours)
+{
+    AccessibleNames::install();
+    WidgetTevornRgb page(nullptr, QStringLiteral("no-such-device"));
+    const struct
+    {
+        const char *language;
+        std::array<const char *, 10> names;
+    } cases[] = {
+        { "en_US",
+            { "Red", "Orange", "Green", "Mint Green", "Cyan", "Sky Blue", "Blue", "Purple",
+                "Magenta", "Pink" } },
+        { "de_DE",
+            { "Rot", "Orange", "Grün", "Mintgrün", "Cyan", "Himmelblau", "Blau", "Violett",
+                "Magenta", "Rosa" } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        QTranslator texts;
+        ASSERT_TRUE(texts.load(QStringLiteral(":/languages/language_%1.qm").arg(c.language)));
+        QCoreApplication::installTranslator(&texts);
+        page.updateTranslate();
+        QCoreApplication::removeTranslator(&texts);
+        for (int n = 1; n <= 10; ++n) {
+            auto *swatch = page.findChild<QPushButton *>(
+                QStringLiteral("btnColor_%1").arg(n, 2, 10, QLatin1Char('0')));
+            ASSERT_NE(swatch, nullptr) << n;
+            QAccessibleInterface *told = QAccessible::queryAccessibleInterface(swatch);
+            ASSERT_NE(told, nullptr) << n;
+            EXPECT_EQ(told->text(QAccessible::Name).toStdString(), c.names[n - 1]) << n;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDir>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +22,9 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QUrlQuery>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -122,6 +129,60 @@ TEST(DlgFeedback, LayoutFollowsCategoryAndDebugLog)
         form.category->setCurrentIndex(0);
         EXPECT_TRUE(form.systemLog->isChecked());
         EXPECT_EQ(dialog.getIssueType(), "errors");
+    }
+}
+
+// WCAG's relative luminance of a colour.
+double luminance(QColor c)
+{
+    const auto linear
+        = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+// The open lists of both combo boxes belong to the dark form: every entry, the current one too,
+// lies on a dark ground (never the platform's light selection) with text that reads against it.
+TEST(DlgFeedback, OpenListsAreReadableOnTheDarkForm)
+{
+    DlgFeedback dialog(nullptr, "Jasorn", "", "1.0", false);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (const char *name : { "cbSuggestCategory", "cbProductName" }) {
+        auto *combo = dialog.findChild<QComboBox *>(name);
+        ASSERT_NE(combo, nullptr) << name;
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, kDueWaitMs)) << name;
+        const QImage shown = list->viewport()->grab().toImage();
+        for (int row = 0; row < combo->count(); ++row) {
+            SCOPED_TRACE(std::string(name) + ", " + combo->itemText(row).toStdString());
+            const QRect entry = list->visualRect(combo->model()->index(row, 0))
+                                    .intersected(QRect(QPoint(), shown.size()));
+            ASSERT_FALSE(entry.isEmpty());
+            // The ground is the entry's commonest colour, the text the one farthest from it.
+            QHash<QRgb, int> counts;
+            for (int y = entry.top(); y <= entry.bottom(); ++y) {
+                for (int x = entry.left(); x <= entry.right(); ++x)
+                    ++counts[shown.pixel(x, y)];
+            }
+            QRgb ground = counts.cbegin().key();
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+                if (it.value() > counts.value(ground))
+                    ground = it.key();
+            }
+            const double groundLight = luminance(QColor(ground));
+            double textLight = groundLight;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+                const double light = luminance(QColor(it.key()));
+                if (std::abs(light - groundLight) > std::abs(textLight - groundLight))
+                    textLight = light;
+            }
+            const double contrast = (std::max(groundLight, textLight) + 0.05)
+                / (std::min(groundLight, textLight) + 0.05);
+            EXPECT_LT(groundLight, 0.05) << "ground " << QColor(ground).name().toStdString();
+            EXPECT_GE(contrast, 4.5);
+        }
+        combo->hidePopup();
     }
 }
 

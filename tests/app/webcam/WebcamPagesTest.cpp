@@ -11,7 +11,9 @@
 #include "sim/SimCameraChip.h"
 #include "sim/SimUsbBus.h"
 #include "sim/SimUsbDevice.h"
+#include "ui/AccessibleNames.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -377,6 +379,52 @@ TEST_F(WebcamPageTest, PageShowsWhatTheCameraHolds)
     EXPECT_EQ(child<QComboBox>("cbAntiFlicker")->currentIndex(), 0); // off shows "50 Hz"
     EXPECT_EQ(child<QSlider>("sliderWhiteBalance")->value(), -3);
     EXPECT_TRUE(writes(product()).empty());
+}
+
+// A screen reader is told the value the user reads beside each slider, also where that is not
+// the handle's position: a reading beyond the slider's range (the handle stops at its end) and
+// the field of view, whose angle counts down as the handle goes right.
+TEST_F(WebcamPageTest, ScreenReaderIsToldTheValueShownBesideEachSlider)
+{
+    AccessibleNames::install();
+    const struct
+    {
+        int type;
+        std::uint8_t unit, selector;
+        std::int64_t reading;
+        const char *slider;
+        const char *shown;
+        int position;
+    } cases[] = {
+        { CORV_DEVICE_HOLESK, kProcessingUnit, kSharpness, 128, "sliderSharpness", "2132", 100 },
+        { CORV_DEVICE_MIRRESK, kCameraTerminal, kZoom, 255, "sliderFieldView", "39\u00B0", 35 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.slider);
+        WebcamPageCore *page
+            = open(c.type, [&](SimUsbDevice &) { setCurrent(c.unit, c.selector, c.reading); });
+        auto *bar = child<QSlider>(c.slider);
+        ASSERT_EQ(bar->value(), c.position);
+        QAccessibleInterface *told = QAccessible::queryAccessibleInterface(bar);
+        ASSERT_TRUE(told && told->valueInterface());
+        EXPECT_EQ(told->text(QAccessible::Value).toStdString(), c.shown);
+        EXPECT_EQ(told->valueInterface()->currentValue().toInt(),
+            QString::fromUtf8(c.shown).remove(QChar(0x00B0)).toInt());
+        // Every slider of the page: the reader hears what its label shows.
+        for (QSlider *other : page->findChildren<QSlider *>()) {
+            const QString label = QString(other->objectName())
+                                      .replace(QLatin1String("slider"), QLatin1String("lbl"))
+                + QLatin1String("Value");
+            auto *shown = page->findChild<QLabel *>(label);
+            if (!shown)
+                continue;
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(other)
+                          ->text(QAccessible::Value)
+                          .toStdString(),
+                shown->text().toStdString())
+                << qPrintable(other->objectName());
+        }
+    }
 }
 
 // Scrolling the page past a setting's combo box goes on scrolling: the setting, and the camera,

@@ -1,6 +1,8 @@
 // The style sheets of the information pages' forms.
 #pragma once
 
+#include "ui/Palette.h"
+
 #include <QString>
 
 namespace DevInfoStyle {
@@ -25,11 +27,7 @@ inline constexpr char kCombo[]
       "QComboBox:disabled{color:#5E5E5E;}"
       "QComboBox::drop-down{subcontrol-origin:padding;subcontrol-position:top right;"
       "width:22px;height:22px;border:none;}"
-      "QComboBox::down-arrow{image:url(:/images/component_btn_dropdown_n.png);}"
-      "QComboBox QAbstractItemView{background-color:rgb(30,30,30);color:#a1a1a1;outline:0;}"
-      "QComboBox QAbstractItemView::item{height:22px;}"
-      "QComboBox QAbstractItemView::item:selected{background-color:rgb(41,41,41);"
-      "color:#ffffff;}";
+      "QComboBox::down-arrow{image:url(:/images/component_btn_dropdown_n.png);}" TAVRIN_COMBO_LIST;
 // The 20 x 20 pictures sit once in the middle of their 24 x 24 button.
 inline constexpr char kHelpButton[]
     = "QPushButton{border:none;background-position:center;background-repeat:no-repeat;"
