@@ -2,8 +2,11 @@
 // placed it.
 #include "ui/WindowPlaceSync.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -109,8 +112,13 @@ bool WindowPlaceSync::nativeEventFilter(const QByteArray &eventType, void *messa
     }
     case XCB_CONFIGURE_NOTIFY: {
         auto *configure = reinterpret_cast<xcb_configure_notify_event_t *>(event);
-        if ((event->response_type & kSentEvent) && isBlankNotice(*configure) && !fill(configure))
+        if (!(event->response_type & kSentEvent) || configure->event != configure->window)
+            break;
+        if (isBlankNotice(*configure) && !fill(configure))
             return true; // the window is gone: nothing to tell
+        // After this notice or the window manager's (which may stand in for ours), once Qt has
+        // taken the place.
+        QTimer::singleShot(0, this, [window = configure->window] { widgetFollows(window); });
         break;
     }
     case XCB_UNMAP_NOTIFY: {
@@ -138,6 +146,29 @@ bool WindowPlaceSync::isTopLevel(quint32 window)
             return true;
     }
     return false;
+}
+
+void WindowPlaceSync::widgetFollows(quint32 window)
+{
+    // Qt moves a top-level widget only when its window's reported place changes from the one
+    // reported before. A window placed by the window manager at that earlier place rather than
+    // where the widget was moved to meanwhile (some managers place a dialog by their own rule)
+    // would leave the widget's geometry at the place it asked for while its window, and all that
+    // maps through it, stands elsewhere.
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        QWindow *handle = widget->windowHandle();
+        if (!handle || !handle->handle() || handle->winId() != window)
+            continue;
+        const QPoint place = handle->position();
+        if (widget->geometry().topLeft() != place) {
+            // The window is already there, so this tells the widget only; and it is no place of
+            // the widget's own choosing.
+            const bool moved = widget->testAttribute(Qt::WA_Moved);
+            widget->move(place + widget->pos() - widget->geometry().topLeft());
+            widget->setAttribute(Qt::WA_Moved, moved);
+        }
+        return;
+    }
 }
 
 void WindowPlaceSync::sendNotice(quint32 window)

@@ -25,6 +25,8 @@
 // after that), the window is sent the synthetic ConfigureNotify that a window manager sends,
 // whose place Qt takes as given, to this client alone. The place it carries is read from the X
 // server when the notice is handled, so a move the window manager makes meanwhile is not undone.
+// After each such notice, ours or the window manager's, the top-level widget is brought to where
+// its window stands, in case Qt left it at the place it had asked for.
 class WindowPlaceSync : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -39,6 +41,8 @@ private:
     explicit WindowPlaceSync(QObject *parent);
 
     static bool isTopLevel(quint32 window);
+    // Brings the top-level widget of `window` to the place its window has.
+    static void widgetFollows(quint32 window);
     void sendNotice(quint32 window);
 
     QSet<quint32> m_notShownYet; // mapped or reparented top-level windows not exposed since
