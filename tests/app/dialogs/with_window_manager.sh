@@ -1,9 +1,11 @@
 #!/bin/sh
-# Runs a test program on a virtual X server of its own with a window manager (openbox) on it, the
-# way a desktop user's boxes are placed and stacked. Usage: with_window_manager.sh <program>
-# [arguments]. Exit 77 = skipped (a tool is missing); otherwise the program's own exit code.
+# Runs a test program on a virtual X server of its own with a window manager on it, the way a
+# desktop user's boxes are placed and stacked. Usage: with_window_manager.sh <program>
+# [arguments]. The manager is openbox, or the one TAVRIN_TEST_WINDOW_MANAGER names (fluxbox).
+# Exit 77 = skipped (a tool is missing); otherwise the program's own exit code.
 set -u
-for tool in Xvfb openbox xdpyinfo xprop xwininfo; do
+manager=${TAVRIN_TEST_WINDOW_MANAGER:-openbox}
+for tool in Xvfb "$manager" xdpyinfo xprop xwininfo; do
     command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool not installed"; exit 77; }
 done
 
@@ -28,12 +30,19 @@ fail() {
 . "$(dirname "$0")/../../common/own-x-display.sh"
 own_x_display 1366x768x24
 
-# The window manager is up once it has announced itself on the root window.
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
+# The window manager is up once it has announced itself on the root window. It keeps what it
+# writes in its home (fluxbox makes its settings there) inside this run's folder.
+start_manager() {
+    case $manager in
+    openbox) HOME=$work exec openbox --sm-disable ;;
+    *) HOME=$work exec "$manager" ;;
+    esac
+}
+start_manager >"$work/wm.log" 2>&1 &
 wm=$!
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    kill -0 "$wm" 2>/dev/null || { cat "$work/openbox.log"; fail "openbox ended"; }
-    late && { cat "$work/openbox.log"; fail "no window manager"; }
+    kill -0 "$wm" 2>/dev/null || { cat "$work/wm.log"; fail "$manager ended"; }
+    late && { cat "$work/wm.log"; fail "no window manager"; }
     sleep 0.1
 done
 

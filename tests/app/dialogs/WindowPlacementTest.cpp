@@ -1,0 +1,344 @@
+// Where the application believes its windows are, against where the X server has them, with a
+// reparenting window manager on the display: the EDID dialogs and the combo lists that open from
+// them, the feedback form, a box over a dialog and a frameless main window, each opened again and
+// again (the window manager's handling of a new window races the toolkit's reading of its place,
+// so one opening proves little). On the simulated all-models bus.
+#include "SimSdk.h"
+
+#include "LoopbackHttpServer.h"
+#include "catalog/PageFactory.h"
+#include "pluginlib/ServiceConfig.h"
+#include "services/sdk/UtilityToolSdkManager.h"
+#include "services/settings/CommonSettingManager.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+[[maybe_unused]] auto *const gEnvironment
+    = ::testing::AddGlobalTestEnvironment(new apptest::SimSdkEnvironment);
+
+// Bounds on what is due, not measures of speed. Once a window is on the screen, the
+// application's idea of its place has that long to come right.
+constexpr int kBoundMs = 30000;
+constexpr int kSettleMs = 2000;
+// How often each window is opened.
+constexpr int kOpenings = 20;
+
+xcb_connection_t *x11()
+{
+    auto *native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return native ? native->connection() : nullptr;
+}
+
+// The window's rectangle on the root window, as the X server has it now.
+QRect serverRect(const QWidget &window)
+{
+    xcb_connection_t *c = x11();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
+    if (!geometry)
+        return {};
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> origin(
+        xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, id, geometry->root, 0, 0), nullptr),
+        &std::free);
+    if (!origin)
+        return {};
+    return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+}
+
+QString text(const QPoint &p)
+{
+    return QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+}
+
+// Empty where the application's every reading of the window's place (the widget's geometry,
+// its window's, and where it maps its own corner to) is where the X server has the window;
+// else what each says.
+QString misplacement(const QWidget &window)
+{
+    const QRect server = serverRect(window);
+    const QPoint widget = window.geometry().topLeft();
+    const QPoint native = window.windowHandle() ? window.windowHandle()->position() : QPoint();
+    const QPoint global = window.mapToGlobal(QPoint());
+    if (!server.isEmpty() && widget == server.topLeft() && native == server.topLeft()
+        && global == server.topLeft() && window.size() == server.size())
+        return {};
+    return QStringLiteral("X server %1 (%2x%3); Qt: widget %4, window %5, mapToGlobal %6")
+        .arg(text(server.topLeft()))
+        .arg(server.width())
+        .arg(server.height())
+        .arg(text(widget), text(native), text(global));
+}
+
+// What is wrong with the window's place once it is on the screen and had its moment to settle.
+QString settledMisplacement(QWidget *window)
+{
+    if (!QTest::qWaitForWindowExposed(window, kBoundMs))
+        return QStringLiteral("never on the screen");
+    QString wrong;
+    if (QTest::qWaitFor([&] { return (wrong = misplacement(*window)).isEmpty(); }, kSettleMs))
+        return {};
+    return wrong;
+}
+
+QWidget *visibleWindow(const char *className)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->inherits(className))
+            return w;
+    }
+    return nullptr;
+}
+
+// Runs `open` (which may block in the window's own loop) and `check` on the window of
+// `className` once it is up, then closes that window unless the check did. A window that never
+// comes fails the test and ends every dialog, so nothing hangs.
+void whileOpen(const std::function<void()> &open, const char *className,
+    const std::function<void(QWidget *)> &check)
+{
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *window = visibleWindow(className);
+        if (!window)
+            return;
+        poll.stop();
+        seen = true;
+        QPointer<QWidget> guard(window);
+        check(window);
+        if (!guard || !guard->isVisible())
+            return; // the check closed it itself
+        if (auto *dialog = qobject_cast<QDialog *>(guard.data()))
+            dialog->done(QDialog::Rejected);
+        else
+            guard->close();
+    });
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [&] {
+        poll.stop();
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+            if (auto *dialog = qobject_cast<QDialog *>(*it))
+                dialog->done(-99);
+        }
+    });
+    poll.start();
+    bound.start(kBoundMs);
+    open();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen || !bound.isActive(); }, kBoundMs) && seen)
+        << "no " << className << " came up";
+    // Windows closed here go before the next opening, as they do between the user's openings.
+    QTest::qWait(0);
+}
+
+void click(QWidget *in, const char *name)
+{
+    auto *button = in->findChild<QAbstractButton *>(QLatin1String(name));
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+}
+
+// The first combo box of `dialog` that the user can reach (scrolled to, on a short screen), or
+// null.
+QComboBox *reachableCombo(QWidget *dialog)
+{
+    const QRect screen = dialog->screen()->geometry();
+    for (QComboBox *combo : dialog->findChildren<QComboBox *>()) {
+        if (!combo->isVisible() || !combo->isEnabled() || combo->count() == 0)
+            continue;
+        for (QWidget *w = combo->parentWidget(); w && w != dialog; w = w->parentWidget()) {
+            if (auto *area = qobject_cast<QScrollArea *>(w))
+                area->ensureWidgetVisible(combo);
+        }
+        const QRect at(
+            serverRect(*dialog).topLeft() + combo->mapTo(dialog, QPoint()), combo->size());
+        if (screen.contains(at))
+            return combo;
+    }
+    return nullptr;
+}
+
+// Opens the combo's list and says what is wrong with where it opened: the list's window must
+// stand where the application believes, and touch its combo on the screen (below or above it,
+// from its left edge).
+QString listMisplacement(QWidget *dialog, QComboBox *combo)
+{
+    const QRect comboOnScreen(
+        serverRect(*dialog).topLeft() + combo->mapTo(dialog, QPoint()), combo->size());
+    combo->showPopup();
+    QWidget *list = combo->view()->window();
+    QString wrong = list == dialog ? QStringLiteral("the list opened inside the dialog")
+                                   : settledMisplacement(list);
+    const QRect listOnScreen = serverRect(*list);
+    const bool besideItsCombo = std::abs(listOnScreen.left() - comboOnScreen.left()) <= 2
+        && listOnScreen.top() <= comboOnScreen.bottom() + 2
+        && listOnScreen.bottom() >= comboOnScreen.top() - 2;
+    if (!besideItsCombo) {
+        wrong += QStringLiteral(" list at %1 (%2x%3), its combo at %4 (%5x%6)")
+                     .arg(text(listOnScreen.topLeft()))
+                     .arg(listOnScreen.width())
+                     .arg(listOnScreen.height())
+                     .arg(text(comboOnScreen.topLeft()))
+                     .arg(comboOnScreen.width())
+                     .arg(comboOnScreen.height());
+    }
+    combo->hidePopup();
+    return wrong;
+}
+
+QString keyOf(CORV_DEVICE_TYPE type)
+{
+    return UtilityToolSdkManager::getInstance()->getDeviceList().key(type);
+}
+
+// The model's settings page as the window builds it, on screen.
+std::unique_ptr<QWidget> settingsPage(CORV_DEVICE_TYPE type)
+{
+    PageArgs args;
+    args.deviceKey = keyOf(type);
+    std::unique_ptr<QWidget> page(
+        PageFactory::instance().create(type, PageRole::Settings, nullptr, args));
+    if (page)
+        page->show();
+    return page;
+}
+
+class WindowPlacementTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!x11())
+            GTEST_SKIP() << "needs an X display with a window manager";
+        LoopbackHttpServer::Route ok;
+        ok.body = "ok";
+        server.setRoute("/", ok);
+        server.setSoftwareInfoReply("[]");
+        qputenv("TAVRIN_PROBE_URL", server.baseUrl().toUtf8());
+        qputenv("TAVRIN_API_URL", server.baseUrl().toUtf8());
+        ASSERT_TRUE(Corvane::ServiceConfig::setSoftwareInfoUrl(
+            server.baseUrl() + "/software/software_api.php"));
+        CommonSettingManager::getInstance()->updateCurrentSoftwareLanguageIndex(0);
+    }
+    void TearDown() override
+    {
+        qunsetenv("TAVRIN_PROBE_URL");
+        qunsetenv("TAVRIN_API_URL");
+        Corvane::ServiceConfig::reload();
+    }
+
+    LoopbackHttpServer server;
+};
+
+} // namespace
+
+// Every model's EDID dialog, in turns, as its settings page opens it; in each opening a combo's
+// list is opened too. Tall dialogs are fitted to the screen as they show, short ones are not.
+TEST_F(WindowPlacementTest, EdidDialogsAndTheirListsAreWhereTheServerHasThem)
+{
+    struct Model
+    {
+        CORV_DEVICE_TYPE type;
+        QByteArray dialog;
+        std::unique_ptr<QWidget> page;
+    };
+    std::vector<Model> models;
+    const PageFactory &factory = PageFactory::instance();
+    for (int type = 0; type <= 30; ++type) {
+        const QByteArray dialog = factory.className(type, PageRole::EdidDialog).toLatin1();
+        if (dialog.isEmpty() || keyOf(static_cast<CORV_DEVICE_TYPE>(type)).isEmpty())
+            continue;
+        models.push_back({ static_cast<CORV_DEVICE_TYPE>(type), dialog, nullptr });
+    }
+    ASSERT_GE(models.size(), 2u);
+    int lists = 0;
+    for (int opening = 0; opening < std::max<int>(kOpenings, 2 * models.size()); ++opening) {
+        Model &model = models[opening % models.size()];
+        SCOPED_TRACE(model.dialog.toStdString() + ", opening " + std::to_string(opening));
+        if (!model.page)
+            model.page = settingsPage(model.type);
+        ASSERT_TRUE(model.page);
+        whileOpen([&] { click(model.page.get(), "btnVideoSetting"); }, model.dialog.constData(),
+            [&](QWidget *dialog) {
+                EXPECT_EQ(settledMisplacement(dialog).toStdString(), "");
+                if (QComboBox *combo = reachableCombo(dialog)) {
+                    SCOPED_TRACE(combo->objectName().toStdString());
+                    ++lists;
+                    EXPECT_EQ(listMisplacement(dialog, combo).toStdString(), "");
+                }
+            });
+    }
+    EXPECT_GT(lists, 0) << "no dialog had a combo to open";
+}
+
+// The feedback form, shown without a loop of its own, and a box that a dialog asks for.
+TEST_F(WindowPlacementTest, TheFeedbackFormAndABoxOverADialogAreWhereTheServerHasThem)
+{
+    auto nevorn = settingsPage(CORV_DEVICE_NEVORN);
+    ASSERT_TRUE(nevorn);
+    for (int opening = 0; opening < kOpenings; ++opening) {
+        SCOPED_TRACE("feedback form, opening " + std::to_string(opening));
+        whileOpen([&] { click(nevorn.get(), "btnFeedback"); }, "DlgFeedback",
+            [](QWidget *form) {
+                EXPECT_EQ(settledMisplacement(form).toStdString(), "");
+                // Gone before the next one, without the question its own closing asks.
+                form->hide();
+                form->deleteLater();
+            });
+    }
+
+    auto kelorn = settingsPage(CORV_DEVICE_KELORN);
+    ASSERT_TRUE(kelorn);
+    for (int opening = 0; opening < kOpenings; ++opening) {
+        SCOPED_TRACE("Restore Defaults box, opening " + std::to_string(opening));
+        whileOpen([&] { click(kelorn.get(), "btnVideoSetting"); }, "DlgKelornHdmi",
+            [](QWidget *dialog) {
+                whileOpen([&] { click(dialog, "btnEDIDDefault"); }, "DlgEDIDMessageBox",
+                    [](QWidget *box) { EXPECT_EQ(settledMisplacement(box).toStdString(), ""); });
+            });
+    }
+}
+
+// A frameless top-level window as the main window is one: placed by the window manager on its
+// first showing, then shown again after hiding, and moved by the application.
+TEST_F(WindowPlacementTest, AFramelessMainWindowIsWhereTheServerHasIt)
+{
+    for (int opening = 0; opening < kOpenings; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        QWidget window;
+        window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        window.setAttribute(Qt::WA_TranslucentBackground);
+        window.setFixedSize(1000, 640);
+        window.show();
+        EXPECT_EQ(settledMisplacement(&window).toStdString(), "") << "first showing";
+        window.hide();
+        window.move(40 + 10 * opening, 30);
+        window.show();
+        EXPECT_EQ(settledMisplacement(&window).toStdString(), "") << "shown again, moved";
+    }
+}
