@@ -212,9 +212,9 @@ void MessageBoxFrame::centreOverOwner()
     if (!owner)
         return;
     // The owner's geometry as the widget keeps it, not its window's position on the screen
-    // (what QDialog centres by): under a reparenting window manager the latter can still read
-    // the frame's corner, 0,0, for a while after the window has been mapped where it was asked
-    // to be, and a box centred by it lands beside its dialog.
+    // (what QDialog centres by): under a reparenting window manager the latter reads the new
+    // frame's corner, 0,0, until the window has come on the screen and WindowPlaceSync has told
+    // it its place, and a box asked for in between would land beside its dialog.
     QPoint topLeft = owner->geometry().center() - rect().center();
     // Kept on the screen, as QDialog keeps a box it places itself.
     if (const QScreen *screen = owner->screen()) {

@@ -46,14 +46,6 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     sleep 0.1
 done
 
-# What the X11 platform's session libraries keep for the life of the process is no leak of ours.
-LSAN_OPTIONS="suppressions=$(dirname "$0")/x11-session.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export LSAN_OPTIONS
-# Nor are the races ThreadSanitizer sees inside them. It reads one suppressions file, the last one
-# named: the suite's, with the X11 platform's added for this program alone.
-suite=$(printf '%s' "${TSAN_OPTIONS:-}" | tr ':' '\n' | sed -n 's/^suppressions=//p' | tail -n 1)
-cat ${suite:+"$suite"} "$(dirname "$0")/x11-session.tsan.supp" >"$work/tsan.supp" \
-    || fail "no thread-check suppressions"
-TSAN_OPTIONS="${TSAN_OPTIONS:+$TSAN_OPTIONS:}suppressions=$work/tsan.supp"
-export TSAN_OPTIONS
+. "$(dirname "$0")/../../common/x11-sanitizers.sh"
+x11_sanitizer_options "$(dirname "$0")/../../common"
 QT_QPA_PLATFORM=xcb "$@"

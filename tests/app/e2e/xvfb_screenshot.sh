@@ -55,6 +55,8 @@ fail() {
 
 . "$(dirname "$0")/../../common/own-x-display.sh"
 own_x_display 1024x768x24
+. "$(dirname "$0")/../../common/x11-sanitizers.sh"
+x11_sanitizer_options "$(dirname "$0")/../../common"
 
 empty="$work/empty.json"
 echo '{"devices": []}' >"$empty"

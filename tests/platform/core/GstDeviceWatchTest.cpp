@@ -1,6 +1,7 @@
 // The hot-plug watch stopped and started again and again while the simulated provider posts
 // from another thread, beside a second monitor that keeps the providers started and lists
 // their devices all along, as the device registry's scans do.
+#include "SimCaptureCard.h"
 #include "core/GstDeviceWatch.h"
 #include "sim/SimDeviceFacts.h"
 #include "sim/SimUsbBus.h"
@@ -23,19 +24,6 @@ using namespace wyb::platform::sim;
 using namespace std::chrono_literals;
 
 namespace {
-
-// A capture card with one video function and an audio input the provider announces.
-std::shared_ptr<SimUsbDevice> captureCard(int port)
-{
-    SimDeviceDescription d;
-    d.name = "Card " + std::to_string(port);
-    d.vendorId = 0x1234;
-    d.productId = 0x5678;
-    d.serialNumber = "SN" + std::to_string(port);
-    d.ports = { port };
-    d.scenario["audio"] = QJsonObject();
-    return SimUsbDevice::create(d);
-}
 
 // Notices as the watch delivers them, on its own thread.
 class Notices
@@ -77,7 +65,7 @@ TEST(GstDeviceWatchTest, RestartsSafelyWhileProvidersPostBesideAnotherMonitor)
     SimUsbBus::install(bus);
     std::vector<std::shared_ptr<SimUsbDevice>> cards;
     for (int port = 1; port <= 4; ++port) {
-        cards.push_back(captureCard(port));
+        cards.push_back(simCaptureCard(port));
         ASSERT_EQ(bus->add(cards.back()), 0);
     }
 

@@ -1,6 +1,7 @@
 // The simulated device provider started and stopped while cards are unplugged and replugged
 // on another thread: what an arrival racing the stop announced goes with the stop, so nothing
 // is left behind that a later start or removal would trip over.
+#include "SimCaptureCard.h"
 #include "sim/SimDeviceProvider.h"
 #include "sim/SimUsbBus.h"
 
@@ -21,19 +22,6 @@ using namespace wyb::platform::sim;
 using namespace std::chrono_literals;
 
 namespace {
-
-// A capture card with one video function and an audio input, both named after the card.
-std::shared_ptr<SimUsbDevice> captureCard(int port)
-{
-    SimDeviceDescription d;
-    d.name = "Card " + std::to_string(port);
-    d.vendorId = 0x1234;
-    d.productId = 0x5678;
-    d.serialNumber = "SN" + std::to_string(port);
-    d.ports = { port };
-    d.scenario["audio"] = QJsonObject();
-    return SimUsbDevice::create(d);
-}
 
 // How many devices the provider lists under each display name.
 std::map<std::string, int> listed(GstDeviceProvider *provider)
@@ -101,7 +89,7 @@ TEST(SimDeviceProviderTest, ArrivalRacingStopLeavesNothingBehind)
     std::vector<std::shared_ptr<SimUsbDevice>> cards;
     std::map<std::string, int> all;
     for (int port = 1; port <= 4; ++port) {
-        cards.push_back(captureCard(port));
+        cards.push_back(simCaptureCard(port));
         ASSERT_EQ(bus->add(cards.back()), 0);
         all[cards.back()->description().name] = 2; // video and audio
     }

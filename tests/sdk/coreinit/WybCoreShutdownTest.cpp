@@ -1,6 +1,7 @@
 // WybCore::uninit while the device registry watches a simulated bus whose cards keep coming
 // and going on another thread: the hot-plug watch and the device monitor stop within uninit,
 // so nothing of them runs afterwards, in the media framework or in a hot-plug callback.
+#include "SimCaptureCard.h"
 #include "sim/SimUsbBus.h"
 #include "wybsdk/WybCore.h"
 #include "wybsdk/WybDeviceManager.h"
@@ -23,18 +24,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::shared_ptr<SimUsbDevice> captureCard(int port)
-{
-    SimDeviceDescription d;
-    d.name = "Card " + std::to_string(port);
-    d.vendorId = 0x1234;
-    d.productId = 0x5678;
-    d.serialNumber = "SN" + std::to_string(port);
-    d.ports = { port };
-    d.scenario["audio"] = QJsonObject();
-    return SimUsbDevice::create(d);
-}
-
 void countCall(WybDeviceType, WybDeviceEvent, const char *, void *context)
 {
     ++*static_cast<std::atomic<int> *>(context);
@@ -47,7 +36,7 @@ TEST(WybCoreShutdownTest, UninitStopsDeviceMonitoringWhileCardsComeAndGo)
     auto bus = std::make_shared<SimUsbBus>();
     std::vector<std::shared_ptr<SimUsbDevice>> cards;
     for (int port = 1; port <= 3; ++port) {
-        cards.push_back(captureCard(port));
+        cards.push_back(simCaptureCard(port));
         ASSERT_EQ(bus->add(cards.back()), 0);
     }
     SimUsbBus::install(bus);
