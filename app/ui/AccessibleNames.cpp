@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyle>
@@ -407,6 +408,11 @@ QString derivedName(QWidget *w)
         const QString caption = rowCaption(w);
         return caption.isEmpty() ? plain(placeholder) : caption;
     }
+    // The panel a window's whole form scrolls in, where the keyboard stops when the window
+    // opens: it goes by the window's name.
+    if (qobject_cast<QScrollArea *>(w) && w->parentWidget() == w->window()
+        && (w->focusPolicy() & Qt::TabFocus))
+        return windowName(w->window());
     return {};
 }
 

@@ -449,6 +449,15 @@ TEST(EdidDialogReaderTest, ScrolledDialogOpensWithTheFocusOfItsForm)
         QCoreApplication::processEvents();
         QWidget *focused = QApplication::focusWidget();
         EXPECT_EQ(focused, first);
+        // Whatever takes the first focus (the NevornPro's panel that scrolls its form) is
+        // announced by a name.
+        if (focused) {
+            AccessibleNames::install();
+            AccessibleNames::refresh(dialog.get());
+            QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(focused);
+            ASSERT_TRUE(reader);
+            EXPECT_FALSE(reader->text(QAccessible::Name).isEmpty()) << focused->objectName().toStdString();
+        }
     }
 }
 

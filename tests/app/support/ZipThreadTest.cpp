@@ -33,9 +33,8 @@ TEST(ZipThread, ArchivesAwkwardPathsAndLeavesOutFolderNotes)
     const QString archive = temp.filePath(R"(out $(id) "z".zip)");
 
     ZipThread thread(folder, archive);
-    QSignalSpy finished(&thread, &QThread::finished);
     thread.start();
-    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_TRUE(thread.wait(20000));
     EXPECT_EQ(thread.result(), wyb::platform::Archiver::Ok);
     QStringList entries = wyb::platform::Platform::archiver().entries(archive);
     entries.removeIf([](const QString &e) { return e.endsWith('/'); });
@@ -48,9 +47,8 @@ TEST(ZipThread, MissingFolderWritesNoArchive)
     QTemporaryDir temp;
     const QString archive = temp.filePath("none.zip");
     ZipThread thread(temp.filePath("absent"), archive);
-    QSignalSpy finished(&thread, &QThread::finished);
     thread.start();
-    ASSERT_TRUE(finished.wait(20000));
+    ASSERT_TRUE(thread.wait(20000));
     EXPECT_NE(thread.result(), wyb::platform::Archiver::Ok);
     EXPECT_FALSE(QFile::exists(archive));
 }
@@ -80,9 +78,8 @@ TEST_F(HungZipTest, TimeOutEndsTheThreadAsFailed)
 {
     ZipThread thread(temp.filePath("logs"), temp.filePath("out.zip"));
     thread.setTimeoutMs(500);
-    QSignalSpy finished(&thread, &QThread::finished);
     thread.start();
-    ASSERT_TRUE(finished.wait(30000));
+    ASSERT_TRUE(thread.wait(30000));
     EXPECT_EQ(thread.result(), wyb::platform::Archiver::TimedOut);
 }
 
@@ -90,12 +87,12 @@ TEST_F(HungZipTest, InterruptionStopsTheArchiverBeforeItsTimeOut)
 {
     ZipThread thread(temp.filePath("logs"), temp.filePath("out.zip"));
     QSignalSpy processing(&thread, &ZipThread::processing);
-    QSignalSpy finished(&thread, &QThread::finished);
     thread.start();
-    ASSERT_TRUE(processing.wait(30000));
+    // The spy hears the thread at once; a signal already heard would never end a spy's wait.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !processing.isEmpty(); }, 30000));
     // The destructor does this; the default time-out (a minute) is far beyond the wait.
     thread.requestInterruption();
-    ASSERT_TRUE(finished.wait(30000));
+    ASSERT_TRUE(thread.wait(30000));
     EXPECT_EQ(thread.result(), wyb::platform::Archiver::Cancelled);
 }
 
