@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 inline std::shared_ptr<wyb::platform::sim::SimUsbDevice> simCaptureCard(int port)
 {
@@ -19,4 +20,20 @@ inline std::shared_ptr<wyb::platform::sim::SimUsbDevice> simCaptureCard(int port
     d.ports = { port };
     d.scenario["audio"] = QJsonObject();
     return wyb::platform::sim::SimUsbDevice::create(d);
+}
+
+// One step of cards coming and going, as the provider sees it from the calling thread: by turns,
+// a card's video node goes and comes back (a raw run's driver detach), then for as many steps the
+// whole card is unplugged and replugged.
+inline void simChurnCard(wyb::platform::sim::SimUsbBus &bus,
+    const std::vector<std::shared_ptr<wyb::platform::sim::SimUsbDevice>> &cards, unsigned step)
+{
+    const auto &card = cards[step % cards.size()];
+    if (step / cards.size() % 2 == 0) {
+        bus.setDriverDetached(card, true);
+        bus.setDriverDetached(card, false);
+    } else {
+        bus.remove(card);
+        bus.add(card);
+    }
 }

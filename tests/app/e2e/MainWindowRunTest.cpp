@@ -4,6 +4,7 @@
 #include "AppRun.h"
 #include "OwnProcess.h"
 #include "RecordingUrlOpener.h"
+#include "Scenarios.h"
 
 #include "catalog/CommonDefine.h"
 #include "dialogs/DlgDeviceRenameTutorial.h"
@@ -27,9 +28,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -65,39 +63,6 @@ constexpr int kWaitMs = 60000;
 bool waitFor(const std::function<bool()> &condition)
 {
     return QTest::qWaitFor(condition, kWaitMs);
-}
-
-QString sourcePath(const char *relative)
-{
-    return qEnvironmentVariable("TAVRIN_SOURCE_DIR") + QLatin1Char('/') + QLatin1String(relative);
-}
-
-// A scenario with one recognised model, the Nevorn of the all-models scenario. (The shipped
-// capture-card scenario is a card the application does not know.)
-QString oneDeviceScenario(const QTemporaryDir &dir)
-{
-    QFile all(sourcePath("tools/scenarios/all-models.json"));
-    if (!all.open(QIODevice::ReadOnly))
-        return {};
-    QJsonObject root = QJsonDocument::fromJson(all.readAll()).object();
-    QJsonArray chosen;
-    for (const QJsonValue &device : root.value(QStringLiteral("devices")).toArray()) {
-        if (device.toObject().value(QStringLiteral("name")).toString() == QLatin1String("Nevorn"))
-            chosen.append(device);
-    }
-    root.insert(QStringLiteral("devices"), chosen);
-    const QString path = dir.filePath(QStringLiteral("one-device.json"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson()) < 0)
-        return {};
-    return path;
-}
-
-QProcessEnvironment scenarioEnvironment(const QString &scenario)
-{
-    QProcessEnvironment env;
-    env.insert(QStringLiteral("TAVRIN_SIMULATE"), scenario);
-    return env;
 }
 
 // A page by the end of its class name or by its object name.
@@ -210,7 +175,8 @@ protected:
 TEST(MainWindowRunTest, AllModelsPageSetsHotplugAndExit)
 {
     if (!e2e::inOwnProcess()) {
-        e2e::runInOwnProcess(scenarioEnvironment(sourcePath("tools/scenarios/all-models.json")));
+        e2e::runInOwnProcess(
+            e2e::scenarioEnvironment(e2e::sourcePath("tools/scenarios/all-models.json")));
         return;
     }
     markNoticesShown();
@@ -273,7 +239,8 @@ TEST(MainWindowRunTest, AllModelsPageSetsHotplugAndExit)
 TEST(MainWindowRunTest, AllModelsFollowsHotplug)
 {
     if (!e2e::inOwnProcess()) {
-        e2e::runInOwnProcess(scenarioEnvironment(sourcePath("tools/scenarios/all-models.json")));
+        e2e::runInOwnProcess(
+            e2e::scenarioEnvironment(e2e::sourcePath("tools/scenarios/all-models.json")));
         return;
     }
     markNoticesShown();
@@ -366,7 +333,7 @@ TEST_F(NoDeviceTest, CloseEndsTheApplicationWithZero)
 {
     if (!e2e::inOwnProcess()) {
         QTemporaryDir dir;
-        e2e::runInOwnProcess(scenarioEnvironment(emptyScenario(dir)));
+        e2e::runInOwnProcess(e2e::scenarioEnvironment(emptyScenario(dir)));
         return;
     }
     markNoticesShown();
@@ -377,7 +344,7 @@ TEST_F(NoDeviceTest, DeviceArrivingClosesTheBoxAndTheRunGoesOn)
 {
     if (!e2e::inOwnProcess()) {
         QTemporaryDir dir;
-        e2e::runInOwnProcess(scenarioEnvironment(emptyScenario(dir)));
+        e2e::runInOwnProcess(e2e::scenarioEnvironment(emptyScenario(dir)));
         return;
     }
     markNoticesShown();
@@ -393,7 +360,8 @@ TEST_F(NoDeviceTest, DeviceArrivingClosesTheBoxAndTheRunGoesOn)
             error = QStringLiteral("no simulated bus");
             return;
         }
-        if (wyb::platform::sim::SimScenario::loadFile(oneDeviceScenario(scenarioDir), *bus, &error)
+        if (wyb::platform::sim::SimScenario::loadFile(
+                e2e::scenarioOf(scenarioDir, { QStringLiteral("Nevorn") }), *bus, &error)
             != 1)
             error += QStringLiteral(" (the card was not added)");
     });
@@ -417,7 +385,8 @@ TEST(MainWindowRunTest, WindowWaitsForASlowStart)
 {
     if (!e2e::inOwnProcess()) {
         const QTemporaryDir dir;
-        e2e::runInOwnProcess(scenarioEnvironment(oneDeviceScenario(dir)));
+        e2e::runInOwnProcess(
+            e2e::scenarioEnvironment(e2e::scenarioOf(dir, { QStringLiteral("Nevorn") })));
         return;
     }
     markNoticesShown();
@@ -451,7 +420,8 @@ class SdkStartFaultTest : public ::testing::TestWithParam<StartFault>
 TEST_P(SdkStartFaultTest, EndsInTheNoDeviceBox)
 {
     if (!e2e::inOwnProcess()) {
-        e2e::runInOwnProcess(scenarioEnvironment(sourcePath("tools/scenarios/all-models.json")));
+        e2e::runInOwnProcess(
+            e2e::scenarioEnvironment(e2e::sourcePath("tools/scenarios/all-models.json")));
         return;
     }
     markNoticesShown();
@@ -478,7 +448,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, SdkStartFaultTest,
 TEST(MainWindowRunTest, SecondCopyWarnsAndEndsWithOne)
 {
     if (!e2e::inOwnProcess()) {
-        e2e::runInOwnProcess(scenarioEnvironment(sourcePath("tools/scenarios/capture-card.json")));
+        e2e::runInOwnProcess(
+            e2e::scenarioEnvironment(e2e::sourcePath("tools/scenarios/capture-card.json")));
         return;
     }
     // The first copy's hold, taken here as that copy would.
@@ -508,7 +479,8 @@ TEST(MainWindowRunTest, SecondCopyWarnsAndEndsWithOne)
 TEST(MainWindowRunTest, ARefusedWebPageIsNamedInABoxOverTheWindow)
 {
     if (!e2e::inOwnProcess()) {
-        e2e::runInOwnProcess(scenarioEnvironment(sourcePath("tools/scenarios/capture-card.json")));
+        e2e::runInOwnProcess(
+            e2e::scenarioEnvironment(e2e::sourcePath("tools/scenarios/capture-card.json")));
         return;
     }
     markNoticesShown();
@@ -537,7 +509,8 @@ TEST(MainWindowRunTest, FirstStartGermanLocaleAndNotices)
 {
     if (!e2e::inOwnProcess()) {
         const QTemporaryDir dir;
-        QProcessEnvironment env = scenarioEnvironment(oneDeviceScenario(dir));
+        QProcessEnvironment env
+            = e2e::scenarioEnvironment(e2e::scenarioOf(dir, { QStringLiteral("Nevorn") }));
         env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE"));
         for (const char *name : { "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE" })
             env.insert(QString::fromLatin1(name), QString()); // removed
@@ -653,7 +626,8 @@ void runStartupBoxesTest(bool failWhileConsentOpen)
 {
     if (!e2e::inOwnProcess()) {
         const QTemporaryDir dir;
-        QProcessEnvironment env = scenarioEnvironment(oneDeviceScenario(dir));
+        QProcessEnvironment env
+            = e2e::scenarioEnvironment(e2e::scenarioOf(dir, { QStringLiteral("Nevorn") }));
         env.insert(QStringLiteral("TAVRIN_TIME_SCALE"), QStringLiteral("1"));
         e2e::runInOwnProcess(env);
         return;
@@ -679,7 +653,8 @@ TEST(MainWindowRunTest, FirstStartCardUnpluggedAndBackWhileTheConsentIsOpen)
 {
     if (!e2e::inOwnProcess()) {
         const QTemporaryDir dir;
-        e2e::runInOwnProcess(scenarioEnvironment(oneDeviceScenario(dir)));
+        e2e::runInOwnProcess(
+            e2e::scenarioEnvironment(e2e::scenarioOf(dir, { QStringLiteral("Nevorn") })));
         return;
     }
     StartupBoxes boxes;
@@ -786,7 +761,7 @@ TEST(MainWindowRunTest, RenameTutorialOpensOnceTheRenameDialogIsDone)
 {
     if (!e2e::inOwnProcess()) {
         QProcessEnvironment env
-            = scenarioEnvironment(sourcePath("tools/scenarios/all-models.json"));
+            = e2e::scenarioEnvironment(e2e::sourcePath("tools/scenarios/all-models.json"));
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("zh_CN.UTF-8"));
         env.insert(QStringLiteral("LANG"), QStringLiteral("zh_CN.UTF-8"));
         e2e::runInOwnProcess(env);

@@ -2,6 +2,7 @@
 // device comes and goes, and closing it while the SDK's start still runs.
 #include "AppRun.h"
 #include "OwnProcess.h"
+#include "Scenarios.h"
 
 #include "services/sdk/SdkStarter.h"
 #include "services/sdk/UtilityToolSdkManager.h"
@@ -13,10 +14,6 @@
 #include "wybsdk/WybCore.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,38 +71,6 @@ namespace {
 
 constexpr int kWaitMs = 60000;
 
-QString sourcePath(const char *relative)
-{
-    return qEnvironmentVariable("TAVRIN_SOURCE_DIR") + QLatin1Char('/') + QLatin1String(relative);
-}
-
-// The all-models scenario's devices of the given names.
-QString scenarioOf(const QTemporaryDir &dir, const QStringList &names)
-{
-    QFile all(sourcePath("tools/scenarios/all-models.json"));
-    if (!all.open(QIODevice::ReadOnly))
-        return {};
-    QJsonObject root = QJsonDocument::fromJson(all.readAll()).object();
-    QJsonArray chosen;
-    for (const QJsonValue &device : root.value(QStringLiteral("devices")).toArray()) {
-        if (names.contains(device.toObject().value(QStringLiteral("name")).toString()))
-            chosen.append(device);
-    }
-    root.insert(QStringLiteral("devices"), chosen);
-    const QString path = dir.filePath(QStringLiteral("scenario.json"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson()) < 0)
-        return {};
-    return path;
-}
-
-QProcessEnvironment scenarioEnvironment(const QString &scenario)
-{
-    QProcessEnvironment env;
-    env.insert(QStringLiteral("TAVRIN_SIMULATE"), scenario);
-    return env;
-}
-
 int stateWorkers(MainWindow *window)
 {
     int count = 0;
@@ -126,8 +91,8 @@ TEST(ShutdownTest, CloseStopsEveryDeviceWorkerBeforeTheSdkShutsDown)
 {
     if (!e2e::inOwnProcess()) {
         const QTemporaryDir dir;
-        e2e::runInOwnProcess(scenarioEnvironment(
-            scenarioOf(dir, { QStringLiteral("KelornV2"), QStringLiteral("LodaskG2") })));
+        e2e::runInOwnProcess(e2e::scenarioEnvironment(
+            e2e::scenarioOf(dir, { QStringLiteral("KelornV2"), QStringLiteral("LodaskG2") })));
         return;
     }
     e2e::markNoticesShown();
@@ -197,7 +162,7 @@ TEST(ShutdownTest, CloseWhileTheSdkStartRunsExitsWithZero)
     if (!e2e::inOwnProcess()) {
         const QTemporaryDir dir;
         const QString output = e2e::runInOwnProcess(
-            scenarioEnvironment(scenarioOf(dir, { QStringLiteral("KelornV2") })));
+            e2e::scenarioEnvironment(e2e::scenarioOf(dir, { QStringLiteral("KelornV2") })));
         EXPECT_FALSE(output.contains(QLatin1String("terminate called"))) << output.toStdString();
         return;
     }

@@ -72,19 +72,10 @@ TEST(GstDeviceWatchTest, RestartsSafelyWhileProvidersPostBesideAnotherMonitor)
     GstDeviceMonitor *other = gst_device_monitor_new();
     ASSERT_TRUE(gst_device_monitor_start(other));
     std::atomic<bool> done { false };
-    // Each round takes one card's video node away and back (a raw run's driver detach), or
-    // unplugs and replugs the whole card: the provider posts from this thread.
+    // The provider posts from this thread.
     std::thread poster([&] {
-        for (unsigned round = 0; !done; ++round) {
-            const auto &card = cards[round % cards.size()];
-            if (round / cards.size() % 2 == 0) {
-                bus->setDriverDetached(card, true);
-                bus->setDriverDetached(card, false);
-            } else {
-                bus->remove(card);
-                bus->add(card);
-            }
-        }
+        for (unsigned round = 0; !done; ++round)
+            simChurnCard(*bus, cards, round);
     });
     std::thread scanner([&] {
         while (!done)

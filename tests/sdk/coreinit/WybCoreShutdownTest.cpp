@@ -47,19 +47,11 @@ TEST(WybCoreShutdownTest, UninitStopsDeviceMonitoringWhileCardsComeAndGo)
     std::atomic<int> calls { 0 };
     WybDeviceManager::registerHotplugCallback(countCall, &calls);
 
-    // A card's video node goes and comes back (a raw run's driver detach), or the whole card
-    // is unplugged and replugged: the provider posts from this thread.
+    // Cards come and go; the provider posts from this thread.
     std::atomic<bool> done { false };
     std::thread poster([&] {
         for (unsigned round = 0; !done; ++round) {
-            const auto &card = cards[round % cards.size()];
-            if (round / cards.size() % 2 == 0) {
-                bus->setDriverDetached(card, true);
-                bus->setDriverDetached(card, false);
-            } else {
-                bus->remove(card);
-                bus->add(card);
-            }
+            simChurnCard(*bus, cards, round);
             std::this_thread::sleep_for(1ms);
         }
     });
