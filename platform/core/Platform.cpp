@@ -28,6 +28,7 @@
 #include "linux/XdgDesktopLauncher.h"
 #include "linux/XdgUrlOpener.h"
 #include "sim/SimAudioFormats.h"
+#include "sim/SimPlugControl.h"
 #include "sim/SimDeviceFacts.h"
 #include "sim/SimHidTransport.h"
 #include "sim/SimHotplugSource.h"
@@ -70,6 +71,8 @@ void loadScenarioFromEnvironment()
                 path, scenarioFailure().c_str());
         }
         sim::SimUsbBus::install(bus);
+        if (const char *control = std::getenv("TAVRIN_SIMULATE_CONTROL"); control && *control)
+            sim::SimPlugControl::listen(control, bus);
     });
 }
 
