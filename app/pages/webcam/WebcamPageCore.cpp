@@ -244,6 +244,7 @@ QWidget *WebcamPageCore::sliderRow(QWidget *parent, const SliderControl &control
         ? shownText(control, 0)
         : QString::number(fifty ? 50 : 0);
     m_labelPlaceholders.insert(value, placeholder);
+    AccessibleNames::showSliderValue(bar, value, shownUnits(control));
     layout->addWidget(name);
     layout->addWidget(bar);
     layout->addWidget(value);
@@ -512,6 +513,7 @@ void WebcamPageCore::buildAdvance(QWidget *content)
             value->setFixedSize(50, 24);
             value->setAlignment(Qt::AlignCenter);
             m_labelPlaceholders.insert(value, QStringLiteral("0"));
+            AccessibleNames::showSliderValue(bar, value, shownUnits(control));
             valueLayout->addWidget(bar);
             valueLayout->addWidget(value);
             rowLayout->addWidget(name);
