@@ -600,26 +600,17 @@ public:
     }
 };
 
-// The label that shows a slider's value beside it: the next widget after it in its row layout,
-// when that is a label showing a number. Null where there is none.
-const QLabel *shownValueLabel(const QWidget *slider)
+// Where a form shows a slider's value beside it, and in what units.
+struct ShownValue
 {
-    const QWidget *parent = slider->parentWidget();
-    const QLayout *layout = parent ? parent->layout() : nullptr;
-    const int at = layout ? layout->indexOf(slider) : -1;
-    if (at < 0)
-        return nullptr;
-    for (int i = at + 1; i < layout->count(); ++i) {
-        const QWidget *next = layout->itemAt(i)->widget();
-        if (!next)
-            continue; // a gap
-        const auto *label = qobject_cast<const QLabel *>(next);
-        const QString text = labelText(next);
-        const bool number
-            = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
-        return label && !label->isHidden() && number ? label : nullptr;
-    }
-    return nullptr;
+    QPointer<const QLabel> label;
+    SliderUnits units;
+};
+
+QHash<const QObject *, ShownValue> &shownValues()
+{
+    static QHash<const QObject *, ShownValue> values;
+    return values;
 }
 
 // The number a value label shows ("-6", "400", "39°"), where it starts with one.
@@ -636,11 +627,17 @@ std::optional<double> shownNumber(const QString &text)
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
+QVariant numberVariant(double value)
+{
+    return value == std::trunc(value) && std::abs(value) <= INT_MAX ? QVariant(int(value))
+                                                                    : QVariant(value);
+}
+
 // What a screen reader is told of a slider: as the toolkit tells it (a slider with its value),
-// except that one that only draws is a picture without a name or value. Its value is what the
-// user reads beside it where its row shows one: the number there can differ from the handle's
-// position (a reading beyond the slider's range stops the handle at its end, an angle counts
-// the other way), and the user goes by the number.
+// except that one that only draws is a picture without a name or value. Where its form shows
+// its value beside it, the value, bounds and step are in the units shown, since the user goes
+// by that number: it can differ from the handle's position (an angle counts the other way, a
+// camera reading beyond the slider's range stops the handle at its end).
 class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
@@ -666,8 +663,8 @@ public:
         if (isInertSlider(widget()))
             return {};
         if (t == QAccessible::Value) {
-            const QLabel *shown = shownValueLabel(widget());
-            return shown ? labelText(shown) : QString::number(slider()->value());
+            const QString shown = shownText();
+            return shown.isEmpty() ? numberVariant(current()).toString() : shown;
         }
         return QAccessibleWidget::text(t);
     }
@@ -677,21 +674,75 @@ public:
         return withSize(QAccessibleWidget::state(), widget());
     }
 
-    QVariant currentValue() const override
+    QVariant currentValue() const override { return numberVariant(current()); }
+    QVariant minimumValue() const override { return numberVariant(std::min(lowest(), current())); }
+    QVariant maximumValue() const override { return numberVariant(std::max(highest(), current())); }
+    QVariant minimumStepSize() const override { return units().step() * slider()->singleStep(); }
+
+    void setCurrentValue(const QVariant &value) override
     {
-        const QLabel *shown = shownValueLabel(widget());
-        if (const std::optional<double> number
-            = shown ? shownNumber(labelText(shown)) : std::nullopt)
-            return *number == std::trunc(*number) ? QVariant(int(*number)) : QVariant(*number);
-        return slider()->value();
+        bool ok = false;
+        const double wanted = value.toDouble(&ok);
+        // A user cannot move a disabled slider: its setting does not apply now.
+        if (!ok || std::isnan(wanted) || !widget()->isEnabled())
+            return;
+        QSlider *bar = slider();
+        const SliderUnits shown = units();
+        const int position = shown.nearestPosition(wanted, bar->minimum(), bar->maximum());
+        if (position == bar->value()) {
+            // The handle stands there already. Where the form shows a reading beyond its reach
+            // there, the value still changes to the number that position shows, and the form
+            // hears of it as of a move.
+            if (current() != shown.shown(position))
+                emit bar->valueChanged(position);
+            return;
+        }
+        // As a key press moves it, so a form that listens to value changes hears one also
+        // where the slider does not track its handle.
+        bar->setSliderPosition(position);
+        bar->triggerAction(QAbstractSlider::SliderMove);
     }
-    void setCurrentValue(const QVariant &value) override { slider()->setValue(value.toInt()); }
-    QVariant maximumValue() const override { return slider()->maximum(); }
-    QVariant minimumValue() const override { return slider()->minimum(); }
-    QVariant minimumStepSize() const override { return slider()->singleStep(); }
 
 private:
     QSlider *slider() const { return static_cast<QSlider *>(widget()); }
+
+    const ShownValue *shownValue() const
+    {
+        const auto found = shownValues().constFind(widget());
+        return found == shownValues().cend() ? nullptr : &*found;
+    }
+
+    SliderUnits units() const
+    {
+        const ShownValue *shown = shownValue();
+        return shown ? shown->units : SliderUnits();
+    }
+
+    // The text of the label showing the value, while it shows a number.
+    QString shownText() const
+    {
+        const ShownValue *shown = shownValue();
+        const QLabel *label = shown ? shown->label.data() : nullptr;
+        const QString text = label && !label->isHidden() ? labelText(label) : QString();
+        return shownNumber(text) ? text : QString();
+    }
+
+    double current() const
+    {
+        if (const std::optional<double> number = shownNumber(shownText()))
+            return *number;
+        return units().shown(slider()->value());
+    }
+
+    // The smaller and the larger of the numbers the handle's two ends show.
+    double lowest() const
+    {
+        return std::min(units().shown(slider()->minimum()), units().shown(slider()->maximum()));
+    }
+    double highest() const
+    {
+        return std::max(units().shown(slider()->minimum()), units().shown(slider()->maximum()));
+    }
 };
 
 // What a screen reader is told of a dialog: its name is the title the user reads now, worked
@@ -1039,6 +1090,15 @@ void AccessibleNames::install()
     installed = true;
     QAccessible::installFactory(&widgetInterface);
     qApp->installEventFilter(new WindowShowFilter(qApp));
+}
+
+void AccessibleNames::showSliderValue(QSlider *slider, const QLabel *label, SliderUnits units)
+{
+    const bool known = shownValues().contains(slider);
+    shownValues().insert(slider, { label, units });
+    if (!known) {
+        QObject::connect(slider, &QObject::destroyed, [slider] { shownValues().remove(slider); });
+    }
 }
 
 void AccessibleNames::refresh(QWidget *root)

@@ -1,6 +1,10 @@
 // Names for a screen reader, taken from what a sighted user reads beside each control.
 #pragma once
 
+#include "ui/SliderUnits.h"
+
+class QLabel;
+class QSlider;
 class QString;
 class QWidget;
 
@@ -26,8 +30,11 @@ class QWidget;
 //   its own, by the label drawn over it or beside it on its line;
 // - a window, by the title the user reads: the one drawn in its own title bar when it has no
 //   system frame, else its window title (never the title of a box it opened).
-// A slider's value is the one its row shows beside it (the label after it in its row layout,
-// when that shows a number), else its position.
+// A slider whose form shows its value beside it (showSliderValue) is told in the shown units:
+// its value is the number shown, its bounds the numbers its ends show (widened to take in a
+// shown reading its handle cannot reach) and its step what one step of the handle changes; a
+// value a screen reader sets moves the handle to the nearest position, as a user would. Any
+// other slider is told in handle positions.
 // Buttons and dialogs are named for a screen reader when it asks, by the same rules, so a
 // caption or title set after the last refresh is what it hears. The entries of an
 // ItemWidgetList are list items with their widgets' controls inside them. A button, label or
@@ -41,4 +48,6 @@ public:
     // From now on buttons are announced as above and every window is refreshed when it is
     // shown (once per application, before the first window is built).
     static void install();
+    // `label` shows `slider`'s value in `units` (both of one form; kept until the slider goes).
+    static void showSliderValue(QSlider *slider, const QLabel *label, SliderUnits units);
 };

@@ -6,6 +6,7 @@
 #include "pages/webcam/WebcamStyles.h"
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "ui/FormKit.h"
+#include "ui/SliderUnits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,9 +57,17 @@ QVBoxLayout *flatColumn(QWidget *owner)
     return layout;
 }
 
-QString degrees(int sliderValue)
+// The number each row shows for a slider value: the value itself, except the field of view's
+// angle, which narrows as the handle goes right.
+SliderUnits shownUnits(const SliderControl &control)
 {
-    return QString::number(100 - sliderValue) + QChar(0x00B0);
+    return control.id == ControlId::FieldOfView ? SliderUnits(100, -1) : SliderUnits();
+}
+
+QString shownText(const SliderControl &control, int sliderValue)
+{
+    const QString number = QString::number(shownUnits(control).shown(sliderValue));
+    return control.id == ControlId::FieldOfView ? number + QChar(0x00B0) : number;
 }
 
 // Names of the widgets of one section: widget<Name>, ckbExpand<Name>, ckbExpandDown<Name>.
@@ -231,9 +240,11 @@ QWidget *WebcamPageCore::sliderRow(QWidget *parent, const SliderControl &control
     // The texts the form shows before the camera is read.
     const bool fifty = control.id != ControlId::Backlight && control.id != ControlId::Gamma
         && control.id != ControlId::WhiteBalance;
-    const QString placeholder
-        = control.id == ControlId::FieldOfView ? degrees(0) : QString::number(fifty ? 50 : 0);
+    const QString placeholder = control.id == ControlId::FieldOfView
+        ? shownText(control, 0)
+        : QString::number(fifty ? 50 : 0);
     m_labelPlaceholders.insert(value, placeholder);
+    AccessibleNames::showSliderValue(bar, value, shownUnits(control));
     layout->addWidget(name);
     layout->addWidget(bar);
     layout->addWidget(value);
@@ -502,6 +513,7 @@ void WebcamPageCore::buildAdvance(QWidget *content)
             value->setFixedSize(50, 24);
             value->setAlignment(Qt::AlignCenter);
             m_labelPlaceholders.insert(value, QStringLiteral("0"));
+            AccessibleNames::showSliderValue(bar, value, shownUnits(control));
             valueLayout->addWidget(bar);
             valueLayout->addWidget(value);
             rowLayout->addWidget(name);
@@ -723,8 +735,7 @@ void WebcamPageCore::showValue(const SliderControl &control, int sliderValue)
     auto *lbl = label(control.valueLabel);
     if (!lbl)
         return;
-    lbl->setText(
-        control.id == ControlId::FieldOfView ? degrees(sliderValue) : QString::number(sliderValue));
+    lbl->setText(shownText(control, sliderValue));
 }
 
 void WebcamPageCore::initSlider(const SliderControl &row)

@@ -1,16 +1,20 @@
 // What a screen reader is told of labels and frames: what the toolkit tells of them (the text a
-// label shows, a picture, the field it is the buddy of), and nothing of one of no width or height.
+// label shows, a picture, the field it is the buddy of), and nothing of one of no width or height;
+// and of a slider's value, in the units a form shows it in.
 #include "ui/AccessibleNames.h"
 
 #include <QAccessible>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QSlider>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 TEST(AccessibleNames, LabelsAndFramesAreToldAsShownAndNotWithoutASize)
 {
@@ -84,5 +88,47 @@ TEST(AccessibleNames, LabelsAndFramesAreToldAsShownAndNotWithoutASize)
             }
         }
         delete widget;
+    }
+}
+
+// A slider is told in one set of units: those its form shows its value in, where it says so,
+// else handle positions throughout, also beside a label showing some other number. A shown
+// value not read yet is the number the handle's position shows.
+TEST(AccessibleNames, SliderIsToldInTheUnitsItsFormShows)
+{
+    AccessibleNames::install();
+    const struct
+    {
+        const char *name;
+        std::optional<SliderUnits> units;
+        const char *label;
+        int minimum, maximum, position;
+        const char *heard;
+        int current, lowest, highest;
+    } cases[] = {
+        { "no units known", std::nullopt, "7", 0, 20, 3, "3", 3, 0, 20 },
+        { "an angle not read yet", SliderUnits(100, -1), "", 0, 35, 10, "90", 90, 65, 100 },
+        { "an angle", SliderUnits(100, -1), "83\u00B0", 0, 35, 17, "83\u00B0", 83, 65, 100 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget row;
+        auto *layout = new QHBoxLayout(&row);
+        auto *bar = new QSlider(Qt::Horizontal, &row);
+        bar->setRange(c.minimum, c.maximum);
+        bar->setValue(c.position);
+        auto *label = new QLabel(QString::fromUtf8(c.label), &row);
+        layout->addWidget(new QLabel(QStringLiteral("Field of view"), &row));
+        layout->addWidget(bar);
+        layout->addWidget(label);
+        if (c.units)
+            AccessibleNames::showSliderValue(bar, label, *c.units);
+        row.show();
+        QAccessibleInterface *told = QAccessible::queryAccessibleInterface(bar);
+        ASSERT_TRUE(told && told->valueInterface());
+        EXPECT_EQ(told->text(QAccessible::Value).toStdString(), c.heard);
+        EXPECT_EQ(told->valueInterface()->currentValue().toInt(), c.current);
+        EXPECT_EQ(told->valueInterface()->minimumValue().toInt(), c.lowest);
+        EXPECT_EQ(told->valueInterface()->maximumValue().toInt(), c.highest);
     }
 }

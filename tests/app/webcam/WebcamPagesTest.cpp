@@ -381,10 +381,27 @@ TEST_F(WebcamPageTest, PageShowsWhatTheCameraHolds)
     EXPECT_TRUE(writes(product()).empty());
 }
 
-// A screen reader is told the value the user reads beside each slider, also where that is not
-// the handle's position: a reading beyond the slider's range (the handle stops at its end) and
-// the field of view, whose angle counts down as the handle goes right.
-TEST_F(WebcamPageTest, ScreenReaderIsToldTheValueShownBesideEachSlider)
+// The label showing a slider's value (sliderHue: lblHueValue), or null.
+QLabel *valueLabelOf(const QSlider *bar)
+{
+    const QString name
+        = QString(bar->objectName()).replace(QLatin1String("slider"), QLatin1String("lbl"))
+        + QLatin1String("Value");
+    return bar->window()->findChild<QLabel *>(name);
+}
+
+// The number a value label shows ("-6", "39°").
+int shownNumber(const QLabel *label)
+{
+    return QString(label->text()).remove(QChar(0x00B0)).toInt();
+}
+
+// A screen reader is told each slider in the units the row shows beside it, also where that is
+// not the handle's position: the field of view, whose angle narrows as the handle goes right, and
+// a reading beyond the slider's range, where the handle stops at its end (the bounds then take
+// the reading in). A value it sets moves the handle to the position showing the nearest number,
+// which the camera takes, also where the handle already stands there.
+TEST_F(WebcamPageTest, ScreenReaderIsToldAndSetsEachSliderInTheUnitsShownBesideIt)
 {
     AccessibleNames::install();
     const struct
@@ -394,28 +411,47 @@ TEST_F(WebcamPageTest, ScreenReaderIsToldTheValueShownBesideEachSlider)
         std::int64_t reading;
         const char *slider;
         const char *shown;
-        int position;
+        int position, minimum, maximum;
+        int set; // what the reader sets
+        const char *shownAfter;
+        std::int64_t written;
     } cases[] = {
-        { CORV_DEVICE_HOLESK, kProcessingUnit, kSharpness, 128, "sliderSharpness", "2132", 100 },
-        { CORV_DEVICE_MIRRESK, kCameraTerminal, kZoom, 255, "sliderFieldView", "39\u00B0", 35 },
+        { CORV_DEVICE_HOLESK, kProcessingUnit, kSharpness, 128, "sliderSharpness", "2132", 100, 0,
+            2132, 100, "100", 6 },
+        { CORV_DEVICE_HOLESK, kProcessingUnit, kBrightness, 0, "sliderBrightness", "-6", 0, -6, 100,
+            40, "40", 8 },
+        { CORV_DEVICE_HOLESK, kProcessingUnit, kContrast, 32, "sliderContrast", "400", 100, 0, 400,
+            50, "50", 4 },
+        { CORV_DEVICE_MIRRESK, kCameraTerminal, kZoom, 255, "sliderFieldView", "39\u00B0", 35, 39,
+            100, 80, "80\u00B0", 151 },
+        { CORV_DEVICE_MIRRESK, kCameraTerminal, kZoom, 143, "sliderFieldView", "83\u00B0", 17, 65,
+            100, 40, "65\u00B0", 189 },
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.slider);
+        SCOPED_TRACE(std::string(c.slider) + " showing " + c.shown);
         WebcamPageCore *page
             = open(c.type, [&](SimUsbDevice &) { setCurrent(c.unit, c.selector, c.reading); });
         auto *bar = child<QSlider>(c.slider);
         ASSERT_EQ(bar->value(), c.position);
         QAccessibleInterface *told = QAccessible::queryAccessibleInterface(bar);
         ASSERT_TRUE(told && told->valueInterface());
+        QAccessibleValueInterface *value = told->valueInterface();
         EXPECT_EQ(told->text(QAccessible::Value).toStdString(), c.shown);
-        EXPECT_EQ(told->valueInterface()->currentValue().toInt(),
+        EXPECT_EQ(value->currentValue().toInt(),
             QString::fromUtf8(c.shown).remove(QChar(0x00B0)).toInt());
+        EXPECT_EQ(value->minimumValue().toInt(), c.minimum);
+        EXPECT_EQ(value->maximumValue().toInt(), c.maximum);
+        EXPECT_EQ(value->minimumStepSize().toInt(), 1);
+
+        SimSdkEnvironment::bus->clearRequestLog();
+        value->setCurrentValue(c.set);
+        EXPECT_EQ(valueLabelOf(bar)->text().toStdString(), c.shownAfter);
+        EXPECT_EQ(writesTo(product(), c.unit, c.selector), std::vector<std::int64_t> { c.written });
+        EXPECT_EQ(value->currentValue().toInt(),
+            QString::fromUtf8(c.shownAfter).remove(QChar(0x00B0)).toInt());
         // Every slider of the page: the reader hears what its label shows.
         for (QSlider *other : page->findChildren<QSlider *>()) {
-            const QString label = QString(other->objectName())
-                                      .replace(QLatin1String("slider"), QLatin1String("lbl"))
-                + QLatin1String("Value");
-            auto *shown = page->findChild<QLabel *>(label);
+            const QLabel *shown = valueLabelOf(other);
             if (!shown)
                 continue;
             EXPECT_EQ(QAccessible::queryAccessibleInterface(other)
@@ -425,6 +461,70 @@ TEST_F(WebcamPageTest, ScreenReaderIsToldTheValueShownBesideEachSlider)
                 << qPrintable(other->objectName());
         }
     }
+}
+
+// On every webcam page, each slider showing its value beside it: a screen reader's bounds are
+// the numbers shown at the handle's two ends, and a number shown at a position, set by the
+// reader, brings the handle back there and the camera along.
+TEST_F(WebcamPageTest, ScreenReaderBoundsAndSettingFollowEachSlidersOwnNumbers)
+{
+    AccessibleNames::install();
+    for (int type = CORV_DEVICE_HOLESK; type <= CORV_DEVICE_DARRESKL; ++type) {
+        WebcamPageCore *page = open(type);
+        for (QSlider *bar : page->findChildren<QSlider *>()) {
+            const QLabel *label = valueLabelOf(bar);
+            if (!label || !bar->isEnabled())
+                continue;
+            SCOPED_TRACE(
+                std::string(webcamModel(type)->className) + " " + bar->objectName().toStdString());
+            QAccessibleInterface *told = QAccessible::queryAccessibleInterface(bar);
+            ASSERT_TRUE(told && told->valueInterface());
+            QAccessibleValueInterface *value = told->valueInterface();
+            // Moved there from elsewhere, so the label shows that position's number even where
+            // it showed a reading beyond the slider's range.
+            const auto shownAt = [&](int position) {
+                bar->setValue(position == bar->minimum() ? bar->maximum() : bar->minimum());
+                bar->setValue(position);
+                EXPECT_EQ(bar->value(), position);
+                EXPECT_LE(value->minimumValue().toInt(), value->currentValue().toInt());
+                EXPECT_LE(value->currentValue().toInt(), value->maximumValue().toInt());
+                return shownNumber(label);
+            };
+            const int first = shownAt(bar->minimum());
+            const int last = shownAt(bar->maximum());
+            EXPECT_EQ(value->minimumValue().toInt(), std::min(first, last));
+            EXPECT_EQ(value->maximumValue().toInt(), std::max(first, last));
+            int target = (bar->minimum() + bar->maximum()) / 2;
+            if (target == bar->minimum())
+                target = bar->maximum();
+            const int number = shownAt(target);
+            bar->setValue(bar->minimum());
+            SimSdkEnvironment::bus->clearRequestLog();
+            value->setCurrentValue(number);
+            EXPECT_EQ(bar->value(), target);
+            EXPECT_EQ(shownNumber(label), number);
+            EXPECT_FALSE(writes(product()).empty());
+        }
+    }
+}
+
+// A slider the user cannot move now (exposure under automatic exposure) is not moved by a screen
+// reader either: the camera keeps its automatic exposure.
+TEST_F(WebcamPageTest, ScreenReaderLeavesADisabledSliderAlone)
+{
+    AccessibleNames::install();
+    open(CORV_DEVICE_DARRESK, [&](SimUsbDevice &) {
+        setCurrent(kCameraTerminal, kExposureTime, 412); // slider 5
+        setCurrent(kCameraTerminal, kAeMode, 2); // automatic
+    });
+    auto *bar = child<QSlider>("sliderExposure");
+    ASSERT_FALSE(bar->isEnabled());
+    QAccessibleValueInterface *value = QAccessible::queryAccessibleInterface(bar)->valueInterface();
+    ASSERT_NE(value, nullptr);
+    value->setCurrentValue(30);
+    EXPECT_EQ(bar->value(), 5);
+    EXPECT_EQ(child<QLabel>("lblExposureValue")->text().toStdString(), "5");
+    EXPECT_TRUE(writes(product()).empty());
 }
 
 // Scrolling the page past a setting's combo box goes on scrolling: the setting, and the camera,
