@@ -127,12 +127,16 @@ void DlgFeedback::buildForm()
     connect(bar.close, &QPushButton::clicked, this, &DlgFeedback::confirmClose);
 
     QWidget *content = DialogFrame::addContent(this);
-    content->setStyleSheet(QString::fromLatin1(UpdateStyle::kPanel)
-        + QStringLiteral("QLineEdit,QPlainTextEdit,QComboBox{%1}"
-                         "QPlainTextEdit:focus{border:1px solid #FF9900;}"
-                         "QComboBox::drop-down{border:none;width:20px;}"
-                         "QComboBox::down-arrow{image:url(:/images/component_btn_dropdown_n.png);}")
-              .arg(QLatin1String(kInput)));
+    // The panel's own colour is a rule of its own: Qt reads a sheet that opens with a bare
+    // declaration as declarations only, and the inputs' rule after it would be lost (black text
+    // on the panel, the platform's combo boxes).
+    content->setStyleSheet(
+        QStringLiteral("QWidget#%1{%2}"
+                       "QLineEdit,QPlainTextEdit,QComboBox{%3}"
+                       "QPlainTextEdit:focus{border:1px solid #FF9900;}"
+                       "QComboBox::drop-down{border:none;width:20px;}"
+                       "QComboBox::down-arrow{image:url(:/images/component_btn_dropdown_n.png);}")
+            .arg(content->objectName(), QLatin1String(UpdateStyle::kPanel), QLatin1String(kInput)));
 
     auto *problem = row(content, "widgetProblemType", { 0, 37, 630, 26 });
     rowLabel(problem, "label_36", tr("LAB_SET_FEEDBACK_QUESTION_CATEGORY"));

@@ -7,11 +7,13 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 
 namespace {
@@ -109,7 +111,51 @@ protected:
     }
 };
 
+// Scrolls a page to its ends by Home and End while it has the focus: its scroll area steps by
+// lines and pages only, and leaves these keys to its window.
+class KeysToEnds : public QObject
+{
+public:
+    static constexpr char kName[] = "tavrinKeysToEnds";
+
+    explicit KeysToEnds(QScrollArea *page)
+        : QObject(page)
+        , m_page(page)
+    {
+        setObjectName(QLatin1String(kName));
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_page || event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & ~(Qt::ControlModifier | Qt::KeypadModifier)) != Qt::NoModifier)
+            return false;
+        QScrollBar *bar = m_page->verticalScrollBar();
+        if (key->key() == Qt::Key_Home)
+            bar->triggerAction(QAbstractSlider::SliderToMinimum);
+        else if (key->key() == Qt::Key_End)
+            bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        else
+            return false;
+        return true;
+    }
+
+private:
+    QScrollArea *m_page;
+};
+
 } // namespace
+
+void FormKit::scrollByKeyboard(QScrollArea *page)
+{
+    page->setFocusPolicy(Qt::StrongFocus);
+    if (!page->findChild<QObject *>(QLatin1String(KeysToEnds::kName), Qt::FindDirectChildrenOnly))
+        new KeysToEnds(page);
+}
 
 void FormKit::leaveWheelToPage(QScrollArea *page)
 {

@@ -159,6 +159,8 @@ bool ScreenFit::shrinkOwnArea(QScrollArea *own, int by)
         m_dialog->resize(size);
     m_shrunk = by;
     m_ownArea = by > 0 ? own : nullptr;
+    if (by > 0)
+        FormKit::scrollByKeyboard(own);
     return true;
 }
 
@@ -180,9 +182,10 @@ void ScreenFit::wrap(const QSize &formSize)
     area->setObjectName(QStringLiteral("screenFitArea"));
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Only a frame around the form: the keyboard focus opens on the form's own first stop, as it
-    // does where the form fits, and the area follows the focus instead of taking it.
-    area->setFocusPolicy(Qt::NoFocus);
+    // The last stop of the tab chain, after the form's own (created after them; moving them in
+    // keeps their places in the chain): the keyboard focus still opens on the form's first stop
+    // where it has one, and the keys reach the end of a form whose buttons take no focus.
+    FormKit::scrollByKeyboard(area);
     area->verticalScrollBar()->setStyleSheet(QLatin1String(kScrollBar));
     // The dialog's own background shows through, as it did behind the form.
     area->viewport()->setAutoFillBackground(false);

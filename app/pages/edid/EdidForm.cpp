@@ -465,9 +465,12 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
     retranslateUi(row);
     if (stackedWidget)
         stackedWidget->setCurrentIndex(1);
-    // Its combo boxes, the HDMI version among them, pass under the pointer as the form scrolls.
-    if (scrollArea)
+    // Its combo boxes, the HDMI version among them, pass under the pointer as the form scrolls;
+    // the keyboard scrolls it to Apply and Close, which take no focus.
+    if (scrollArea) {
         FormKit::leaveWheelToPage(scrollArea);
+        FormKit::scrollByKeyboard(scrollArea);
+    }
 }
 
 QString EdidForm::monitorSizeComboStyle()

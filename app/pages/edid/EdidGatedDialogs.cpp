@@ -57,6 +57,14 @@ std::unique_ptr<EdidCard> cardFor(const char *productKey, const QString &deviceK
     return controller ? std::make_unique<ControllerEdidCard>(controller) : nullptr;
 }
 
+// A rule of these forms: one pixel high and declared a sunken vertical line, so that the style
+// draws its line across the rule's height only, a dot in the middle, and the rule's red ground
+// shows along all of its length. A horizontal line would cover it in the palette's dark text.
+QFrame *accentRule(QWidget *parent, const char *name, const QRect &geometry)
+{
+    return FormKit::rule(parent, name, geometry, QFrame::VLine, QFrame::Sunken);
+}
+
 // The title bar both dialogs share; returns the window-close button.
 QPushButton *titleBar(QDialog *dialog, const char *context, int height)
 {
@@ -69,7 +77,7 @@ QPushButton *titleBar(QDialog *dialog, const char *context, int height)
         = FormKit::child<QLabel>(bar, "labelTitle", {}, QLatin1String(Palette::kDialogTitle));
     title->setGeometry(0, 0, 281, 28);
     title->setText(QCoreApplication::translate(context, "LAB_VIDEO_SOURCE_COMPATIBILITY"));
-    FormKit::rule(bar, "line_10", QRect(0, 27, 654, 1), QFrame::HLine);
+    accentRule(bar, "line_10", QRect(0, 27, 654, 1));
     auto *close
         = FormKit::child<QPushButton>(bar, "btnCloseDialog", {}, QLatin1String(kWindowClose));
     close->setGeometry(620, 1, 24, 24);
@@ -155,7 +163,7 @@ void DlgMedornG2Hdmi::build()
     btnClose = FormKit::child<QPushButton>(this, "btnClose", {}, QLatin1String(kBlack));
     btnClose->setGeometry(530, 204, 80, 24);
     btnClose->setText(QCoreApplication::translate(context, "LAB_CLOSE"));
-    line_6 = FormKit::rule(this, "line_6", QRect(44, 124, 566, 1), QFrame::HLine);
+    line_6 = accentRule(this, "line_6", QRect(44, 124, 566, 1));
     widgetMergeCopy = modeRow(this, context, &rbMerge, nullptr, &rbLocal, "LAB_LOCAL_MODE_INFO_1");
     widgetMergeCopy->setGeometry(68, 60, 542, 24);
     FormKit::fitRow(widgetMergeCopy);
@@ -231,7 +239,7 @@ void DlgJasornHdmi::build()
     labJasornInternalInfo->setGeometry(48, 104, 541, 24);
     labJasornInternalInfo->setWordWrap(true);
     labJasornInternalInfo->setText(text("LAB_Jasorn_INTERNAL_INFO"));
-    line_6 = FormKit::rule(this, "line_6", QRect(24, 138, 606, 1), QFrame::HLine);
+    line_6 = accentRule(this, "line_6", QRect(24, 138, 606, 1));
 
     widgeHdmiResolution = FormKit::child<QWidget>(
         this, "widgeHdmiResolution", {}, QLatin1String(Palette::kTransparent));
@@ -249,7 +257,7 @@ void DlgJasornHdmi::build()
     info->setGeometry(582, 0, 24, 24);
     FormKit::setPicture(info, QStringLiteral(":/images/ic_info_n.svg"));
     info->setToolTip(text("LAB_HDMI_CHANGE_RESOLUTION_INFO"));
-    FormKit::rule(headingRow, "line_3", QRect(0, 24, 606, 1), QFrame::HLine);
+    accentRule(headingRow, "line_3", QRect(0, 24, 606, 1));
 
     auto *sizeRow = FormKit::child<QWidget>(widgeHdmiResolution, "widgetMonitorSize");
     sizeRow->setGeometry(11, 50, 591, 60);

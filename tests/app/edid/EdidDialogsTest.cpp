@@ -195,6 +195,30 @@ TEST(EdidDialogClassesTest, EveryModelHasItsDialogWithItsForm)
             EXPECT_TRUE(area->viewport()->rect().contains(
                 QRect(close->mapTo(area->viewport(), QPoint()), close->size())));
         }
+        // The keyboard reaches the end too (a laptop's 768 px are as short for these forms): Tab
+        // comes to the panel that scrolls the form, Page Down scrolls on, End brings Apply and
+        // Close into view, Home goes back to the title. Apply and Close take no focus, as their
+        // forms have it.
+        int chain = 0;
+        for (QWidget *w = dialog->nextInFocusChain(); w != dialog.get(); w = w->nextInFocusChain())
+            ++chain;
+        for (int i = 0; i < chain && QApplication::focusWidget() != area; ++i) {
+            QWidget *focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : dialog.get(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), area) << "Tab never comes to the scrolled panel";
+        area->verticalScrollBar()->setValue(0);
+        QTest::keyClick(area, Qt::Key_PageDown);
+        EXPECT_GT(area->verticalScrollBar()->value(), 0);
+        QTest::keyClick(area, Qt::Key_End);
+        for (QPushButton *button : { ui.btnEDIDApply, ui.btnClose }) {
+            EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << qPrintable(button->objectName());
+            EXPECT_TRUE(area->viewport()->rect().contains(
+                QRect(button->mapTo(area->viewport(), QPoint()), button->size())))
+                << qPrintable(button->objectName());
+        }
+        QTest::keyClick(area, Qt::Key_Home);
+        EXPECT_EQ(area->verticalScrollBar()->value(), 0);
         EXPECT_EQ(ui.stackedWidget != nullptr, c.modes);
         EXPECT_EQ(ui.cbHdmiVersion ? ui.cbHdmiVersion->count() : 0, c.versions);
         EXPECT_EQ(ui.btnEDIDImport->height() > 0, c.files);
@@ -426,7 +450,8 @@ TEST(EdidDialogReaderTest, DialogKeepsItsOwnNameUnderItsBox)
 }
 
 // The keyboard focus of a dialog whose form scrolls on a short screen lands where it would on a
-// screen the form fits: on the first stop of its tab chain, not on the scroll area around it.
+// screen the form fits: on the first stop of its tab chain, not on the scroll area around it. A
+// form without a stop of its own opens on the panel that scrolls it, where the keyboard scrolls.
 TEST(EdidDialogReaderTest, ScrolledDialogOpensWithTheFocusOfItsForm)
 {
     for (CORV_DEVICE_TYPE type :
@@ -448,7 +473,7 @@ TEST(EdidDialogReaderTest, ScrolledDialogOpensWithTheFocusOfItsForm)
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
         QCoreApplication::processEvents();
         QWidget *focused = QApplication::focusWidget();
-        EXPECT_EQ(focused, first);
+        EXPECT_EQ(focused, first ? first : ScreenFit::scrollArea(dialog.get()));
         // Whatever takes the first focus (the NevornPro's panel that scrolls its form) is
         // announced by a name.
         if (focused) {

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -264,4 +265,47 @@ TEST(EdidFormLookTest, ModeRowInfoIconStandsClearOfTheLastCaption)
         QCoreApplication::removeTranslator(&english);
     }
     QApplication::setFont(applicationFont);
+}
+
+// The rules under the titles of the two dialogs of their own make are drawn in the accent red
+// along their whole length, as every form's rules are.
+TEST(EdidFormLookTest, OwnMakeDialogsDrawTheirRulesInTheAccent)
+{
+    const struct
+    {
+        const char *what;
+        std::function<QDialog *()> make;
+        std::initializer_list<const char *> rules;
+    } dialogs[] = {
+        { "Jasorn",
+            [] {
+                return new DlgJasornHdmi(
+                    nullptr, QStringLiteral("key"), std::make_unique<FakeEdidCard>());
+            },
+            { "line_10", "line_6", "line_3" } },
+        { "MedornG2",
+            [] {
+                return new DlgMedornG2Hdmi(
+                    nullptr, QStringLiteral("key"), std::make_unique<FakeEdidCard>());
+            },
+            { "line_10", "line_6" } },
+    };
+    const QColor accent(220, 34, 38);
+    for (const auto &d : dialogs) {
+        SCOPED_TRACE(d.what);
+        std::unique_ptr<QDialog> dialog(d.make());
+        dialog->show();
+        for (const char *name : d.rules) {
+            SCOPED_TRACE(name);
+            auto *rule = dialog->findChild<QFrame *>(QLatin1String(name));
+            ASSERT_NE(rule, nullptr);
+            const QImage drawn = rule->grab().toImage();
+            int red = 0;
+            for (int x = 0; x < drawn.width(); ++x)
+                red += QColor(drawn.pixel(x, 0)) == accent;
+            EXPECT_GE(red, drawn.width() * 9 / 10)
+                << "of " << drawn.width() << " px; at its start "
+                << QColor(drawn.pixel(0, 0)).name().toStdString();
+        }
+    }
 }

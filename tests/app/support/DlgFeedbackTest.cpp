@@ -140,6 +140,38 @@ double luminance(QColor c)
     return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
 }
 
+// How text in `area` of `shown` reads: the ground is the area's commonest colour, the text the
+// one farthest from it in luminance.
+struct Reading
+{
+    QColor ground;
+    double groundLight;
+    double contrast; // WCAG's contrast ratio of text and ground
+};
+
+Reading readingOf(const QImage &shown, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[shown.pixel(x, y)];
+    }
+    QRgb ground = counts.cbegin().key();
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(ground))
+            ground = it.key();
+    }
+    const double groundLight = luminance(QColor(ground));
+    double textLight = groundLight;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double light = luminance(QColor(it.key()));
+        if (std::abs(light - groundLight) > std::abs(textLight - groundLight))
+            textLight = light;
+    }
+    return { QColor(ground), groundLight,
+        (std::max(groundLight, textLight) + 0.05) / (std::min(groundLight, textLight) + 0.05) };
+}
+
 // The open lists of both combo boxes belong to the dark form: every entry, the current one too,
 // lies on a dark ground (never the platform's light selection) with text that reads against it.
 TEST(DlgFeedback, OpenListsAreReadableOnTheDarkForm)
@@ -159,30 +191,38 @@ TEST(DlgFeedback, OpenListsAreReadableOnTheDarkForm)
             const QRect entry = list->visualRect(combo->model()->index(row, 0))
                                     .intersected(QRect(QPoint(), shown.size()));
             ASSERT_FALSE(entry.isEmpty());
-            // The ground is the entry's commonest colour, the text the one farthest from it.
-            QHash<QRgb, int> counts;
-            for (int y = entry.top(); y <= entry.bottom(); ++y) {
-                for (int x = entry.left(); x <= entry.right(); ++x)
-                    ++counts[shown.pixel(x, y)];
-            }
-            QRgb ground = counts.cbegin().key();
-            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-                if (it.value() > counts.value(ground))
-                    ground = it.key();
-            }
-            const double groundLight = luminance(QColor(ground));
-            double textLight = groundLight;
-            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-                const double light = luminance(QColor(it.key()));
-                if (std::abs(light - groundLight) > std::abs(textLight - groundLight))
-                    textLight = light;
-            }
-            const double contrast = (std::max(groundLight, textLight) + 0.05)
-                / (std::min(groundLight, textLight) + 0.05);
-            EXPECT_LT(groundLight, 0.05) << "ground " << QColor(ground).name().toStdString();
-            EXPECT_GE(contrast, 4.5);
+            const Reading reading = readingOf(shown, entry);
+            EXPECT_LT(reading.groundLight, 0.05)
+                << "ground " << reading.ground.name().toStdString();
+            EXPECT_GE(reading.contrast, 4.5);
         }
         combo->hidePopup();
+    }
+}
+
+// What the user types, and the choice a closed combo box shows, read against the inputs' dark
+// ground, inside the grey border the form draws around every input.
+TEST(DlgFeedback, TypedTextAndChosenItemsReadOnTheDarkForm)
+{
+    DlgFeedback dialog(nullptr, "Jasorn", "", "1.0", false);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    Form form(dialog);
+    form.fill("ann@example.com", "Ann Example", "The picture freezes after a minute.");
+    for (const char *name : { "edReportName", "edReportEmail", "edSuggestDescribe",
+             "cbSuggestCategory", "cbProductName" }) {
+        SCOPED_TRACE(name);
+        auto *input = dialog.findChild<QWidget *>(name);
+        ASSERT_NE(input, nullptr);
+        const QImage shown = input->grab().toImage();
+        // Inside the border; a combo box's arrow stays out.
+        QRect text = QRect(QPoint(), shown.size()).adjusted(2, 2, -2, -2);
+        if (qobject_cast<QComboBox *>(input))
+            text.setRight(text.right() - 24);
+        const Reading reading = readingOf(shown, text);
+        EXPECT_LT(reading.groundLight, 0.05) << "ground " << reading.ground.name().toStdString();
+        EXPECT_GE(reading.contrast, 4.5) << "on " << reading.ground.name().toStdString();
+        EXPECT_EQ(QColor(shown.pixel(0, shown.height() / 2)).name().toStdString(), "#777777");
     }
 }
 

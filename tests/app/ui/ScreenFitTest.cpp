@@ -225,6 +225,45 @@ TEST(ScreenFit, FocusedPanelAsTallAsTheRoomShowsFromItsTop)
                     .contains(panel->mapTo(area->viewport(), QPoint())));
 }
 
+// The area that scrolls a form too tall for the screen is the last stop of the tab chain, the
+// form's own stops first, and there the keyboard scrolls it to Apply, which takes no focus:
+// whether the form went into an area or its own area gave up the height.
+TEST(ScreenFit, TabComesToTheScrollingAreaWhereEndShowsTheLastButton)
+{
+    FixedForm wrapped(1000);
+    ScrollingForm own(900, 1200);
+    const struct
+    {
+        const char *name;
+        QDialog *form;
+        QPushButton *apply;
+        QWidget *firstStop; // null: none
+    } cases[] = {
+        { "wrapped", &wrapped, wrapped.apply, wrapped.topField },
+        { "own area", &own, own.apply, nullptr },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.form->show();
+        c.form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.form));
+        QScrollArea *area = ScreenFit::scrollArea(c.form);
+        ASSERT_NE(area, nullptr);
+        if (c.firstStop) {
+            EXPECT_EQ(QApplication::focusWidget(), c.firstStop);
+            QTest::keyClick(c.firstStop, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), area);
+        ASSERT_FALSE(inView(area, c.apply));
+        QTest::keyClick(area, Qt::Key_End);
+        EXPECT_TRUE(inView(area, c.apply));
+        QTest::keyClick(area, Qt::Key_Home);
+        EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+        c.form->hide();
+    }
+}
+
 TEST(ScreenFit, FormThatFitsIsLeftAsItIs)
 {
     FixedForm form(500);
