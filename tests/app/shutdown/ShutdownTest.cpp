@@ -173,14 +173,15 @@ TEST(ShutdownTest, CloseWhileTheSdkStartRunsExitsWithZero)
         std::this_thread::sleep_for(std::chrono::hours(1));
         return result;
     });
-    const int code = e2e::runApplication(
+    const ApplicationEntry::Outcome outcome = e2e::runApplicationToOutcome(
         [](MainWindow *) { EXPECT_EQ(SdkStarter::state(), SdkStarter::State::Running); });
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_TRUE(outcome.sdkStillStarting);
     EXPECT_FALSE(gAtUninit.called) << "a running start was shut down under its feet";
     if (::testing::Test::HasFailure())
         return;
     // What `main` does last.
-    ApplicationEntry::leaveIfSdkStillStarting(code);
+    ApplicationEntry::leaveIfSdkStillStarting(outcome);
     ADD_FAILURE() << "the process went on with the start running";
 }
 
