@@ -36,6 +36,8 @@ constexpr int kStartPollMs = 5;
 const QString kStars = QString(46, QLatin1Char('*'));
 const QString kEquals = QString(76, QLatin1Char('='));
 
+UtilityToolSdkManager::UninitObserver uninitObserver = nullptr;
+
 // The ids that recognise each model are its catalogue row; the bridge decides the order they
 // are tried in. First match wins, so the order matters where a path could carry two ids.
 constexpr int kLeftOut = -2; // matched, but never listed
@@ -289,8 +291,15 @@ bool UtilityToolSdkManager::shutDownSdk()
     removeDeviceController();
     if (SdkStarter::state() == SdkStarter::State::Running)
         return false;
+    if (uninitObserver)
+        uninitObserver();
     WYBSDK::WybCore::uninit();
     return true;
+}
+
+void UtilityToolSdkManager::setUninitObserver(UninitObserver observer)
+{
+    uninitObserver = observer;
 }
 
 QMap<QString, CORV_DEVICE_TYPE> UtilityToolSdkManager::getDeviceList()

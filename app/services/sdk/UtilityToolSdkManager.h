@@ -51,6 +51,11 @@ public:
     // start still runs on its helper thread: a start cannot be undone while it runs, so the SDK
     // is left as it is and the process has to end without the SDK's static destructors.
     bool shutDownSdk();
+    // Called by shutDownSdk right before the SDK's uninit, once the application has made its
+    // last device call, so that a test can look at what still runs then. Null: nothing is
+    // called.
+    using UninitObserver = void (*)();
+    static void setUninitObserver(UninitObserver observer);
 
     // The attached devices the application knows, keyed by the SDK identifier, in key order.
     QMap<QString, CORV_DEVICE_TYPE> getDeviceList();

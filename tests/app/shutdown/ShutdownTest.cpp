@@ -11,15 +11,12 @@
 #include "shell/mainwindow/MainWindow.h"
 
 #include "sim/SimUsbBus.h"
-#include "wybsdk/WybCore.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-
-#include <dlfcn.h>
 
 #include <atomic>
 #include <chrono>
@@ -49,25 +46,15 @@ int widgetThreads()
     return count;
 }
 
-} // namespace
-
-// This program's own definition comes before the SDK library's, so the application's call lands
-// here: it notes what still runs, then calls the SDK's.
-void WYBSDK::WybCore::uninit()
+// What the shut-down has left running when it reaches the SDK's uninit.
+void noteAtUninit()
 {
     gAtUninit.called = true;
     if (auto bus = SimUsbBus::active())
         gAtUninit.requests = bus->requestLog().size();
     gAtUninit.widgetThreads = widgetThreads();
     gUninitBegan = true;
-    using Uninit = void (*)();
-    static const auto sdkUninit
-        = reinterpret_cast<Uninit>(dlsym(RTLD_NEXT, "_ZN6WYBSDK7WybCore6uninitEv"));
-    ASSERT_NE(sdkUninit, nullptr) << dlerror();
-    sdkUninit();
 }
-
-namespace {
 
 constexpr int kWaitMs = 60000;
 
@@ -96,6 +83,7 @@ TEST(ShutdownTest, CloseStopsEveryDeviceWorkerBeforeTheSdkShutsDown)
         return;
     }
     e2e::markNoticesShown();
+    UtilityToolSdkManager::setUninitObserver(&noteAtUninit);
     std::size_t requestsBeforeClose = 0;
     std::atomic<int> driverChangesAfterUninit { 0 };
     std::shared_ptr<SimUsbBus> bus;
@@ -167,6 +155,7 @@ TEST(ShutdownTest, CloseWhileTheSdkStartRunsExitsWithZero)
         return;
     }
     e2e::markNoticesShown();
+    UtilityToolSdkManager::setUninitObserver(&noteAtUninit);
     // The SDK's core is up (its loop thread runs) when the start hangs in its last step.
     SdkStarter::begin([] {
         const int result = UtilityToolSdkManager::startSdkCore();
