@@ -13,6 +13,8 @@
 #include "sim/SimUsbBus.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,13 +22,16 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
 using wyb::platform::sim::SimUsbBus;
 using wyb::platform::sim::SimUsbDevice;
+using WYBSDK::Device::Controller::WybDeviceStateInfo;
 
 // What the application has left running when its shut-down reaches the SDK.
 struct AtUninit
@@ -34,9 +39,13 @@ struct AtUninit
     bool called = false;
     std::size_t requests = 0; // the simulator's request log so far
     int widgetThreads = 0; // threads still owned by a widget (the pages' workers)
+    int volumeWriters = -1; // the SDK's threads that write a card's volume block
+    std::vector<int> controllerAnswers; // of gControllerCalls, in order
 };
 AtUninit gAtUninit;
 std::atomic<bool> gUninitBegan { false };
+// One call per controller a test holds, answered at uninit: -12 when the controller is closed.
+std::vector<std::function<int()>> gControllerCalls;
 
 int widgetThreads()
 {
@@ -46,10 +55,25 @@ int widgetThreads()
     return count;
 }
 
+int threadsNamed(const QByteArray &name)
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            ++count;
+    }
+    return count;
+}
+
 // What the shut-down has left running when it reaches the SDK's uninit.
 void noteAtUninit()
 {
     gAtUninit.called = true;
+    for (const auto &call : gControllerCalls)
+        gAtUninit.controllerAnswers.push_back(call());
+    gAtUninit.volumeWriters = threadsNamed("wyb-volume");
     if (auto bus = SimUsbBus::active())
         gAtUninit.requests = bus->requestLog().size();
     gAtUninit.widgetThreads = widgetThreads();
@@ -141,6 +165,71 @@ TEST(ShutdownTest, CloseStopsEveryDeviceWorkerBeforeTheSdkShutsDown)
     EXPECT_EQ(bus->requestLog().size(), gAtUninit.requests)
         << "device requests after the SDK's shut-down began";
     EXPECT_EQ(driverChangesAfterUninit, 0);
+}
+
+// One device of each family the bridge hands controllers out for, each controller taken through
+// the bridge as the pages take them: the Holesk first, as its camera page does, so that the card
+// opened after it leaves it open; a card whose extension unit runs a volume writer; a webcam; the
+// multi-port card's four functions. Whatever stays open past the SDK's uninit goes on reaching
+// its device, and a volume writer goes on running, through an SDK that has stopped.
+TEST(ShutdownTest, ShutDownClosesEveryControllerOfEveryFamilyBeforeUninit)
+{
+    if (!e2e::inOwnProcess()) {
+        const QTemporaryDir dir;
+        e2e::runInOwnProcess(e2e::scenarioEnvironment(e2e::scenarioOf(dir,
+            { QStringLiteral("Holesk"), QStringLiteral("Hilorn"), QStringLiteral("Mirresk"),
+                QStringLiteral("Yadorn") })));
+        return;
+    }
+    UtilityToolSdkManager::setUninitObserver(&noteAtUninit);
+    UtilityToolSdkManager *bridge = UtilityToolSdkManager::getInstance();
+    ASSERT_TRUE(bridge->initSdk());
+
+    std::vector<QString> names;
+    const auto takeCard = [&](const char *hardwareId) {
+        QString id = QLatin1String(hardwareId);
+        WybWYBDeviceController *controller
+            = bridge->getDeviceController(id, bridge->getDeviceIdByPid(id), QString());
+        ASSERT_NE(controller, nullptr) << hardwareId;
+        names.emplace_back(QLatin1String(hardwareId));
+        gControllerCalls.emplace_back([controller] {
+            WybDeviceStateInfo state;
+            return controller->getDeviceState(state);
+        });
+    };
+    takeCard("07ca513a"); // the Holesk
+    takeCard("07ca1513"); // a card with a volume block
+    ASSERT_EQ(threadsNamed("wyb-volume"), 1);
+
+    QString webcamId = QStringLiteral("07ca513d");
+    names.push_back(webcamId);
+    WybDeviceController *webcam
+        = bridge->getVeskDeviceController(webcamId, bridge->getDeviceIdByPid(webcamId), QString());
+    ASSERT_NE(webcam, nullptr);
+    gControllerCalls.emplace_back([webcam] {
+        int value = 0;
+        return webcam->getValue(WYBSDK::Device::Controller::Brightness, value);
+    });
+
+    for (const char *function : { "07ca7500", "07ca7501", "07ca7502", "07ca7503" }) {
+        QString id = QLatin1String(function);
+        WybWYBDeviceController *controller
+            = bridge->getYadornDeviceController(id, bridge->getDeviceIdByPid(id));
+        ASSERT_NE(controller, nullptr) << function;
+        names.emplace_back(QLatin1String(function));
+        gControllerCalls.emplace_back([controller] {
+            WybDeviceStateInfo state;
+            return controller->getDeviceState(state);
+        });
+    }
+
+    ASSERT_TRUE(bridge->shutDownSdk());
+    ASSERT_TRUE(gAtUninit.called);
+    ASSERT_EQ(gAtUninit.controllerAnswers.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(gAtUninit.controllerAnswers[i], -12)
+            << names[i].toStdString() << " still open at uninit";
+    EXPECT_EQ(gAtUninit.volumeWriters, 0);
 }
 
 // A start slower than the window's bound on it: the window shows without devices, and closing it
