@@ -29,6 +29,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// A bound on waits for the other threads, not a measure of speed.
+constexpr auto kWaitBound = 60s;
+// Rounds of changes posted after uninit: every card both re-bound and unplugged at least once.
+constexpr unsigned kRoundsAfterUninit = 24;
+
 void countCall(WybDeviceType, WybDeviceEvent, const char *, void *context)
 {
     ++*static_cast<std::atomic<int> *>(context);
@@ -54,16 +59,24 @@ TEST(WybCoreShutdownTest, UninitStopsDeviceMonitoringWhileCardsComeAndGo)
 
     // Cards come and go; the provider posts from this thread.
     std::atomic<bool> done { false };
+    std::atomic<unsigned> rounds { 0 };
     std::thread poster([&] {
-        for (unsigned round = 0; !done; ++round) {
-            simChurnCard(*bus, cards, round);
+        while (!done) {
+            simChurnCard(*bus, cards, rounds);
+            ++rounds;
             std::this_thread::sleep_for(1ms);
         }
     });
-    std::this_thread::sleep_for(300ms);
+    // Uninit while changes reach the callback: from the first one on.
+    const auto bound = std::chrono::steady_clock::now() + kWaitBound;
+    while (calls.load() == 0 && std::chrono::steady_clock::now() < bound)
+        std::this_thread::sleep_for(1ms);
     WybCore::uninit();
     const int callsBeforeUninitReturned = calls.load();
-    std::this_thread::sleep_for(300ms);
+    // The cards go on coming and going for a while after uninit.
+    const unsigned roundsAtUninit = rounds;
+    while (rounds < roundsAtUninit + kRoundsAfterUninit && std::chrono::steady_clock::now() < bound)
+        std::this_thread::sleep_for(1ms);
     done = true;
     poster.join();
 
