@@ -199,7 +199,8 @@ TEST(ShutdownTest, ShutDownClosesEveryControllerOfEveryFamilyBeforeUninit)
     };
     takeCard("07ca513a"); // the Holesk
     takeCard("07ca1513"); // a card with a volume block
-    ASSERT_EQ(threadsNamed("wyb-volume"), 1);
+    // The writer names itself once it runs.
+    ASSERT_TRUE(QTest::qWaitFor([] { return threadsNamed("wyb-volume") == 1; }, kWaitMs));
 
     QString webcamId = QStringLiteral("07ca513d");
     names.push_back(webcamId);
