@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     if (instance.held)
         UtilityToolSdkManager::beginSdkStart();
     QApplication app(argc, argv);
-    const int code = ApplicationEntry::run(std::move(instance));
-    ApplicationEntry::leaveIfSdkStillStarting(code);
-    return code;
+    const ApplicationEntry::Outcome outcome = ApplicationEntry::run(std::move(instance));
+    ApplicationEntry::leaveIfSdkStillStarting(outcome);
+    return outcome.code;
 }

@@ -29,6 +29,8 @@ const char *const kPluginFolder = "/Frameworks/plugin";
 const char *const kPluginScanner = "/Frameworks/bin/gst-plugin-scanner";
 
 bool gIsInit = false;
+// Set by the first uninit that stopped the device registry's discovery, which never restarts.
+bool gDiscoveryEnded = false;
 // Guards gMainLoop and gMainContext, which the loop thread and sdkMainContext read.
 std::mutex gLoopMutex;
 GMainContext *gMainContext = nullptr;
@@ -144,6 +146,9 @@ int WybCore::init(Log::WybLogLevel level, Log::WybLogType type, const char *path
     Log::Logger::write(std::string(MODULE_NAME) + ": v" + kVersion
                        + " Log Level: " + Utility::toString(level)
                        + " Log Type: " + Utility::toString(type));
+    if (gDiscoveryEnded)
+        WYB_LOG_ERROR("Device discovery was stopped by uninit and does not restart: the device "
+                      "lists stay as they were and no hot-plug event is reported.");
     preparePluginEnvironment();
     gst_init(nullptr, nullptr);
     startMainLoopThread();
@@ -159,7 +164,8 @@ void WybCore::uninit()
     // Device discovery stops first: the hot-plug watch, then the device monitor with the
     // providers and their threads. Nothing of them runs once uninit returns, nor later from a
     // static destructor at exit.
-    Device::Manager::DeviceManager::shutdown();
+    if (Device::Manager::DeviceManager::shutdown())
+        gDiscoveryEnded = true;
     stopMainLoopThread();
     // GStreamer itself is not shut down (gst_deinit): objects made through it may outlive
     // uninit, a frame the client still holds or a device provider's singleton, and gst_deinit

@@ -36,6 +36,8 @@ constexpr int kStartPollMs = 5;
 const QString kStars = QString(46, QLatin1Char('*'));
 const QString kEquals = QString(76, QLatin1Char('='));
 
+UtilityToolSdkManager::UninitObserver uninitObserver = nullptr;
+
 // The ids that recognise each model are its catalogue row; the bridge decides the order they
 // are tried in. First match wins, so the order matters where a path could carry two ids.
 constexpr int kLeftOut = -2; // matched, but never listed
@@ -286,11 +288,18 @@ bool UtilityToolSdkManager::initSdk()
 
 bool UtilityToolSdkManager::shutDownSdk()
 {
-    removeDeviceController();
+    closeEveryController();
     if (SdkStarter::state() == SdkStarter::State::Running)
         return false;
+    if (uninitObserver)
+        uninitObserver();
     WYBSDK::WybCore::uninit();
     return true;
+}
+
+void UtilityToolSdkManager::setUninitObserver(UninitObserver observer)
+{
+    uninitObserver = observer;
 }
 
 QMap<QString, CORV_DEVICE_TYPE> UtilityToolSdkManager::getDeviceList()
@@ -580,6 +589,21 @@ void UtilityToolSdkManager::removeVeskDeviceController()
     qDebug().noquote() << "Close Vesk Device: Finished";
     qDebug().noquote() << kEquals;
     m_veskControllers.clear();
+}
+
+void UtilityToolSdkManager::closeEveryController()
+{
+    removeDeviceController();
+    removeVeskDeviceController();
+    // The caches let the Holesk's controller go without closing it, and a webcam's or a
+    // replaced card's may still be open too. Nothing of a controller may outlive the SDK's
+    // uninit: an open one still reaches its device, and an extension unit's volume writer would
+    // go on running after the SDK's log has stopped. Closing waits for the calls in flight and
+    // ends the controller's threads; a controller already closed stays as it is.
+    for (const auto &controller : m_ownedControllers)
+        controller->close();
+    for (const auto &controller : m_ownedVeskControllers)
+        controller->close();
 }
 
 WybWYBDeviceController *UtilityToolSdkManager::getCurrentDeviceController()

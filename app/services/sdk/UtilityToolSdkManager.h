@@ -47,10 +47,16 @@ public:
     // False while the SDK's start runs or after it failed: nothing may call into the SDK then.
     static bool sdkUsable();
     // The application's last calls into the SDK, made once nothing else of the application
-    // talks to a device: closes the cached controllers, then shuts the SDK down. False when the
-    // start still runs on its helper thread: a start cannot be undone while it runs, so the SDK
-    // is left as it is and the process has to end without the SDK's static destructors.
+    // talks to a device: closes every controller it ever handed out, the Holesk's too, then
+    // shuts the SDK down. False when the start still runs on its helper thread: a start cannot
+    // be undone while it runs, so the SDK is left as it is and the process has to end without
+    // the SDK's static destructors.
     bool shutDownSdk();
+    // Called by shutDownSdk right before the SDK's uninit, once the application has made its
+    // last device call, so that a test can look at what still runs then. Null: nothing is
+    // called.
+    using UninitObserver = void (*)();
+    static void setUninitObserver(UninitObserver observer);
 
     // The attached devices the application knows, keyed by the SDK identifier, in key order.
     QMap<QString, CORV_DEVICE_TYPE> getDeviceList();
@@ -85,6 +91,9 @@ private:
 
     WybWYBDeviceController *adopt(std::unique_ptr<WybWYBDeviceController> controller);
     WybDeviceController *adopt(std::unique_ptr<WybDeviceController> controller);
+    // The shut-down's close: the caches as removeDeviceController and removeVeskDeviceController
+    // empty them, then every controller ever made.
+    void closeEveryController();
 
     static UtilityToolSdkManager *instance;
 

@@ -25,19 +25,18 @@ constexpr int kTraditionalChinese = 1;
 // whose strokes need the extra pixel); point sizes would grow by a third at 96 dpi and clip them.
 constexpr int kFontPixels = 12;
 constexpr int kTraditionalChineseFontPixels = 13;
-// Set by run() when the SDK's start was still running at the end, so the SDK is still up.
-bool gSdkLeftStarting = false;
 
 // The application's shut-down once the main window has gone. The event loop has ended, so no
 // timer of a page fires and no queued signal arrives any more, and the window took every page,
 // bar and dialog with it, each joining its device workers as it went. The camera chip's
 // operations run on the global pool and are waited for too. Only then does the SDK shut down:
 // the media framework must not be used after that, and a worker's raw request makes a card's
-// video node go and come back, which the SDK's device monitors report through it.
-void shutDown()
+// video node go and come back, which the SDK's device monitors report through it. False when
+// the SDK's start was still running, so the SDK was left up.
+bool shutDown()
 {
     QThreadPool::globalInstance()->waitForDone();
-    gSdkLeftStarting = !UtilityToolSdkManager::getInstance()->shutDownSdk();
+    return UtilityToolSdkManager::getInstance()->shutDownSdk();
 }
 } // namespace
 
@@ -70,19 +69,19 @@ ApplicationEntry::InstanceLock ApplicationEntry::takeInstanceLock()
     return instance;
 }
 
-int ApplicationEntry::run()
+ApplicationEntry::Outcome ApplicationEntry::run()
 {
     return run(takeInstanceLock());
 }
 
-int ApplicationEntry::run(InstanceLock instance)
+ApplicationEntry::Outcome ApplicationEntry::run(InstanceLock instance)
 {
     // Any failure of the lock (held, or its folder unusable) ends this copy: two copies would
     // share the devices and the settings file.
     if (!instance.held) {
         QMessageBox box(QMessageBox::Warning, QString(), alreadyRunningText());
         box.exec();
-        return 1;
+        return { 1, false };
     }
 
     CommonSettingManager *settings = CommonSettingManager::getInstance();
@@ -92,23 +91,23 @@ int ApplicationEntry::run(InstanceLock instance)
         fontForLanguage(settings->getCurrentSoftwareLanguageIndex(), QApplication::font()));
     DesktopOpen::install();
 
-    int code = 0;
+    Outcome outcome;
     {
         // Boxes fill their titles and messages just before they show: their names are taken
         // then.
         AccessibleNames::install();
         MainWindow window;
         window.show();
-        code = QApplication::exec();
+        outcome.code = QApplication::exec();
     }
-    shutDown();
+    outcome.sdkStillStarting = !shutDown();
     instance.lock->unlock();
-    return code;
+    return outcome;
 }
 
-void ApplicationEntry::leaveIfSdkStillStarting(int code)
+void ApplicationEntry::leaveIfSdkStillStarting(const Outcome &outcome)
 {
-    if (!gSdkLeftStarting)
+    if (!outcome.sdkStillStarting)
         return;
     // The start runs on a detached thread that nobody waits for, so a hung start cannot hold
     // the exit. The static destructors must not run under it: the handle of the SDK's loop
@@ -116,5 +115,5 @@ void ApplicationEntry::leaveIfSdkStillStarting(int code)
     // state they destroy. Everything of the application's own is done by now (its settings are
     // written as they change), so only the standard streams are flushed.
     std::fflush(nullptr);
-    std::_Exit(code);
+    std::_Exit(outcome.code);
 }

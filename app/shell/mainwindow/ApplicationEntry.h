@@ -26,19 +26,27 @@ public:
     static const char *const kInstanceLockName;
     static const QString &alreadyRunningText();
 
-    // Runs the application on the existing QApplication: 1 when another copy holds the
+    // How a run ended: the code `main` returns, and whether the SDK's start was still running,
+    // so the SDK was left up.
+    struct Outcome
+    {
+        int code = 0;
+        bool sdkStillStarting = false;
+    };
+
+    // Runs the application on the existing QApplication: code 1 when another copy holds the
     // single-instance lock (after the warning box is closed), otherwise the event loop's exit
     // code. However the window was closed, the application then shuts down one way: the window
     // goes with its pages and their device workers, then the SDK is shut down. Thread-bound:
     // the GUI thread, once per process.
-    static int run();
+    static Outcome run();
     // The same, with the lock `main` took before it created the Qt application.
-    static int run(InstanceLock instance);
+    static Outcome run(InstanceLock instance);
 
-    // What `main` calls with run()'s code before it returns it. Returns when the process may
-    // end the ordinary way; when run() found the SDK's start still running and left the SDK
-    // up, ends the process here with `code`, without the static destructors.
-    static void leaveIfSdkStillStarting(int code);
+    // What `main` calls with run()'s outcome before it returns its code. Returns when the
+    // process may end the ordinary way; when the SDK's start was still running, ends the
+    // process here with the code, without the static destructors.
+    static void leaveIfSdkStillStarting(const Outcome &outcome);
 
     // The application font for an interface language index: the traditional-Chinese face for
     // index 1, the Arial-metric face otherwise, both by pixel size.

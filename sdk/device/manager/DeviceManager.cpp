@@ -131,16 +131,17 @@ void DeviceManager::destroy()
     delete manager;
 }
 
-void DeviceManager::shutdown()
+bool DeviceManager::shutdown()
 {
     std::lock_guard<std::recursive_mutex> guard(gCreationLock);
     DeviceManager *manager = gDeviceManager.load();
     if (!manager)
-        return;
+        return false;
     // The watch first: it shares the monitor, and its notices would scan through it.
     manager->stopDeviceDetector();
     if (std::exchange(manager->monitorInUse, false))
         wyb::platform::GstDeviceHub::instance().release();
+    return true;
 }
 
 DeviceManager::DeviceManager() = default;

@@ -36,8 +36,9 @@ public:
     static void destroy();
     // Stops the hot-plug detector and gives the device monitor back, keeping the registry:
     // its lists and callbacks stay and answer as they were, so a call after the SDK's
-    // shut-down starts nothing again and meets no device thread.
-    static void shutdown();
+    // shut-down starts nothing again and meets no device thread. True when it stopped a
+    // registry's device discovery.
+    static bool shutdown();
 
     bool scan(std::vector<WybVideoSourceDevice> *video, std::vector<WybAudioSourceDevice> *audio,
               std::vector<WybAudioSinkDevice> *sink);

@@ -11,6 +11,9 @@ class WybCore
 public:
     // Starts the logger, the media framework and the SDK's GLib main-loop thread; a null
     // or empty path logs to standard output. Returns 0, also when already initialised.
+    // Device discovery does not start again after an uninit that stopped it: an init after
+    // that starts the rest, but the device lists stay as they were and no hot-plug event is
+    // reported, which it writes as an ERROR record.
     // Throws std::system_error when the loop thread cannot be created.
     static int init(Log::WybLogLevel level, Log::WybLogType type, const char *path);
     // Stops what init started and writes every queued log line; safe without init. The device

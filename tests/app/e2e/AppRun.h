@@ -40,7 +40,8 @@ inline void markNoticesShown()
 // Runs the application; `drive` runs once the window is on screen, inside the event loop.
 // Whatever `drive` leaves open, the window is closed afterwards, and a watchdog ends a run that
 // hangs, so a failed expectation never blocks the test program.
-inline int runApplication(const std::function<void(MainWindow *)> &drive)
+inline ApplicationEntry::Outcome runApplicationToOutcome(
+    const std::function<void(MainWindow *)> &drive)
 {
     QTimer watchdog;
     watchdog.setSingleShot(true);
@@ -68,9 +69,15 @@ inline int runApplication(const std::function<void(MainWindow *)> &drive)
     });
     poll.start(10);
     watchdog.start(kHangGuardMs);
-    const int code = ApplicationEntry::run();
+    const ApplicationEntry::Outcome outcome = ApplicationEntry::run();
     EXPECT_TRUE(driven) << "the main window was never shown";
-    return code;
+    return outcome;
+}
+
+// The same, answering the exit code.
+inline int runApplication(const std::function<void(MainWindow *)> &drive)
+{
+    return runApplicationToOutcome(drive).code;
 }
 
 } // namespace e2e

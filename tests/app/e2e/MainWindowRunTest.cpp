@@ -467,7 +467,7 @@ TEST(MainWindowRunTest, SecondCopyWarnsAndEndsWithOne)
         }
     });
     closer.start(10);
-    EXPECT_EQ(ApplicationEntry::run(), 1);
+    EXPECT_EQ(ApplicationEntry::run().code, 1);
     EXPECT_EQ(shownText, ApplicationEntry::alreadyRunningText());
     EXPECT_EQ(shownIcon, QMessageBox::Warning);
     EXPECT_FALSE(QFile::exists(commonSettingsFilePath())) << "the second copy wrote settings";

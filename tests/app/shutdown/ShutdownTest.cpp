@@ -11,25 +11,27 @@
 #include "shell/mainwindow/MainWindow.h"
 
 #include "sim/SimUsbBus.h"
-#include "wybsdk/WybCore.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
-#include <dlfcn.h>
-
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
 using wyb::platform::sim::SimUsbBus;
 using wyb::platform::sim::SimUsbDevice;
+using WYBSDK::Device::Controller::WybDeviceStateInfo;
 
 // What the application has left running when its shut-down reaches the SDK.
 struct AtUninit
@@ -37,9 +39,13 @@ struct AtUninit
     bool called = false;
     std::size_t requests = 0; // the simulator's request log so far
     int widgetThreads = 0; // threads still owned by a widget (the pages' workers)
+    int volumeWriters = -1; // the SDK's threads that write a card's volume block
+    std::vector<int> controllerAnswers; // of gControllerCalls, in order
 };
 AtUninit gAtUninit;
 std::atomic<bool> gUninitBegan { false };
+// One call per controller a test holds, answered at uninit: -12 when the controller is closed.
+std::vector<std::function<int()>> gControllerCalls;
 
 int widgetThreads()
 {
@@ -49,25 +55,30 @@ int widgetThreads()
     return count;
 }
 
-} // namespace
+int threadsNamed(const QByteArray &name)
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            ++count;
+    }
+    return count;
+}
 
-// This program's own definition comes before the SDK library's, so the application's call lands
-// here: it notes what still runs, then calls the SDK's.
-void WYBSDK::WybCore::uninit()
+// What the shut-down has left running when it reaches the SDK's uninit.
+void noteAtUninit()
 {
     gAtUninit.called = true;
+    for (const auto &call : gControllerCalls)
+        gAtUninit.controllerAnswers.push_back(call());
+    gAtUninit.volumeWriters = threadsNamed("wyb-volume");
     if (auto bus = SimUsbBus::active())
         gAtUninit.requests = bus->requestLog().size();
     gAtUninit.widgetThreads = widgetThreads();
     gUninitBegan = true;
-    using Uninit = void (*)();
-    static const auto sdkUninit
-        = reinterpret_cast<Uninit>(dlsym(RTLD_NEXT, "_ZN6WYBSDK7WybCore6uninitEv"));
-    ASSERT_NE(sdkUninit, nullptr) << dlerror();
-    sdkUninit();
 }
-
-namespace {
 
 constexpr int kWaitMs = 60000;
 
@@ -96,6 +107,7 @@ TEST(ShutdownTest, CloseStopsEveryDeviceWorkerBeforeTheSdkShutsDown)
         return;
     }
     e2e::markNoticesShown();
+    UtilityToolSdkManager::setUninitObserver(&noteAtUninit);
     std::size_t requestsBeforeClose = 0;
     std::atomic<int> driverChangesAfterUninit { 0 };
     std::shared_ptr<SimUsbBus> bus;
@@ -155,6 +167,72 @@ TEST(ShutdownTest, CloseStopsEveryDeviceWorkerBeforeTheSdkShutsDown)
     EXPECT_EQ(driverChangesAfterUninit, 0);
 }
 
+// One device of each family the bridge hands controllers out for, each controller taken through
+// the bridge as the pages take them: the Holesk first, as its camera page does, so that the card
+// opened after it leaves it open; a card whose extension unit runs a volume writer; a webcam; the
+// multi-port card's four functions. Whatever stays open past the SDK's uninit goes on reaching
+// its device, and a volume writer goes on running, through an SDK that has stopped.
+TEST(ShutdownTest, ShutDownClosesEveryControllerOfEveryFamilyBeforeUninit)
+{
+    if (!e2e::inOwnProcess()) {
+        const QTemporaryDir dir;
+        e2e::runInOwnProcess(e2e::scenarioEnvironment(e2e::scenarioOf(dir,
+            { QStringLiteral("Holesk"), QStringLiteral("Hilorn"), QStringLiteral("Mirresk"),
+                QStringLiteral("Yadorn") })));
+        return;
+    }
+    UtilityToolSdkManager::setUninitObserver(&noteAtUninit);
+    UtilityToolSdkManager *bridge = UtilityToolSdkManager::getInstance();
+    ASSERT_TRUE(bridge->initSdk());
+
+    std::vector<QString> names;
+    const auto takeCard = [&](const char *hardwareId) {
+        QString id = QLatin1String(hardwareId);
+        WybWYBDeviceController *controller
+            = bridge->getDeviceController(id, bridge->getDeviceIdByPid(id), QString());
+        ASSERT_NE(controller, nullptr) << hardwareId;
+        names.emplace_back(QLatin1String(hardwareId));
+        gControllerCalls.emplace_back([controller] {
+            WybDeviceStateInfo state;
+            return controller->getDeviceState(state);
+        });
+    };
+    takeCard("07ca513a"); // the Holesk
+    takeCard("07ca1513"); // a card with a volume block
+    // The writer names itself once it runs.
+    ASSERT_TRUE(QTest::qWaitFor([] { return threadsNamed("wyb-volume") == 1; }, kWaitMs));
+
+    QString webcamId = QStringLiteral("07ca513d");
+    names.push_back(webcamId);
+    WybDeviceController *webcam
+        = bridge->getVeskDeviceController(webcamId, bridge->getDeviceIdByPid(webcamId), QString());
+    ASSERT_NE(webcam, nullptr);
+    gControllerCalls.emplace_back([webcam] {
+        int value = 0;
+        return webcam->getValue(WYBSDK::Device::Controller::Brightness, value);
+    });
+
+    for (const char *function : { "07ca7500", "07ca7501", "07ca7502", "07ca7503" }) {
+        QString id = QLatin1String(function);
+        WybWYBDeviceController *controller
+            = bridge->getYadornDeviceController(id, bridge->getDeviceIdByPid(id));
+        ASSERT_NE(controller, nullptr) << function;
+        names.emplace_back(QLatin1String(function));
+        gControllerCalls.emplace_back([controller] {
+            WybDeviceStateInfo state;
+            return controller->getDeviceState(state);
+        });
+    }
+
+    ASSERT_TRUE(bridge->shutDownSdk());
+    ASSERT_TRUE(gAtUninit.called);
+    ASSERT_EQ(gAtUninit.controllerAnswers.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(gAtUninit.controllerAnswers[i], -12)
+            << names[i].toStdString() << " still open at uninit";
+    EXPECT_EQ(gAtUninit.volumeWriters, 0);
+}
+
 // A start slower than the window's bound on it: the window shows without devices, and closing it
 // ends the process at once with 0, the start still running.
 TEST(ShutdownTest, CloseWhileTheSdkStartRunsExitsWithZero)
@@ -167,20 +245,22 @@ TEST(ShutdownTest, CloseWhileTheSdkStartRunsExitsWithZero)
         return;
     }
     e2e::markNoticesShown();
+    UtilityToolSdkManager::setUninitObserver(&noteAtUninit);
     // The SDK's core is up (its loop thread runs) when the start hangs in its last step.
     SdkStarter::begin([] {
         const int result = UtilityToolSdkManager::startSdkCore();
         std::this_thread::sleep_for(std::chrono::hours(1));
         return result;
     });
-    const int code = e2e::runApplication(
+    const ApplicationEntry::Outcome outcome = e2e::runApplicationToOutcome(
         [](MainWindow *) { EXPECT_EQ(SdkStarter::state(), SdkStarter::State::Running); });
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_TRUE(outcome.sdkStillStarting);
     EXPECT_FALSE(gAtUninit.called) << "a running start was shut down under its feet";
     if (::testing::Test::HasFailure())
         return;
     // What `main` does last.
-    ApplicationEntry::leaveIfSdkStillStarting(code);
+    ApplicationEntry::leaveIfSdkStillStarting(outcome);
     ADD_FAILURE() << "the process went on with the start running";
 }
 
