@@ -5,6 +5,9 @@
 #include <pthread.h>
 
 #include <cstring>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace wyb::platform {
 
@@ -12,6 +15,51 @@ namespace {
 
 // The structure name of the message that release() posts to end the thread's wait on the bus.
 constexpr const char *kStopMessage = "wyb-device-hub-stop";
+
+// The devices one provider has now. A provider that watches for changes keeps its own list
+// current. One with no start of its own (ALSA's) can only probe: GStreamer starts it with one
+// probe and hands out that probe's list for as long as it stays started, so it is probed again.
+// Nothing is posted for what a probe finds: the watch hears only what providers post.
+GList *currentDevices(GstDeviceProvider *provider)
+{
+    GstDeviceProviderClass *klass = GST_DEVICE_PROVIDER_GET_CLASS(provider);
+    if (klass->start || !klass->probe)
+        return gst_device_provider_get_devices(provider);
+    GList *devices = klass->probe(provider);
+    for (GList *link = devices; link; link = link->next) {
+        if (g_object_is_floating(link->data))
+            gst_object_ref_sink(link->data);
+    }
+    return devices;
+}
+
+// Every device of the monitor's providers, leaving out those a provider hides (as the
+// monitor's own listing does: pulse's hides ALSA's while it lists ALSA cards).
+GList *listDevices(GstDeviceMonitor *monitor)
+{
+    std::vector<GstDeviceProvider *> providers;
+    gchar **names = gst_device_monitor_get_providers(monitor);
+    for (gchar **name = names; name && *name; ++name) {
+        if (GstDeviceProvider *provider = gst_device_provider_factory_get_by_name(*name))
+            providers.push_back(provider);
+    }
+    g_strfreev(names);
+    std::set<std::string> hidden;
+    for (GstDeviceProvider *provider : providers) {
+        gchar **others = gst_device_provider_get_hidden_providers(provider);
+        for (gchar **other = others; other && *other; ++other)
+            hidden.insert(*other);
+        g_strfreev(others);
+    }
+    GList *devices = nullptr;
+    for (GstDeviceProvider *provider : providers) {
+        const GstDeviceProviderFactory *factory = gst_device_provider_get_factory(provider);
+        if (!factory || !hidden.count(GST_OBJECT_NAME(factory)))
+            devices = g_list_concat(devices, currentDevices(provider));
+        gst_object_unref(provider);
+    }
+    return devices;
+}
 
 } // namespace
 
@@ -68,7 +116,7 @@ void GstDeviceHub::release()
 GList *GstDeviceHub::devices()
 {
     std::lock_guard guard(m_lock);
-    return makeMonitor() ? gst_device_monitor_get_devices(m_monitor) : nullptr;
+    return makeMonitor() ? listDevices(m_monitor) : nullptr;
 }
 
 int GstDeviceHub::subscribe(Listener listener, const std::function<void(GstDevice *)> &present)

@@ -1,5 +1,5 @@
-// The simulated device provider. GObject code: the provider's own lock guards its device map;
-// bus listeners run on the thread that changes the bus.
+// The simulated device providers. GObject code: the watching provider's own lock guards its
+// device map; bus listeners run on the thread that changes the bus.
 #include "SimDeviceProvider.h"
 
 #include <gst/gst.h>
@@ -19,6 +19,7 @@ namespace wyb::platform::sim {
 namespace {
 
 constexpr const char *kProviderName = "wybsimdeviceprovider";
+constexpr const char *kProbedProviderName = "wybsimprobedaudioprovider";
 constexpr const char *kHiddenProviders[] = {"v4l2deviceprovider", "pulsedeviceprovider",
                                             "alsadeviceprovider", "pipewiredeviceprovider"};
 
@@ -89,12 +90,26 @@ GstCaps *audioCaps(const SimDiscoveryModel &model)
     return caps;
 }
 
-// The devices of one simulated USB device, in the shape the Linux providers give them.
-// Which devices of a simulated USB device the provider posts (Announced) or only lists for
-// scans (Silent: the audio inputs a scenario marks as not announced).
-enum class Share { Announced, Silent };
+// A device's audio input in the shape the Linux providers give it.
+GstDevice *audioDevice(const SimUsbDevice &usb, const SimDiscoveryModel &model)
+{
+    const SimDeviceDescription &d = usb.description();
+    const int card = SimNodeTable::instance().soundCard(usb.locationId());
+    const std::string cardText = std::to_string(card);
+    GstStructure *props = gst_structure_new("pulse-proplist", "device.api", G_TYPE_STRING, "alsa",
+        "alsa.card", G_TYPE_STRING, cardText.c_str(), "device.bus", G_TYPE_STRING,
+        model.pci ? "pci" : "usb", "device.vendor.id", G_TYPE_STRING,
+        hex4(model.pci ? model.pciVendor : d.vendorId).c_str(), "device.product.id", G_TYPE_STRING,
+        hex4(model.pci ? model.pciDevice : d.productId).c_str(), "device.class", G_TYPE_STRING,
+        "sound", nullptr);
+    if (!d.serialNumber.empty())
+        gst_structure_set(props, "device.serial", G_TYPE_STRING, d.serialNumber.c_str(), nullptr);
+    return newDevice(false, model.audioName, audioCaps(model), props);
+}
 
-std::vector<GstDevice *> devicesOf(const SimUsbDevice &usb, Share share = Share::Announced)
+// The devices of one simulated USB device that the watching provider lists and posts: its
+// video functions and the audio input a sound server would announce.
+std::vector<GstDevice *> devicesOf(const SimUsbDevice &usb)
 {
     std::vector<GstDevice *> devices;
     const SimDiscoveryModel model = SimDiscoveryModel::of(usb);
@@ -103,8 +118,7 @@ std::vector<GstDevice *> devicesOf(const SimUsbDevice &usb, Share share = Share:
     const std::string vendor = hex4(model.pci ? model.pciVendor : d.vendorId);
     const std::string product = hex4(model.pci ? model.pciDevice : d.productId);
     // While uvcvideo is detached for a raw run the device has no video nodes.
-    const std::size_t videoFunctions
-        = usb.driverDetached() || share == Share::Silent ? 0 : model.video.size();
+    const std::size_t videoFunctions = usb.driverDetached() ? 0 : model.video.size();
     for (std::size_t i = 0; i < videoFunctions; ++i) {
         const std::string node = SimNodeTable::instance().videoNode(usb.locationId(), static_cast<int>(i));
         GstStructure *props = gst_structure_new(
@@ -117,18 +131,8 @@ std::vector<GstDevice *> devicesOf(const SimUsbDevice &usb, Share share = Share:
             gst_structure_set(props, "device.serial", G_TYPE_STRING, d.serialNumber.c_str(), nullptr);
         devices.push_back(newDevice(true, model.video[i].name, videoCaps(), props));
     }
-    if (model.hasAudio && model.audioAnnounced == (share == Share::Announced)) {
-        const int card = SimNodeTable::instance().soundCard(usb.locationId());
-        const std::string cardText = std::to_string(card);
-        GstStructure *props = gst_structure_new(
-            "pulse-proplist", "device.api", G_TYPE_STRING, "alsa", "alsa.card", G_TYPE_STRING,
-            cardText.c_str(), "device.bus", G_TYPE_STRING, bus.c_str(), "device.vendor.id", G_TYPE_STRING,
-            vendor.c_str(), "device.product.id", G_TYPE_STRING, product.c_str(), "device.class",
-            G_TYPE_STRING, "sound", nullptr);
-        if (!d.serialNumber.empty())
-            gst_structure_set(props, "device.serial", G_TYPE_STRING, d.serialNumber.c_str(), nullptr);
-        devices.push_back(newDevice(false, model.audioName, audioCaps(model), props));
-    }
+    if (model.hasAudio && model.audioAnnounced)
+        devices.push_back(audioDevice(usb, model));
     return devices;
 }
 
@@ -143,7 +147,6 @@ struct ProviderState
     // Each holds a reference of its own: the provider's list lets go of its devices when it
     // stops, while a removal may still name one.
     std::map<std::uint32_t, std::vector<GstDevice *>> announced;
-    std::map<std::uint32_t, std::vector<GstDevice *>> silent; // in the provider's list, unposted
 };
 
 struct WybSimProvider
@@ -159,44 +162,37 @@ struct WybSimProviderClass
 
 G_DEFINE_TYPE(WybSimProvider, wyb_sim_provider, GST_TYPE_DEVICE_PROVIDER)
 
-GList *simProbe(GstDeviceProvider *)
+// What a probe of the active bus finds: `of` gives each USB device's devices.
+GList *probeBus(std::vector<GstDevice *> (*of)(const SimUsbDevice &))
 {
     GList *list = nullptr;
     if (const auto bus = SimUsbBus::active()) {
         for (const auto &usb : bus->devices()) {
-            for (GstDevice *device : devicesOf(*usb))
+            for (GstDevice *device : of(*usb))
                 list = g_list_append(list, gst_object_ref_sink(device));
         }
     }
     return list;
 }
 
+GList *simProbe(GstDeviceProvider *)
+{
+    return probeBus(devicesOf);
+}
+
 void announce(GstDeviceProvider *provider, ProviderState &state, const SimUsbDevice &usb)
 {
     std::vector<GstDevice *> devices = devicesOf(usb);
-    std::vector<GstDevice *> silent = devicesOf(usb, Share::Silent);
     {
         std::lock_guard<std::mutex> guard(state.lock);
-        auto &known = state.announced[usb.locationId()];
-        if (!known.empty() || state.silent.count(usb.locationId())) {
-            for (auto *made : { &devices, &silent }) {
-                for (GstDevice *device : *made)
-                    gst_object_unref(gst_object_ref_sink(device));
-            }
+        if (state.announced.count(usb.locationId())) {
+            for (GstDevice *device : devices)
+                gst_object_unref(gst_object_ref_sink(device));
             return; // announced already: an arrival never lists a device twice
         }
+        auto &known = state.announced[usb.locationId()];
         for (GstDevice *device : devices)
             known.push_back(GST_DEVICE(gst_object_ref_sink(device)));
-        for (GstDevice *device : silent)
-            state.silent[usb.locationId()].push_back(GST_DEVICE(gst_object_ref_sink(device)));
-    }
-    // Listed for scans without a message, as a provider that watches other nodes only would
-    // leave them to be found. Listed before the others are posted: a scan that an arrival
-    // prompts finds them, as the sound server would already list a card's input.
-    for (GstDevice *device : silent) {
-        GST_OBJECT_LOCK(provider);
-        provider->devices = g_list_prepend(provider->devices, gst_object_ref(device));
-        GST_OBJECT_UNLOCK(provider);
     }
     for (GstDevice *device : devices)
         gst_device_provider_device_add(provider, device);
@@ -205,30 +201,13 @@ void announce(GstDeviceProvider *provider, ProviderState &state, const SimUsbDev
 void withdraw(GstDeviceProvider *provider, ProviderState &state, std::uint32_t location)
 {
     std::vector<GstDevice *> devices;
-    std::vector<GstDevice *> silent;
     {
         std::lock_guard<std::mutex> guard(state.lock);
-        if (const auto it = state.silent.find(location); it != state.silent.end()) {
-            silent = std::move(it->second);
-            state.silent.erase(it);
-        }
         const auto it = state.announced.find(location);
         if (it != state.announced.end()) {
             devices = std::move(it->second);
             state.announced.erase(it);
         }
-    }
-    // The unposted ones leave the list first, so a scan that a removal prompts no longer
-    // finds them.
-    for (GstDevice *device : silent) {
-        GST_OBJECT_LOCK(provider);
-        GList *listed = g_list_find(provider->devices, device);
-        if (listed) {
-            provider->devices = g_list_delete_link(provider->devices, listed);
-            gst_object_unref(device); // the list's reference
-        }
-        GST_OBJECT_UNLOCK(provider);
-        gst_object_unref(device);
     }
     for (GstDevice *device : devices) {
         gst_device_provider_device_remove(provider, device);
@@ -334,8 +313,6 @@ void simStop(GstDeviceProvider *provider)
         std::lock_guard<std::mutex> guard(state.lock);
         for (const auto &[location, devices] : state.announced)
             locations.push_back(location);
-        for (const auto &[location, devices] : state.silent)
-            locations.push_back(location);
     }
     for (const auto location : locations)
         withdraw(provider, state, location);
@@ -368,6 +345,47 @@ void wyb_sim_provider_init(WybSimProvider *self)
     self->state = new ProviderState;
 }
 
+// --- the sound cards that can only be probed --------------------------------------------------
+
+// Like ALSA's provider, it has no start of its own: GStreamer starts it by probing once, and
+// its list stays as that probe found it. Only a new probe sees a card plugged in or out since.
+struct WybSimProbedProvider
+{
+    GstDeviceProvider parent;
+};
+
+struct WybSimProbedProviderClass
+{
+    GstDeviceProviderClass parentClass;
+};
+
+G_DEFINE_TYPE(WybSimProbedProvider, wyb_sim_probed_provider, GST_TYPE_DEVICE_PROVIDER)
+
+// A device's audio input that no sound server announces.
+std::vector<GstDevice *> soundCardOf(const SimUsbDevice &usb)
+{
+    const SimDiscoveryModel model = SimDiscoveryModel::of(usb);
+    if (!model.hasAudio || model.audioAnnounced)
+        return {};
+    return { audioDevice(usb, model) };
+}
+
+GList *simProbeSoundCards(GstDeviceProvider *)
+{
+    return probeBus(soundCardOf);
+}
+
+void wyb_sim_probed_provider_class_init(WybSimProbedProviderClass *klass)
+{
+    GstDeviceProviderClass *providerClass = GST_DEVICE_PROVIDER_CLASS(klass);
+    providerClass->probe = simProbeSoundCards;
+    gst_device_provider_class_set_static_metadata(providerClass, "Simulated sound cards",
+        "Source/Audio", "Audio inputs of the simulated USB bus that are found by probing only",
+        "Tavrin");
+}
+
+void wyb_sim_probed_provider_init(WybSimProbedProvider *) { }
+
 } // namespace
 
 bool SimDeviceProvider::registerProvider()
@@ -377,8 +395,10 @@ bool SimDeviceProvider::registerProvider()
     static std::once_flag once;
     static bool registered = false;
     std::call_once(once, [] {
-        registered = gst_device_provider_register(nullptr, kProviderName, GST_RANK_PRIMARY + 1,
-                                                  wyb_sim_provider_get_type());
+        registered = gst_device_provider_register(
+                         nullptr, kProviderName, GST_RANK_PRIMARY + 1, wyb_sim_provider_get_type())
+            && gst_device_provider_register(nullptr, kProbedProviderName, GST_RANK_PRIMARY + 1,
+                wyb_sim_probed_provider_get_type());
     });
     return registered;
 }

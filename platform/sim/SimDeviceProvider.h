@@ -1,8 +1,11 @@
-// An in-process GStreamer device provider that announces the simulated bus's video and audio
-// functions with the properties the Linux v4l2 and pulse providers give, and their arrivals
-// and removals at run time. While a simulated bus is active it hides the real providers, so
-// a simulated run never lists the host's own cameras. Audio inputs a scenario marks as not
-// announced are in the provider's list for scans, but no arrival or removal is posted.
+// In-process GStreamer device providers for the simulated bus's video and audio functions,
+// with the properties the Linux providers give, behaving as those kinds do. One watches the
+// bus and posts each arrival and removal, as v4l2's and pulse's providers do: it lists the
+// video functions and the audio inputs a sound server would announce. The other can only be
+// probed, as ALSA's provider with no sound server: it lists the audio inputs a scenario marks
+// as not announced, and once started its list stays as its first probe found it. While a
+// simulated bus is active the watching one hides the real providers, so a simulated run never
+// lists the host's own cameras.
 #pragma once
 
 namespace wyb::platform::sim {
@@ -10,7 +13,7 @@ namespace wyb::platform::sim {
 class SimDeviceProvider
 {
 public:
-    // Registers the provider once GStreamer is initialised; false before that. Idempotent.
+    // Registers the providers once GStreamer is initialised; false before that. Idempotent.
     static bool registerProvider();
 };
 

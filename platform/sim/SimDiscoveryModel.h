@@ -6,9 +6,8 @@
 //   "audio": { "name": "Capture Audio", "formats": [ { "rate": 48000, "channels": 2 } ],
 //              "streamFormats": false,  // formats only in the provider's caps, as a
 //                                        // non-USB sound card gives them on Linux
-//              "announced": false },     // listed by a scan, but the provider posts no
-//                                        // arrival or removal of it (as the v4l2 provider
-//                                        // watches video nodes only)
+//              "announced": false },     // no sound server announces it: a provider that
+//                                        // can only be probed lists it (as ALSA's does)
 //   "serialPort": true,            // a control port (a pseudo-terminal)
 //   "builtIn": true,               // wired inside the computer
 //   "busy": true,                  // its capture nodes are held by another program
@@ -43,7 +42,7 @@ struct SimDiscoveryModel
     std::string audioName;
     std::vector<AudioStreamFormat> audioFormats;
     bool audioStreamFormats = true; // the system describes the input's stream formats
-    bool audioAnnounced = true; // the provider posts the input's arrival and removal
+    bool audioAnnounced = true; // a watching provider posts the input's arrival and removal
     bool hasSerialPort = false;
     bool builtIn = false;
     bool busy = false;

@@ -1,5 +1,6 @@
 // A plain simulated capture card for tests of device discovery: one video function and an
-// audio input the provider announces, on a port of the simulated bus.
+// audio input on a port of the simulated bus. The input is announced by a sound server, or
+// found by probing only (as ALSA's provider finds it with no sound server).
 #pragma once
 
 #include "sim/SimUsbBus.h"
@@ -10,7 +11,8 @@
 #include <string>
 #include <vector>
 
-inline std::shared_ptr<wyb::platform::sim::SimUsbDevice> simCaptureCard(int port)
+inline std::shared_ptr<wyb::platform::sim::SimUsbDevice> simCaptureCard(
+    int port, bool audioAnnounced = true)
 {
     wyb::platform::sim::SimDeviceDescription d;
     d.name = "Card " + std::to_string(port);
@@ -18,7 +20,7 @@ inline std::shared_ptr<wyb::platform::sim::SimUsbDevice> simCaptureCard(int port
     d.productId = 0x5678;
     d.serialNumber = "SN" + std::to_string(port);
     d.ports = { port };
-    d.scenario["audio"] = QJsonObject();
+    d.scenario["audio"] = QJsonObject { { "announced", audioAnnounced } };
     return wyb::platform::sim::SimUsbDevice::create(d);
 }
 

@@ -38,10 +38,11 @@ public:
     // providers (unless a monitor of someone else's keeps them started) and their threads.
     void release();
 
-    // The devices the monitor lists (every class), each with a reference for the caller
-    // (g_list_free_full(list, gst_object_unref)). While the monitor is started these are the
-    // providers' current lists; otherwise the providers are probed. Null when GStreamer is not
-    // initialised.
+    // The devices the monitor's providers have now (every class), each with a reference for
+    // the caller (g_list_free_full(list, gst_object_unref)). A started provider that watches for
+    // changes gives its list; one that can only probe, and any provider while the monitor is
+    // stopped, is probed. Nothing found here is posted to the listeners. Null when GStreamer is
+    // not initialised.
     GList *devices();
 
     // Registers a listener; `present` is first called on this thread with each device listed

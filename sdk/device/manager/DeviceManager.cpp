@@ -157,8 +157,8 @@ bool DeviceManager::scan(std::vector<WybVideoSourceDevice> *video,
 {
     std::lock_guard<std::mutex> guard(devicesLock);
     // The monitor is not restarted for a scan: the hot-plug watch shares it, and a restart
-    // would repost every device to the watch. A started provider keeps its list current from
-    // its own arrivals and removals, so the scan reads that list.
+    // would repost every device to the watch. The hub gives each provider's devices of the
+    // moment instead, probing those that cannot watch for changes.
     GList *devices = wyb::platform::GstDeviceHub::instance().devices();
     for (GList *link = devices; link; link = link->next) {
         auto *device = GST_DEVICE(link->data);

@@ -513,7 +513,7 @@ void LinuxDeviceManager::onDeviceArrived(WybDeviceType type, const std::string &
     std::vector<WybVideoSourceDevice> videos;
     std::vector<WybAudioSourceDevice> audios;
     // A card's audio function arrives with its video function, but not every provider
-    // announces audio itself (the v4l2 provider watches video nodes only), so a video
+    // announces audio itself (ALSA's, with no sound server, can only be probed), so a video
     // arrival lists the audio inputs that appeared with it as well.
     scan(video ? &videos : nullptr, &audios, nullptr);
     std::string id;

@@ -1,10 +1,12 @@
 // The hot-plug watch stopped and started again and again while the simulated provider posts
 // from another thread, beside a second monitor that keeps the providers started and lists
-// their devices all along, as the device registry's scans do.
-#include "SimCaptureCard.h"
+// their devices all along, as the device registry's scans do. And what a scan reads of the
+// shared monitor while it stays started: each kind of provider's devices of the moment.
 #include "core/GstDeviceWatch.h"
+#include "SimCaptureCard.h"
 #include "sim/SimDeviceFacts.h"
 #include "sim/SimUsbBus.h"
+#include "wybplatform/GstDeviceHub.h"
 
 #include <gst/gst.h>
 #include <gtest/gtest.h>
@@ -15,8 +17,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 using namespace wyb::platform;
@@ -54,15 +58,47 @@ private:
     std::vector<HotplugNotice> m_seen;
 };
 
+// The names of the audio inputs a scan lists now.
+std::set<std::string> scannedAudioInputs()
+{
+    std::set<std::string> names;
+    GList *devices = GstDeviceHub::instance().devices();
+    for (GList *link = devices; link; link = link->next) {
+        auto *device = GST_DEVICE(link->data);
+        if (!gst_device_has_classes(device, "Audio/Source"))
+            continue;
+        gchar *name = gst_device_get_display_name(device);
+        names.insert(name ? name : "");
+        g_free(name);
+    }
+    g_list_free_full(devices, gst_object_unref);
+    return names;
+}
+
+// The simulated providers registered and an empty simulated bus active.
+class GstDeviceWatchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        gst_init(nullptr, nullptr);
+        facts.prepareProviders();
+        SimUsbBus::install(bus);
+    }
+    void TearDown() override
+    {
+        bus->clear();
+        SimUsbBus::install(nullptr);
+    }
+
+    SimDeviceFacts facts;
+    std::shared_ptr<SimUsbBus> bus = std::make_shared<SimUsbBus>();
+};
+
 } // namespace
 
-TEST(GstDeviceWatchTest, RestartsSafelyWhileProvidersPostBesideAnotherMonitor)
+TEST_F(GstDeviceWatchTest, RestartsSafelyWhileProvidersPostBesideAnotherMonitor)
 {
-    gst_init(nullptr, nullptr);
-    SimDeviceFacts facts;
-    facts.prepareProviders();
-    auto bus = std::make_shared<SimUsbBus>();
-    SimUsbBus::install(bus);
     std::vector<std::shared_ptr<SimUsbDevice>> cards;
     for (int port = 1; port <= 4; ++port) {
         cards.push_back(simCaptureCard(port));
@@ -117,5 +153,56 @@ TEST(GstDeviceWatchTest, RestartsSafelyWhileProvidersPostBesideAnotherMonitor)
 
     gst_device_monitor_stop(other);
     gst_object_unref(other);
-    SimUsbBus::install(nullptr);
+}
+
+TEST_F(GstDeviceWatchTest, ScansListEachProvidersDevicesOfTheMomentWithoutPostingThem)
+{
+    // Per kind of audio input, a card present when the monitor starts and one plugged after:
+    // inputs a sound server announces, and inputs only a probe finds (ALSA with no server).
+    const auto announcedEarly = simCaptureCard(1);
+    const auto announcedLate = simCaptureCard(2);
+    const auto probedEarly = simCaptureCard(3, false);
+    const auto probedLate = simCaptureCard(4, false);
+    const auto nameOf = [](const auto &card) { return card->description().name; };
+    ASSERT_EQ(bus->add(announcedEarly), 0);
+    ASSERT_EQ(bus->add(probedEarly), 0);
+
+    GstDeviceWatch watch(facts);
+    Notices notices;
+    ASSERT_TRUE(watch.start(notices.sink()));
+    EXPECT_EQ(scannedAudioInputs(), std::set({ nameOf(announcedEarly), nameOf(probedEarly) }));
+
+    ASSERT_EQ(bus->add(announcedLate), 0);
+    ASSERT_EQ(bus->add(probedLate), 0);
+    ASSERT_TRUE(notices.waitFor(3)); // both video functions and the announced input
+    EXPECT_EQ(scannedAudioInputs(),
+        std::set({ nameOf(announcedEarly), nameOf(probedEarly), nameOf(announcedLate),
+            nameOf(probedLate) }));
+
+    ASSERT_TRUE(bus->remove(announcedEarly));
+    ASSERT_TRUE(bus->remove(probedEarly));
+    ASSERT_TRUE(notices.waitFor(6));
+    EXPECT_EQ(scannedAudioInputs(), std::set({ nameOf(announcedLate), nameOf(probedLate) }));
+
+    // The watch heard each posted change once, and nothing of what the scans found: a last
+    // removal, posted after every scan, is the last notice.
+    ASSERT_TRUE(bus->remove(probedLate));
+    ASSERT_TRUE(notices.waitFor(7));
+    watch.stop();
+    using Heard = std::tuple<HotplugKind, HotplugEvent, std::uint32_t>;
+    std::multiset<Heard> heard;
+    for (const auto &notice : notices.seen())
+        heard.emplace(notice.kind, notice.event, notice.locationId);
+    const auto at = [](const auto &card) { return card->locationId(); };
+    const std::multiset<Heard> posted {
+        { HotplugKind::Video, HotplugEvent::Arrived, at(announcedLate) },
+        { HotplugKind::Audio, HotplugEvent::Arrived, at(announcedLate) },
+        { HotplugKind::Video, HotplugEvent::Arrived, at(probedLate) },
+        { HotplugKind::Video, HotplugEvent::Removed, at(announcedEarly) },
+        { HotplugKind::Audio, HotplugEvent::Removed, at(announcedEarly) },
+        { HotplugKind::Video, HotplugEvent::Removed, at(probedEarly) },
+        { HotplugKind::Video, HotplugEvent::Removed, at(probedLate) },
+    };
+    EXPECT_EQ(heard, posted);
+    EXPECT_EQ(notices.seen().back().locationId, at(probedLate));
 }
