@@ -2,8 +2,8 @@
 
 #include "dialogs/DlgDebugMessageBox.h"
 #include "dialogs/DlgTipMessageBox.h"
-#include "pages/edid/CardWork.h"
 #include "pages/edid/EdidForm.h"
+#include "pages/edid/RunOffGuiThread.h"
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "services/sdk/VersionNumber.h"
 #include "ui/FormKit.h"

@@ -1,5 +1,5 @@
 // A card's slow calls off the GUI thread, with the event loop turning until they end.
-#include "pages/edid/CardWork.h"
+#include "pages/edid/RunOffGuiThread.h"
 
 #include <QEventLoop>
 #include <QMetaObject>
