@@ -1,20 +1,26 @@
-// A card's slow calls off the GUI thread, with the event loop turning until they end.
+// A card's slow calls off the GUI thread, their end handed back to it.
 #include "pages/edid/RunOffGuiThread.h"
 
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QMetaObject>
+#include <QPointer>
+#include <QThreadPool>
 
-#include <thread>
-
-void edid::runOffGuiThread(const std::function<void()> &work)
+void edid::runOffGuiThread(
+    QObject *receiver, std::function<void()> work, std::function<void()> done)
 {
-    QEventLoop loop;
-    std::thread worker([&work, &loop] {
-        work();
-        // Posted, so a loop not yet turning still sees it.
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    // Returns early only when the application quits; the work is waited for all the same.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker.join();
+    QPointer<QObject> guard(receiver);
+    QThreadPool::globalInstance()->start(
+        [guard, work = std::move(work), done = std::move(done)]() mutable {
+            work();
+            // Posted to the application, which outlives the pool's threads; the receiver, which
+            // may go at any time, is looked at only on its own thread.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [guard = std::move(guard), done = std::move(done)] {
+                    if (guard)
+                        done();
+                },
+                Qt::QueuedConnection);
+        });
 }
