@@ -29,6 +29,8 @@ constexpr int kDeviceNotFound = -11;
 constexpr int kNotOpened = -12;
 // A device request failed or its answer was unusable.
 constexpr int kRequestFailed = -13;
+// Another call holds the device; answered only by the calls that do not wait for it.
+constexpr int kBusy = -14;
 // The firmware version could not be read.
 constexpr int kVersionFailed = -15;
 // A value read from the device or the system did not decode.

@@ -39,6 +39,8 @@ using wyb::platform::Delays;
 namespace {
 
 constexpr int kPollMs = 3500;
+// tryGetDeviceState's answer while another call holds the card.
+constexpr int kCardBusy = -14;
 constexpr int kSerialLookupMs = 500;
 
 } // namespace
@@ -375,7 +377,12 @@ void DevInfoCore::onNotifyDeviceState()
         if (!controller)
             return;
         StateInfo state;
-        if (controller->getDeviceState(state) != 0) {
+        // The GUI thread never waits for the card: another call may hold it for seconds (the
+        // EDID dialog's read). A busy card keeps the state shown until the next tick.
+        const int status = controller->tryGetDeviceState(state);
+        if (status == kCardBusy)
+            return;
+        if (status != 0) {
             if (m_ctx.row.poll == DevInfoRow::Poll::DirectRefetch)
                 updateDeviceController();
             return;

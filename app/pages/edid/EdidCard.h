@@ -21,9 +21,9 @@ using WYBSDK::Device::Controller::WybDeviceStateInfo;
 using WYBSDK::Device::Controller::WybEDIDSplitterMode;
 using WYBSDK::Device::Controller::WybHDMIVersion;
 
-// Every call returns the controller's status (0 success). Called on the GUI thread, or on a
-// thread of its own while the GUI thread waits for it (runOffGuiThread); the SDK controller
-// serialises its calls.
+// Every call returns the controller's status (0 success). Called on the GUI thread, or on a pool
+// thread (runOffGuiThread) while the dialog holds its inputs; the SDK controller serialises its
+// calls.
 class EdidCard
 {
 public:

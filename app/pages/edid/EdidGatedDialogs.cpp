@@ -2,8 +2,8 @@
 
 #include "dialogs/DlgDebugMessageBox.h"
 #include "dialogs/DlgTipMessageBox.h"
-#include "pages/edid/CardWork.h"
 #include "pages/edid/EdidForm.h"
+#include "pages/edid/RunOffGuiThread.h"
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "services/sdk/VersionNumber.h"
 #include "ui/FormKit.h"
@@ -334,10 +334,7 @@ void DlgJasornHdmi::start()
         return;
     initUi();
     initEdidMode();
-    QTimer::singleShot(Delays::scaledMs(200), this, [this] {
-        if (initPreferResolution())
-            selectScreenSize();
-    });
+    QTimer::singleShot(Delays::scaledMs(200), this, [this] { initPreferResolution(true); });
     showWaitBox();
     QTimer::singleShot(Delays::scaledMs(4000), this, [this] {
         if (m_waitBox)
@@ -386,6 +383,7 @@ void DlgJasornHdmi::initEdidMode()
         widgetMergeCopy->setEnabled(false);
         return;
     }
+    m_modeOpen = true;
     labJasornInternalInfo->hide();
     line_6->move(24, 98);
     widgeHdmiResolution->move(24, 140);
@@ -407,23 +405,57 @@ void DlgJasornHdmi::initEdidMode()
     connect(rbLocal, &QRadioButton::clicked, this, [this] { onModeClicked(2); });
 }
 
-bool DlgJasornHdmi::initPreferResolution()
+void DlgJasornHdmi::initPreferResolution(bool thenSelectScreenSize)
 {
-    // The SDK appends to the lists it is given; each load starts from empty ones.
-    TimingList supported, current, scratch;
-    int width = m_screenWidth, height = m_screenHeight;
-    bool vrr = false;
+    // One read at a time. A request meanwhile is dropped, not queued: the inputs that write to
+    // the card are held while a read runs, so the read in flight already sees the card as it is.
+    if (m_reading)
+        return;
+    m_reading = true;
+    holdInputs(true);
     // The card takes seconds to rebuild its EDID copy before it answers, all the while under
-    // the please-wait box: read off the GUI thread, so that the box is drawn and a screen
-    // reader finds it.
+    // the please-wait box: read off the GUI thread, so that the window is drawn, a screen reader
+    // finds the box, and a close takes effect at once. The read owns what it fills, since the
+    // dialog may go before it ends.
+    struct Read
+    {
+        TimingList supported, current, scratch;
+        int width = 0, height = 0;
+        bool vrr = false;
+    };
+    auto read = std::make_shared<Read>();
+    read->width = m_screenWidth;
+    read->height = m_screenHeight;
     const std::shared_ptr<EdidCard> card = m_card;
-    QPointer<DlgJasornHdmi> self(this);
-    runOffGuiThread([&] {
-        card->getSupportedTimings(supported, scratch);
-        card->getTimings(current, width, height, vrr, scratch);
-    });
-    if (!self)
-        return false;
+    runOffGuiThread(
+        this,
+        [card, read] {
+            // The SDK appends to the lists it is given; each load starts from empty ones.
+            card->getSupportedTimings(read->supported, read->scratch);
+            card->getTimings(read->current, read->width, read->height, read->vrr, read->scratch);
+        },
+        [this, read, thenSelectScreenSize] {
+            m_reading = false;
+            holdInputs(false);
+            showTimings(read->supported, read->current, read->width, read->height);
+            if (thenSelectScreenSize)
+                selectScreenSize();
+        });
+}
+
+void DlgJasornHdmi::holdInputs(bool held)
+{
+    // Disabled, not merely ignored: a disabled button takes no click, key or screen reader's
+    // press, and a radio button keeps its mark. The close buttons stay live.
+    widgetMergeCopy->setEnabled(m_modeOpen && !held);
+    widgeHdmiResolution->setEnabled(!held);
+    if (held)
+        btnEDIDApply->setEnabled(false);
+}
+
+void DlgJasornHdmi::showTimings(
+    const TimingList &supported, const TimingList &current, int width, int height)
+{
     m_supportEdid = supported;
     m_currentEdid = current;
     m_screenWidth = width;
@@ -446,7 +478,6 @@ bool DlgJasornHdmi::initPreferResolution()
         }
     }
     cbResolution->blockSignals(false);
-    return true;
 }
 
 void DlgJasornHdmi::selectScreenSize()
@@ -513,13 +544,14 @@ void DlgJasornHdmi::onApply()
 
 void DlgJasornHdmi::onRestore()
 {
-    btnEDIDApply->setEnabled(false);
+    // Held from the write until the read that follows it has ended.
+    holdInputs(true);
     m_card->restoreTimings();
     showWaitBox();
     QTimer::singleShot(Delays::scaledMs(4000), this, [this] {
         if (m_waitBox)
             m_waitBox->close();
-        initPreferResolution();
+        initPreferResolution(false);
     });
 }
 
@@ -536,10 +568,10 @@ void DlgJasornHdmi::onModeClicked(int mode)
         });
         return;
     }
-    QTimer::singleShot(Delays::scaledMs(1000), this, [this] {
-        if (initPreferResolution())
-            selectScreenSize();
-    });
+    // Held from the write until the read that follows it has ended: a second mode click before
+    // the read would write under it.
+    holdInputs(true);
+    QTimer::singleShot(Delays::scaledMs(1000), this, [this] { initPreferResolution(true); });
     QTimer::singleShot(Delays::scaledMs(4000), this, [this] {
         if (m_waitBox)
             m_waitBox->close();

@@ -81,8 +81,14 @@ private:
     void start();
     void initUi();
     void initEdidMode();
-    // Reads the card's timings; false when the dialog went while the card was read.
-    bool initPreferResolution();
+    // Reads the card's timings off the GUI thread and shows them when the read ends (then picks
+    // the screen size when asked); the inputs are held meanwhile. Nothing happens after the
+    // read when the dialog has gone.
+    void initPreferResolution(bool thenSelectScreenSize);
+    void showTimings(
+        const edid::TimingList &supported, const edid::TimingList &current, int width, int height);
+    // Holds (or frees) every input that writes to the card.
+    void holdInputs(bool held);
     void selectScreenSize();
     void showWaitBox();
     void onModeClicked(int mode);
@@ -99,5 +105,7 @@ private:
     edid::TimingList m_supportEdid;
     // Shared with a read that runs off the GUI thread, which may outlive the dialog.
     std::shared_ptr<edid::EdidCard> m_card;
+    bool m_modeOpen = false; // the firmware runs the EDID modes
+    bool m_reading = false; // a read of the card's timings runs
     DlgDebugMessageBox *m_waitBox = nullptr;
 };

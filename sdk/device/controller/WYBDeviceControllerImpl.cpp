@@ -502,6 +502,14 @@ int WYBDeviceControllerImpl::getDeviceState(WybDeviceStateInfo &info)
         "Failed to get device state");
 }
 
+int WYBDeviceControllerImpl::tryGetDeviceState(WybDeviceStateInfo &info)
+{
+    const CallLock lock(m_callMutex, std::try_to_lock);
+    if (!lock.owns_lock())
+        return kBusy;
+    return getDeviceState(info); // the call mutex is recursive
+}
+
 // ---------------------------------------------------------------------------------------------
 // LED
 

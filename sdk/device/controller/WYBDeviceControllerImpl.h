@@ -49,6 +49,9 @@ public:
 
     // Device state.
     int getDeviceState(WybDeviceStateInfo &info);
+    // getDeviceState for a caller that must not wait (a poll on a GUI thread): -14 at once when
+    // another call holds the device, which can take seconds (an EDID read).
+    int tryGetDeviceState(WybDeviceStateInfo &info);
 
     // LED.
     int getLEDControlType(WybLEDControlType &type);

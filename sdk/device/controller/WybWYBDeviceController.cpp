@@ -28,6 +28,8 @@ enum class FailureTest {
     NonZero,
     // Anything but 0 and -27: no current video is an answer of getVideoInfo.
     NonZeroOrNoVideo,
+    // Anything but 0, -2 and -14: a call that does not wait answers "busy, try again later".
+    FrameOrBusy,
 };
 
 bool isFailure(FailureTest test, int result)
@@ -39,6 +41,8 @@ bool isFailure(FailureTest test, int result)
         return result != 0;
     case FailureTest::NonZeroOrNoVideo:
         return result != 0 && result != kNoVideo;
+    case FailureTest::FrameOrBusy:
+        return isFailure(FailureTest::Frame, result) && result != kBusy;
     }
     return result != 0;
 }
@@ -149,6 +153,8 @@ void WybWYBDeviceController::close()
 // Signal, clock, encoding and recording.
 WYB_FORWARD(
     getDeviceState, Frame, "Failed to get device state.", (WybDeviceStateInfo & info), (info))
+WYB_FORWARD(tryGetDeviceState, FrameOrBusy, "Failed to get device state.",
+    (WybDeviceStateInfo & info), (info))
 WYB_FORWARD(getRTCDateTime, Frame, "Failed to get rtc.", (WybRTCDateTime & v), (v))
 WYB_FORWARD(setRTCDateTime, NonZero, "Failed to set rtc.", (const WybRTCDateTime &v), (v))
 WYB_FORWARD(getH264EncodingQuality, Frame, "Failed to get h264 encode quality.",

@@ -28,9 +28,10 @@ class WYBDeviceControllerImpl;
 // writes DEBUG "Leave" and returns the implementation's status unchanged. Statuses: 0 success;
 // -1 an outside library failed; -2 not supported; -3 no implementation (the Pasorn methods);
 // -5 no readable hardware id; -10 argument out of range; -11 device or interface not found;
-// -12 not open; -13 a device request failed; -15 version not readable; -16 a device value did
-// not decode; -23 already open; -27 no current video; -41 forced timing refused; -45 no HID
-// connection to the lighting controller; 10 a scaler-chip AT command failed.
+// -12 not open; -13 a device request failed; -14 busy (only the calls that do not wait);
+// -15 version not readable; -16 a device value did not decode; -23 already open; -27 no current
+// video; -41 forced timing refused; -45 no HID connection to the lighting controller; 10 a
+// scaler-chip AT command failed.
 //
 // Unless a method says otherwise, -2 is not logged as a failure. Methods marked "[-2 logged]"
 // write their failure line for every non-zero result.
@@ -56,6 +57,9 @@ public:
 
     // Signal, clock, encoding and recording.
     int getDeviceState(WybDeviceStateInfo &info);
+    // getDeviceState without waiting: -14 at once while another call holds the device (an EDID
+    // read holds it for seconds), so a GUI thread's poll can try again later. -14 is not logged.
+    int tryGetDeviceState(WybDeviceStateInfo &info);
     int getRTCDateTime(WybRTCDateTime &dateTime);
     int setRTCDateTime(const WybRTCDateTime &dateTime); // [-2 logged]
     int getH264EncodingQuality(WybEncodeQuality &quality);

@@ -35,8 +35,11 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 using apptest::SimSdkEnvironment;
 using wyb::platform::Delays;
@@ -270,6 +273,60 @@ TEST_F(DevInfoPagesTest, WorkerPagesShowThePreviousPoll)
     change(kKelornV2, [](SimScalerFeatures &f) { giveSignal(f); });
     QTest::qWait(Delays::scaledMs(3500) * 4);
     EXPECT_TRUE(video->text().startsWith("1280x")) << "a paused page keeps its texts";
+}
+
+// A page that polls on the GUI thread never waits for its card while another call holds it (an
+// EDID read holds it for seconds): the poll comes back at once, the page keeps the state it
+// showed, and a later tick reads the card as usual once it is free.
+TEST_F(DevInfoPagesTest, DirectPollOfABusyCardKeepsTheStateShownAndDoesNotWait)
+{
+    const struct
+    {
+        CORV_DEVICE_TYPE type;
+        std::uint16_t productId;
+    } models[] = { { CORV_DEVICE_KELORN, 0x0531 }, { CORV_DEVICE_NEVORN, 0x0553 } };
+    for (const auto &m : models) {
+        auto page = makePage(m.type);
+        ASSERT_NE(page, nullptr);
+        SCOPED_TRACE(page->metaObject()->className());
+        auto *video = child<QLabel>(page.get(), page->row().videoLabel);
+        ASSERT_NE(video, nullptr);
+        page->onNotifyDeviceState();
+        const QString shown = video->text();
+        QString id = QString::fromLatin1(page->row().modelId);
+        auto *controller
+            = UtilityToolSdkManager::getInstance()->getDeviceController(id, keyOf(m.type), {});
+        ASSERT_NE(controller, nullptr);
+        auto device = apptest::simDevice(m.productId);
+        ASSERT_TRUE(device);
+        // The simulator's latency follows the time scale: this is 300 ms per request.
+        device->setLatency(std::chrono::milliseconds(static_cast<int>(300 / Delays::scale())));
+        std::atomic<bool> released { false };
+        std::thread holder([&] {
+            DevInfoCore::StateInfo state;
+            controller->getDeviceState(state);
+            released = true;
+        });
+        // Until the holder has the card (a try that comes first reads it as usual).
+        DevInfoCore::StateInfo probe;
+        while (!released && controller->tryGetDeviceState(probe) != -14) { }
+        ASSERT_FALSE(released) << "the card was free before the poll";
+        QElapsedTimer clock;
+        clock.start();
+        page->onNotifyDeviceState();
+        const qint64 took = clock.elapsed();
+        const bool waited = released;
+        const QString duringHold = video->text();
+        holder.join();
+        device->setLatency(std::chrono::milliseconds(0));
+        EXPECT_FALSE(waited) << "the poll waited for the card";
+        EXPECT_LT(took, 150);
+        EXPECT_EQ(duringHold.toStdString(), shown.toStdString());
+        page->onNotifyDeviceState();
+        DevInfoCore::StateInfo state;
+        ASSERT_EQ(controller->getDeviceState(state), 0);
+        EXPECT_EQ(video->text(), DevInfoCore::videoText(state));
+    }
 }
 
 TEST_F(DevInfoPagesTest, HdcpOffWritesTheCardAndReportsOnlyWithConsent)

@@ -9,6 +9,7 @@
 #include "catalog/PageFactory.h"
 #include "pages/edid/EdidDialogCore.h"
 #include "pages/edid/EdidForm.h"
+#include "pages/edid/EdidGatedDialogs.h"
 #include "pages/edid/EdidTimings.h"
 #include "pages/settings/SettingsPageCore.h"
 #include "pluginlib/ServiceConfig.h"
@@ -21,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -416,11 +418,14 @@ std::function<void(QWidget *)> clicking(const char *name)
 }
 
 // Whether a dialog shows what it read from the card as it opened: the Jasorn's opening wait box
-// has gone, and an EDID dialog has read the card (its buttons answer from then on).
+// has gone and its read has ended (its inputs are held until then), and an EDID dialog has read
+// the card (its buttons answer from then on).
 bool hasReadTheCard(QWidget *dialog)
 {
     if (visibleWindow(QStringLiteral("DlgDebugMessageBox")))
         return false;
+    if (auto *jasorn = qobject_cast<DlgJasornHdmi *>(dialog))
+        return jasorn->cbResolution->count() > 0 && jasorn->widgeHdmiResolution->isEnabled();
     auto *edidDialog = qobject_cast<EdidDialogCore *>(dialog);
     return !edidDialog || edidDialog->hasReadTheCard();
 }

@@ -2,26 +2,37 @@
 // faults mended in the core, and the NevornPro detection run.
 #include "EdidTestSupport.h"
 #include "FakeEdidCard.h"
+#include "ScopedTimeScale.h"
 
+#include "dialogs/DlgDebugMessageBox.h"
 #include "pages/edid/EdidDialogCore.h"
 #include "pages/edid/EdidGatedDialogs.h"
 #include "pages/edid/EdidModels.h"
 #include "pages/edid/EdidTimings.h"
 #include "services/settings/CommonSettingManager.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
 
 using namespace edidtest;
 using edid::makeTiming;
@@ -452,4 +463,157 @@ TEST(EdidGatedDialogsTest, JasornAppliesThePickedTimingWithTheSize)
     Ending ending(&dialog);
     dialog.btnClose->click();
     EXPECT_EQ(ending.result, QDialog::Rejected);
+}
+
+namespace {
+
+// Lets a test act while the Jasorn's card is being read: each read of its timings waits at the
+// gate until the test lets it through.
+struct ReadGate
+{
+    QSemaphore go;
+    std::atomic<int> started { 0 };
+    std::atomic<int> ended { 0 };
+};
+
+class GatedReadCard : public FakeEdidCard
+{
+public:
+    explicit GatedReadCard(std::shared_ptr<ReadGate> gate)
+        : m_gate(std::move(gate))
+    {
+        apVersion = QStringLiteral("1.0.1.16");
+        supported = { k1080p60, k1440p60 };
+        active = { k1440p60 };
+    }
+    int getSupportedTimings(TimingList &s, TimingList &e) override
+    {
+        ++m_gate->started;
+        m_gate->go.acquire();
+        return FakeEdidCard::getSupportedTimings(s, e);
+    }
+    int getTimings(TimingList &a, int &w, int &h, bool &v, TimingList &p) override
+    {
+        const int status = FakeEdidCard::getTimings(a, w, h, v, p);
+        ++m_gate->ended;
+        return status;
+    }
+
+private:
+    std::shared_ptr<ReadGate> m_gate;
+};
+
+// What a screen reader does with a button: its press action, which clicks it a moment later.
+void readerPress(QWidget *button)
+{
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(button);
+    ASSERT_TRUE(reader && reader->actionInterface());
+    reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Runs `step` from the event loop once read number `n` waits at the gate. The event loop may be
+// one that the read itself turns, so the test acts there rather than after a wait of its own.
+void whenReading(QObject *context, ReadGate &gate, int n, std::function<void()> step)
+{
+    auto *poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, &gate, n, step] {
+        if (gate.started < n)
+            return;
+        poll->deleteLater();
+        poll->stop();
+        step();
+    });
+    poll->start(5);
+}
+
+QStringList writes(const QStringList &calls)
+{
+    QStringList out;
+    for (const QString &call : calls) {
+        if (!call.startsWith(QLatin1String("get")))
+            out << call;
+    }
+    return out;
+}
+
+} // namespace
+
+// While the card is read, nothing writes to it: a screen reader's press on a mode or on Restore
+// does nothing and leaves the mode shown; once the read has ended the inputs answer again. Two
+// mode presses before the read that follows the first write one mode and read the card once.
+TEST(EdidGatedDialogsTest, JasornHoldsItsInputsWhileTheCardIsRead)
+{
+    const ScopedTimeScale fast(0.05);
+    auto gate = std::make_shared<ReadGate>();
+    auto card = std::make_unique<GatedReadCard>(gate);
+    FakeEdidCard *fake = card.get();
+    DlgJasornHdmi dialog(nullptr, QStringLiteral("key"), std::move(card));
+    auto letGo = qScopeGuard([&] { gate->go.release(100); });
+    // Lets reads that hold the test's own steps end, so the test goes on to fail, not hang.
+    QTimer::singleShot(3000, [gate] { gate->go.release(100); });
+    dialog.show();
+    QStringList writtenDuringRead;
+    bool localMarked = false;
+    whenReading(&dialog, *gate, 1, [&] {
+        readerPress(dialog.rbLocal);
+        readerPress(dialog.btnPreferDefault);
+        dialog.btnPreferDefault->click();
+        // A press is shown for a moment before it clicks.
+        QTimer::singleShot(300, &dialog, [&] {
+            writtenDuringRead = writes(fake->calls);
+            localMarked = dialog.rbLocal->isChecked();
+            gate->go.release();
+        });
+    });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return gate->ended >= 1 && dialog.cbResolution->count() == 2; }, 10000));
+    EXPECT_EQ(writtenDuringRead, QStringList());
+    EXPECT_FALSE(localMarked);
+    EXPECT_TRUE(dialog.rbMerge->isChecked());
+    EXPECT_TRUE(dialog.widgetMergeCopy->isEnabled());
+    EXPECT_TRUE(dialog.btnPreferDefault->isEnabled());
+
+    gate->go.release(10);
+    readerPress(dialog.rbLocal);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !writes(fake->calls).isEmpty(); }, 10000));
+    readerPress(dialog.rbMerge);
+    EXPECT_TRUE(dialog.rbLocal->isChecked());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate->ended >= 2; }, 10000));
+    // Past every delay of a mode change (the wait box's close is the last), and past the
+    // moment the second press would have clicked.
+    auto *waitBox = dialog.findChild<DlgDebugMessageBox *>();
+    ASSERT_NE(waitBox, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !waitBox->isVisible(); }, 10000));
+    EXPECT_EQ(gate->started.load(), 2);
+    EXPECT_EQ(writes(fake->calls), QStringList { QStringLiteral("setMode 2") });
+    EXPECT_TRUE(dialog.widgetMergeCopy->isEnabled());
+}
+
+// A close while the card is read ends the dialog at once, as it ends when the card is idle; the
+// read goes on and its end finds the dialog gone.
+TEST(EdidGatedDialogsTest, JasornClosesAtOnceWhileTheCardIsRead)
+{
+    const ScopedTimeScale fast(0.05);
+    auto gate = std::make_shared<ReadGate>();
+    QPointer<DlgJasornHdmi> dialog
+        = new DlgJasornHdmi(nullptr, QStringLiteral("key"), std::make_unique<GatedReadCard>(gate));
+    auto letGo = qScopeGuard([&] { gate->go.release(100); });
+    // Lets a read that holds the dialog end, so the test goes on to fail, not hang.
+    QTimer::singleShot(2000, [gate] { gate->go.release(100); });
+    QElapsedTimer sinceClose;
+    whenReading(dialog, *gate, 1, [&] {
+        dialog->btnCloseDialog->click();
+        sinceClose.start();
+    });
+    EXPECT_EQ(dialog->exec(), QDialog::Rejected);
+    ASSERT_TRUE(sinceClose.isValid());
+    EXPECT_LT(sinceClose.elapsed(), 1000);
+    EXPECT_EQ(gate->ended.load(), 0) << "the dialog waited for the read";
+    EXPECT_FALSE(dialog->isVisible());
+    delete dialog.data(); // as the settings page does once exec() has returned
+    gate->go.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate->ended == 1; }, 10000));
+    // The read's end is handed to the event loop, which finds the dialog gone.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
 }

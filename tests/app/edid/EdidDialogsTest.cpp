@@ -5,6 +5,7 @@
 #include "ScopedTimeScale.h"
 #include "SimSdk.h"
 
+#include "catalog/PageFactory.h"
 #include "dialogs/DlgCustomEDIDMessageBox.h"
 #include "dialogs/MessageBoxFrame.h"
 #include "pages/edid/EdidDialogClasses.h"
@@ -398,35 +399,57 @@ TEST(EdidDialogClassesTest, FileAndRestoreCaptionsFitTheirButtonsInEveryLanguage
 
 // The Jasorn's please-wait box shows while the card rebuilds its EDID copy, which takes it
 // longer than the box stays. Meanwhile the application goes on answering (a screen reader's
-// questions are answered only between events): it never stops for half of the box's time, and
+// questions are answered only between events), also while the card's information page polls
+// the card's state, as it does on the window: the page's poll comes early in the read, and the
+// application never stops for a quarter of the read; the page keeps the state it showed, and
 // the card's timings arrive once the card is done.
-TEST(EdidDialogReaderTest, JasornAnswersWhileItsWaitingBoxShows)
+TEST(EdidDialogReaderTest, JasornAnswersWhileItsCardIsRead)
 {
     const ScopedTimeScale slower(0.5);
+    PageArgs args;
+    args.deviceKey = keyOf(CORV_DEVICE_JASORN);
+    std::unique_ptr<QWidget> page(
+        PageFactory::instance().create(CORV_DEVICE_JASORN, PageRole::DevInfo, nullptr, args));
+    ASSERT_TRUE(page);
+    page->show();
+    auto *video = page->findChild<QLabel *>(QStringLiteral("labelJasornVideoFormat"));
+    ASSERT_NE(video, nullptr);
+    QTimer *poll = nullptr;
+    for (QTimer *timer : page->findChildren<QTimer *>()) {
+        if (timer->isActive() && !timer->isSingleShot())
+            poll = timer;
+    }
+    ASSERT_NE(poll, nullptr);
+    // One poll before the read, so the page shows the card's state; the dialog then opens
+    // 300 ms before the next one, which comes 200 ms into the read.
+    ASSERT_TRUE(QMetaObject::invokeMethod(page.get(), "onNotifyDeviceState"));
+    const QString shownVideo = video->text();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return poll->remainingTime() <= 300; }, 60000));
+
+    QElapsedTimer clock;
+    clock.start();
     std::unique_ptr<QDialog> dialog(
         createEdidDialog(CORV_DEVICE_JASORN, nullptr, keyOf(CORV_DEVICE_JASORN)));
     ASSERT_TRUE(dialog);
     auto *box = dialog->findChild<MessageBoxFrame *>();
     ASSERT_TRUE(box && box->isVisible());
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0, longest = 0;
+    auto *resolutions = dialog->findChild<QComboBox *>(QStringLiteral("cbResolution"));
+    ASSERT_NE(resolutions, nullptr);
+    qint64 last = clock.elapsed(), longest = 0;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        if (!box->isVisible())
+        if (resolutions->count() > 0)
             return;
         longest = std::max(longest, clock.elapsed() - last);
         last = clock.elapsed();
     });
     tick.start(10);
     dialog->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !box->isVisible(); }, 60000));
-    const qint64 shown = clock.elapsed();
-    longest = std::max(longest, shown - last);
-    EXPECT_LT(longest, shown / 2) << "stopped for " << longest << " ms of " << shown << " ms";
-    auto *resolutions = dialog->findChild<QComboBox *>(QStringLiteral("cbResolution"));
-    ASSERT_NE(resolutions, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return resolutions->count() > 0; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resolutions->count() > 0; }, 60000));
+    const qint64 read = clock.elapsed();
+    longest = std::max(longest, read - last);
+    EXPECT_LT(longest, read / 4) << "stopped for " << longest << " ms of " << read << " ms";
+    EXPECT_EQ(video->text().toStdString(), shownVideo.toStdString());
 }
 
 // A dialog is announced by its own title, also while a box of its own is open over it.

@@ -1,24 +1,31 @@
 // The application's end on the simulator: closing the window while device workers poll and a
-// device comes and goes, and closing it while the SDK's start still runs.
+// device comes and goes, while an EDID dialog reads its card, and while the SDK's start runs.
 #include "AppRun.h"
 #include "OwnProcess.h"
 #include "Scenarios.h"
+#include "ScopedTimeScale.h"
 
+#include "pages/edid/EdidDialogs.h"
 #include "services/sdk/SdkStarter.h"
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "shell/devicelist/WidgetDeviceList.h"
 #include "shell/mainwindow/ApplicationEntry.h"
 #include "shell/mainwindow/MainWindow.h"
 
+#include "sim/SimMakerFirmware.h"
 #include "sim/SimUsbBus.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -262,6 +269,71 @@ TEST(ShutdownTest, CloseWhileTheSdkStartRunsExitsWithZero)
     // What `main` does last.
     ApplicationEntry::leaveIfSdkStillStarting(outcome);
     ADD_FAILURE() << "the process went on with the start running";
+}
+
+// The window closed while the Jasorn's EDID dialog reads the card, which takes it seconds: the
+// dialog goes with the window at once, not when the read ends, and the read still ends before
+// the SDK shuts down (no device request follows the shut-down).
+TEST(ShutdownTest, CloseWhileAnEdidDialogReadsTheCardEndsAtOnce)
+{
+    if (!e2e::inOwnProcess()) {
+        const QTemporaryDir dir;
+        e2e::runInOwnProcess(
+            e2e::scenarioEnvironment(e2e::scenarioOf(dir, { QStringLiteral("Jasorn") })));
+        return;
+    }
+    e2e::markNoticesShown();
+    UtilityToolSdkManager::setUninitObserver(&noteAtUninit);
+    std::shared_ptr<SimUsbBus> bus;
+    qint64 dialogWentAfter = -1;
+    QElapsedTimer sinceClose; // the dialog goes after the drive has ended
+    const int code = e2e::runApplication([&](MainWindow *window) {
+        bus = SimUsbBus::active();
+        ASSERT_TRUE(bus);
+        auto *list = window->findChild<WidgetDeviceList *>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->deviceMap().size(), 1);
+        // Waits as the card takes them, so the read lasts seconds.
+        const ScopedTimeScale cardTime(0.5);
+        const QString key
+            = UtilityToolSdkManager::getInstance()->getDeviceList().key(CORV_DEVICE_JASORN);
+        std::size_t builtAt = 0;
+        QPointer<QDialog> dialog;
+        // The dialog runs modally, as from its settings page; the window is closed once the
+        // card's EDID block is being read.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!dialog || sinceClose.isValid())
+                return;
+            const auto log = bus->requestLog();
+            for (std::size_t i = builtAt; i < log.size(); ++i) {
+                if (log[i].selector == wyb::platform::sim::SimMakerFirmware::kEdid) {
+                    sinceClose.start();
+                    window->on_btnClose_clicked();
+                    return;
+                }
+            }
+        });
+        watch.start(5);
+        QTimer::singleShot(0, window, [&] {
+            dialog = createEdidDialog(CORV_DEVICE_JASORN, window, key);
+            ASSERT_TRUE(dialog);
+            builtAt = bus->requestLog().size();
+            QObject::connect(dialog, &QObject::destroyed,
+                [&] { dialogWentAfter = sinceClose.isValid() ? sinceClose.elapsed() : -1; });
+            dialog->exec();
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sinceClose.isValid(); }, kWaitMs));
+        watch.stop();
+        EXPECT_FALSE(window->isVisible());
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_TRUE(gAtUninit.called) << "the SDK was not shut down";
+    EXPECT_GE(dialogWentAfter, 0) << "the dialog outlived the window";
+    EXPECT_LT(dialogWentAfter, 1000) << "the dialog stayed for the read";
+    ASSERT_TRUE(bus);
+    EXPECT_EQ(bus->requestLog().size(), gAtUninit.requests)
+        << "device requests after the SDK's shut-down began";
 }
 
 } // namespace

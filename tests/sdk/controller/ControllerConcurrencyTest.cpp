@@ -2,6 +2,7 @@
 #include "ControllerFixture.h"
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 using namespace WYBSDK::Device::Controller;
@@ -71,4 +72,42 @@ TEST_F(ControllerConcurrencyTest, CloseRightAfterOpenEndsTheVolumeWriter)
             ASSERT_EQ(controller.setMicVolume(i % 5), 0);
         controller.closeDevice();
     }
+}
+
+// A poll that must not wait (the GUI thread's) is told "busy" at once while another thread's
+// call holds the card, and reads the state as usual once the card is free.
+TEST_F(ControllerConcurrencyTest, TryStateAnswersBusyAtOnceWhileAnotherCallHoldsTheCard)
+{
+    SimCard card = addCard(0x1513, 3);
+    auto controller = open(card);
+    constexpr auto kLatency = std::chrono::milliseconds(300);
+    card.device->setLatency(kLatency);
+
+    std::atomic<bool> slowDone { false };
+    std::thread slow([&] {
+        WybDeviceStateInfo state;
+        EXPECT_EQ(controller->getDeviceState(state), 0);
+        slowDone = true;
+    });
+    // A try that comes first reads the card as usual; one that meets the other call is busy.
+    bool sawBusy = false;
+    auto busyAnswer = std::chrono::steady_clock::duration::zero();
+    while (!slowDone && !sawBusy) {
+        WybDeviceStateInfo state;
+        const auto start = std::chrono::steady_clock::now();
+        const int rc = controller->tryGetDeviceState(state);
+        if (rc == -14) {
+            sawBusy = true;
+            busyAnswer = std::chrono::steady_clock::now() - start;
+        } else {
+            EXPECT_EQ(rc, 0);
+        }
+    }
+    slow.join();
+    EXPECT_TRUE(sawBusy);
+    EXPECT_LT(busyAnswer, kLatency / 2);
+
+    card.device->setLatency(std::chrono::milliseconds(0));
+    WybDeviceStateInfo state;
+    EXPECT_EQ(controller->tryGetDeviceState(state), 0);
 }
