@@ -6,6 +6,7 @@
 #include "SimSdk.h"
 
 #include "LoopbackHttpServer.h"
+#include "ScopedTimeScale.h"
 #include "catalog/PageFactory.h"
 #include "pluginlib/ServiceConfig.h"
 #include "services/sdk/UtilityToolSdkManager.h"
@@ -19,7 +20,9 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QProcess>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -67,6 +70,58 @@ QRect serverRect(const QWidget &window)
     if (!origin)
         return {};
     return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+}
+
+// The window the X server has `window` belong to (its WM_TRANSIENT_FOR), 0 for none.
+xcb_window_t transientFor(const QWidget &window)
+{
+    xcb_connection_t *c = x11();
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(c,
+            xcb_get_property(c, false, static_cast<xcb_window_t>(window.winId()),
+                XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1),
+            nullptr),
+        &std::free);
+    if (!reply || xcb_get_property_value_length(reply.get()) != sizeof(xcb_window_t))
+        return 0;
+    return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+}
+
+// The child of the root window that holds `window`: the window manager's frame around it.
+xcb_window_t outermost(xcb_window_t window)
+{
+    xcb_connection_t *c = x11();
+    for (;;) {
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr), &std::free);
+        if (!tree || tree->parent == tree->root || tree->parent == XCB_NONE)
+            return window;
+        window = tree->parent;
+    }
+}
+
+// Whether the X server stacks `upper` above `lower` on the screen.
+bool stackedAbove(const QWidget &upper, const QWidget &lower)
+{
+    xcb_connection_t *c = x11();
+    const xcb_window_t top = outermost(static_cast<xcb_window_t>(upper.winId()));
+    const xcb_window_t bottom = outermost(static_cast<xcb_window_t>(lower.winId()));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr), &std::free);
+    if (!tree)
+        return false;
+    // The root's children come bottom first.
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
+    int topAt = -1, bottomAt = -1;
+    for (int i = 0; i < count; ++i) {
+        if (children[i] == top)
+            topAt = i;
+        if (children[i] == bottom)
+            bottomAt = i;
+    }
+    return topAt > bottomAt && bottomAt >= 0;
 }
 
 QString text(const QPoint &p)
@@ -340,5 +395,74 @@ TEST_F(WindowPlacementTest, AFramelessMainWindowIsWhereTheServerHasIt)
         window.move(40 + 10 * opening, 30);
         window.show();
         EXPECT_EQ(settledMisplacement(&window).toStdString(), "") << "shown again, moved";
+    }
+}
+
+// A box that belongs to a dialog stays above it for as long as it shows, also once the user has
+// clicked the dialog, and stands centred over it: the Jasorn's please-wait box, which opens as
+// its dialog is built, before the dialog is on the screen, and the NevornG2's apply notice,
+// which opens over a dialog on the screen.
+TEST_F(WindowPlacementTest, ABoxStaysAboveAndCentredOverTheDialogItBelongsTo)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "needs xdotool to click like a user";
+    // The boxes close themselves after seconds of their own: here, not before the checks end.
+    const ScopedTimeScale slow(5.0);
+    struct Case
+    {
+        CORV_DEVICE_TYPE type;
+        const char *dialog;
+        const char *box;
+        const char *button; // what opens the box once the dialog shows; null: the dialog does
+    };
+    const Case cases[] = {
+        { CORV_DEVICE_JASORN, "DlgJasornHdmi", "DlgDebugMessageBox", nullptr },
+        { CORV_DEVICE_NEVORNG2, "DlgNevornG2Hdmi", "DlgWaitingMessageBox", "btnEDIDApply" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dialog);
+        const auto page = settingsPage(c.type);
+        ASSERT_TRUE(page);
+        whileOpen([&] { click(page.get(), "btnVideoSetting"); }, c.dialog, [&](QWidget *dialog) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kBoundMs));
+            if (c.button) {
+                auto *button = dialog->findChild<QAbstractButton *>(QLatin1String(c.button));
+                ASSERT_NE(button, nullptr);
+                button->setEnabled(true); // as a changed setting leaves it
+                button->click();
+            }
+            QWidget *box = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (box = visibleWindow(c.box)); }, kBoundMs));
+            const QPointer<QWidget> guard(box);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(box, kBoundMs));
+            EXPECT_EQ(transientFor(*box), static_cast<xcb_window_t>(dialog->winId()))
+                << "the box does not belong to its dialog for the window manager";
+
+            QRect boxAt, dialogAt;
+            const bool centred = QTest::qWaitFor(
+                [&] {
+                    boxAt = serverRect(*box);
+                    dialogAt = serverRect(*dialog);
+                    return (boxAt.center() - dialogAt.center()).manhattanLength() <= 2;
+                },
+                kSettleMs);
+            EXPECT_TRUE(centred) << "box at " << text(boxAt.topLeft()).toStdString()
+                                 << ", its dialog at " << text(dialogAt.topLeft()).toStdString()
+                                 << " (" << dialogAt.width() << "x" << dialogAt.height() << ")";
+
+            // A click on the dialog, beside the box: the window manager raises the dialog.
+            const QPoint spot = dialogAt.bottomLeft() + QPoint(8, -8);
+            ASSERT_FALSE(boxAt.contains(spot));
+            QProcess::execute(QStringLiteral("xdotool"),
+                { QStringLiteral("mousemove"), QString::number(spot.x()),
+                    QString::number(spot.y()), QStringLiteral("click"), QStringLiteral("1") });
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return guard && QApplication::activeWindow() == dialog; }, kBoundMs));
+            EXPECT_FALSE(QTest::qWaitFor(
+                [&] { return guard && !stackedAbove(*guard, *dialog); }, kSettleMs / 4))
+                << "the box went behind its dialog";
+            if (guard)
+                guard->close();
+        });
     }
 }
