@@ -19,8 +19,8 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QProcess>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QTest>
@@ -423,46 +423,48 @@ TEST_F(WindowPlacementTest, ABoxStaysAboveAndCentredOverTheDialogItBelongsTo)
         SCOPED_TRACE(c.dialog);
         const auto page = settingsPage(c.type);
         ASSERT_TRUE(page);
-        whileOpen([&] { click(page.get(), "btnVideoSetting"); }, c.dialog, [&](QWidget *dialog) {
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kBoundMs));
-            if (c.button) {
-                auto *button = dialog->findChild<QAbstractButton *>(QLatin1String(c.button));
-                ASSERT_NE(button, nullptr);
-                button->setEnabled(true); // as a changed setting leaves it
-                button->click();
-            }
-            QWidget *box = nullptr;
-            ASSERT_TRUE(QTest::qWaitFor([&] { return (box = visibleWindow(c.box)); }, kBoundMs));
-            const QPointer<QWidget> guard(box);
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(box, kBoundMs));
-            EXPECT_EQ(transientFor(*box), static_cast<xcb_window_t>(dialog->winId()))
-                << "the box does not belong to its dialog for the window manager";
+        whileOpen([&] { click(page.get(), "btnVideoSetting"); }, c.dialog,
+            [&](QWidget *dialog) {
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kBoundMs));
+                if (c.button) {
+                    auto *button = dialog->findChild<QAbstractButton *>(QLatin1String(c.button));
+                    ASSERT_NE(button, nullptr);
+                    button->setEnabled(true); // as a changed setting leaves it
+                    button->click();
+                }
+                QWidget *box = nullptr;
+                ASSERT_TRUE(
+                    QTest::qWaitFor([&] { return (box = visibleWindow(c.box)); }, kBoundMs));
+                const QPointer<QWidget> guard(box);
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(box, kBoundMs));
+                EXPECT_EQ(transientFor(*box), static_cast<xcb_window_t>(dialog->winId()))
+                    << "the box does not belong to its dialog for the window manager";
 
-            QRect boxAt, dialogAt;
-            const bool centred = QTest::qWaitFor(
-                [&] {
-                    boxAt = serverRect(*box);
-                    dialogAt = serverRect(*dialog);
-                    return (boxAt.center() - dialogAt.center()).manhattanLength() <= 2;
-                },
-                kSettleMs);
-            EXPECT_TRUE(centred) << "box at " << text(boxAt.topLeft()).toStdString()
-                                 << ", its dialog at " << text(dialogAt.topLeft()).toStdString()
-                                 << " (" << dialogAt.width() << "x" << dialogAt.height() << ")";
+                QRect boxAt, dialogAt;
+                const bool centred = QTest::qWaitFor(
+                    [&] {
+                        boxAt = serverRect(*box);
+                        dialogAt = serverRect(*dialog);
+                        return (boxAt.center() - dialogAt.center()).manhattanLength() <= 2;
+                    },
+                    kSettleMs);
+                EXPECT_TRUE(centred) << "box at " << text(boxAt.topLeft()).toStdString()
+                                     << ", its dialog at " << text(dialogAt.topLeft()).toStdString()
+                                     << " (" << dialogAt.width() << "x" << dialogAt.height() << ")";
 
-            // A click on the dialog, beside the box: the window manager raises the dialog.
-            const QPoint spot = dialogAt.bottomLeft() + QPoint(8, -8);
-            ASSERT_FALSE(boxAt.contains(spot));
-            QProcess::execute(QStringLiteral("xdotool"),
-                { QStringLiteral("mousemove"), QString::number(spot.x()),
-                    QString::number(spot.y()), QStringLiteral("click"), QStringLiteral("1") });
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return guard && QApplication::activeWindow() == dialog; }, kBoundMs));
-            EXPECT_FALSE(QTest::qWaitFor(
-                [&] { return guard && !stackedAbove(*guard, *dialog); }, kSettleMs / 4))
-                << "the box went behind its dialog";
-            if (guard)
-                guard->close();
-        });
+                // A click on the dialog, beside the box: the window manager raises the dialog.
+                const QPoint spot = dialogAt.bottomLeft() + QPoint(8, -8);
+                ASSERT_FALSE(boxAt.contains(spot));
+                QProcess::execute(QStringLiteral("xdotool"),
+                    { QStringLiteral("mousemove"), QString::number(spot.x()),
+                        QString::number(spot.y()), QStringLiteral("click"), QStringLiteral("1") });
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] { return guard && QApplication::activeWindow() == dialog; }, kBoundMs));
+                EXPECT_FALSE(QTest::qWaitFor(
+                    [&] { return guard && !stackedAbove(*guard, *dialog); }, kSettleMs / 4))
+                    << "the box went behind its dialog";
+                if (guard)
+                    guard->close();
+            });
     }
 }
