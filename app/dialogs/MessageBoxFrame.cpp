@@ -111,9 +111,9 @@ bool askedBy(const QWidget *window, const QWidget *box)
     return false;
 }
 
-// Keeps a showing box with the window it belongs to. A box that showed before that window
-// (some dialogs open their please-wait box as they are built) is named the window's own once
-// the window shows, and brought back on top: a window shown later lies above, and without a
+// Keeps a showing box with the window it belongs to, and above it. A box that showed before that
+// window (some dialogs open their please-wait box as they are built) is named the window's own
+// once the window shows, and brought back on top: a window shown later lies above, and without a
 // window manager nothing keeps a dialog's box above the dialog. A box the frame centred is centred
 // again wherever the window manager puts that window, which may be elsewhere than where it asked
 // to be. Goes when the box hides.
@@ -128,16 +128,30 @@ public:
         , m_ownerShown(owner->isVisible())
     {
         owner->installEventFilter(this);
+        watchOwnerWindow();
     }
     ~OwnerWatch() override
     {
         if (m_owner)
             m_owner->removeEventFilter(this);
+        if (m_ownerWindow)
+            m_ownerWindow->removeEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (!m_owner)
+            return false;
+        if (watched == m_ownerWindow) {
+            // A click anywhere in the window, or its activation, makes some window managers
+            // (openbox, for a modal dialog) raise it over its own non-modal box, owner named or
+            // not: the box goes back on top, leaving the keyboard with the window.
+            if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn)
+                && m_box->isVisible())
+                m_box->raise();
+            return false;
+        }
         if (watched != m_owner)
             return false;
         if (event->type() == QEvent::Move && m_centred && m_box->isVisible()) {
@@ -148,6 +162,7 @@ protected:
             QTimer::singleShot(0, this, [this] {
                 if (!m_owner || !m_box->isVisible())
                     return;
+                watchOwnerWindow();
                 WindowOwner::set(m_box->windowHandle(), m_owner->windowHandle());
                 if (m_centred)
                     m_box->centreOverOwner(); // placed while the window had no place yet
@@ -159,7 +174,20 @@ protected:
     }
 
 private:
+    // The window's clicks reach its native window first, whichever of its widgets takes them.
+    void watchOwnerWindow()
+    {
+        QWindow *window = m_owner->windowHandle();
+        if (!window || window == m_ownerWindow)
+            return;
+        if (m_ownerWindow)
+            m_ownerWindow->removeEventFilter(this);
+        m_ownerWindow = window;
+        window->installEventFilter(this);
+    }
+
     QPointer<QWidget> m_owner;
+    QPointer<QWindow> m_ownerWindow;
     MessageBoxFrame *m_box;
     const bool m_centred;
     bool m_ownerShown;
