@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,33 @@ bool stackedAbove(const QWidget &upper, const QWidget &lower)
     }
     return topAt > bottomAt && bottomAt >= 0;
 }
+
+// Notes a mouse press that reaches `window` or any of its widgets.
+class PressSeen : public QObject
+{
+public:
+    explicit PressSeen(QWidget *window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PressSeen() override { qApp->removeEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && m_window) {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            seen = seen || (widget && widget->window() == m_window)
+                || watched == m_window->windowHandle();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
 
 QString text(const QPoint &p)
 {
@@ -406,8 +434,10 @@ TEST_F(WindowPlacementTest, ABoxStaysAboveAndCentredOverTheDialogItBelongsTo)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         GTEST_SKIP() << "needs xdotool to click like a user";
-    // The boxes close themselves after seconds of their own: here, not before the checks end.
-    const ScopedTimeScale slow(5.0);
+    // The boxes close themselves after seconds of their own, counted from their opening: those
+    // are set at full length, to outlast the checks (which close the boxes), and the simulated
+    // cards work at the tests' pace again right after.
+    std::optional<ScopedTimeScale> fullLength;
     struct Case
     {
         CORV_DEVICE_TYPE type;
@@ -423,14 +453,25 @@ TEST_F(WindowPlacementTest, ABoxStaysAboveAndCentredOverTheDialogItBelongsTo)
         SCOPED_TRACE(c.dialog);
         const auto page = settingsPage(c.type);
         ASSERT_TRUE(page);
-        whileOpen([&] { click(page.get(), "btnVideoSetting"); }, c.dialog,
+        whileOpen(
+            [&] {
+                if (!c.button) {
+                    // The dialog opens the box as it is built, before its own loop runs.
+                    fullLength.emplace(1.0);
+                    QTimer::singleShot(0, page.get(), [&] { fullLength.reset(); });
+                }
+                click(page.get(), "btnVideoSetting");
+            },
+            c.dialog,
             [&](QWidget *dialog) {
                 ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kBoundMs));
                 if (c.button) {
                     auto *button = dialog->findChild<QAbstractButton *>(QLatin1String(c.button));
                     ASSERT_NE(button, nullptr);
                     button->setEnabled(true); // as a changed setting leaves it
+                    fullLength.emplace(1.0);
                     button->click();
+                    fullLength.reset();
                 }
                 QWidget *box = nullptr;
                 ASSERT_TRUE(
@@ -452,17 +493,25 @@ TEST_F(WindowPlacementTest, ABoxStaysAboveAndCentredOverTheDialogItBelongsTo)
                                      << ", its dialog at " << text(dialogAt.topLeft()).toStdString()
                                      << " (" << dialogAt.width() << "x" << dialogAt.height() << ")";
 
-                // A click on the dialog, beside the box: the window manager raises the dialog.
-                const QPoint spot = dialogAt.bottomLeft() + QPoint(8, -8);
+                // A click on the dialog's corner, beside the box: the window manager raises the
+                // dialog, and the box is to be above it again once the click is handled.
+                const QPoint spot = dialogAt.topLeft() + QPoint(8, 8);
                 ASSERT_FALSE(boxAt.contains(spot));
+                PressSeen press(dialog);
                 QProcess::execute(QStringLiteral("xdotool"),
                     { QStringLiteral("mousemove"), QString::number(spot.x()),
                         QString::number(spot.y()), QStringLiteral("click"), QStringLiteral("1") });
-                ASSERT_TRUE(QTest::qWaitFor(
-                    [&] { return guard && QApplication::activeWindow() == dialog; }, kBoundMs));
-                EXPECT_FALSE(QTest::qWaitFor(
-                    [&] { return guard && !stackedAbove(*guard, *dialog); }, kSettleMs / 4))
+                // Closed, the box would no longer say anything about its place.
+                const auto boxShows = [&] { return guard && guard->isVisible(); };
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !boxShows() || press.seen; }, kBoundMs));
+                ASSERT_TRUE(boxShows()) << "the box closed before the click reached its dialog";
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return boxShows() && stackedAbove(*guard, *dialog); }, kSettleMs))
                     << "the box went behind its dialog";
+                EXPECT_FALSE(QTest::qWaitFor(
+                    [&] { return boxShows() && !stackedAbove(*guard, *dialog); }, kSettleMs / 4))
+                    << "the box went behind its dialog later";
+                ASSERT_TRUE(boxShows()) << "the box closed before its place was checked";
                 if (guard)
                     guard->close();
             });
