@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -22,6 +23,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -269,14 +271,37 @@ QComboBox *reachableCombo(QWidget *dialog)
 // Opens the combo's list and says what is wrong with where it opened: the list's window must
 // stand where the application believes, and touch its combo on the screen (below or above it,
 // from its left edge).
+// Notes the windows that get a ConfigureNotify a client sent (a window manager's, or the
+// application's own place notice) while it is installed.
+class SentNotices : public QAbstractNativeEventFilter
+{
+public:
+    SentNotices() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~SentNotices() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        constexpr quint8 kSentEvent = 0x80;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if (type == "xcb_generic_event_t"
+            && event->response_type == (XCB_CONFIGURE_NOTIFY | kSentEvent))
+            windows.insert(reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window);
+        return false;
+    }
+    QSet<xcb_window_t> windows;
+};
+
 QString listMisplacement(QWidget *dialog, QComboBox *combo)
 {
     const QRect comboOnScreen(
         serverRect(*dialog).topLeft() + combo->mapTo(dialog, QPoint()), combo->size());
+    const SentNotices sent;
     combo->showPopup();
     QWidget *list = combo->view()->window();
     QString wrong = list == dialog ? QStringLiteral("the list opened inside the dialog")
                                    : settledMisplacement(list);
+    // No window manager places or moves a list: nothing need tell it where it stands.
+    if (list != dialog && sent.windows.contains(static_cast<xcb_window_t>(list->winId())))
+        wrong += QStringLiteral(" the list was sent a place notice");
     const QRect listOnScreen = serverRect(*list);
     const bool besideItsCombo = std::abs(listOnScreen.left() - comboOnScreen.left()) <= 2
         && listOnScreen.top() <= comboOnScreen.bottom() + 2
