@@ -3,14 +3,17 @@
 #include "ui/AccessibleNames.h"
 
 #include "ui/FormKit.h"
+#include "ui/WindowOwner.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace FrameStyle {
 const char kButton[]
@@ -108,40 +111,86 @@ bool askedBy(const QWidget *window, const QWidget *box)
     return false;
 }
 
-// Brings a box that showed before the window it belongs to back on top once that window
-// shows: a window shown later lies above, and without a window manager nothing keeps a
-// dialog's box above the dialog. Goes with the first show of the window.
-class RaiseOnOwnerShow : public QObject
+// Keeps a showing box with the window it belongs to, and above it. A box that showed before that
+// window (some dialogs open their please-wait box as they are built) is named the window's own
+// once the window shows, and brought back on top: a window shown later lies above, and without a
+// window manager nothing keeps a dialog's box above the dialog. A box the frame centred is centred
+// again wherever the window manager puts that window, which may be elsewhere than where it asked
+// to be. Goes when the box hides.
+class OwnerWatch : public QObject
 {
 public:
-    RaiseOnOwnerShow(QWidget *owner, MessageBoxFrame *box)
+    OwnerWatch(QWidget *owner, MessageBoxFrame *box, bool centred)
         : QObject(box)
+        , m_owner(owner)
         , m_box(box)
+        , m_centred(centred)
+        , m_ownerShown(owner->isVisible())
     {
         owner->installEventFilter(this);
-        connect(owner, &QObject::destroyed, this, &QObject::deleteLater);
+        watchOwnerWindow();
+    }
+    ~OwnerWatch() override
+    {
+        if (m_owner)
+            m_owner->removeEventFilter(this);
+        if (m_ownerWindow)
+            m_ownerWindow->removeEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && static_cast<QWidget *>(watched)->isWindow()) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, m_box, [box = m_box] {
-                if (box->isVisible()) {
-                    // Placed while the window had no place yet: centred over it now.
-                    box->centreOverOwner();
-                    box->raise();
-                    box->activateWindow();
-                }
+        if (!m_owner)
+            return false;
+        if (watched == m_ownerWindow) {
+            // A click anywhere in the window, or its activation, makes some window managers
+            // (openbox, for a modal dialog) raise it over its own non-modal box, owner named or
+            // not: the box goes back on top, leaving the keyboard with the window.
+            if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn)
+                && m_box->isVisible())
+                m_box->raise();
+            return false;
+        }
+        if (watched != m_owner)
+            return false;
+        if (event->type() == QEvent::Move && m_centred && m_box->isVisible()) {
+            m_box->centreOverOwner();
+        } else if (event->type() == QEvent::Show && !m_ownerShown) {
+            m_ownerShown = true;
+            // Once the window is mapped, so that the window manager knows it as the box's owner.
+            QTimer::singleShot(0, this, [this] {
+                if (!m_owner || !m_box->isVisible())
+                    return;
+                watchOwnerWindow();
+                WindowOwner::set(m_box->windowHandle(), m_owner->windowHandle());
+                if (m_centred)
+                    m_box->centreOverOwner(); // placed while the window had no place yet
+                m_box->raise();
+                m_box->activateWindow();
             });
-            deleteLater();
         }
         return false;
     }
 
 private:
+    // The window's clicks reach its native window first, whichever of its widgets takes them.
+    void watchOwnerWindow()
+    {
+        QWindow *window = m_owner->windowHandle();
+        if (!window || window == m_ownerWindow)
+            return;
+        if (m_ownerWindow)
+            m_ownerWindow->removeEventFilter(this);
+        m_ownerWindow = window;
+        window->installEventFilter(this);
+    }
+
+    QPointer<QWidget> m_owner;
+    QPointer<QWindow> m_ownerWindow;
     MessageBoxFrame *m_box;
+    const bool m_centred;
+    bool m_ownerShown;
 };
 
 } // namespace
@@ -152,6 +201,8 @@ void MessageBoxFrame::setVisible(bool visible)
     if (!visible) {
         const bool hadKeyboard = wasVisible && isActiveWindow();
         QDialog::setVisible(false);
+        if (isHidden())
+            delete m_ownerWatch.data();
         if (m_modalForThisShowing && isHidden()) {
             m_modalForThisShowing = false;
             setWindowModality(m_modalityBefore);
@@ -195,6 +246,13 @@ void MessageBoxFrame::setVisible(bool visible)
         centreOverOwner();
         setAttribute(Qt::WA_Moved, true); // QDialog leaves the place alone while it shows
     }
+    // Qt names the owner only as the box's own native window is made, from the first ancestor
+    // that had one then: a box made before its window was, or while that window had none yet,
+    // would be kept above another window than its own.
+    if (owner && owner->windowHandle() && owner->windowHandle()->handle()) {
+        winId();
+        WindowOwner::set(windowHandle(), owner->windowHandle());
+    }
     QDialog::setVisible(true);
     if (!placedByItsCode)
         setAttribute(Qt::WA_Moved, false); // the next showing is centred again
@@ -202,8 +260,10 @@ void MessageBoxFrame::setVisible(bool visible)
     // another one has gone would not see Escape or Enter until it is clicked.
     raise();
     activateWindow();
-    if (owner && !owner->isVisible())
-        new RaiseOnOwnerShow(owner, this);
+    if (owner && isVisible()) {
+        delete m_ownerWatch.data();
+        m_ownerWatch = new OwnerWatch(owner, this, !placedByItsCode);
+    }
 }
 
 void MessageBoxFrame::centreOverOwner()

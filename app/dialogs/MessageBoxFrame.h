@@ -6,6 +6,7 @@
 #include "ui/Palette.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -158,4 +159,5 @@ private:
     QPushButton *m_close = nullptr;
     QWidget *m_content = nullptr;
     QLabel *m_message = nullptr;
+    QPointer<QObject> m_ownerWatch; // keeps the box with its window while it shows
 };

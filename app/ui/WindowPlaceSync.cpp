@@ -2,7 +2,6 @@
 // placed it.
 #include "ui/WindowPlaceSync.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
@@ -94,13 +93,14 @@ bool WindowPlaceSync::nativeEventFilter(const QByteArray &eventType, void *messa
     switch (event->response_type & ~kSentEvent) {
     case XCB_MAP_NOTIFY: {
         const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(event);
-        if (map->event == map->window && isTopLevel(map->window))
+        if (map->event == map->window && !map->override_redirect && isTopLevel(map->window))
             m_notShownYet.insert(map->window);
         break;
     }
     case XCB_REPARENT_NOTIFY: {
         const auto *reparent = reinterpret_cast<const xcb_reparent_notify_event_t *>(event);
-        if (reparent->event == reparent->window && isTopLevel(reparent->window))
+        if (reparent->event == reparent->window && !reparent->override_redirect
+            && isTopLevel(reparent->window))
             m_notShownYet.insert(reparent->window);
         break;
     }
@@ -117,8 +117,15 @@ bool WindowPlaceSync::nativeEventFilter(const QByteArray &eventType, void *messa
         if (isBlankNotice(*configure) && !fill(configure))
             return true; // the window is gone: nothing to tell
         // After this notice or the window manager's (which may stand in for ours), once Qt has
-        // taken the place.
-        QTimer::singleShot(0, this, [window = configure->window] { widgetFollows(window); });
+        // taken the place; once for all the notices a drag sends meanwhile.
+        const quint32 window = configure->window;
+        if (!m_followPending.contains(window)) {
+            m_followPending.insert(window);
+            QTimer::singleShot(0, this, [this, window] {
+                m_followPending.remove(window);
+                widgetFollows(window);
+            });
+        }
         break;
     }
     case XCB_UNMAP_NOTIFY: {
@@ -155,19 +162,17 @@ void WindowPlaceSync::widgetFollows(quint32 window)
     // where the widget was moved to meanwhile (some managers place a dialog by their own rule)
     // would leave the widget's geometry at the place it asked for while its window, and all that
     // maps through it, stands elsewhere.
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        QWindow *handle = widget->windowHandle();
-        if (!handle || !handle->handle() || handle->winId() != window)
-            continue;
-        const QPoint place = handle->position();
-        if (widget->geometry().topLeft() != place) {
-            // The window is already there, so this tells the widget only; and it is no place of
-            // the widget's own choosing.
-            const bool moved = widget->testAttribute(Qt::WA_Moved);
-            widget->move(place + widget->pos() - widget->geometry().topLeft());
-            widget->setAttribute(Qt::WA_Moved, moved);
-        }
+    QWidget *widget = QWidget::find(window);
+    QWindow *handle = widget && widget->isWindow() ? widget->windowHandle() : nullptr;
+    if (!handle || !handle->handle())
         return;
+    const QPoint place = handle->position();
+    if (widget->geometry().topLeft() != place) {
+        // The window is already there, so this tells the widget only; and it is no place of the
+        // widget's own choosing.
+        const bool moved = widget->testAttribute(Qt::WA_Moved);
+        widget->move(place + widget->pos() - widget->geometry().topLeft());
+        widget->setAttribute(Qt::WA_Moved, moved);
     }
 }
 

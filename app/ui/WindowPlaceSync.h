@@ -27,6 +27,10 @@
 // server when the notice is handled, so a move the window manager makes meanwhile is not undone.
 // After each such notice, ours or the window manager's, the top-level widget is brought to where
 // its window stands, in case Qt left it at the place it had asked for.
+//
+// Windows that bypass the window manager (override-redirect: combo lists, menus, tooltips) stand
+// where Qt puts them and are neither framed nor moved, so they are left alone: asking the X
+// server for their place would cost each of them two round trips as it shows.
 class WindowPlaceSync : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -46,4 +50,5 @@ private:
     void sendNotice(quint32 window);
 
     QSet<quint32> m_notShownYet; // mapped or reparented top-level windows not exposed since
+    QSet<quint32> m_followPending; // windows whose widget is to follow their latest notice
 };

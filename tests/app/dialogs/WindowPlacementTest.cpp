@@ -6,6 +6,7 @@
 #include "SimSdk.h"
 
 #include "LoopbackHttpServer.h"
+#include "ScopedTimeScale.h"
 #include "catalog/PageFactory.h"
 #include "pluginlib/ServiceConfig.h"
 #include "services/sdk/UtilityToolSdkManager.h"
@@ -13,13 +14,17 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -30,6 +35,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +74,85 @@ QRect serverRect(const QWidget &window)
         return {};
     return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
 }
+
+// The window the X server has `window` belong to (its WM_TRANSIENT_FOR), 0 for none.
+xcb_window_t transientFor(const QWidget &window)
+{
+    xcb_connection_t *c = x11();
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(c,
+            xcb_get_property(c, false, static_cast<xcb_window_t>(window.winId()),
+                XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1),
+            nullptr),
+        &std::free);
+    if (!reply || xcb_get_property_value_length(reply.get()) != sizeof(xcb_window_t))
+        return 0;
+    return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+}
+
+// The child of the root window that holds `window`: the window manager's frame around it.
+xcb_window_t outermost(xcb_window_t window)
+{
+    xcb_connection_t *c = x11();
+    for (;;) {
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr), &std::free);
+        if (!tree || tree->parent == tree->root || tree->parent == XCB_NONE)
+            return window;
+        window = tree->parent;
+    }
+}
+
+// Whether the X server stacks `upper` above `lower` on the screen.
+bool stackedAbove(const QWidget &upper, const QWidget &lower)
+{
+    xcb_connection_t *c = x11();
+    const xcb_window_t top = outermost(static_cast<xcb_window_t>(upper.winId()));
+    const xcb_window_t bottom = outermost(static_cast<xcb_window_t>(lower.winId()));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr), &std::free);
+    if (!tree)
+        return false;
+    // The root's children come bottom first.
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    const int count = xcb_query_tree_children_length(tree.get());
+    int topAt = -1, bottomAt = -1;
+    for (int i = 0; i < count; ++i) {
+        if (children[i] == top)
+            topAt = i;
+        if (children[i] == bottom)
+            bottomAt = i;
+    }
+    return topAt > bottomAt && bottomAt >= 0;
+}
+
+// Notes a mouse press that reaches `window` or any of its widgets.
+class PressSeen : public QObject
+{
+public:
+    explicit PressSeen(QWidget *window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PressSeen() override { qApp->removeEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && m_window) {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            seen = seen || (widget && widget->window() == m_window)
+                || watched == m_window->windowHandle();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
 
 QString text(const QPoint &p)
 {
@@ -186,14 +271,37 @@ QComboBox *reachableCombo(QWidget *dialog)
 // Opens the combo's list and says what is wrong with where it opened: the list's window must
 // stand where the application believes, and touch its combo on the screen (below or above it,
 // from its left edge).
+// Notes the windows that get a ConfigureNotify a client sent (a window manager's, or the
+// application's own place notice) while it is installed.
+class SentNotices : public QAbstractNativeEventFilter
+{
+public:
+    SentNotices() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~SentNotices() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        constexpr quint8 kSentEvent = 0x80;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if (type == "xcb_generic_event_t"
+            && event->response_type == (XCB_CONFIGURE_NOTIFY | kSentEvent))
+            windows.insert(reinterpret_cast<const xcb_configure_notify_event_t *>(event)->window);
+        return false;
+    }
+    QSet<xcb_window_t> windows;
+};
+
 QString listMisplacement(QWidget *dialog, QComboBox *combo)
 {
     const QRect comboOnScreen(
         serverRect(*dialog).topLeft() + combo->mapTo(dialog, QPoint()), combo->size());
+    const SentNotices sent;
     combo->showPopup();
     QWidget *list = combo->view()->window();
     QString wrong = list == dialog ? QStringLiteral("the list opened inside the dialog")
                                    : settledMisplacement(list);
+    // No window manager places or moves a list: nothing need tell it where it stands.
+    if (list != dialog && sent.windows.contains(static_cast<xcb_window_t>(list->winId())))
+        wrong += QStringLiteral(" the list was sent a place notice");
     const QRect listOnScreen = serverRect(*list);
     const bool besideItsCombo = std::abs(listOnScreen.left() - comboOnScreen.left()) <= 2
         && listOnScreen.top() <= comboOnScreen.bottom() + 2
@@ -340,5 +448,97 @@ TEST_F(WindowPlacementTest, AFramelessMainWindowIsWhereTheServerHasIt)
         window.move(40 + 10 * opening, 30);
         window.show();
         EXPECT_EQ(settledMisplacement(&window).toStdString(), "") << "shown again, moved";
+    }
+}
+
+// A box that belongs to a dialog stays above it for as long as it shows, also once the user has
+// clicked the dialog, and stands centred over it: the Jasorn's please-wait box, which opens as
+// its dialog is built, before the dialog is on the screen, and the NevornG2's apply notice,
+// which opens over a dialog on the screen.
+TEST_F(WindowPlacementTest, ABoxStaysAboveAndCentredOverTheDialogItBelongsTo)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "needs xdotool to click like a user";
+    // The boxes close themselves after seconds of their own, counted from their opening: those
+    // are set at full length, to outlast the checks (which close the boxes), and the simulated
+    // cards work at the tests' pace again right after.
+    std::optional<ScopedTimeScale> fullLength;
+    struct Case
+    {
+        CORV_DEVICE_TYPE type;
+        const char *dialog;
+        const char *box;
+        const char *button; // what opens the box once the dialog shows; null: the dialog does
+    };
+    const Case cases[] = {
+        { CORV_DEVICE_JASORN, "DlgJasornHdmi", "DlgDebugMessageBox", nullptr },
+        { CORV_DEVICE_NEVORNG2, "DlgNevornG2Hdmi", "DlgWaitingMessageBox", "btnEDIDApply" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dialog);
+        const auto page = settingsPage(c.type);
+        ASSERT_TRUE(page);
+        whileOpen(
+            [&] {
+                if (!c.button) {
+                    // The dialog opens the box as it is built, before its own loop runs.
+                    fullLength.emplace(1.0);
+                    QTimer::singleShot(0, page.get(), [&] { fullLength.reset(); });
+                }
+                click(page.get(), "btnVideoSetting");
+            },
+            c.dialog,
+            [&](QWidget *dialog) {
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, kBoundMs));
+                if (c.button) {
+                    auto *button = dialog->findChild<QAbstractButton *>(QLatin1String(c.button));
+                    ASSERT_NE(button, nullptr);
+                    button->setEnabled(true); // as a changed setting leaves it
+                    fullLength.emplace(1.0);
+                    button->click();
+                    fullLength.reset();
+                }
+                QWidget *box = nullptr;
+                ASSERT_TRUE(
+                    QTest::qWaitFor([&] { return (box = visibleWindow(c.box)); }, kBoundMs));
+                const QPointer<QWidget> guard(box);
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(box, kBoundMs));
+                EXPECT_EQ(transientFor(*box), static_cast<xcb_window_t>(dialog->winId()))
+                    << "the box does not belong to its dialog for the window manager";
+
+                QRect boxAt, dialogAt;
+                const bool centred = QTest::qWaitFor(
+                    [&] {
+                        boxAt = serverRect(*box);
+                        dialogAt = serverRect(*dialog);
+                        return (boxAt.center() - dialogAt.center()).manhattanLength() <= 2;
+                    },
+                    kSettleMs);
+                EXPECT_TRUE(centred) << "box at " << text(boxAt.topLeft()).toStdString()
+                                     << ", its dialog at " << text(dialogAt.topLeft()).toStdString()
+                                     << " (" << dialogAt.width() << "x" << dialogAt.height() << ")";
+
+                // A click on the dialog's corner, beside the box: the window manager raises the
+                // dialog, and the box is to be above it again once the click is handled.
+                const QPoint spot = dialogAt.topLeft() + QPoint(8, 8);
+                ASSERT_FALSE(boxAt.contains(spot));
+                PressSeen press(dialog);
+                QProcess::execute(QStringLiteral("xdotool"),
+                    { QStringLiteral("mousemove"), QString::number(spot.x()),
+                        QString::number(spot.y()), QStringLiteral("click"), QStringLiteral("1") });
+                // Closed, the box would no longer say anything about its place.
+                const auto boxShows = [&] { return guard && guard->isVisible(); };
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !boxShows() || press.seen; }, kBoundMs));
+                ASSERT_TRUE(boxShows()) << "the box closed before the click reached its dialog";
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&] { return boxShows() && stackedAbove(*guard, *dialog); }, kSettleMs))
+                    << "the box went behind its dialog";
+                EXPECT_FALSE(QTest::qWaitFor(
+                    [&] { return boxShows() && !stackedAbove(*guard, *dialog); }, kSettleMs / 4))
+                    << "the box went behind its dialog later";
+                ASSERT_TRUE(boxShows()) << "the box closed before its place was checked";
+                if (guard)
+                    guard->close();
+            });
     }
 }

@@ -1,0 +1,26 @@
+// Names the window a secondary window belongs to, to Qt and to an X11 window manager.
+#include "ui/WindowOwner.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+void WindowOwner::set(QWindow *window, QWindow *owner)
+{
+    if (!window || !owner || window == owner)
+        return;
+    window->setTransientParent(owner);
+    // Unmapped, Qt writes the owner itself as it maps the window; without a native owner there
+    // is nothing to name.
+    if (!window->isVisible() || !window->handle() || !owner->handle())
+        return;
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return;
+    const auto ownerId = static_cast<xcb_window_t>(owner->winId());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
+        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
+    xcb_flush(c);
+}
