@@ -23,6 +23,7 @@
 #include "wybsdk/WybDeviceManager.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDebug>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -737,6 +738,13 @@ void MainWindow::showUEIandEndofServiceNotice()
     const QPointer<MainWindow> self(this);
     // However this ends, the boxes that waited for the notices open after them.
     const auto release = qScopeGuard([] { NoticeGate::instance().done(); });
+    // A close that reached the application while the GUI thread was busy is handled first: Qt
+    // drops a window manager's close of a window that a modal box blocks, so once the notice
+    // shows, that close would be lost. A window closed before its notices came due shows none:
+    // they stay due for the next start.
+    QCoreApplication::processEvents();
+    if (!self || !isVisible())
+        return;
     // Both boxes belong to the window, so they open centred over it and stay above it; they are
     // on the heap because the window (and with it a child box) may go while one is open.
     if (settings->getFirstExecuteProgram()) {
@@ -800,6 +808,18 @@ void MainWindow::on_btnClose_clicked()
     // workers run until then (ApplicationEntry::run): a window closed by any other road ends
     // the same way.
     close();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    // The last window's close only posts the end of the event loop, and a window shown before
+    // that is handled takes the end back: a notice or box whose timer comes due in the same
+    // moment would keep the application running with its window gone. Closing the main window
+    // ends the application outright.
+    QCoreApplication::quit();
 }
 
 void MainWindow::on_btnMinimum_clicked()

@@ -73,6 +73,7 @@ public slots:
     void on_btnCorvaneLogo_clicked();
 
 protected:
+    void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 

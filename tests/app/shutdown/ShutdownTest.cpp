@@ -8,6 +8,7 @@
 #include "pages/edid/EdidDialogs.h"
 #include "services/sdk/SdkStarter.h"
 #include "services/sdk/UtilityToolSdkManager.h"
+#include "services/settings/CommonSettingManager.h"
 #include "shell/devicelist/WidgetDeviceList.h"
 #include "shell/mainwindow/ApplicationEntry.h"
 #include "shell/mainwindow/MainWindow.h"
@@ -269,6 +270,39 @@ TEST(ShutdownTest, CloseWhileTheSdkStartRunsExitsWithZero)
     // What `main` does last.
     ApplicationEntry::leaveIfSdkStillStarting(outcome);
     ADD_FAILURE() << "the process went on with the start running";
+}
+
+// The window closed in the moment its first start's notices come due (their timer firing in the
+// same turn of the event loop as the close): the application ends, rather than going on with a
+// notice and no window, and the notices stay due for the next start.
+TEST(ShutdownTest, CloseAsTheFirstStartsNoticesComeDueEndsTheApplication)
+{
+    if (!e2e::inOwnProcess()) {
+        const QTemporaryDir dir;
+        e2e::runInOwnProcess(
+            e2e::scenarioEnvironment(e2e::scenarioOf(dir, { QStringLiteral("KelornV2") })));
+        return;
+    }
+    // The notices' own timer must not come first.
+    const ScopedTimeScale realTime(1.0);
+    CommonSettingManager *settings = CommonSettingManager::getInstance();
+    settings->createCommonSettingsFile();
+    settings->updateFirstExecuteProgram(true);
+    settings->updateEndofServiceNotice(true);
+    UtilityToolSdkManager::setUninitObserver(&noteAtUninit);
+    const int code = e2e::runApplication([](MainWindow *window) {
+        // Ends a run the close did not end, in whatever loop it then waits.
+        QTimer::singleShot(5000, qApp, [] {
+            ADD_FAILURE() << "the application went on after its window was closed";
+            QCoreApplication::exit(99);
+        });
+        window->on_btnClose_clicked();
+        window->showUEIandEndofServiceNotice();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(gAtUninit.called) << "the SDK was not shut down";
+    EXPECT_TRUE(settings->getFirstExecuteProgram()) << "the consent counts as asked";
+    EXPECT_TRUE(settings->getEndofServiceNotice()) << "the notice counts as shown";
 }
 
 // The window closed while the Jasorn's EDID dialog reads the card, which takes it seconds: the
