@@ -246,13 +246,6 @@ void MessageBoxFrame::setVisible(bool visible)
         centreOverOwner();
         setAttribute(Qt::WA_Moved, true); // QDialog leaves the place alone while it shows
     }
-    // Qt names the owner only as the box's own native window is made, from the first ancestor
-    // that had one then: a box made before its window was, or while that window had none yet,
-    // would be kept above another window than its own.
-    if (owner && owner->windowHandle() && owner->windowHandle()->handle()) {
-        winId();
-        WindowOwner::set(windowHandle(), owner->windowHandle());
-    }
     QDialog::setVisible(true);
     if (!placedByItsCode)
         setAttribute(Qt::WA_Moved, false); // the next showing is centred again
