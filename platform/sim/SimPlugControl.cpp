@@ -20,6 +20,8 @@ namespace wyb::platform::sim {
 
 namespace {
 
+constexpr std::size_t kLongestLine = 1024;
+
 // A device named by its serial number or by its location id in hex.
 bool names(const SimUsbDevice &device, const std::string &name)
 {
@@ -107,6 +109,13 @@ void SimPlugControl::listen(const std::string &path, std::weak_ptr<SimUsbBus> bu
                         std::fprintf(stderr, "%s: simulator control: %s\n",
                             program_invocation_short_name, error.c_str());
                     pending.erase(0, end + 1);
+                }
+                // No command is this long: a writer that sends no line ends is not buffered
+                // without bound.
+                if (pending.size() > kLongestLine) {
+                    std::fprintf(stderr, "%s: simulator control: line too long, dropped\n",
+                        program_invocation_short_name);
+                    pending.clear();
                 }
             }
             ::close(fd);

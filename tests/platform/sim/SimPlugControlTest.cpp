@@ -142,7 +142,8 @@ TEST(SimPlugControlTest, ReadsLinesFromEachWriterOfItsFifo)
     // Two lines in one write, a refused one between them, then a second writer.
     send("unplug SN1\nbogus\nunplug SN2\n");
     EXPECT_TRUE(waitFor([&f] { return !f.attached(f.first) && !f.attached(f.second); }));
-    send("plug SN2\n");
+    // A run without line ends is dropped once too long, and the next line still counts.
+    send((std::string(3000, 'x') + "\nplug SN2\n").c_str());
     EXPECT_TRUE(waitFor([&f] { return f.attached(f.second); }));
     EXPECT_FALSE(f.attached(f.first));
 }
