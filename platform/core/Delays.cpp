@@ -69,6 +69,20 @@ void Delays::sleep(std::chrono::milliseconds wait)
     std::this_thread::sleep_for(scaled(wait));
 }
 
+bool Delays::sleepUnless(std::chrono::milliseconds wait, std::condition_variable &changed,
+    std::unique_lock<std::mutex> &lock, const std::function<bool()> &stop)
+{
+    if (stop())
+        return false;
+    if (const Sleeper &sleeper = threadSleeper()) {
+        lock.unlock();
+        sleeper(wait);
+        lock.lock();
+        return !stop();
+    }
+    return !changed.wait_for(lock, scaled(wait), stop);
+}
+
 void Delays::setThreadSleeper(Sleeper sleeper)
 {
     threadSleeper() = std::move(sleeper);

@@ -35,6 +35,9 @@ constexpr int kBusy = -14;
 constexpr int kVersionFailed = -15;
 // A value read from the device or the system did not decode.
 constexpr int kDecodeFailed = -16;
+// The call gave up a wait because nobody will use its result (the controller closing, or its
+// caller cancelling); the device was sent nothing more for it.
+constexpr int kCancelled = -17;
 // The device is already open.
 constexpr int kAlreadyOpened = -23;
 // The device has no current video.

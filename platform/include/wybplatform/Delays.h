@@ -3,7 +3,9 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 namespace wyb::platform {
 
@@ -17,6 +19,12 @@ public:
     static std::chrono::milliseconds scaled(std::chrono::milliseconds wait);
     static int scaledMs(int milliseconds);
     static void sleep(std::chrono::milliseconds wait);
+    // As sleep(), but a wait that someone may end early: waits on `changed` with `lock` held,
+    // and ends as soon as `stop()` holds (asked first, and whenever `changed` is notified).
+    // True when the whole wait ran. A test's sleeper is given the whole wait, with `lock`
+    // released, and `stop` is asked after it.
+    static bool sleepUnless(std::chrono::milliseconds wait, std::condition_variable &changed,
+        std::unique_lock<std::mutex> &lock, const std::function<bool()> &stop);
 
     // Tests: while set, the waits made through sleep() on the calling thread do not sleep;
     // the function gets each unscaled wait instead (a virtual clock of device time). Waits on

@@ -3,9 +3,11 @@
 
 #include "ExtensionBlock.h"
 #include "core/SdkStatus.h"
+#include "device/controller/CallWaits.h"
 #include "device/controller/DeviceStateParser.h"
 #include "device/controller/ExtensionLayout.h"
 
+#include <wybplatform/Delays.h>
 #include <wybsdk/WybHDRUtility.h>
 #include <wybsdk/WybLogger.h>
 
@@ -46,6 +48,19 @@ ExtensionUnitBackend::ExtensionUnitBackend(const WYBDeviceInfo &info, UVC::XUCon
     : WYBDeviceControllerBase(info)
     , m_xu(xu)
 {
+}
+
+bool ExtensionUnitBackend::waitForDevice(std::chrono::milliseconds wait)
+{
+    if (m_waits)
+        return m_waits->waitCurrent(wait);
+    wyb::platform::Delays::sleep(wait);
+    return true;
+}
+
+bool ExtensionUnitBackend::callCancelled() const
+{
+    return m_waits && m_waits->currentCancelled();
 }
 
 WybEDIDSplitterMode ExtensionUnitBackend::splitterFromCode(unsigned code)

@@ -4,10 +4,12 @@
 #include "VolumeBlock.h"
 #include "device/controller/WYBDeviceControllerBase.h"
 
+#include <chrono>
 #include <string>
 
 namespace WYBSDK::Device::Controller {
 
+class CallWaits;
 class ExtensionBlock;
 
 // The extension-unit road of a card: the input-signal state block, and the LED, its pattern, HDCP
@@ -24,6 +26,10 @@ class ExtensionUnitBackend : public WYBDeviceControllerBase
 {
 public:
     ExtensionUnitBackend(const WYBDeviceInfo &info, UVC::XUControl &xu);
+
+    // The owning controller's record of which calls are given up; borrowed, and outlives the
+    // backend. Without one, waits run in full.
+    void setCallWaits(CallWaits *waits) { m_waits = waits; }
 
     int getSupportedEDIDDetailedTimings(
         WybList<WybEDIDDetailedTiming> &timings, WybList<WybEDIDDetailedTiming> &extra) override;
@@ -101,6 +107,12 @@ protected:
 
     UVC::XUControl &xu() { return m_xu; }
 
+    // A device wait of the current call that ends early when the call is given up (its caller
+    // gone, the controller closing); true when the whole wait ran.
+    bool waitForDevice(std::chrono::milliseconds wait);
+    // Whether the current call has been given up.
+    bool callCancelled() const;
+
     // Reads the version block into every text the model reports.
     int readVersionBlock(FirmwareVersions &versions);
 
@@ -148,6 +160,7 @@ protected:
 private:
     UVC::XUControl &m_xu;
     VolumeBlock m_volumes;
+    CallWaits *m_waits = nullptr;
 };
 
 } // namespace WYBSDK::Device::Controller

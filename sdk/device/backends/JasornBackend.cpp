@@ -40,6 +40,12 @@ std::vector<EDIDDetailedTimingDescriptor> buildJasornTimings()
     // clang-format on
 }
 
+int cancelledRead(const char *function)
+{
+    WYB_LOG_AS_FUNCTION(function, ::WYBSDK::Log::WybLogLevel::INFO, "Read cancelled.");
+    return kCancelled;
+}
+
 } // namespace
 
 const std::vector<EDIDDetailedTimingDescriptor> g_jasornSupportedDTDs = buildJasornTimings();
@@ -96,13 +102,20 @@ int JasornBackend::getEDIDDetailedTimings(WybList<WybEDIDDetailedTiming> &timing
     int rc = readEdidBlock(kSelectorEdid, kJasornEdidBlockLength, block, __func__);
     if (rc != kOk)
         return rc;
+    // A read given up before the card was asked for a fresh copy asks it nothing.
+    if (callCancelled())
+        return cancelledRead(__func__);
     block[kEdidCommand] |= kEdidRefreshCopy;
     block[kEdidSplitter] &= 0xF0;
     rc = writeEdidBlock(kSelectorEdid, block, __func__);
     if (rc != kOk)
         return rc;
-    // The card needs this long to rebuild its copy of the presented EDID.
-    wyb::platform::Delays::sleep(std::chrono::milliseconds(kEdidRefreshWaitMs));
+    // The card needs this long to rebuild its copy of the presented EDID. Nothing else can use
+    // the card meanwhile, so a read whose caller has gone (its dialog closed, the controller
+    // closing) stops waiting. The card is sent nothing to stop: it finishes its refresh on its
+    // own, and the next read asks for a fresh copy again.
+    if (!waitForDevice(std::chrono::milliseconds(kEdidRefreshWaitMs)))
+        return cancelledRead(__func__);
     rc = readEdidBlock(
         kSelectorEdid, kJasornEdidBlockLength, block, __func__, "Failed to get extension data");
     if (rc != kOk)

@@ -267,14 +267,21 @@ void WYBDeviceControllerImpl::chooseBackend()
             xuBackend = std::make_unique<JasornBackend>(info, *xuControl);
         else
             xuBackend = std::make_unique<ExtensionUnitBackend>(info, *xuControl);
+        xuBackend->setCallWaits(&m_waits);
     }
     route = backend ? backend.get() : xuBackend.get();
 }
 
 void WYBDeviceControllerImpl::closeDevice()
 {
+    m_waits.cancel();
     auto lock = lockCall();
     releaseAll();
+}
+
+void WYBDeviceControllerImpl::cancelWaits()
+{
+    m_waits.cancel();
 }
 
 void WYBDeviceControllerImpl::releaseAll()
@@ -468,7 +475,10 @@ template <typename Call>
 int WYBDeviceControllerImpl::dispatch(Target target, const Requirement &supported,
     const char *function, Call &&call, const char *backendFailText)
 {
+    // Taken before the call waits for the controller, so that a cancel while it waits counts.
+    const CallWaits::Ticket ticket = m_waits.enter();
     auto lock = lockCall();
+    const CallWaits::Scope scope(m_waits, ticket);
     if (!checkOpened(function))
         return kNotOpened;
     if (!checkSupported(supported(*deviceInfo), function))

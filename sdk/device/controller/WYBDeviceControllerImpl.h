@@ -3,6 +3,7 @@
 // extension-unit blocks.
 #pragma once
 
+#include "CallWaits.h"
 #include "ControllerDeps.h"
 #include "device/backends/ExtensionBlock.h"
 #include "device/backends/ExtensionUnitBackend.h"
@@ -41,7 +42,11 @@ public:
     WYBDeviceControllerImpl &operator=(const WYBDeviceControllerImpl &) = delete;
 
     int openDevice();
+    // Ends the waits of the calls in flight first (their results would go to nobody), then
+    // waits for those calls.
     void closeDevice();
+    // Ends at once the waits of the calls that entered before now; each answers -17.
+    void cancelWaits();
     bool isVRRSupported();
     // Reads one whole extension-unit block into a new buffer that the caller releases with
     // delete[]; nothing is handed out on failure.
@@ -271,6 +276,8 @@ private:
                      const char *failText, const char *function);
 
     WybDevice device;
+    // Lent to the extension-unit backend, so it lives longer than the backend.
+    CallWaits m_waits;
     std::unique_ptr<UVC::XUControl> xuControl;
     std::unique_ptr<WYBDeviceControllerBase> backend;
     std::unique_ptr<YadornDeviceController> yadornController;

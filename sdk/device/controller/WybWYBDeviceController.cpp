@@ -34,6 +34,9 @@ enum class FailureTest {
 
 bool isFailure(FailureTest test, int result)
 {
+    // A wait given up on purpose is no failure of the device.
+    if (result == kCancelled)
+        return false;
     switch (test) {
     case FailureTest::Frame:
         return result != 0 && result != kNotSupported;
@@ -147,6 +150,13 @@ void WybWYBDeviceController::close()
 {
     const CallFrame frame(__func__);
     m_impl->closeDevice();
+    frame.leave();
+}
+
+void WybWYBDeviceController::cancelWaits()
+{
+    const CallFrame frame(__func__);
+    m_impl->cancelWaits();
     frame.leave();
 }
 

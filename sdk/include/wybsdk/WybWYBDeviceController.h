@@ -29,9 +29,10 @@ class WYBDeviceControllerImpl;
 // -1 an outside library failed; -2 not supported; -3 no implementation (the Pasorn methods);
 // -5 no readable hardware id; -10 argument out of range; -11 device or interface not found;
 // -12 not open; -13 a device request failed; -14 busy (only the calls that do not wait);
-// -15 version not readable; -16 a device value did not decode; -23 already open; -27 no current
-// video; -41 forced timing refused; -45 no HID connection to the lighting controller; 10 a
-// scaler-chip AT command failed.
+// -15 version not readable; -16 a device value did not decode; -17 cancelled (a wait given up
+// by cancelWaits or close, not logged as a failure); -23 already open; -27 no current video;
+// -41 forced timing refused; -45 no HID connection to the lighting controller; 10 a scaler-chip
+// AT command failed.
 //
 // Unless a method says otherwise, -2 is not logged as a failure. Methods marked "[-2 logged]"
 // write their failure line for every non-zero result.
@@ -53,7 +54,14 @@ public:
     WybWYBDeviceController &operator=(const WybWYBDeviceController &) = delete;
 
     int open();
+    // Ends the waits of the calls in flight first (as cancelWaits), then waits for those calls,
+    // so a close never waits out a long device wait.
     void close();
+    // For a caller that will not use the results of its calls in flight: ends at once the waits
+    // of every call that entered before this one (an EDID timing read of the Jasorn waits 5 s for
+    // the card), running or still waiting for the device; each answers -17 and sends the device
+    // nothing more. Calls made afterwards wait as usual. Does not wait itself.
+    void cancelWaits();
 
     // Signal, clock, encoding and recording.
     int getDeviceState(WybDeviceStateInfo &info);

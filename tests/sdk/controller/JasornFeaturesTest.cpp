@@ -3,6 +3,11 @@
 
 #include <wybplatform/Delays.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
 using namespace WYBSDK::Device::Controller;
 using namespace wyb::platform::sim;
 using WYBSDK::WybFrameRate;
@@ -154,4 +159,103 @@ TEST_F(JasornTest, VersionsUseTheJasornLayout)
     EXPECT_EQ(ap, "1.0.a.1f");
     EXPECT_EQ(main, "2.0.b.2f");
     EXPECT_EQ(sub, "3.4.5");
+}
+
+namespace {
+
+// A read of the card's timings on a thread of its own, as the EDID dialog makes it.
+struct BackgroundRead
+{
+    explicit BackgroundRead(WYBDeviceControllerImpl &controller)
+        : thread([this, &controller] {
+            WybList<WybEDIDDetailedTiming> timings;
+            WybList<WybEDIDDetailedTiming> extra;
+            int width = 0;
+            int height = 0;
+            bool vrr = false;
+            const auto start = std::chrono::steady_clock::now();
+            status = controller.getEDIDDetailedTimings(timings, width, height, vrr, extra);
+            took = std::chrono::steady_clock::now() - start;
+            ended = true;
+        })
+    {
+    }
+    ~BackgroundRead()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+    std::atomic<int> status { 1 };
+    std::atomic<bool> ended { false };
+    std::chrono::steady_clock::duration took {};
+    std::thread thread;
+};
+
+bool waitFor(const std::function<bool()> &done, std::chrono::milliseconds bound)
+{
+    const auto until = std::chrono::steady_clock::now() + bound;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+using std::chrono::milliseconds;
+
+} // namespace
+
+// The card takes its real five seconds to rebuild its EDID copy. A read whose caller gives it up,
+// or whose controller closes (a device switch, the application's end), stops waiting at once and
+// answers -17; the close does not wait out the read; the card is asked nothing more for it.
+TEST_F(JasornTest, ReadOfTheTimingsEndsAtOnceWhenGivenUpOrClosed)
+{
+    wyb::platform::Delays::setScale(1.0);
+    for (const bool closing : { false, true }) {
+        SCOPED_TRACE(closing ? "closed" : "given up");
+        clearLog();
+        BackgroundRead read(*controller);
+        ASSERT_TRUE(waitFor([&] { return writes(19).size() == 1; }, milliseconds(3000)))
+            << "the card was never asked for a fresh copy";
+        std::this_thread::sleep_for(milliseconds(100));
+        const auto start = std::chrono::steady_clock::now();
+        if (closing)
+            controller->closeDevice();
+        else
+            controller->cancelWaits();
+        const auto calledFor = std::chrono::steady_clock::now() - start;
+        ASSERT_TRUE(waitFor([&] { return read.ended.load(); }, milliseconds(1000)))
+            << "the read went on waiting for the card";
+        read.thread.join();
+        EXPECT_LT(calledFor, milliseconds(500));
+        EXPECT_LT(read.took, milliseconds(2000));
+        EXPECT_EQ(read.status.load(), -17);
+        EXPECT_EQ(writes(19).size(), 1u);
+    }
+}
+
+// Only the calls that entered before a cancel are given up: one that waited for the controller
+// meanwhile answers -17 without asking the card for a refresh, and a read made afterwards waits
+// for the card in full and answers.
+TEST_F(JasornTest, GivingUpEndsTheCallsMadeBeforeItAndNoLaterOne)
+{
+    wyb::platform::Delays::setScale(0.2); // the card's wait: one second
+    auto first = std::make_unique<BackgroundRead>(*controller);
+    ASSERT_TRUE(waitFor([&] { return writes(19).size() == 1; }, milliseconds(3000)));
+    auto queued = std::make_unique<BackgroundRead>(*controller);
+    std::this_thread::sleep_for(milliseconds(100)); // the second read waits for the first
+    controller->cancelWaits();
+    ASSERT_TRUE(waitFor([&] { return first->ended && queued->ended; }, milliseconds(800)));
+    EXPECT_EQ(first->status.load(), -17);
+    EXPECT_EQ(queued->status.load(), -17);
+    EXPECT_EQ(writes(19).size(), 1u);
+    first.reset();
+    queued.reset();
+
+    BackgroundRead later(*controller);
+    later.thread.join();
+    EXPECT_EQ(later.status.load(), 0);
+    EXPECT_GE(later.took, milliseconds(900));
+    EXPECT_EQ(writes(19).size(), 2u);
 }
