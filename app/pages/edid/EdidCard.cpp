@@ -99,4 +99,9 @@ int ControllerEdidCard::exportEdid(unsigned char *data, unsigned long size)
     return m_controller->exportEDID(data, size);
 }
 
+void ControllerEdidCard::cancelWaits()
+{
+    m_controller->cancelWaits();
+}
+
 } // namespace edid

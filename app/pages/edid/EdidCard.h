@@ -46,6 +46,9 @@ public:
     virtual int getEdidSize(unsigned long &size) = 0;
     virtual int importEdid(unsigned char *data, unsigned long size) = 0;
     virtual int exportEdid(unsigned char *data, unsigned long size) = 0;
+    // Gives up the calls in flight, for a dialog that will not use their results: a call that
+    // waits on the card answers at once. Any thread. A stand-in card has nothing to give up.
+    virtual void cancelWaits() { }
 };
 
 // The card behind an SDK controller owned by the SDK bridge.
@@ -72,6 +75,7 @@ public:
     int getEdidSize(unsigned long &size) override;
     int importEdid(unsigned char *data, unsigned long size) override;
     int exportEdid(unsigned char *data, unsigned long size) override;
+    void cancelWaits() override;
 
 private:
     WYBSDK::Device::Controller::WybWYBDeviceController *m_controller;

@@ -216,7 +216,36 @@ DlgJasornHdmi::DlgJasornHdmi(QWidget *parent, QString deviceKey, std::unique_ptr
     start();
 }
 
-DlgJasornHdmi::~DlgJasornHdmi() = default;
+DlgJasornHdmi::~DlgJasornHdmi()
+{
+    giveUpCard();
+}
+
+void DlgJasornHdmi::done(int result)
+{
+    giveUpCard();
+    QDialog::done(result);
+}
+
+void DlgJasornHdmi::giveUpCard()
+{
+    // A card read takes seconds and holds the card all the while; once the dialog has ended
+    // nobody uses its result, and whatever needs the card next (this dialog opened again, a
+    // device switch, the application's end) would wait for it.
+    if (m_ended->exchange(true))
+        return;
+    if (m_card && m_cardJobs > 0)
+        m_card->cancelWaits();
+}
+
+void DlgJasornHdmi::runOnCard(std::function<void()> work, std::function<void()> done)
+{
+    ++m_cardJobs;
+    runOffGuiThread(this, std::move(work), [this, done = std::move(done)] {
+        --m_cardJobs;
+        done();
+    });
+}
 
 QString DlgJasornHdmi::text(const char *key) const
 {
@@ -333,13 +362,10 @@ void DlgJasornHdmi::start()
     if (!m_card)
         return;
     initUi();
+    // Held until the first load has ended.
+    holdInputs(true);
     initEdidMode();
-    QTimer::singleShot(Delays::scaledMs(200), this, [this] { initPreferResolution(true); });
-    showWaitBox();
-    QTimer::singleShot(Delays::scaledMs(4000), this, [this] {
-        if (m_waitBox)
-            m_waitBox->close();
-    });
+    holdWaitBox(4000, true);
 }
 
 void DlgJasornHdmi::showWaitBox()
@@ -349,6 +375,28 @@ void DlgJasornHdmi::showWaitBox()
     m_waitBox->activateWindow();
     m_waitBox->raise();
     m_waitBox->show();
+}
+
+void DlgJasornHdmi::holdWaitBox(int ms, bool announcesRead, std::function<void()> then)
+{
+    showWaitBox();
+    // The box says why the form is held: while the card is read it stays, however long the
+    // card takes.
+    if (announcesRead)
+        m_boxAwaitsRead = true;
+    ++m_boxTimers;
+    QTimer::singleShot(Delays::scaledMs(ms), this, [this, then = std::move(then)] {
+        --m_boxTimers;
+        closeWaitBoxWhenDue();
+        if (then)
+            then();
+    });
+}
+
+void DlgJasornHdmi::closeWaitBoxWhenDue()
+{
+    if (m_waitBox && m_boxTimers == 0 && !m_boxAwaitsRead)
+        m_waitBox->close();
 }
 
 void DlgJasornHdmi::initUi()
@@ -377,9 +425,36 @@ void DlgJasornHdmi::initUi()
 
 void DlgJasornHdmi::initEdidMode()
 {
-    QString version;
-    m_card->getApVersion(version);
-    if (!firmwareAtLeast(version, QStringLiteral("1.0.1.16"))) {
+    // The card may still be busy (a read that an earlier dialog gave up ends a moment after),
+    // and a GUI thread that waits for it stops the whole window.
+    struct Mode
+    {
+        QString version;
+        bool gateOpen = false;
+        int status = -1;
+        WybEDIDSplitterMode mode = WYBSDK::Device::Controller::WybEDIDSplitterModeUnknown;
+    };
+    auto read = std::make_shared<Mode>();
+    const std::shared_ptr<EdidCard> card = m_card;
+    const std::shared_ptr<std::atomic<bool>> ended = m_ended;
+    runOnCard(
+        [card, read, ended] {
+            if (*ended)
+                return;
+            card->getApVersion(read->version);
+            read->gateOpen = firmwareAtLeast(read->version, QStringLiteral("1.0.1.16"));
+            if (read->gateOpen && !*ended)
+                read->status = card->getSplitterMode(read->mode);
+        },
+        [this, read] {
+            showEdidMode(read->gateOpen, read->status, read->mode);
+            QTimer::singleShot(Delays::scaledMs(200), this, [this] { initPreferResolution(true); });
+        });
+}
+
+void DlgJasornHdmi::showEdidMode(bool gateOpen, int status, WybEDIDSplitterMode mode)
+{
+    if (!gateOpen) {
         widgetMergeCopy->setEnabled(false);
         return;
     }
@@ -387,8 +462,6 @@ void DlgJasornHdmi::initEdidMode()
     labJasornInternalInfo->hide();
     line_6->move(24, 98);
     widgeHdmiResolution->move(24, 140);
-    WybEDIDSplitterMode mode = WYBSDK::Device::Controller::WybEDIDSplitterModeUnknown;
-    const int status = m_card->getSplitterMode(mode);
     widgeHdmiResolution->show();
     if (status == 0) {
         if (mode == 2) {
@@ -427,15 +500,21 @@ void DlgJasornHdmi::initPreferResolution(bool thenSelectScreenSize)
     read->width = m_screenWidth;
     read->height = m_screenHeight;
     const std::shared_ptr<EdidCard> card = m_card;
-    runOffGuiThread(
-        this,
-        [card, read] {
-            // The SDK appends to the lists it is given; each load starts from empty ones.
-            card->getSupportedTimings(read->supported, read->scratch);
-            card->getTimings(read->current, read->width, read->height, read->vrr, read->scratch);
+    const std::shared_ptr<std::atomic<bool>> ended = m_ended;
+    runOnCard(
+        [card, read, ended] {
+            // The SDK appends to the lists it is given; each load starts from empty ones. A
+            // dialog that has ended asks the card nothing more.
+            if (!*ended)
+                card->getSupportedTimings(read->supported, read->scratch);
+            if (!*ended)
+                card->getTimings(
+                    read->current, read->width, read->height, read->vrr, read->scratch);
         },
         [this, read, thenSelectScreenSize] {
             m_reading = false;
+            m_boxAwaitsRead = false;
+            closeWaitBoxWhenDue();
             holdInputs(false);
             showTimings(read->supported, read->current, read->width, read->height);
             if (thenSelectScreenSize)
@@ -535,11 +614,7 @@ void DlgJasornHdmi::onApply()
         if (!self)
             return;
     }
-    showWaitBox();
-    QTimer::singleShot(Delays::scaledMs(4000), this, [this] {
-        if (m_waitBox)
-            m_waitBox->close();
-    });
+    holdWaitBox(4000, false);
 }
 
 void DlgJasornHdmi::onRestore()
@@ -547,22 +622,14 @@ void DlgJasornHdmi::onRestore()
     // Held from the write until the read that follows it has ended.
     holdInputs(true);
     m_card->restoreTimings();
-    showWaitBox();
-    QTimer::singleShot(Delays::scaledMs(4000), this, [this] {
-        if (m_waitBox)
-            m_waitBox->close();
-        initPreferResolution(false);
-    });
+    holdWaitBox(4000, true, [this] { initPreferResolution(false); });
 }
 
 void DlgJasornHdmi::onModeClicked(int mode)
 {
     m_card->setSplitterMode(static_cast<WybEDIDSplitterMode>(mode));
-    showWaitBox();
     if (mode == 1) {
-        QTimer::singleShot(Delays::scaledMs(3000), this, [this] {
-            if (m_waitBox)
-                m_waitBox->close();
+        holdWaitBox(3000, false, [this] {
             btnEDIDApply->setEnabled(false);
             widgeHdmiResolution->hide();
         });
@@ -572,9 +639,7 @@ void DlgJasornHdmi::onModeClicked(int mode)
     // the read would write under it.
     holdInputs(true);
     QTimer::singleShot(Delays::scaledMs(1000), this, [this] { initPreferResolution(true); });
-    QTimer::singleShot(Delays::scaledMs(4000), this, [this] {
-        if (m_waitBox)
-            m_waitBox->close();
+    holdWaitBox(4000, true, [this] {
         btnEDIDApply->setEnabled(false);
         widgeHdmiResolution->show();
     });

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 
 class DlgDebugMessageBox;
@@ -76,11 +78,18 @@ public:
     QPushButton *btnClose = nullptr;
     QPushButton *btnCloseDialog = nullptr;
 
+protected:
+    // The dialog's end gives up the card's calls still in flight for it.
+    void done(int result) override;
+
 private:
     void build();
     void start();
     void initUi();
+    // Reads the firmware version and the EDID mode off the GUI thread (the card may still be
+    // busy), shows them, then starts the load of the timings.
     void initEdidMode();
+    void showEdidMode(bool gateOpen, int status, edid::WybEDIDSplitterMode mode);
     // Reads the card's timings off the GUI thread and shows them when the read ends (then picks
     // the screen size when asked); the inputs are held meanwhile. Nothing happens after the
     // read when the dialog has gone.
@@ -91,6 +100,13 @@ private:
     void holdInputs(bool held);
     void selectScreenSize();
     void showWaitBox();
+    // Shows the please-wait box for `ms`, then runs `then`; with `announcesRead` the box stays
+    // until the read it announces has ended too.
+    void holdWaitBox(int ms, bool announcesRead, std::function<void()> then = {});
+    void closeWaitBoxWhenDue();
+    // Runs `work` on the card off the GUI thread, then `done` here unless the dialog has gone.
+    void runOnCard(std::function<void()> work, std::function<void()> done);
+    void giveUpCard();
     void onModeClicked(int mode);
     void onMonitorSizeChanged(int index);
     void onSizeEdited(QLineEdit *field, const QString &text);
@@ -107,5 +123,11 @@ private:
     std::shared_ptr<edid::EdidCard> m_card;
     bool m_modeOpen = false; // the firmware runs the EDID modes
     bool m_reading = false; // a read of the card's timings runs
+    int m_cardJobs = 0; // calls on the card running off the GUI thread
+    // Set once the dialog has ended: the calls still to come on the card are skipped. Shared
+    // with those calls, which may outlive the dialog.
+    std::shared_ptr<std::atomic<bool>> m_ended = std::make_shared<std::atomic<bool>>(false);
     DlgDebugMessageBox *m_waitBox = nullptr;
+    int m_boxTimers = 0; // please-wait box timers running
+    bool m_boxAwaitsRead = false; // the box announces a read that has not ended
 };

@@ -33,6 +33,8 @@ constexpr int kSettleMs = 500;
 constexpr std::chrono::seconds kStartBound(10);
 // How often the GUI thread looks whether a start that outlasted the settle has returned.
 constexpr int kStartPollMs = 5;
+// tryGetDeviceState's answer while another call holds the card.
+constexpr int kCardBusy = -14;
 const QString kStars = QString(46, QLatin1Char('*'));
 const QString kEquals = QString(76, QLatin1Char('='));
 
@@ -200,8 +202,11 @@ int ping(WybWYBDeviceController *controller, const QString &hardwareId, bool nam
         WybAFSensitivity sensitivity {};
         return controller->getAutoFramingSensitivity(sensitivity);
     }
+    // Without waiting: a card that another call holds (an EDID read takes seconds) is open and
+    // in use, and a caller on the GUI thread must not wait for it.
     WybDeviceStateInfo state;
-    return controller->getDeviceState(state);
+    const int status = controller->tryGetDeviceState(state);
+    return status == kCardBusy ? 0 : status;
 }
 
 // The Jasorn keeps a clock of its own for its recordings; it is set whenever the card is
@@ -604,6 +609,12 @@ void UtilityToolSdkManager::closeEveryController()
         controller->close();
     for (const auto &controller : m_ownedVeskControllers)
         controller->close();
+}
+
+void UtilityToolSdkManager::cancelEveryWait()
+{
+    for (const auto &controller : m_ownedControllers)
+        controller->cancelWaits();
 }
 
 WybWYBDeviceController *UtilityToolSdkManager::getCurrentDeviceController()

@@ -52,6 +52,9 @@ public:
     // be undone while it runs, so the SDK is left as it is and the process has to end without
     // the SDK's static destructors.
     bool shutDownSdk();
+    // Gives up the calls in flight on every controller handed out, whose results nobody will
+    // use once the window has gone: a card's long wait ends at once. Does not wait.
+    void cancelEveryWait();
     // Called by shutDownSdk right before the SDK's uninit, once the application has made its
     // last device call, so that a test can look at what still runs then. Null: nothing is
     // called.

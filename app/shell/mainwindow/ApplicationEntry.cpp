@@ -29,13 +29,15 @@ constexpr int kTraditionalChineseFontPixels = 13;
 // The application's shut-down once the main window has gone. The event loop has ended, so no
 // timer of a page fires and no queued signal arrives any more, and the window took every page,
 // bar and dialog with it, each joining its device workers as it went. The camera chip's
-// operations and the EDID dialogs' card reads (which a closed dialog leaves running) run on the
-// global pool and are waited for too. Only then does the SDK shut down:
+// operations and the EDID dialogs' card reads run on the global pool and are waited for too; a
+// card read's long wait is given up first, since its result would go to nobody. Only then does
+// the SDK shut down:
 // the media framework must not be used after that, and a worker's raw request makes a card's
 // video node go and come back, which the SDK's device monitors report through it. False when
 // the SDK's start was still running, so the SDK was left up.
 bool shutDown()
 {
+    UtilityToolSdkManager::getInstance()->cancelEveryWait();
     QThreadPool::globalInstance()->waitForDone();
     return UtilityToolSdkManager::getInstance()->shutDownSdk();
 }

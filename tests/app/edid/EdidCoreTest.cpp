@@ -28,10 +28,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 using namespace edidtest;
@@ -430,6 +432,10 @@ TEST(EdidGatedDialogsTest, FirmwareGateOpensTheModeRow)
         jasornCard->apVersion = QLatin1String(c.version);
         jasornCard->mode = 1;
         DlgJasornHdmi jasorn(nullptr, QStringLiteral("key"), std::move(jasornCard));
+        // The version, the mode and the timings are read off the GUI thread, the form held
+        // meanwhile.
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return jasorn.widgeHdmiResolution->isEnabled(); }, 10000));
         EXPECT_EQ(jasorn.widgetMergeCopy->isEnabled(), c.jasornOpen);
         EXPECT_EQ(jasorn.rbCopy->isChecked(), c.jasornOpen);
         EXPECT_EQ(jasorn.widgeHdmiResolution->y(), c.jasornOpen ? 140 : 180);
@@ -474,6 +480,7 @@ struct ReadGate
     QSemaphore go;
     std::atomic<int> started { 0 };
     std::atomic<int> ended { 0 };
+    std::atomic<int> givenUp { 0 };
 };
 
 class GatedReadCard : public FakeEdidCard
@@ -498,6 +505,7 @@ public:
         ++m_gate->ended;
         return status;
     }
+    void cancelWaits() override { ++m_gate->givenUp; }
 
 private:
     std::shared_ptr<ReadGate> m_gate;
@@ -589,8 +597,47 @@ TEST(EdidGatedDialogsTest, JasornHoldsItsInputsWhileTheCardIsRead)
     EXPECT_TRUE(dialog.widgetMergeCopy->isEnabled());
 }
 
-// A close while the card is read ends the dialog at once, as it ends when the card is idle; the
-// read goes on and its end finds the dialog gone.
+// The please-wait box says why the form is held: it stays until the read it announces has
+// ended, however much longer than the box's own time the card takes, on the first load and on
+// the loads after Restore and after a mode change, and goes as the timings arrive.
+TEST(EdidGatedDialogsTest, JasornWaitBoxStaysUntilTheReadItAnnouncesHasEnded)
+{
+    const ScopedTimeScale fast(0.05); // the box's own time: 200 ms
+    auto gate = std::make_shared<ReadGate>();
+    DlgJasornHdmi dialog(nullptr, QStringLiteral("key"), std::make_unique<GatedReadCard>(gate));
+    auto letGo = qScopeGuard([&] { gate->go.release(100); });
+    dialog.show();
+    auto *box = dialog.findChild<DlgDebugMessageBox *>();
+    ASSERT_NE(box, nullptr);
+    const struct
+    {
+        const char *name;
+        std::function<void()> start;
+    } reads[] = {
+        { "first load", [] {} },
+        { "after Restore", [&] { dialog.btnPreferDefault->click(); } },
+        { "after a mode change", [&] { dialog.rbLocal->click(); } },
+    };
+    int n = 0;
+    for (const auto &read : reads) {
+        SCOPED_TRACE(read.name);
+        ++n;
+        read.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gate->started == n; }, 10000));
+        QTest::qWait(400);
+        EXPECT_TRUE(box->isVisible()) << "the box went while the card was read";
+        EXPECT_EQ(dialog.cbResolution->isEnabled(), false);
+        gate->go.release();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gate->ended == n; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !box->isVisible(); }, 1000));
+        EXPECT_EQ(dialog.cbResolution->count(), 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.btnPreferDefault->isEnabled(); }, 1000));
+    }
+}
+
+// A close while the card is read ends the dialog at once, as it ends when the card is idle, and
+// gives the card's call in flight up; the read asks the card nothing more, and its end finds the
+// dialog gone.
 TEST(EdidGatedDialogsTest, JasornClosesAtOnceWhileTheCardIsRead)
 {
     const ScopedTimeScale fast(0.05);
@@ -610,9 +657,11 @@ TEST(EdidGatedDialogsTest, JasornClosesAtOnceWhileTheCardIsRead)
     EXPECT_LT(sinceClose.elapsed(), 1000);
     EXPECT_EQ(gate->ended.load(), 0) << "the dialog waited for the read";
     EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(gate->givenUp.load(), 1);
     delete dialog.data(); // as the settings page does once exec() has returned
     gate->go.release();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return gate->ended == 1; }, 10000));
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(gate->ended.load(), 0) << "the card was asked for its timings after the close";
     // The read's end is handed to the event loop, which finds the dialog gone.
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();

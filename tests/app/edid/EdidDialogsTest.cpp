@@ -14,7 +14,9 @@
 #include "services/settings/CommonSettingManager.h"
 #include "sim/SimHidEdidBridge.h"
 #include "sim/SimHidFunction.h"
+#include "sim/SimMakerFirmware.h"
 #include "sim/SimScalerChip.h"
+#include "sim/SimUsbBus.h"
 #include "ui/AccessibleNames.h"
 #include "ui/ScreenFit.h"
 #include "wybplatform/ScalerChipCommands.h"
@@ -32,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -41,6 +44,8 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
+#include <QTimer>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -450,6 +455,81 @@ TEST(EdidDialogReaderTest, JasornAnswersWhileItsCardIsRead)
     longest = std::max(longest, read - last);
     EXPECT_LT(longest, read / 4) << "stopped for " << longest << " ms of " << read << " ms";
     EXPECT_EQ(video->text().toStdString(), shownVideo.toStdString());
+}
+
+namespace {
+
+// Whether the Jasorn's card has been asked, since request `from`, to rebuild its EDID copy: the
+// read's long wait has begun.
+bool jasornRefreshAsked(std::size_t from)
+{
+    const auto log = wyb::platform::sim::SimUsbBus::active()->requestLog();
+    for (std::size_t i = from; i < log.size(); ++i) {
+        if (log[i].selector == wyb::platform::sim::SimMakerFirmware::kEdid && log[i].request == 0x01
+            && log[i].productId == 0x1515)
+            return true;
+    }
+    return false;
+}
+
+std::size_t requestsSoFar()
+{
+    return wyb::platform::sim::SimUsbBus::active()->requestLog().size();
+}
+
+} // namespace
+
+// The Jasorn's dialog closed while its card is read, and opened again at once: the read that
+// nobody waits for any more lets the card go, so the new dialog is built and answers at once and
+// shows the card's EDID mode, while its own read runs under the please-wait box. A device switch
+// in the middle of that read (the card's controller closed) does not wait for it either.
+TEST(EdidDialogReaderTest, JasornOpensAgainAtOnceAfterAClosedRead)
+{
+    const ScopedTimeScale cardTime(0.5); // the card's wait: 2.5 s
+    const QString key = keyOf(CORV_DEVICE_JASORN);
+    const std::size_t before = requestsSoFar();
+    QPointer<QDialog> first = createEdidDialog(CORV_DEVICE_JASORN, nullptr, key);
+    ASSERT_TRUE(first);
+    first->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return jasornRefreshAsked(before); }, 60000));
+    first->findChild<QPushButton *>(QStringLiteral("btnCloseDialog"))->click();
+    ASSERT_FALSE(first->isVisible());
+    delete first.data();
+
+    const std::size_t reopened = requestsSoFar();
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QDialog> again(createEdidDialog(CORV_DEVICE_JASORN, nullptr, key));
+    ASSERT_TRUE(again);
+    const qint64 built = clock.elapsed();
+    EXPECT_LT(built, 500) << "the dialog waited " << built << " ms to be built";
+    auto *notice = again->findChild<QLabel *>(QStringLiteral("labJasornInternalInfo"));
+    auto *resolutions = again->findChild<QComboBox *>(QStringLiteral("cbResolution"));
+    auto *box = again->findChild<MessageBoxFrame *>();
+    ASSERT_TRUE(notice && resolutions && box);
+    qint64 last = clock.elapsed(), longest = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    tick.start(10);
+    again->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice->isHidden(); }, 60000));
+    const qint64 modeShown = clock.elapsed();
+    EXPECT_LT(modeShown, 1000) << "the card's EDID mode showed after " << modeShown << " ms";
+    EXPECT_LT(longest, 300) << "the window stopped for " << longest << " ms";
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(resolutions->count(), 0);
+
+    // A device switch while the new dialog reads: the card's controller is closed.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return jasornRefreshAsked(reopened); }, 60000));
+    clock.restart();
+    UtilityToolSdkManager::getInstance()->removeDeviceController();
+    EXPECT_LT(clock.elapsed(), 500) << "the switch waited " << clock.elapsed() << " ms";
+    again.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
 }
 
 // A dialog is announced by its own title, also while a box of its own is open over it.

@@ -305,6 +305,19 @@ TEST(ShutdownTest, CloseAsTheFirstStartsNoticesComeDueEndsTheApplication)
     EXPECT_TRUE(settings->getEndofServiceNotice()) << "the notice counts as shown";
 }
 
+// Whether the Jasorn has been asked, from request `from` on, to rebuild its EDID copy: the card
+// read whose wait takes seconds has begun.
+bool edidRefreshAsked(const SimUsbBus &bus, std::size_t from)
+{
+    const auto log = bus.requestLog();
+    for (std::size_t i = from; i < log.size(); ++i) {
+        if (log[i].selector == wyb::platform::sim::SimMakerFirmware::kEdid
+            && log[i].request == 0x01)
+            return true;
+    }
+    return false;
+}
+
 // The window closed while the Jasorn's EDID dialog reads the card, which takes it seconds: the
 // dialog goes with the window at once, not when the read ends, and the read still ends before
 // the SDK shuts down (no device request follows the shut-down).
@@ -337,16 +350,10 @@ TEST(ShutdownTest, CloseWhileAnEdidDialogReadsTheCardEndsAtOnce)
         // card's EDID block is being read.
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (!dialog || sinceClose.isValid())
+            if (!dialog || sinceClose.isValid() || !edidRefreshAsked(*bus, builtAt))
                 return;
-            const auto log = bus->requestLog();
-            for (std::size_t i = builtAt; i < log.size(); ++i) {
-                if (log[i].selector == wyb::platform::sim::SimMakerFirmware::kEdid) {
-                    sinceClose.start();
-                    window->on_btnClose_clicked();
-                    return;
-                }
-            }
+            sinceClose.start();
+            window->on_btnClose_clicked();
         });
         watch.start(5);
         QTimer::singleShot(0, window, [&] {
@@ -368,6 +375,66 @@ TEST(ShutdownTest, CloseWhileAnEdidDialogReadsTheCardEndsAtOnce)
     ASSERT_TRUE(bus);
     EXPECT_EQ(bus->requestLog().size(), gAtUninit.requests)
         << "device requests after the SDK's shut-down began";
+}
+
+// The Jasorn's EDID dialog closed while it reads the card, then the window: the read that
+// nobody waits for any more holds neither the shut-down nor the next start. The process's end
+// comes within a second of the window's close, and the single-instance lock is free for the
+// next start right after.
+TEST(ShutdownTest, WindowClosedAfterItsDialogGaveUpAReadEndsAtOnceAndLetsTheNextStartIn)
+{
+    if (!e2e::inOwnProcess()) {
+        const QTemporaryDir dir;
+        e2e::runInOwnProcess(
+            e2e::scenarioEnvironment(e2e::scenarioOf(dir, { QStringLiteral("Jasorn") })));
+        return;
+    }
+    e2e::markNoticesShown();
+    static QElapsedTimer sinceWindowClose;
+    static qint64 uninitAfter = -1;
+    UtilityToolSdkManager::setUninitObserver([] {
+        noteAtUninit();
+        uninitAfter = sinceWindowClose.isValid() ? sinceWindowClose.elapsed() : -1;
+    });
+    std::shared_ptr<SimUsbBus> bus;
+    const int code = e2e::runApplication([&](MainWindow *window) {
+        bus = SimUsbBus::active();
+        ASSERT_TRUE(bus);
+        const ScopedTimeScale cardTime(0.5); // the card's wait: 2.5 s
+        const QString key
+            = UtilityToolSdkManager::getInstance()->getDeviceList().key(CORV_DEVICE_JASORN);
+        std::size_t builtAt = 0;
+        QPointer<QDialog> dialog;
+        bool dialogClosed = false;
+        // Once the card rebuilds its EDID copy, the dialog is closed, and the window after it.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!dialog || dialogClosed || !edidRefreshAsked(*bus, builtAt))
+                return;
+            dialogClosed = true;
+            dialog->findChild<QPushButton *>(QStringLiteral("btnCloseDialog"))->click();
+            QTimer::singleShot(50, window, [window] {
+                sinceWindowClose.start();
+                window->on_btnClose_clicked();
+            });
+        });
+        watch.start(5);
+        QTimer::singleShot(0, window, [&] {
+            dialog = createEdidDialog(CORV_DEVICE_JASORN, window, key);
+            ASSERT_TRUE(dialog);
+            builtAt = bus->requestLog().size();
+            dialog->exec();
+            if (dialog)
+                dialog->deleteLater();
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sinceWindowClose.isValid(); }, kWaitMs));
+        watch.stop();
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_TRUE(gAtUninit.called) << "the SDK was not shut down";
+    EXPECT_GE(uninitAfter, 0);
+    EXPECT_LT(uninitAfter, 1000) << "the shut-down waited " << uninitAfter << " ms for the read";
+    EXPECT_TRUE(ApplicationEntry::takeInstanceLock().held) << "a start right after is refused";
 }
 
 } // namespace
