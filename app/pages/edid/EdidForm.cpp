@@ -100,11 +100,11 @@ QString comboStyle(const char *background, int paddingLeft, int arrowTop, const 
     return QStringLiteral(
         "QComboBox{color:rgba(255,255,255,180);background-color:%1;padding-left:%2px;"
         "font-size:13px;}"
-        "QComboBox:disabled{color:#5E5E5E;}"
+        // Held while the card is read: dimmed, yet still legible on the field (3.3:1) and with
+        // its arrow, which the disabled glyph would lose on this ground.
+        "QComboBox:disabled{color:rgb(153,153,153);}"
         "QComboBox::down-arrow{image:url(:/images/component_btn_dropdown_n.png);"
         "padding-top:%3px;}"
-        "QComboBox::down-arrow:disabled{image:url(:/images/"
-        "component_btn_dropdown_d.png);}"
         "QComboBox::drop-down{width:22px;height:22px;subcontrol-origin:padding;"
         "subcontrol-position:top right;border-left:1px solid #1F1F1F;"
         "border-top-right-radius:3px;border-bottom-right-radius:3px;}"

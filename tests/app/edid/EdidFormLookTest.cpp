@@ -2,6 +2,7 @@
 // tablet check box, the EDID mode row's info icon), and the wheel over the NevornPro's long form.
 #include "EdidTestSupport.h"
 #include "FakeEdidCard.h"
+#include "TextReading.h"
 #include "WheelTurn.h"
 
 #include "pages/edid/EdidDialogCore.h"
@@ -307,5 +308,40 @@ TEST(EdidFormLookTest, OwnMakeDialogsDrawTheirRulesInTheAccent)
                 << "of " << drawn.width() << " px; at its start "
                 << QColor(drawn.pixel(0, 0)).name().toStdString();
         }
+    }
+}
+
+// The Jasorn's combo boxes, held while the card is read, stay legible on the dark form: their
+// text reads at 3:1 at least, and their arrow still shows.
+TEST(EdidFormLookTest, HeldCombosKeepTheirTextAndArrowLegible)
+{
+    auto card = std::make_unique<FakeEdidCard>();
+    card->apVersion = QStringLiteral("1.0.1.16");
+    card->supported = { makeTiming(1920, 1080, 60), makeTiming(2560, 1440, 60) };
+    card->active = { makeTiming(2560, 1440, 60) };
+    DlgJasornHdmi dialog(nullptr, QStringLiteral("key"), std::move(card));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.cbResolution->count() == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.widgeHdmiResolution->isEnabled(); }, 10000));
+    // As the dialog holds them during a read.
+    dialog.widgeHdmiResolution->setEnabled(false);
+    for (QComboBox *combo : { dialog.cbMonitorSize, dialog.cbResolution }) {
+        SCOPED_TRACE(combo->objectName().toStdString());
+        ASSERT_FALSE(combo->isEnabled());
+        ASSERT_FALSE(combo->currentText().isEmpty());
+        const QImage drawn = combo->grab().toImage();
+        const int arrowWidth = 22;
+        const QRect text(0, 0, drawn.width() - arrowWidth, drawn.height());
+        const textreading::Reading reading = textreading::readingOf(drawn, text);
+        EXPECT_GE(reading.contrast, 3.0) << "on " << reading.ground.name().toStdString();
+        const double ground = reading.groundLight;
+        int arrow = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = drawn.width() - arrowWidth; x < drawn.width(); ++x) {
+                const double light = textreading::luminance(QColor(drawn.pixel(x, y)));
+                arrow += (std::max(light, ground) + 0.05) / (std::min(light, ground) + 0.05) >= 3.0;
+            }
+        }
+        EXPECT_GE(arrow, 6) << "the arrow is lost on the held combo";
     }
 }
