@@ -152,7 +152,9 @@ private:
 
 void FormKit::scrollByKeyboard(QScrollArea *page)
 {
-    page->setFocusPolicy(Qt::StrongFocus);
+    // By tab only: a click on a caption or the ground of the form must leave the keyboard in
+    // the field being typed in.
+    page->setFocusPolicy(Qt::TabFocus);
     if (!page->findChild<QObject *>(QLatin1String(KeysToEnds::kName), Qt::FindDirectChildrenOnly))
         new KeysToEnds(page);
 }

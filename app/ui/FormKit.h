@@ -89,11 +89,11 @@ public:
     // here, whatever it was); tab and click still do. A policy set on it later must not bring
     // the wheel part back.
     static void leaveWheelWhenUnfocused(QWidget *control);
-    // Makes `page` a stop of the keyboard: it takes the focus by tab and click (after the
-    // controls of its contents that take it), and while it has it, the arrow keys and Page
-    // Up/Down scroll it, Home and End to its top and its end. The keyboard then reaches all of a
-    // form taller than its window whose buttons take no focus. Once per page; calling again
-    // changes nothing.
+    // Makes `page` a stop of the keyboard: it takes the focus by tab (after the controls of its
+    // contents that take it; a click leaves the focus where it is), and while it has it, the
+    // arrow keys and Page Up/Down scroll it, Home and End to its top and its end. The keyboard then
+    // reaches all of a form taller than its window whose buttons take no focus. Once per page;
+    // calling again changes nothing.
     static void scrollByKeyboard(QScrollArea *page);
 
     // Captions that do not fit the room their form gives them step down from the form's font

@@ -264,6 +264,44 @@ TEST(ScreenFit, TabComesToTheScrollingAreaWhereEndShowsTheLastButton)
     }
 }
 
+// A click on a caption or on the ground of a scrolled form leaves the keyboard in the field being
+// typed in, whether the form went into an area or scrolls in its own.
+TEST(ScreenFit, ClickBesideTheFieldsOfAScrolledFormKeepsTheFieldBeingEdited)
+{
+    FixedForm wrapped(1000);
+    ScrollingForm own(900, 1200);
+    auto *ownField = FormKit::make<QLineEdit>(own.own->widget(), "edName", QRect(20, 60, 200, 24));
+    auto *ownCaption = FormKit::make<QLabel>(own.own->widget(), "lblName", QRect(20, 30, 200, 24));
+    ownCaption->setText(QStringLiteral("Name"));
+    const struct
+    {
+        const char *name;
+        QDialog *form;
+        QLineEdit *field;
+        QWidget *clicked;
+        QPoint at;
+    } cases[] = {
+        { "wrapped, its ground", &wrapped, wrapped.topField, wrapped.background, QPoint(300, 120) },
+        { "own area, a caption", &own, ownField, ownCaption, QPoint(10, 10) },
+        { "own area, its ground", &own, ownField, own.own->widget(), QPoint(300, 120) },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.form->show();
+        c.form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.form));
+        ASSERT_NE(ScreenFit::scrollArea(c.form), nullptr);
+        c.field->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(c.field, QStringLiteral("ab"));
+        ASSERT_EQ(QApplication::focusWidget(), c.field);
+        QTest::mouseClick(c.clicked, Qt::LeftButton, {}, c.at);
+        EXPECT_EQ(QApplication::focusWidget(), c.field);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("c"));
+        EXPECT_TRUE(c.field->text().endsWith(QLatin1String("abc")))
+            << c.field->text().toStdString();
+    }
+}
+
 TEST(ScreenFit, FormThatFitsIsLeftAsItIs)
 {
     FixedForm form(500);
