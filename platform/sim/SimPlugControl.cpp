@@ -51,11 +51,14 @@ void complain(const std::string &text)
 }
 
 // Carries out the lines one writer sends, from its open to its end of file: true then, false
-// once `stopEvent` is signalled.
+// once `stopEvent` is signalled. A line longer than any command is dropped whole, up to its
+// line end, so no part of it is taken for a command; a writer that sends no line ends is not
+// buffered without bound.
 bool readWriter(int fd, int stopEvent, SimPlugControl &control)
 {
     pollfd fds[2] = { { stopEvent, POLLIN, 0 }, { fd, POLLIN, 0 } };
-    std::string pending;
+    std::string line;
+    bool dropping = false;
     for (;;) {
         if (::poll(fds, 2, -1) < 0) {
             if (errno == EINTR)
@@ -73,18 +76,24 @@ bool readWriter(int fd, int stopEvent, SimPlugControl &control)
             continue;
         if (got <= 0)
             return true;
-        pending.append(buffer, static_cast<std::size_t>(got));
-        for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+        for (const char *at = buffer, *end = buffer + got; at < end;) {
+            const char *lineEnd = std::find(at, end, '\n');
+            if (!dropping) {
+                line.append(at, lineEnd);
+                if (line.size() > kLongestLine) {
+                    complain(": line too long, dropped");
+                    line.clear();
+                    dropping = true;
+                }
+            }
+            if (lineEnd == end)
+                break;
             std::string error;
-            if (!control.apply(pending.substr(0, end), &error))
+            if (!dropping && !control.apply(line, &error))
                 complain(": " + error);
-            pending.erase(0, end + 1);
-        }
-        // No command is this long: a writer that sends no line ends is not buffered without
-        // bound.
-        if (pending.size() > kLongestLine) {
-            complain(": line too long, dropped");
-            pending.clear();
+            line.clear();
+            dropping = false;
+            at = lineEnd + 1;
         }
     }
 }

@@ -204,6 +204,20 @@ TEST(SimPlugControlTest, ReadsLinesFromEachWriterOfItsFifo)
     EXPECT_FALSE(f.attached(f.first));
 }
 
+TEST(SimPlugControlTest, DropsAnOverlongLineUpToItsEnd)
+{
+    Fifo fifo;
+    ASSERT_TRUE(fifo.made());
+    Fixture f;
+    const auto listener = SimPlugControl::listen(fifo.path, f.bus);
+    ASSERT_NE(listener, nullptr);
+
+    // Lines are carried out in order: once SN2 is gone, the line before it has had its turn.
+    fifo.send(std::string(1280, 'x') + " unplug SN1\nunplug SN2\n");
+    EXPECT_TRUE(waitFor([&f] { return !f.attached(f.second); }));
+    EXPECT_TRUE(f.attached(f.first));
+}
+
 TEST(SimPlugControlTest, StopsPromptlyAndReadsNothingOnceItsListenerGoes)
 {
     Fifo fifo;
