@@ -51,6 +51,15 @@ std::string &scenarioFailure()
     return failure;
 }
 
+// The hot-plug control of the scenario's bus, kept for the rest of the process. First asked
+// for after the bus is installed, so it is made after the record of the active bus and at exit
+// goes before it: its thread is stopped and joined while the bus and its listeners are there.
+std::unique_ptr<sim::SimPlugControl::Listener> &plugControl()
+{
+    static std::unique_ptr<sim::SimPlugControl::Listener> listener;
+    return listener;
+}
+
 // Loads the scenario TAVRIN_SIMULATE names once, on first use. A scenario that
 // does not load still selects the simulator (with an empty bus): a test or demo
 // run must never fall through to real hardware. The reason goes to standard error
@@ -72,7 +81,7 @@ void loadScenarioFromEnvironment()
         }
         sim::SimUsbBus::install(bus);
         if (const char *control = std::getenv("TAVRIN_SIMULATE_CONTROL"); control && *control)
-            sim::SimPlugControl::listen(control, bus);
+            plugControl() = sim::SimPlugControl::listen(control, bus);
     });
 }
 

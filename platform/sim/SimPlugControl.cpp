@@ -5,7 +5,9 @@
 #include "SimUsbDevice.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,7 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
-#include <thread>
+#include <system_error>
 
 namespace wyb::platform::sim {
 
@@ -39,6 +41,82 @@ bool refuse(std::string *error, std::string reason)
     if (error)
         *error = std::move(reason);
     return false;
+}
+
+// Refusals and failures go to standard error under the running program's own name: the
+// application and the command-line tools share this layer.
+void complain(const std::string &text)
+{
+    std::fprintf(stderr, "%s: simulator control%s\n", program_invocation_short_name, text.c_str());
+}
+
+// Carries out the lines one writer sends, from its open to its end of file: true then, false
+// once `stopEvent` is signalled. A line longer than any command is dropped whole, up to its
+// line end, so no part of it is taken for a command; a writer that sends no line ends is not
+// buffered without bound.
+bool readWriter(int fd, int stopEvent, SimPlugControl &control)
+{
+    pollfd fds[2] = { { stopEvent, POLLIN, 0 }, { fd, POLLIN, 0 } };
+    std::string line;
+    bool dropping = false;
+    for (;;) {
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            complain(std::string(": cannot wait for lines: ") + std::strerror(errno));
+            return false;
+        }
+        if (fds[0].revents)
+            return false;
+        if (!fds[1].revents)
+            continue;
+        char buffer[256];
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (got <= 0)
+            return true;
+        for (const char *at = buffer, *end = buffer + got; at < end;) {
+            const char *lineEnd = std::find(at, end, '\n');
+            if (!dropping) {
+                line.append(at, lineEnd);
+                if (line.size() > kLongestLine) {
+                    complain(": line too long, dropped");
+                    line.clear();
+                    dropping = true;
+                }
+            }
+            if (lineEnd == end)
+                break;
+            std::string error;
+            if (!dropping && !control.apply(line, &error))
+                complain(": " + error);
+            line.clear();
+            dropping = false;
+            at = lineEnd + 1;
+        }
+    }
+}
+
+// The listener's thread: each writer in turn, until `stopEvent` is signalled.
+void readFifo(const std::string &path, const std::weak_ptr<SimUsbBus> &bus, int stopEvent)
+{
+    pthread_setname_np(pthread_self(), "wyb-simcontrol");
+    SimPlugControl control(bus);
+    for (;;) {
+        // Opened without waiting for a writer, so a stop is seen while none comes; the poll
+        // in readWriter waits for one instead. Its end of file closes this side again, and
+        // the next open waits for the next writer.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            complain(" " + path + " not opened: " + std::strerror(errno));
+            return;
+        }
+        const bool more = readWriter(fd, stopEvent, control);
+        ::close(fd);
+        if (!more)
+            return;
+    }
 }
 
 } // namespace
@@ -81,46 +159,38 @@ bool SimPlugControl::apply(const std::string &line, std::string *error)
     return true;
 }
 
-void SimPlugControl::listen(const std::string &path, std::weak_ptr<SimUsbBus> bus)
+std::unique_ptr<SimPlugControl::Listener> SimPlugControl::listen(
+    const std::string &path, std::weak_ptr<SimUsbBus> bus)
 {
-    std::thread([path, bus = std::move(bus)] {
-        pthread_setname_np(pthread_self(), "wyb-simcontrol");
-        SimPlugControl control(bus);
-        for (;;) {
-            // Blocks until a writer opens the FIFO; its end of file closes this side again.
-            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0) {
-                std::fprintf(stderr, "%s: simulator control %s not opened: %s\n",
-                    program_invocation_short_name, path.c_str(), std::strerror(errno));
-                return;
-            }
-            std::string pending;
-            char buffer[256];
-            for (;;) {
-                const ssize_t got = ::read(fd, buffer, sizeof buffer);
-                if (got < 0 && errno == EINTR)
-                    continue;
-                if (got <= 0)
-                    break;
-                pending.append(buffer, static_cast<std::size_t>(got));
-                for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
-                    std::string error;
-                    if (!control.apply(pending.substr(0, end), &error))
-                        std::fprintf(stderr, "%s: simulator control: %s\n",
-                            program_invocation_short_name, error.c_str());
-                    pending.erase(0, end + 1);
-                }
-                // No command is this long: a writer that sends no line ends is not buffered
-                // without bound.
-                if (pending.size() > kLongestLine) {
-                    std::fprintf(stderr, "%s: simulator control: line too long, dropped\n",
-                        program_invocation_short_name);
-                    pending.clear();
-                }
-            }
-            ::close(fd);
-        }
-    }).detach();
+    const int stopEvent = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (stopEvent < 0) {
+        complain(" " + path + " not read: " + std::strerror(errno));
+        return nullptr;
+    }
+    std::unique_ptr<Listener> listener(new Listener(stopEvent));
+    try {
+        listener->m_thread = std::thread(readFifo, path, std::move(bus), stopEvent);
+    } catch (const std::system_error &e) {
+        complain(" " + path + " not read: " + e.what());
+        return nullptr;
+    }
+    return listener;
+}
+
+SimPlugControl::Listener::Listener(int stopEvent)
+    : m_stopEvent(stopEvent)
+{
+}
+
+SimPlugControl::Listener::~Listener()
+{
+    if (m_thread.joinable()) {
+        const std::uint64_t one = 1;
+        // Cannot fail: the counter, written once, is far from full.
+        [[maybe_unused]] const ssize_t written = ::write(m_stopEvent, &one, sizeof one);
+        m_thread.join();
+    }
+    ::close(m_stopEvent);
 }
 
 } // namespace wyb::platform::sim

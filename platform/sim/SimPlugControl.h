@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace wyb::platform::sim {
@@ -25,15 +26,36 @@ public:
     // device that is not there to unplug or plug, or a bus that is gone; blank lines pass.
     bool apply(const std::string &line, std::string *error = nullptr);
 
-    // Reads commands from the FIFO at `path` on a thread of its own for the rest of the
-    // process (each writer's lines in turn, as `echo unplug A1B2 > fifo` sends them) and writes
-    // each refusal to standard error. The thread is detached: it sleeps in the FIFO's open or
-    // read and holds nothing the process tears down.
-    static void listen(const std::string &path, std::weak_ptr<SimUsbBus> bus);
+    class Listener;
+
+    // Reads commands from the FIFO at `path` on a thread of its own (each writer's lines in
+    // turn, as `echo unplug A1B2 > fifo` sends them) and writes each refusal to standard
+    // error, until the returned listener goes. Null, with the reason on standard error, when
+    // the thread cannot be started.
+    [[nodiscard]] static std::unique_ptr<Listener> listen(
+        const std::string &path, std::weak_ptr<SimUsbBus> bus);
 
 private:
     std::weak_ptr<SimUsbBus> m_bus;
     std::vector<std::shared_ptr<SimUsbDevice>> m_unplugged;
+};
+
+// The reading thread of listen(). Destroying it wakes the thread from its wait for a writer
+// or for a line and waits for it to end: once it is gone no line is carried out, so the bus
+// and whatever listens to it may go. Thread-bound.
+class SimPlugControl::Listener
+{
+public:
+    ~Listener();
+    Listener(const Listener &) = delete;
+    Listener &operator=(const Listener &) = delete;
+
+private:
+    friend class SimPlugControl;
+    explicit Listener(int stopEvent);
+
+    int m_stopEvent; // an eventfd the destructor signals to wake the thread
+    std::thread m_thread;
 };
 
 } // namespace wyb::platform::sim

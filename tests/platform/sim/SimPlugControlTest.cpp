@@ -2,18 +2,27 @@
 // carries them into a running program.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <thread>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "sim/SimPlugControl.h"
 #include "sim/SimUsbBus.h"
+#include "wybplatform/Platform.h"
 
 using namespace wyb::platform::sim;
 
@@ -37,6 +46,7 @@ struct Fixture
     std::shared_ptr<SimUsbDevice> first = card("SN1", 1);
     std::shared_ptr<SimUsbDevice> second = card("SN2", 2);
     std::vector<std::pair<std::string, bool>> events;
+    std::atomic<int> changes { 0 }; // how many `events` holds, for any thread to read
 
     Fixture()
     {
@@ -44,6 +54,7 @@ struct Fixture
         bus->add(second);
         bus->subscribe([this](const std::shared_ptr<SimUsbDevice> &device, bool arrived) {
             events.emplace_back(device->description().serialNumber, arrived);
+            ++changes;
         });
     }
     bool attached(const std::shared_ptr<SimUsbDevice> &device) const
@@ -51,6 +62,65 @@ struct Fixture
         return bus->find(device->locationId()) == device;
     }
 };
+
+// A FIFO in a folder of its own, removed with it.
+struct Fifo
+{
+    QTemporaryDir dir;
+    std::string path = dir.filePath(QStringLiteral("control")).toStdString();
+
+    bool made() { return dir.isValid() && ::mkfifo(path.c_str(), 0600) == 0; }
+    // One writer that sends `text` and closes.
+    void send(const std::string &text) const
+    {
+        FILE *fifo = std::fopen(path.c_str(), "w");
+        ASSERT_NE(fifo, nullptr);
+        std::fputs(text.c_str(), fifo);
+        std::fclose(fifo);
+    }
+    // Whether anyone has the FIFO open for reading: a writer that will not wait is refused
+    // (ENXIO) when no one does.
+    bool hasReader() const
+    {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0)
+            ::close(fd);
+        return fd >= 0 || errno != ENXIO;
+    }
+};
+
+bool waitFor(const std::function<bool()> &done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return done();
+}
+
+// A writer of its own that sends lines that unplug SN1 and plug it back, on and on, until
+// `stop` or until no one reads the FIFO any more.
+std::thread flood(const std::string &path, const std::atomic<bool> &stop)
+{
+    return std::thread([path, &stop] {
+        // A reader that goes answers a write with EPIPE, not with a signal that ends the test
+        // program.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        int fd = -1;
+        while (!stop && (fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        static const char lines[] = "unplug SN1\nplug SN1\n";
+        while (!stop) {
+            if (::write(fd, lines, sizeof lines - 1) < 0 && errno != EAGAIN)
+                break;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        if (fd >= 0)
+            ::close(fd);
+    });
+}
 
 } // namespace
 
@@ -119,31 +189,122 @@ TEST(SimPlugControlTest, RefusesWhatItCannotDoAndChangesNothing)
 
 TEST(SimPlugControlTest, ReadsLinesFromEachWriterOfItsFifo)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string path = dir.filePath(QStringLiteral("control")).toStdString();
-    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    Fifo fifo;
+    ASSERT_TRUE(fifo.made());
     Fixture f;
-    SimPlugControl::listen(path, f.bus);
-
-    const auto send = [&path](const char *text) {
-        FILE *fifo = std::fopen(path.c_str(), "w");
-        ASSERT_NE(fifo, nullptr);
-        std::fputs(text, fifo);
-        std::fclose(fifo);
-    };
-    const auto waitFor = [](const std::function<bool()> &done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return done();
-    };
+    const auto listener = SimPlugControl::listen(fifo.path, f.bus);
+    ASSERT_NE(listener, nullptr);
 
     // Two lines in one write, a refused one between them, then a second writer.
-    send("unplug SN1\nbogus\nunplug SN2\n");
+    fifo.send("unplug SN1\nbogus\nunplug SN2\n");
     EXPECT_TRUE(waitFor([&f] { return !f.attached(f.first) && !f.attached(f.second); }));
     // A run without line ends is dropped once too long, and the next line still counts.
-    send((std::string(3000, 'x') + "\nplug SN2\n").c_str());
+    fifo.send(std::string(3000, 'x') + "\nplug SN2\n");
     EXPECT_TRUE(waitFor([&f] { return f.attached(f.second); }));
     EXPECT_FALSE(f.attached(f.first));
+}
+
+TEST(SimPlugControlTest, DropsAnOverlongLineUpToItsEnd)
+{
+    Fifo fifo;
+    ASSERT_TRUE(fifo.made());
+    Fixture f;
+    const auto listener = SimPlugControl::listen(fifo.path, f.bus);
+    ASSERT_NE(listener, nullptr);
+
+    // Lines are carried out in order: once SN2 is gone, the line before it has had its turn.
+    fifo.send(std::string(1280, 'x') + " unplug SN1\nunplug SN2\n");
+    EXPECT_TRUE(waitFor([&f] { return !f.attached(f.second); }));
+    EXPECT_TRUE(f.attached(f.first));
+}
+
+TEST(SimPlugControlTest, StopsPromptlyAndReadsNothingOnceItsListenerGoes)
+{
+    Fifo fifo;
+    ASSERT_TRUE(fifo.made());
+    // Stopping wakes the thread at once: the bound only keeps a hung stop from hanging the test.
+    const auto stopsPromptly = [](std::unique_ptr<SimPlugControl::Listener> &listener) {
+        const auto start = std::chrono::steady_clock::now();
+        listener.reset();
+        return std::chrono::steady_clock::now() - start < std::chrono::seconds(2);
+    };
+
+    // No writer has the FIFO open: the listener waits for one when it goes.
+    {
+        Fixture f;
+        auto listener = SimPlugControl::listen(fifo.path, f.bus);
+        ASSERT_NE(listener, nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_TRUE(stopsPromptly(listener));
+    }
+    EXPECT_FALSE(fifo.hasReader());
+
+    // A writer sends lines on and on while the listener, then the fixture whose bus listener
+    // records each change, go.
+    std::atomic<bool> stop { false };
+    std::thread writer;
+    {
+        Fixture f;
+        auto listener = SimPlugControl::listen(fifo.path, f.bus);
+        ASSERT_NE(listener, nullptr);
+        writer = flood(fifo.path, stop);
+        EXPECT_TRUE(waitFor([&f] { return f.changes > 20; }));
+        EXPECT_TRUE(stopsPromptly(listener));
+    }
+    EXPECT_FALSE(fifo.hasReader());
+    stop = true;
+    writer.join();
+}
+
+// A simulated program run keeps its control while it runs, and stops it before the bus goes
+// when it ends, even while a writer still sends lines.
+TEST(SimPlugControlTest, ASimulatedRunKeepsItsControlToItsEnd)
+{
+    const char *const child = "TAVRIN_PLUG_CONTROL_CHILD";
+    if (qEnvironmentVariableIsSet(child)) {
+        ASSERT_TRUE(wyb::platform::Platform::simulated());
+        const std::shared_ptr<SimUsbBus> bus = SimUsbBus::active();
+        std::atomic<int> changes { 0 };
+        const int token = bus->subscribe(
+            [&changes](const std::shared_ptr<SimUsbDevice> &, bool) { ++changes; });
+        const bool acted = waitFor([&changes] { return changes > 20; });
+        bus->unsubscribe(token);
+        EXPECT_TRUE(acted);
+        return;
+    }
+
+    Fifo fifo;
+    ASSERT_TRUE(fifo.made());
+    const QString scenario = fifo.dir.filePath(QStringLiteral("scenario.json"));
+    QFile file(scenario);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({ "devices": [ { "name": "Capture", "serialNumber": "SN1",
+        "vendorId": "0x1234", "productId": "0x5678", "bus": 2, "ports": [ 1 ] } ] })");
+    file.close();
+
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(child), QStringLiteral("1"));
+    env.insert(QStringLiteral("TAVRIN_SIMULATE"), scenario);
+    env.insert(QStringLiteral("TAVRIN_SIMULATE_CONTROL"), QString::fromStdString(fifo.path));
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral(
+            "--gtest_filter=SimPlugControlTest.ASimulatedRunKeepsItsControlToItsEnd") });
+    ASSERT_TRUE(run.waitForStarted());
+    std::atomic<bool> stop { false };
+    std::thread writer = flood(fifo.path, stop);
+    // A bound for a hung run only: it ends as soon as its control has acted.
+    const bool finished = run.waitForFinished(120000);
+    stop = true;
+    writer.join();
+    if (!finished) {
+        run.kill();
+        run.waitForFinished();
+    }
+    const QByteArray output = run.readAll();
+    EXPECT_TRUE(finished) << output.toStdString();
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
 }
