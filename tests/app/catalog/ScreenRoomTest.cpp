@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStringList>
+#include <QThreadPool>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -201,6 +202,10 @@ TEST(ScreenRoom, DialogsKeepTheirFormWhereTheyFit)
         std::unique_ptr<QWidget> form(make());
         if (!qobject_cast<QDialog *>(form.get()))
             continue;
+        // A dialog that reads its card off the GUI thread (the Jasorn's mode) settles its form
+        // when the read ends.
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
         const QSize size = form->size();
         const QList<QWidget *> children = childWidgets(form.get());
         QList<QRect> places;

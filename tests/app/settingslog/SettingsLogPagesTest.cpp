@@ -44,9 +44,14 @@ public:
     {
         m_timer.setInterval(5);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            // A look may wait for the modal, turning the event loop that fires this timer.
+            if (m_looking)
+                return;
             if (QWidget *modal = QApplication::activeModalWidget()) {
+                m_looking = true;
                 if (m_look)
                     m_look(modal);
+                m_looking = false;
                 modal->close();
             }
         });
@@ -56,6 +61,7 @@ public:
 private:
     QTimer m_timer;
     std::function<void(QWidget *)> m_look;
+    bool m_looking = false;
 };
 
 QString keyOf(const char *hardwareId)
@@ -340,8 +346,9 @@ TEST(SettingsLogPages, SimulatedJasornReachesItsEdidDialog)
         for (QWidget *w = modal; w; w = w->parentWidget()) {
             if (w->inherits("DlgJasornHdmi")) {
                 dialogOpened = true;
-                modesUsable
-                    = w->findChild<QWidget *>(QStringLiteral("widgetMergeCopy"))->isEnabled();
+                // The form is held until the dialog's first read of the card has ended.
+                auto *modes = w->findChild<QWidget *>(QStringLiteral("widgetMergeCopy"));
+                modesUsable = QTest::qWaitFor([modes] { return modes->isEnabled(); }, 10000);
             }
         }
     });
