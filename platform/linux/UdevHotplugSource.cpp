@@ -11,6 +11,30 @@
 
 namespace wyb::platform {
 
+namespace {
+
+// The notice of an event of a sound card itself ("cardN", not its pcm or control nodes). The
+// card's add event comes before its capture devices exist, so a probe then would not find its
+// inputs; udev's sound rules send a change event on the card, marked SOUND_INITIALIZED, once
+// they are all in place (and mark a replayed add event so). Sound servers wait for the same.
+bool soundCardNotice(udev_device *device, const char *action, HotplugNotice &notice)
+{
+    const char *name = udev_device_get_sysname(device);
+    if (!name || std::strncmp(name, "card", 4) != 0 || !name[4]
+        || std::strspn(name + 4, "0123456789") != std::strlen(name + 4))
+        return false;
+    const bool removed = std::strcmp(action, "remove") == 0;
+    const bool complete = (std::strcmp(action, "add") == 0 || std::strcmp(action, "change") == 0)
+        && udev_device_get_property_value(device, "SOUND_INITIALIZED");
+    if (!removed && !complete)
+        return false;
+    notice
+        = { HotplugKind::SoundCard, removed ? HotplugEvent::Removed : HotplugEvent::Arrived, name };
+    return true;
+}
+
+} // namespace
+
 UdevHotplugSource::UdevHotplugSource()
     : m_devices(m_facts)
 {
@@ -27,11 +51,13 @@ bool UdevHotplugSource::start(Handler handler)
     m_queue.start(std::move(handler));
     const bool devices
         = m_devices.start([this](HotplugNotice notice) { m_queue.post(std::move(notice)); });
-    // The monitor listens before start returns, so a port that comes or goes right after
-    // start is not missed; the ports present are read after that, so none falls in between.
+    // The monitor listens before start returns, so a port or card that comes or goes right
+    // after start is not missed; the ports present are read after that, so none falls in
+    // between.
     udev *context = udev_new();
     udev_monitor *monitor = context ? udev_monitor_new_from_netlink(context, "udev") : nullptr;
     if (!monitor || udev_monitor_filter_add_match_subsystem_devtype(monitor, "tty", nullptr) < 0
+        || udev_monitor_filter_add_match_subsystem_devtype(monitor, "sound", nullptr) < 0
         || udev_monitor_enable_receiving(monitor) < 0) {
         if (monitor)
             udev_monitor_unref(monitor);
@@ -49,17 +75,17 @@ bool UdevHotplugSource::start(Handler handler)
         return devices;
     }
     m_running = true;
-    m_serialThread = std::thread(&UdevHotplugSource::watchSerialPorts, this, context, monitor);
+    m_udevThread = std::thread(&UdevHotplugSource::watchUdev, this, context, monitor);
     return devices;
 }
 
 void UdevHotplugSource::stop()
 {
     m_running = false;
-    if (m_serialThread.joinable()) {
+    if (m_udevThread.joinable()) {
         const std::uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = ::write(m_stopEvent, &one, sizeof one);
-        m_serialThread.join();
+        m_udevThread.join();
     }
     if (m_stopEvent >= 0) {
         ::close(m_stopEvent);
@@ -69,9 +95,9 @@ void UdevHotplugSource::stop()
     m_queue.stop();
 }
 
-void UdevHotplugSource::watchSerialPorts(udev *context, udev_monitor *monitor)
+void UdevHotplugSource::watchUdev(udev *context, udev_monitor *monitor)
 {
-    pthread_setname_np(pthread_self(), "wyb-serialwatch");
+    pthread_setname_np(pthread_self(), "wyb-udevwatch");
     // No timeout: the thread sleeps until udev reports a change or stop() signals its event.
     pollfd fds[2] = { { udev_monitor_get_fd(monitor), POLLIN, 0 }, { m_stopEvent, POLLIN, 0 } };
     while (m_running) {
@@ -87,8 +113,13 @@ void UdevHotplugSource::watchSerialPorts(udev *context, udev_monitor *monitor)
         if (!device)
             continue;
         const char *action = udev_device_get_action(device);
+        const char *subsystem = udev_device_get_subsystem(device);
         const char *name = udev_device_get_sysname(device);
-        if (action && name) {
+        HotplugNotice notice;
+        if (action && subsystem && std::strcmp(subsystem, "sound") == 0) {
+            if (soundCardNotice(device, action, notice))
+                m_queue.post(std::move(notice));
+        } else if (action && name) {
             const std::string path = std::string("/dev/") + name;
             if (std::strcmp(action, "add") == 0) {
                 SerialPortInfo info;

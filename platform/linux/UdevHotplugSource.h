@@ -1,5 +1,5 @@
 // Hot-plug on Linux: cameras and microphones from the GStreamer device monitor, serial
-// control ports from a udev monitor on the tty subsystem.
+// control ports and sound cards from a udev monitor on the tty and sound subsystems.
 #pragma once
 
 #include "wybplatform/HotplugSource.h"
@@ -29,16 +29,16 @@ public:
     void stop() override;
 
 private:
-    void watchSerialPorts(udev *context, udev_monitor *monitor);
+    void watchUdev(udev *context, udev_monitor *monitor);
 
     LinuxDeviceFacts m_facts;
     SysfsSerialPortCatalog m_catalog;
     GstDeviceWatch m_devices;
     HotplugQueue m_queue;
     std::atomic<bool> m_running { false };
-    int m_stopEvent = -1; // an eventfd that stop() signals to wake the serial thread
-    std::thread m_serialThread;
-    std::set<std::string> m_knownPorts; // serial thread only
+    int m_stopEvent = -1; // an eventfd that stop() signals to wake the udev thread
+    std::thread m_udevThread;
+    std::set<std::string> m_knownPorts; // udev thread only
 };
 
 } // namespace wyb::platform

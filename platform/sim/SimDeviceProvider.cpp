@@ -131,7 +131,7 @@ std::vector<GstDevice *> devicesOf(const SimUsbDevice &usb)
             gst_structure_set(props, "device.serial", G_TYPE_STRING, d.serialNumber.c_str(), nullptr);
         devices.push_back(newDevice(true, model.video[i].name, videoCaps(), props));
     }
-    if (model.hasAudio && model.audioAnnounced)
+    if (model.hasAudio && model.audioAnnounced && usb.soundCardRegistered())
         devices.push_back(audioDevice(usb, model));
     return devices;
 }
@@ -144,6 +144,7 @@ struct ProviderState
     std::shared_ptr<SimUsbBus> bus;
     int token = 0;
     int driverToken = 0;
+    int soundCardToken = 0;
     // Each holds a reference of its own: the provider's list lets go of its devices when it
     // stops, while a removal may still name one.
     std::map<std::uint32_t, std::vector<GstDevice *>> announced;
@@ -215,12 +216,14 @@ void withdraw(GstDeviceProvider *provider, ProviderState &state, std::uint32_t l
     }
 }
 
-// uvcvideo leaving a device takes its video nodes with it; rejoining brings new ones.
-void driverChanged(
-    GstDeviceProvider *provider, ProviderState &state, const SimUsbDevice &usb, bool bound)
+// A function of a device on the bus leaving or joining: uvcvideo leaving takes the video nodes
+// with it and rejoining brings new ones; a sound card registering brings the audio input a sound
+// server announces.
+void functionsChanged(GstDeviceProvider *provider, ProviderState &state, const SimUsbDevice &usb,
+    const char *functionClass, bool present)
 {
-    const auto isVideo
-        = [](GstDevice *device) { return gst_device_has_classes(device, "Video/Source"); };
+    const auto ofClass
+        = [&](GstDevice *device) { return gst_device_has_classes(device, functionClass); };
     std::vector<GstDevice *> changed;
     {
         std::lock_guard<std::mutex> guard(state.lock);
@@ -228,9 +231,11 @@ void driverChanged(
         if (it == state.announced.end())
             return; // not announced (or already gone): nothing of it to change
         auto &known = it->second;
-        if (bound) {
+        if (present) {
+            // Listed already when the provider started after the function came.
+            const bool listed = std::any_of(known.begin(), known.end(), ofClass);
             for (GstDevice *device : devicesOf(usb)) {
-                if (isVideo(device)) {
+                if (!listed && ofClass(device)) {
                     changed.push_back(device);
                     known.push_back(GST_DEVICE(gst_object_ref_sink(device)));
                 } else {
@@ -238,14 +243,14 @@ void driverChanged(
                 }
             }
         } else {
-            const auto video = std::stable_partition(
-                known.begin(), known.end(), [&](GstDevice *device) { return !isVideo(device); });
-            changed.assign(video, known.end());
-            known.erase(video, known.end());
+            const auto gone = std::stable_partition(
+                known.begin(), known.end(), [&](GstDevice *device) { return !ofClass(device); });
+            changed.assign(gone, known.end());
+            known.erase(gone, known.end());
         }
     }
     for (GstDevice *device : changed) {
-        if (bound) {
+        if (present) {
             gst_device_provider_device_add(provider, device);
         } else {
             gst_device_provider_device_remove(provider, device);
@@ -279,11 +284,17 @@ gboolean simStart(GstDeviceProvider *provider)
     const int driverToken
         = bus->subscribeDriver([provider](const std::shared_ptr<SimUsbDevice> &usb, bool bound) {
               auto *me = reinterpret_cast<WybSimProvider *>(provider);
-              driverChanged(provider, *me->state, *usb, bound);
+              functionsChanged(provider, *me->state, *usb, "Video/Source", bound);
           });
+    const int soundCardToken = bus->subscribeSoundCards(
+        [provider](const std::shared_ptr<SimUsbDevice> &usb, bool registered) {
+            auto *me = reinterpret_cast<WybSimProvider *>(provider);
+            functionsChanged(provider, *me->state, *usb, "Audio/Source", registered);
+        });
     std::lock_guard<std::mutex> guard(state.lock);
     state.token = token;
     state.driverToken = driverToken;
+    state.soundCardToken = soundCardToken;
     return TRUE;
 }
 
@@ -294,6 +305,7 @@ void simStop(GstDeviceProvider *provider)
     std::shared_ptr<SimUsbBus> bus;
     int token = 0;
     int driverToken = 0;
+    int soundCardToken = 0;
     {
         std::lock_guard<std::mutex> guard(state.lock);
         bus = std::move(state.bus);
@@ -301,11 +313,15 @@ void simStop(GstDeviceProvider *provider)
         state.token = 0;
         driverToken = state.driverToken;
         state.driverToken = 0;
+        soundCardToken = state.soundCardToken;
+        state.soundCardToken = 0;
     }
     if (bus && token)
         bus->unsubscribe(token);
     if (bus && driverToken)
         bus->unsubscribeDriver(driverToken);
+    if (bus && soundCardToken)
+        bus->unsubscribeSoundCards(soundCardToken);
     // Taken only now: an arrival already under way when the stop began has announced its
     // devices by the time the listeners are gone, and goes with the rest.
     std::vector<std::uint32_t> locations;
@@ -365,7 +381,7 @@ G_DEFINE_TYPE(WybSimProbedProvider, wyb_sim_probed_provider, GST_TYPE_DEVICE_PRO
 std::vector<GstDevice *> soundCardOf(const SimUsbDevice &usb)
 {
     const SimDiscoveryModel model = SimDiscoveryModel::of(usb);
-    if (!model.hasAudio || model.audioAnnounced)
+    if (!model.hasAudio || model.audioAnnounced || !usb.soundCardRegistered())
         return {};
     return { audioDevice(usb, model) };
 }

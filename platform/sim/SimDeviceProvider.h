@@ -5,7 +5,7 @@
 // probed, as ALSA's provider with no sound server: it lists the audio inputs a scenario marks
 // as not announced, and once started its list stays as its first probe found it. While a
 // simulated bus is active the watching one hides the real providers, so a simulated run never
-// lists the host's own cameras.
+// lists the host's own cameras. Neither lists an audio input before its sound card registers.
 #pragma once
 
 namespace wyb::platform::sim {

@@ -2,6 +2,7 @@
 #include "SimHotplugSource.h"
 
 #include "SimDiscoveryModel.h"
+#include "SimNodeTable.h"
 #include "SimSerialPortCatalog.h"
 #include "SimUsbBus.h"
 
@@ -33,6 +34,13 @@ bool SimHotplugSource::start(Handler handler)
                 catalog.release(device->locationId());
             m_queue.post({HotplugKind::Serial, arrived ? HotplugEvent::Arrived : HotplugEvent::Removed, path});
         });
+        m_soundCardToken = m_bus->subscribeSoundCards(
+            [this](const std::shared_ptr<SimUsbDevice> &device, bool registered) {
+                const int card = SimNodeTable::instance().soundCard(device->locationId());
+                m_queue.post({ HotplugKind::SoundCard,
+                    registered ? HotplugEvent::Arrived : HotplugEvent::Removed,
+                    "card" + std::to_string(card) });
+            });
     }
     return devices;
 }
@@ -41,8 +49,11 @@ void SimHotplugSource::stop()
 {
     if (m_bus && m_token)
         m_bus->unsubscribe(m_token);
+    if (m_bus && m_soundCardToken)
+        m_bus->unsubscribeSoundCards(m_soundCardToken);
     m_bus.reset();
     m_token = 0;
+    m_soundCardToken = 0;
     m_devices.stop();
     m_queue.stop();
 }

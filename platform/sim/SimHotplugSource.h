@@ -1,5 +1,6 @@
 // Hot-plug of the simulated bus: cameras and microphones through the device monitor (which
-// sees the simulated provider), serial ports from the bus's own notifications.
+// sees the simulated provider), serial ports and sound cards from the bus's own notifications,
+// as the Linux source has them from udev.
 #pragma once
 
 #include "wybplatform/HotplugSource.h"
@@ -30,6 +31,7 @@ private:
     HotplugQueue m_queue;
     std::shared_ptr<SimUsbBus> m_bus;
     int m_token = 0;
+    int m_soundCardToken = 0;
 };
 
 } // namespace wyb::platform::sim

@@ -2,6 +2,7 @@
 #include "SimUsbBus.h"
 
 #include "SimDebugPorts.h"
+#include "SimDiscoveryModel.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -59,11 +60,13 @@ SimUsbBus::SimUsbBus() = default;
 SimUsbBus::~SimUsbBus()
 {
     SimDebugPorts::forget(this);
-    for (const auto &device : m_devices)
+    for (const auto &device : m_devices) {
         device->setConnected(false);
+        device->exchangeSoundCard(false);
+    }
 }
 
-int SimUsbBus::add(const std::shared_ptr<SimUsbDevice> &device)
+int SimUsbBus::add(const std::shared_ptr<SimUsbDevice> &device, bool soundCardNow)
 {
     if (!device)
         return -EINVAL;
@@ -88,11 +91,14 @@ int SimUsbBus::add(const std::shared_ptr<SimUsbDevice> &device)
         m_devices.push_back(device);
     }
     notify(device, true);
+    if (soundCardNow)
+        registerSoundCard(device);
     return 0;
 }
 
 bool SimUsbBus::remove(const std::shared_ptr<SimUsbDevice> &device, bool announce)
 {
+    bool hadSoundCard = false;
     {
         std::lock_guard guard(m_lock);
         const auto it = std::find(m_devices.begin(), m_devices.end(), device);
@@ -100,9 +106,13 @@ bool SimUsbBus::remove(const std::shared_ptr<SimUsbDevice> &device, bool announc
             return false;
         m_devices.erase(it);
         device->setConnected(false);
+        hadSoundCard = device->exchangeSoundCard(false);
     }
-    if (announce)
+    if (announce) {
         notify(device, false);
+        if (hadSoundCard)
+            m_soundCardListeners.call(device, false);
+    }
     return true;
 }
 
@@ -160,6 +170,30 @@ int SimUsbBus::subscribeDriver(DriverListener listener)
 void SimUsbBus::unsubscribeDriver(int token)
 {
     m_driverListeners.remove(token);
+}
+
+void SimUsbBus::registerSoundCard(const std::shared_ptr<SimUsbDevice> &device)
+{
+    if (!SimDiscoveryModel::of(*device).hasAudio)
+        return;
+    {
+        // Under the bus lock, so a removal under way either drops the card or finds none.
+        std::lock_guard guard(m_lock);
+        if (std::find(m_devices.begin(), m_devices.end(), device) == m_devices.end()
+            || device->exchangeSoundCard(true))
+            return;
+    }
+    m_soundCardListeners.call(device, true);
+}
+
+int SimUsbBus::subscribeSoundCards(SoundCardListener listener)
+{
+    return m_soundCardListeners.add(std::move(listener));
+}
+
+void SimUsbBus::unsubscribeSoundCards(int token)
+{
+    m_soundCardListeners.remove(token);
 }
 
 void SimUsbBus::notify(const std::shared_ptr<SimUsbDevice> &device, bool arrived)

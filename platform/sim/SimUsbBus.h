@@ -54,11 +54,15 @@ public:
     ~SimUsbBus();
 
     // Attaches a device: assigns its device address when it has none, notifies
-    // the listeners. -EEXIST when a device with the same location id is attached.
-    int add(const std::shared_ptr<SimUsbDevice> &device);
-    // Detaches a device (open handles then answer -ENODEV); notifies the listeners unless
-    // `announce` is false, which holds the bus in the moment a real one has between a
-    // device going and its removal event reaching anyone. False when it was not attached.
+    // the listeners, then registers its sound card if it has an audio input. With
+    // `soundCardNow` false the card waits for registerSoundCard(), as a real one can register
+    // a moment after the device's video has arrived. -EEXIST when a device with the same
+    // location id is attached.
+    int add(const std::shared_ptr<SimUsbDevice> &device, bool soundCardNow = true);
+    // Detaches a device (open handles then answer -ENODEV) and drops its sound card; notifies
+    // the listeners, then the sound card listeners, unless `announce` is false, which holds
+    // the bus in the moment a real one has between a device going and its removal event
+    // reaching anyone. False when it was not attached.
     bool remove(const std::shared_ptr<SimUsbDevice> &device, bool announce = true);
     bool remove(std::uint32_t locationId);
     void clear();
@@ -80,6 +84,16 @@ public:
     int subscribeDriver(DriverListener listener);
     void unsubscribeDriver(int token);
 
+    // The sound card of an attached device with an audio input registering (complete, its
+    // capture devices in place) or going with its device: what udev reports of a card.
+    // Sound card listeners run as the hot-plug listeners do; unsubscribeSoundCards() waits as
+    // unsubscribe() does.
+    using SoundCardListener
+        = std::function<void(const std::shared_ptr<SimUsbDevice> &device, bool registered)>;
+    void registerSoundCard(const std::shared_ptr<SimUsbDevice> &device);
+    int subscribeSoundCards(SoundCardListener listener);
+    void unsubscribeSoundCards(int token);
+
     // One control transfer to an attached device: latency, faults, the device's
     // answer and a log record.
     int transfer(const std::shared_ptr<SimUsbDevice> &device, std::uint8_t bmRequestType,
@@ -98,6 +112,7 @@ private:
     std::map<int, int> m_nextAddress; // per bus number
     SimListenerList<const std::shared_ptr<SimUsbDevice> &, bool> m_listeners;
     SimListenerList<const std::shared_ptr<SimUsbDevice> &, bool> m_driverListeners;
+    SimListenerList<const std::shared_ptr<SimUsbDevice> &, bool> m_soundCardListeners;
     std::vector<SimRequestRecord> m_log;
 };
 

@@ -108,6 +108,9 @@ public:
     int deviceAddress() const { return m_deviceAddress; }
     std::string sysfsName() const;
     bool connected() const { return m_connected.load(); }
+    // Whether the device's sound card is registered, with its capture devices: what ALSA
+    // lists and what udev's card notices follow. The bus registers and drops it.
+    bool soundCardRegistered() const { return m_soundCard.load(); }
 
     // Configuration descriptors as UsbDevice::configurationDescriptors gives them.
     const std::vector<std::uint8_t> &configuration() const { return m_configuration; }
@@ -152,6 +155,8 @@ private:
     friend class SimUsbBus;
     void setDeviceAddress(int address) { m_deviceAddress = address; }
     void setConnected(bool connected) { m_connected.store(connected); }
+    // The previous state.
+    bool exchangeSoundCard(bool registered) { return m_soundCard.exchange(registered); }
     void addDefaultControls();
     int lengthOf(std::uint8_t unit, std::uint8_t selector, int &length);
     int infoOf(std::uint8_t unit, std::uint8_t selector, int &info);
@@ -162,6 +167,7 @@ private:
     std::vector<UvcUnit> m_units;
     int m_deviceAddress = 0;
     std::atomic<bool> m_connected{false};
+    std::atomic<bool> m_soundCard { false };
 
     mutable std::recursive_mutex m_lock;
     std::map<std::uint8_t, std::shared_ptr<SimUnitHandler>> m_handlers;

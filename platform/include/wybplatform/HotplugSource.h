@@ -1,5 +1,5 @@
-// Arrivals and removals of capture devices and serial control ports, delivered on a thread
-// of the source's own (never the GUI thread), as the manager's handlers expect.
+// Arrivals and removals of capture devices, sound cards and serial control ports, delivered on
+// a thread of the source's own (never the GUI thread), as the manager's handlers expect.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,10 @@
 
 namespace wyb::platform {
 
-enum class HotplugKind { Video, Audio, Serial };
+// SoundCard: a sound card became complete (Arrived) or went (Removed). A device provider that
+// can only be probed (ALSA's, with no sound server) posts nothing of the audio inputs it
+// lists, so the receiver probes again to learn which inputs came or went.
+enum class HotplugKind { Video, Audio, Serial, SoundCard };
 enum class HotplugEvent { Arrived, Removed };
 
 struct HotplugNotice
@@ -17,6 +20,7 @@ struct HotplugNotice
     HotplugEvent event = HotplugEvent::Arrived;
     // Video and audio: the platform unique id (DeviceFacts::uniqueId).
     // Serial: the port's device node (SerialPortInfo::path).
+    // SoundCard: the card's name ("card3").
     std::string key;
     // USB location id of the device the function belongs to; 0 when not a USB function or
     // not known. Lets the source tell the SDK's own driver detach from a real unplug.

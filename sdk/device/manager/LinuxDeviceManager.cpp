@@ -500,6 +500,11 @@ void LinuxDeviceManager::onNotice(const wyb::platform::HotplugNotice &notice)
     case HotplugKind::Serial:
         arrived ? onSerialArrived(notice.key) : onSerialRemoved(notice.key);
         break;
+    case HotplugKind::SoundCard:
+        // No provider may post the card's inputs (ALSA's, with no sound server, only probes),
+        // and a card can complete after its video arrival was scanned.
+        arrived ? listAppearedAudio() : dropVanishedAudio();
+        break;
     }
 }
 
@@ -517,7 +522,6 @@ void LinuxDeviceManager::onDeviceArrived(WybDeviceType type, const std::string &
     // arrival lists the audio inputs that appeared with it as well.
     scan(video ? &videos : nullptr, &audios, nullptr);
     std::string id;
-    std::vector<std::string> audioArrivals;
     {
         std::lock_guard<std::mutex> guard(devicesLock);
         const auto merge = [&](auto &scanned, auto &listed) {
@@ -540,24 +544,39 @@ void LinuxDeviceManager::onDeviceArrived(WybDeviceType type, const std::string &
                 return;
             }
         };
-        if (video) {
+        if (video)
             merge(videos, videoSourceDevices);
-            for (const auto &record : audios) {
-                const bool listed
-                    = std::any_of(audioSourceDevices.begin(), audioSourceDevices.end(),
-                        [&](const auto &existing) { return existing.id == record.id; });
-                if (!listed) {
-                    audioSourceDevices.push_back(record);
-                    audioArrivals.push_back(record.id.getString());
-                }
-            }
-        } else {
+        else
             merge(audios, audioSourceDevices);
-        }
     }
     if (!id.empty())
         onNotifyDeviceChanges(type, WybDeviceEvent::Arrived, id);
-    for (const std::string &audioId : audioArrivals)
+    if (video)
+        addAppearedAudio(audios);
+}
+
+void LinuxDeviceManager::listAppearedAudio()
+{
+    std::vector<WybAudioSourceDevice> audios;
+    scan(nullptr, &audios, nullptr);
+    addAppearedAudio(audios);
+}
+
+void LinuxDeviceManager::addAppearedAudio(const std::vector<WybAudioSourceDevice> &scanned)
+{
+    std::vector<std::string> arrivals;
+    {
+        std::lock_guard<std::mutex> guard(devicesLock);
+        for (const auto &record : scanned) {
+            const bool listed = std::any_of(audioSourceDevices.begin(), audioSourceDevices.end(),
+                [&](const auto &existing) { return existing.id == record.id; });
+            if (!listed) {
+                audioSourceDevices.push_back(record);
+                arrivals.push_back(record.id.getString());
+            }
+        }
+    }
+    for (const std::string &audioId : arrivals)
         onNotifyDeviceChanges(WybDeviceType::AudioSource, WybDeviceEvent::Arrived, audioId);
 }
 

@@ -26,6 +26,8 @@ public:
     void onDeviceRemoved(WybDeviceType type, const std::string &uniqueId);
     void onSerialArrived(const std::string &path);
     void onSerialRemoved(const std::string &path);
+    // Lists and reports the audio inputs that a fresh scan finds and the list lacks.
+    void listAppearedAudio();
     // Drops and reports the listed audio inputs that a fresh scan no longer finds.
     void dropVanishedAudio();
 
@@ -53,6 +55,8 @@ protected:
 
 private:
     void onNotice(const wyb::platform::HotplugNotice &notice);
+    // Lists and reports the scanned audio inputs that the list lacks.
+    void addAppearedAudio(const std::vector<WybAudioSourceDevice> &scanned);
     // Builds the record of one serial port; false for ports of other devices.
     static bool parseSerialPort(const std::string &path, WybSerialDevice &record);
 

@@ -302,4 +302,34 @@ TEST_F(LinuxRoad, HotplugReportsSerialPortsAndVideoDevicesOnceEach)
     EXPECT_EQ(notices.seen[3].key, cardUniqueId(0x01500000));
 }
 
+TEST_F(LinuxRoad, HotplugReportsASoundCardOnceCompleteAndOnceGone)
+{
+    gst_init(nullptr, nullptr);
+    Notices notices;
+    ASSERT_TRUE(Platform::hotplugSource().start([&](const HotplugNotice &notice) {
+        std::lock_guard guard(notices.lock);
+        notices.seen.push_back(notice);
+        notices.changed.notify_all();
+    }));
+
+    machine->plugMicrophone();
+    const bool arrived = notices.waitFor(1);
+    machine->unplugMicrophone();
+    const bool removed = notices.waitFor(2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Platform::hotplugSource().stop();
+
+    // Neither the card's early add event nor its nodes' events make a notice.
+    std::lock_guard guard(notices.lock);
+    ASSERT_TRUE(arrived) << "no notice of the completed card";
+    ASSERT_TRUE(removed) << "no notice of the card's removal";
+    ASSERT_EQ(notices.seen.size(), 2u);
+    for (const auto &[notice, event] : { std::pair { notices.seen[0], HotplugEvent::Arrived },
+             std::pair { notices.seen[1], HotplugEvent::Removed } }) {
+        EXPECT_EQ(notice.kind, HotplugKind::SoundCard);
+        EXPECT_EQ(notice.event, event);
+        EXPECT_EQ(notice.key, "card2");
+    }
+}
+
 } // namespace

@@ -679,4 +679,38 @@ void UmockdevMachine::unplugSecondCard()
     d->remove(m_secondCard, "bus/usb/devices");
 }
 
+void UmockdevMachine::plugMicrophone()
+{
+    m_microphone = d->add("usb", "1-6", m_hub,
+        { { "idVendor", "1234" }, { "idProduct", "5678" }, { "busnum", "1" }, { "devnum", "6" },
+            { "devpath", "6" }, { "speed", "12" }, { "product", "Microphone" } },
+        { { "DEVTYPE", "usb_device" }, { "DEVNAME", "/dev/bus/usb/001/006" } });
+    const std::string audio = d->add("usb", "1-6:1.0", m_microphone,
+        { { "bInterfaceNumber", "00" }, { "bInterfaceClass", "01" },
+            { "bInterfaceSubClass", "01" } },
+        { { "DEVTYPE", "usb_interface" }, { "DRIVER", "snd-usb-audio" } });
+    d->bind(audio, "snd-usb-audio");
+    m_microphoneCard
+        = d->add("sound", "sound/card2", audio, { { "id", "Microphone" }, { "number", "2" } }, {});
+    // No device files: nothing here opens them, and ALSA's provider is off.
+    m_microphoneNodes.clear();
+    for (const char *node : { "controlC2", "pcmC2D0c" })
+        m_microphoneNodes.push_back(
+            d->add("sound", std::string("sound/") + node, m_microphoneCard, {}, {}));
+    umockdev_testbed_set_property(d->testbed, m_microphoneCard.c_str(), "SOUND_INITIALIZED", "1");
+    umockdev_testbed_uevent(d->testbed, m_microphoneCard.c_str(), "change");
+}
+
+void UmockdevMachine::unplugMicrophone()
+{
+    for (auto node = m_microphoneNodes.rbegin(); node != m_microphoneNodes.rend(); ++node) {
+        umockdev_testbed_uevent(d->testbed, node->c_str(), "remove");
+        d->remove(*node, "class/sound");
+    }
+    umockdev_testbed_uevent(d->testbed, m_microphoneCard.c_str(), "remove");
+    d->remove(m_microphoneCard, "class/sound");
+    d->remove(m_microphone + "/1-6:1.0", "bus/usb/devices");
+    d->remove(m_microphone, "bus/usb/devices");
+}
+
 } // namespace linuxroad

@@ -71,11 +71,18 @@ public:
     // A second capture card of the model, with a serial number, on port 5.
     void plugSecondCard();
     void unplugSecondCard();
+    // A USB microphone on port 6 with sound card 2: the card's add event, its control and
+    // capture nodes', then the change event udev's sound rules send on the card once they
+    // are in place. Unplugged: the nodes' and the card's removal events.
+    void plugMicrophone();
+    void unplugMicrophone();
 
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
     std::string m_hub, m_card, m_plainCard, m_serialCard, m_serialTty, m_secondCard;
+    std::string m_microphone, m_microphoneCard;
+    std::vector<std::string> m_microphoneNodes;
     std::vector<std::shared_ptr<VideoNodeState>> m_nodes;
 };
 

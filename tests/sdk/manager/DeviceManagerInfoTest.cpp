@@ -621,6 +621,70 @@ TEST_F(ManagerInfo, CaptureCardArrivalReportsItsVideoAndAudioFunctionsOnceEach)
     }
 }
 
+TEST_F(ManagerInfo, InputsThatOnlyAProbeFindsFollowTheirSoundCards)
+{
+    // With no sound server, no provider posts these inputs: the manager hears of them only
+    // through their sound cards coming and going. A microphone has nothing else to announce
+    // it; a card's sound may register after its video arrival has been scanned.
+    struct Case
+    {
+        const char *name;
+        SimDeviceDescription device;
+        bool soundCardLater;
+    };
+    SimDeviceDescription microphone = audioOnly(15, "USB Microphone", {});
+    SimDeviceDescription card = usbDevice(0x1513, 16);
+    for (SimDeviceDescription *d : { &microphone, &card }) {
+        QJsonObject audio = d->scenario["audio"].toObject();
+        audio["announced"] = false;
+        d->scenario["audio"] = audio;
+    }
+    const Case cases[] = { { "microphone plugged after start", microphone, false },
+        { "card whose sound registers after its video's scan", card, true } };
+
+    Seen seen;
+    WybDeviceManager::registerHotplugCallback(&remember, &seen);
+    DeviceManager *manager = DeviceManager::instance();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::lock_guard<std::mutex> guard(seen.lock);
+            seen.events.clear();
+        }
+        const auto device = SimUsbDevice::create(c.device);
+        ASSERT_EQ(bus->add(device, !c.soundCardLater), 0);
+        std::size_t expected = 1;
+        if (c.soundCardLater) {
+            ASSERT_TRUE(waitForEvents(seen, expected)) << "the video did not arrive";
+            ASSERT_TRUE(manager->getAudioDeviceList().empty()) << "the sound came too early";
+            bus->registerSoundCard(device);
+            ++expected;
+        }
+        ASSERT_TRUE(waitForEvents(seen, expected));
+        const auto videos = manager->getVideoDeviceList();
+        const auto audios = manager->getAudioDeviceList();
+        ASSERT_EQ(audios.size(), 1u);
+        std::set<std::tuple<WybDeviceType, WybDeviceEvent, std::string>> events {
+            { WybDeviceType::AudioSource, WybDeviceEvent::Arrived, audios[0].id.getString() }
+        };
+        for (const auto &video : videos)
+            events.emplace(
+                WybDeviceType::VideoSource, WybDeviceEvent::Arrived, video.id.getString());
+        EXPECT_EQ(events.size(), expected);
+
+        ASSERT_TRUE(bus->remove(device));
+        ASSERT_TRUE(waitForEvents(seen, 2 * expected));
+        EXPECT_TRUE(manager->getVideoDeviceList().empty());
+        EXPECT_TRUE(manager->getAudioDeviceList().empty());
+        for (const auto &[type, event, id] : std::set(events))
+            events.emplace(type, WybDeviceEvent::Removed, id);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::lock_guard<std::mutex> guard(seen.lock);
+        EXPECT_EQ(seen.events.size(), 2 * expected) << "a change was reported twice";
+        EXPECT_EQ(std::set(seen.events.begin(), seen.events.end()), events);
+    }
+}
+
 TEST_F(ManagerInfo, IdentifierLengthDecidesWhetherAWebcamIsListed)
 {
     // "1994-5395-" and the serial number: 189 bytes encode to 252 characters and pass,
