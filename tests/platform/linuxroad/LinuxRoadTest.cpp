@@ -250,6 +250,16 @@ struct Notices
     std::condition_variable changed;
     std::vector<HotplugNotice> seen;
 
+    // Starts the platform's hot-plug source with this as its handler.
+    bool collect()
+    {
+        return Platform::hotplugSource().start([this](const HotplugNotice &notice) {
+            std::lock_guard guard(lock);
+            seen.push_back(notice);
+            changed.notify_all();
+        });
+    }
+
     bool waitFor(std::size_t count)
     {
         std::unique_lock guard(lock);
@@ -262,11 +272,7 @@ TEST_F(LinuxRoad, HotplugReportsSerialPortsAndVideoDevicesOnceEach)
 {
     gst_init(nullptr, nullptr);
     Notices notices;
-    ASSERT_TRUE(Platform::hotplugSource().start([&](const HotplugNotice &notice) {
-        std::lock_guard guard(notices.lock);
-        notices.seen.push_back(notice);
-        notices.changed.notify_all();
-    }));
+    ASSERT_TRUE(notices.collect());
 
     machine->unplugSerialCard();
     ASSERT_TRUE(notices.waitFor(1));
@@ -306,11 +312,7 @@ TEST_F(LinuxRoad, HotplugReportsASoundCardOnceCompleteAndOnceGone)
 {
     gst_init(nullptr, nullptr);
     Notices notices;
-    ASSERT_TRUE(Platform::hotplugSource().start([&](const HotplugNotice &notice) {
-        std::lock_guard guard(notices.lock);
-        notices.seen.push_back(notice);
-        notices.changed.notify_all();
-    }));
+    ASSERT_TRUE(notices.collect());
 
     machine->plugMicrophone();
     const bool arrived = notices.waitFor(1);
