@@ -39,8 +39,6 @@ using wyb::platform::Delays;
 namespace {
 
 constexpr int kPollMs = 3500;
-// tryGetDeviceState's answer while another call holds the card.
-constexpr int kCardBusy = -14;
 constexpr int kSerialLookupMs = 500;
 
 } // namespace
@@ -380,7 +378,7 @@ void DevInfoCore::onNotifyDeviceState()
         // The GUI thread never waits for the card: another call may hold it for seconds (the
         // EDID dialog's read). A busy card keeps the state shown until the next tick.
         const int status = controller->tryGetDeviceState(state);
-        if (status == kCardBusy)
+        if (status == UtilityToolSdkManager::kCardBusy)
             return;
         if (status != 0) {
             if (m_ctx.row.poll == DevInfoRow::Poll::DirectRefetch)

@@ -33,8 +33,6 @@ constexpr int kSettleMs = 500;
 constexpr std::chrono::seconds kStartBound(10);
 // How often the GUI thread looks whether a start that outlasted the settle has returned.
 constexpr int kStartPollMs = 5;
-// tryGetDeviceState's answer while another call holds the card.
-constexpr int kCardBusy = -14;
 const QString kStars = QString(46, QLatin1Char('*'));
 const QString kEquals = QString(76, QLatin1Char('='));
 
@@ -206,7 +204,7 @@ int ping(WybWYBDeviceController *controller, const QString &hardwareId, bool nam
     // in use, and a caller on the GUI thread must not wait for it.
     WybDeviceStateInfo state;
     const int status = controller->tryGetDeviceState(state);
-    return status == kCardBusy ? 0 : status;
+    return status == UtilityToolSdkManager::kCardBusy ? 0 : status;
 }
 
 // The Jasorn keeps a clock of its own for its recordings; it is set whenever the card is

@@ -30,6 +30,9 @@ class UtilityToolSdkManager : public QObject
     Q_OBJECT
 
 public:
+    // A controller's tryGetDeviceState answer while another call holds the card.
+    static constexpr int kCardBusy = -14;
+
     static UtilityToolSdkManager *getInstance();
 
     // Begins the SDK's start (logging warnings to standard output) on a helper thread; does

@@ -6,7 +6,6 @@
 #include "device/controller/DeviceStateParser.h"
 #include "device/controller/ExtensionLayout.h"
 
-#include <wybplatform/Delays.h>
 #include <wybsdk/WybEDIDUtility.h>
 #include <wybsdk/WybLogger.h>
 
