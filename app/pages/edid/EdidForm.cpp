@@ -39,7 +39,9 @@ QString blackButton(int px, const char *normal, const char *picture = "backgroun
     return QStringLiteral("QPushButton{color:rgb(255,255,255);font-size:%1px;border:none;"
                           "%3:url(:/images/%2);}"
                           "QPushButton:hover{%3:url(:/images/component_btn_black_small_m.png);}"
-                          "QPushButton:disabled{%3:url(:/images/component_btn_black_small_d.png);}"
+                          // Held, its caption greys as the held fields' do.
+                          "QPushButton:disabled{%3:url(:/images/component_btn_black_small_d.png);"
+                          "color:rgb(153,153,153);}"
                           "QPushButton:pressed{%3:url(:/images/component_btn_black_small_c.png);}")
         .arg(px)
         .arg(QLatin1String(normal), QLatin1String(picture));
@@ -475,7 +477,10 @@ void EdidForm::setupUi(QDialog *dialog, const ModelRow &row)
 
 QString EdidForm::monitorSizeComboStyle()
 {
-    return comboStyle("rgb(70,71,71)", 12, 11, "rgb(45,45,45)");
+    // A field of its own colour, flat: without a border of its own the combo's field is the
+    // desktop style's button, a lighter gradient on which the held text no longer reads.
+    return comboStyle("rgb(70,71,71)", 12, 11, "rgb(45,45,45)")
+        + QStringLiteral("QComboBox{border:none;}");
 }
 
 QString EdidForm::stretchedBlackButtonStyle(int px)

@@ -298,7 +298,8 @@ TEST(EdidDialogClassesTest, JasornResolutionAreaFollowsTheCommonForm)
     EXPECT_TRUE(restore.contains(QLatin1String(
         "QPushButton:pressed{border-image:url(:/images/component_btn_black_small_c.png);}")));
     EXPECT_TRUE(restore.contains(QLatin1String(
-        "QPushButton:disabled{border-image:url(:/images/component_btn_black_small_d.png);}")));
+        "QPushButton:disabled{border-image:url(:/images/component_btn_black_small_d.png);"
+        "color:rgb(153,153,153);}")));
 }
 
 // A button larger than its picture in either direction (the black 80 x 24 and red 100 x 26

@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -311,9 +312,10 @@ TEST(EdidFormLookTest, OwnMakeDialogsDrawTheirRulesInTheAccent)
     }
 }
 
-// The Jasorn's combo boxes, held while the card is read, stay legible on the dark form: their
-// text reads at 3:1 at least, and their arrow still shows.
-TEST(EdidFormLookTest, HeldCombosKeepTheirTextAndArrowLegible)
+// The Jasorn's inputs, held while the card is read, as the window draws them: the held combo
+// boxes stay legible on the dark form (their text at 3:1 at least, their arrow still shown), and
+// the held Restore Defaults reads as held: dimmer than when free, still legible.
+TEST(EdidFormLookTest, HeldInputsReadAsHeldAndStayLegible)
 {
     auto card = std::make_unique<FakeEdidCard>();
     card->apVersion = QStringLiteral("1.0.1.16");
@@ -323,16 +325,26 @@ TEST(EdidFormLookTest, HeldCombosKeepTheirTextAndArrowLegible)
     dialog.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.cbResolution->count() == 2; }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.widgeHdmiResolution->isEnabled(); }, 10000));
+    // What the window draws over `widget`'s place: a widget grabbed alone is composed over
+    // another ground than the form's, which shows through a translucent field.
+    const auto drawnOver = [&](QWidget *widget) {
+        return dialog.grab(QRect(widget->mapTo(&dialog, QPoint()), widget->size())).toImage();
+    };
+    const auto textOf = [](const QImage &drawn, int right) {
+        return textreading::readingOf(drawn, QRect(0, 0, drawn.width() - right, drawn.height()));
+    };
+    const textreading::Reading freeRestore = textOf(drawnOver(dialog.btnPreferDefault), 0);
     // As the dialog holds them during a read.
     dialog.widgeHdmiResolution->setEnabled(false);
-    for (QComboBox *combo : { dialog.cbMonitorSize, dialog.cbResolution }) {
+    for (QComboBox *combo : dialog.widgeHdmiResolution->findChildren<QComboBox *>()) {
         SCOPED_TRACE(combo->objectName().toStdString());
         ASSERT_FALSE(combo->isEnabled());
         ASSERT_FALSE(combo->currentText().isEmpty());
-        const QImage drawn = combo->grab().toImage();
+        const QImage drawn = drawnOver(combo);
         const int arrowWidth = 22;
-        const QRect text(0, 0, drawn.width() - arrowWidth, drawn.height());
-        const textreading::Reading reading = textreading::readingOf(drawn, text);
+        // The field inside its edges, left of the arrow's box and its dark rule.
+        const textreading::Reading reading = textreading::readingOf(
+            drawn, QRect(2, 2, drawn.width() - arrowWidth - 4, drawn.height() - 4));
         EXPECT_GE(reading.contrast, 3.0) << "on " << reading.ground.name().toStdString();
         const double ground = reading.groundLight;
         int arrow = 0;
@@ -344,4 +356,10 @@ TEST(EdidFormLookTest, HeldCombosKeepTheirTextAndArrowLegible)
         }
         EXPECT_GE(arrow, 6) << "the arrow is lost on the held combo";
     }
+    ASSERT_FALSE(dialog.btnPreferDefault->isEnabled());
+    const textreading::Reading heldRestore = textOf(drawnOver(dialog.btnPreferDefault), 0);
+    EXPECT_GE(heldRestore.contrast, 3.0);
+    EXPECT_LE(heldRestore.contrast, freeRestore.contrast / 1.5)
+        << "held " << heldRestore.contrast << ":1, free " << freeRestore.contrast
+        << ":1: the held button looks as clickable as the free one";
 }
