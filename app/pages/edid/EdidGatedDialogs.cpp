@@ -364,6 +364,8 @@ void DlgJasornHdmi::start()
     initUi();
     // Held until the first load has ended.
     holdInputs(true);
+    // The notice says what the version read found: it waits for it.
+    layOutGate(true);
     initEdidMode();
     holdWaitBox(4000, true);
 }
@@ -430,6 +432,7 @@ void DlgJasornHdmi::initEdidMode()
     struct Mode
     {
         QString version;
+        int versionStatus = -1; // not read
         bool gateOpen = false;
         int status = -1;
         WybEDIDSplitterMode mode = WYBSDK::Device::Controller::WybEDIDSplitterModeUnknown;
@@ -441,27 +444,34 @@ void DlgJasornHdmi::initEdidMode()
         [card, read, ended] {
             if (*ended)
                 return;
-            card->getApVersion(read->version);
+            read->versionStatus = card->getApVersion(read->version);
             read->gateOpen = firmwareAtLeast(read->version, QStringLiteral("1.0.1.16"));
-            if (read->gateOpen && !*ended)
+            if (read->versionStatus == 0 && read->gateOpen && !*ended)
                 read->status = card->getSplitterMode(read->mode);
         },
         [this, read] {
-            showEdidMode(read->gateOpen, read->status, read->mode);
+            // A card that did not answer says nothing of its firmware: no notice, no modes.
+            if (read->versionStatus == 0)
+                showEdidMode(read->gateOpen, read->status, read->mode);
             QTimer::singleShot(Delays::scaledMs(200), this, [this] { initPreferResolution(true); });
         });
 }
 
+void DlgJasornHdmi::layOutGate(bool open)
+{
+    labJasornInternalInfo->setHidden(open);
+    line_6->move(24, open ? 98 : 138);
+    widgeHdmiResolution->move(24, open ? 140 : 180);
+}
+
 void DlgJasornHdmi::showEdidMode(bool gateOpen, int status, WybEDIDSplitterMode mode)
 {
+    layOutGate(gateOpen);
     if (!gateOpen) {
         widgetMergeCopy->setEnabled(false);
         return;
     }
     m_modeOpen = true;
-    labJasornInternalInfo->hide();
-    line_6->move(24, 98);
-    widgeHdmiResolution->move(24, 140);
     widgeHdmiResolution->show();
     if (status == 0) {
         if (mode == 2) {
@@ -495,6 +505,7 @@ void DlgJasornHdmi::initPreferResolution(bool thenSelectScreenSize)
         TimingList supported, current, scratch;
         int width = 0, height = 0;
         bool vrr = false;
+        bool complete = false; // both lists read in full
     };
     auto read = std::make_shared<Read>();
     read->width = m_screenWidth;
@@ -505,16 +516,23 @@ void DlgJasornHdmi::initPreferResolution(bool thenSelectScreenSize)
         [card, read, ended] {
             // The SDK appends to the lists it is given; each load starts from empty ones. A
             // dialog that has ended asks the card nothing more.
-            if (!*ended)
-                card->getSupportedTimings(read->supported, read->scratch);
-            if (!*ended)
-                card->getTimings(
-                    read->current, read->width, read->height, read->vrr, read->scratch);
+            if (*ended)
+                return;
+            if (card->getSupportedTimings(read->supported, read->scratch) != 0 || *ended)
+                return;
+            const int status = card->getTimings(
+                read->current, read->width, read->height, read->vrr, read->scratch);
+            read->complete = status == 0;
         },
         [this, read, thenSelectScreenSize] {
             m_reading = false;
             m_boxAwaitsRead = false;
             closeWaitBoxWhenDue();
+            // A given-up or failed read (a card unplugged or closed under the dialog) has no
+            // timings and no screen size to show; what the SDK left in the lists is not the
+            // card's. Showing it would offer "Custom" at 0 cm with live inputs.
+            if (!read->complete)
+                return;
             holdInputs(false);
             showTimings(read->supported, read->current, read->width, read->height);
             if (thenSelectScreenSize)

@@ -78,7 +78,7 @@ public:
     QPushButton *btnClose = nullptr;
     QPushButton *btnCloseDialog = nullptr;
 
-protected:
+public slots:
     // The dialog's end gives up the card's calls still in flight for it.
     void done(int result) override;
 
@@ -87,12 +87,17 @@ private:
     void start();
     void initUi();
     // Reads the firmware version and the EDID mode off the GUI thread (the card may still be
-    // busy), shows them, then starts the load of the timings.
+    // busy), shows them, then starts the load of the timings. Until the version is known the
+    // form is laid out as for a firmware that runs the modes, with the mode row held; a version
+    // that could not be read leaves it so.
     void initEdidMode();
     void showEdidMode(bool gateOpen, int status, edid::WybEDIDSplitterMode mode);
+    // Places the notice and the resolution area for a firmware below (or at) the gate.
+    void layOutGate(bool open);
     // Reads the card's timings off the GUI thread and shows them when the read ends (then picks
     // the screen size when asked); the inputs are held meanwhile. Nothing happens after the
-    // read when the dialog has gone.
+    // read when the dialog has gone. A read that was given up or failed brings no data: the
+    // form stays as it was, held, until a later read succeeds.
     void initPreferResolution(bool thenSelectScreenSize);
     void showTimings(
         const edid::TimingList &supported, const edid::TimingList &current, int width, int height);

@@ -35,6 +35,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <string>
 
 using namespace edidtest;
 using edid::makeTiming;
@@ -665,4 +666,147 @@ TEST(EdidGatedDialogsTest, JasornClosesAtOnceWhileTheCardIsRead)
     // The read's end is handed to the event loop, which finds the dialog gone.
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
+}
+
+namespace {
+
+// What the Jasorn's form shows of the card: its timings, the one picked, the screen size and
+// whether the size fields take input.
+std::string jasornFormShows(DlgJasornHdmi &dialog)
+{
+    QStringList shown;
+    for (int i = 0; i < dialog.cbResolution->count(); ++i)
+        shown << dialog.cbResolution->itemText(i);
+    shown << QStringLiteral("picked %1").arg(dialog.cbResolution->currentIndex())
+          << dialog.cbMonitorSize->currentText() << dialog.edScreenW->text()
+          << dialog.edScreenH->text()
+          << QStringLiteral("fields %1").arg(dialog.edScreenW->isEnabled() ? "live" : "held");
+    return shown.join(QStringLiteral(" | ")).toStdString();
+}
+
+} // namespace
+
+// A read of the card's timings that brings no data (given up, failed, or its card gone) shows
+// none: the form stays as it was, held, with no "Custom" screen of 0 cm and no field to type in.
+TEST(EdidGatedDialogsTest, JasornReadThatBringsNoDataChangesNothingOnTheForm)
+{
+    const ScopedTimeScale fast(0.05);
+    const struct
+    {
+        const char *name;
+        bool firstLoadGood; // the failing read is the one after Restore
+        int supportedStatus;
+        int timingsStatus;
+    } cases[] = {
+        { "first load, its timings given up", false, 0, -17 },
+        { "first load, the card closed under it", false, -12, 0 },
+        { "load after Restore, its timings failed", true, 0, -13 },
+        { "load after Restore, the card closed under it", true, -12, 0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto card = std::make_unique<FakeEdidCard>();
+        card->apVersion = QStringLiteral("1.0.1.16");
+        card->supported = { k1080p60, k1440p60 };
+        card->active = { k1440p60 };
+        FakeEdidCard *fake = card.get();
+        const auto failReads = [&] {
+            fake->supportedStatus = c.supportedStatus;
+            fake->timingsStatus = c.timingsStatus;
+        };
+        if (!c.firstLoadGood)
+            failReads();
+        DlgJasornHdmi dialog(nullptr, QStringLiteral("key"), std::move(card));
+        dialog.show();
+        auto *box = dialog.findChild<DlgDebugMessageBox *>();
+        ASSERT_NE(box, nullptr);
+        if (c.firstLoadGood) {
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return dialog.widgeHdmiResolution->isEnabled(); }, 10000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !box->isVisible(); }, 10000));
+        }
+        const std::string before = jasornFormShows(dialog);
+        if (c.firstLoadGood) {
+            failReads(); // no read runs now
+            dialog.btnPreferDefault->click();
+        }
+        const int reads = c.firstLoadGood ? 2 : 1;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return fake->calls.count(QStringLiteral("getSupported")) == reads
+                    && !box->isVisible();
+            },
+            10000));
+        QTest::qWait(50);
+        EXPECT_EQ(jasornFormShows(dialog), before);
+        EXPECT_FALSE(dialog.widgeHdmiResolution->isEnabled()) << "the form was freed";
+        EXPECT_FALSE(dialog.widgetMergeCopy->isEnabled());
+        EXPECT_FALSE(dialog.btnEDIDApply->isEnabled());
+        EXPECT_NE(dialog.focusWidget(), dialog.edScreenW);
+    }
+}
+
+namespace {
+
+// A card whose firmware version comes only when the test lets it.
+class SlowVersionCard : public FakeEdidCard
+{
+public:
+    explicit SlowVersionCard(std::shared_ptr<QSemaphore> go)
+        : m_go(std::move(go))
+    {
+    }
+    int getApVersion(QString &version) override
+    {
+        m_go->acquire();
+        return FakeEdidCard::getApVersion(version);
+    }
+
+private:
+    std::shared_ptr<QSemaphore> m_go;
+};
+
+} // namespace
+
+// The red firmware notice says what the version read found, so it waits for it: while the
+// version is read the form stands as for a current firmware, without the notice; the notice
+// comes only when the card's version is below the gate, and a card that does not answer shows
+// none (and no EDID modes).
+TEST(EdidGatedDialogsTest, JasornFirmwareNoticeWaitsForTheVersion)
+{
+    const ScopedTimeScale fast(0.05);
+    const struct
+    {
+        const char *version;
+        int status;
+        bool notice;
+        bool modes;
+    } cases[] = {
+        { "1.0.1.16", 0, false, true },
+        { "1.0.1.15", 0, true, false },
+        { "1.0.1.16", -12, false, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1, status %2").arg(c.version).arg(c.status).toStdString());
+        auto go = std::make_shared<QSemaphore>();
+        auto card = std::make_unique<SlowVersionCard>(go);
+        card->apVersion = QLatin1String(c.version);
+        card->versionStatus = c.status;
+        card->supported = { k1080p60, k1440p60 };
+        card->active = { k1440p60 };
+        auto letGo = qScopeGuard([&] { go->release(10); });
+        DlgJasornHdmi dialog(nullptr, QStringLiteral("key"), std::move(card));
+        dialog.show();
+        QTest::qWait(100);
+        EXPECT_FALSE(dialog.labJasornInternalInfo->isVisible()) << "shown before the version";
+        EXPECT_EQ(dialog.widgeHdmiResolution->y(), 140);
+        EXPECT_FALSE(dialog.widgetMergeCopy->isEnabled());
+        go->release();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return dialog.widgeHdmiResolution->isEnabled(); }, 10000));
+        EXPECT_EQ(dialog.labJasornInternalInfo->isVisible(), c.notice);
+        EXPECT_EQ(dialog.line_6->y(), c.notice ? 138 : 98);
+        EXPECT_EQ(dialog.widgeHdmiResolution->y(), c.notice ? 180 : 140);
+        EXPECT_EQ(dialog.widgetMergeCopy->isEnabled(), c.modes);
+    }
 }

@@ -28,6 +28,8 @@ public:
     QString apVersion = QStringLiteral("1.0.0.1");
     QByteArray image = QByteArray(256, '\0');
     int exportStatus = 0, importStatus = 0, setStatus = 0;
+    // A failed read answers its status and, as the SDK does, may leave its outputs half set.
+    int supportedStatus = 0, timingsStatus = 0, versionStatus = 0;
     // Active reads answer this list first (a card that is slow to report), then `active`.
     QList<QList<Timing>> firstActiveReads;
     Timing forced;
@@ -52,6 +54,8 @@ public:
     int getSupportedTimings(TimingList &s, TimingList &e) override
     {
         calls << QStringLiteral("getSupported");
+        if (supportedStatus != 0)
+            return supportedStatus;
         append(s, supported);
         append(e, extra);
         return 0;
@@ -59,6 +63,11 @@ public:
     int getTimings(TimingList &a, int &w, int &h, bool &v, TimingList &p) override
     {
         calls << QStringLiteral("getTimings");
+        if (timingsStatus != 0) {
+            w = 0;
+            h = 0;
+            return timingsStatus;
+        }
         append(a, firstActiveReads.isEmpty() ? active : firstActiveReads.takeFirst());
         w = width;
         h = height;
@@ -122,6 +131,8 @@ public:
     }
     int getApVersion(QString &v) override
     {
+        if (versionStatus != 0)
+            return versionStatus;
         v = apVersion;
         return 0;
     }
