@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,11 +51,22 @@ void complain(const std::string &text)
     std::fprintf(stderr, "%s: simulator control%s\n", program_invocation_short_name, text.c_str());
 }
 
+// Only a FIFO waits for its next writer: a regular file would be read to its end again and
+// again, its lines carried out each time, and an empty file or a folder would keep a processor
+// busy with nothing to read. Anything else is named once and not read.
+bool isFifo(const struct stat &about, const std::string &path)
+{
+    if (S_ISFIFO(about.st_mode))
+        return true;
+    complain(" " + path + " not read: not a FIFO");
+    return false;
+}
+
 // Carries out the lines one writer sends, from its open to its end of file: true then, false
-// once `stopEvent` is signalled. A line longer than any command is dropped whole, up to its
-// line end, so no part of it is taken for a command; a writer that sends no line ends is not
-// buffered without bound.
-bool readWriter(int fd, int stopEvent, SimPlugControl &control)
+// once `stopEvent` is signalled or `fd` fails, the failure told. A line longer than any command
+// is dropped whole, up to its line end, so no part of it is taken for a command; a writer that
+// sends no line ends is not buffered without bound.
+bool readWriter(int fd, const std::string &path, int stopEvent, SimPlugControl &control)
 {
     pollfd fds[2] = { { stopEvent, POLLIN, 0 }, { fd, POLLIN, 0 } };
     std::string line;
@@ -70,11 +82,22 @@ bool readWriter(int fd, int stopEvent, SimPlugControl &control)
             return false;
         if (!fds[1].revents)
             continue;
+        // Neither clears by waiting again; a FIFO's reading side never reports them, so either
+        // means the descriptor is not what it was opened as.
+        if (fds[1].revents & (POLLERR | POLLNVAL)) {
+            complain(" " + path + " not read: "
+                + ((fds[1].revents & POLLNVAL) ? "descriptor not open" : "error condition"));
+            return false;
+        }
         char buffer[256];
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (got <= 0)
+        if (got < 0) {
+            if (errno == EINTR || errno == EAGAIN)
+                continue;
+            complain(" " + path + " not read: " + std::strerror(errno));
+            return false;
+        }
+        if (got == 0)
             return true;
         for (const char *at = buffer, *end = buffer + got; at < end;) {
             const char *lineEnd = std::find(at, end, '\n');
@@ -106,13 +129,19 @@ void readFifo(const std::string &path, const std::weak_ptr<SimUsbBus> &bus, int 
     for (;;) {
         // Opened without waiting for a writer, so a stop is seen while none comes; the poll
         // in readWriter waits for one instead. Its end of file closes this side again, and
-        // the next open waits for the next writer.
+        // the next open waits for the next writer. The path is looked at again each time: a FIFO
+        // removed while the program runs may come back as a file that someone wrote to it.
         const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             complain(" " + path + " not opened: " + std::strerror(errno));
             return;
         }
-        const bool more = readWriter(fd, stopEvent, control);
+        struct stat about = {};
+        bool more = false;
+        if (::fstat(fd, &about) < 0)
+            complain(" " + path + " not read: " + std::strerror(errno));
+        else if (isFifo(about, path))
+            more = readWriter(fd, path, stopEvent, control);
         ::close(fd);
         if (!more)
             return;
@@ -162,6 +191,10 @@ bool SimPlugControl::apply(const std::string &line, std::string *error)
 std::unique_ptr<SimPlugControl::Listener> SimPlugControl::listen(
     const std::string &path, std::weak_ptr<SimUsbBus> bus)
 {
+    // A path that cannot be looked at yet is left to the thread, whose open tells why.
+    struct stat about = {};
+    if (::stat(path.c_str(), &about) == 0 && !isFifo(about, path))
+        return nullptr;
     const int stopEvent = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (stopEvent < 0) {
         complain(" " + path + " not read: " + std::strerror(errno));

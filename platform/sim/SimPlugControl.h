@@ -30,8 +30,10 @@ public:
 
     // Reads commands from the FIFO at `path` on a thread of its own (each writer's lines in
     // turn, as `echo unplug A1B2 > fifo` sends them) and writes each refusal to standard
-    // error, until the returned listener goes. Null, with the reason on standard error, when
-    // the thread cannot be started.
+    // error, until the returned listener goes, or until the path cannot be opened, is no
+    // longer a FIFO or fails to read, which ends the thread with the reason on standard
+    // error. Null, with the reason there, when `path` is something other than a FIFO or the
+    // thread cannot be started.
     [[nodiscard]] static std::unique_ptr<Listener> listen(
         const std::string &path, std::weak_ptr<SimUsbBus> bus);
 

@@ -8,10 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <functional>
 #include <thread>
 
@@ -88,6 +91,40 @@ struct Fifo
         return fd >= 0 || errno != ENXIO;
     }
 };
+
+bool writeFile(const std::string &path, const std::string &text)
+{
+    FILE *file = std::fopen(path.c_str(), "w");
+    if (!file)
+        return false;
+    const bool written = std::fputs(text.c_str(), file) >= 0;
+    return std::fclose(file) == 0 && written;
+}
+
+// The CPU time the test program uses over a fifth of a second in which it has nothing to do: a
+// reader thread that spins on its path shows here.
+std::chrono::milliseconds idleCpu()
+{
+    const auto used = [] {
+        timespec t {};
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+    };
+    const auto before = used();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    return std::chrono::duration_cast<std::chrono::milliseconds>(used() - before);
+}
+
+// Well above what a program that sleeps uses, well below a spinning thread's share.
+constexpr std::chrono::milliseconds kIdleCpu { 50 };
+
+// The one warning a path that is not a FIFO gets, naming it.
+void expectNotAFifoWarning(const std::string &err, const std::string &path)
+{
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find(path), std::string::npos) << err;
+    EXPECT_NE(err.find("not a FIFO"), std::string::npos) << err;
+}
 
 bool waitFor(const std::function<bool()> &done)
 {
@@ -216,6 +253,79 @@ TEST(SimPlugControlTest, DropsAnOverlongLineUpToItsEnd)
     fifo.send(std::string(1280, 'x') + " unplug SN1\nunplug SN2\n");
     EXPECT_TRUE(waitFor([&f] { return !f.attached(f.second); }));
     EXPECT_TRUE(f.attached(f.first));
+}
+
+// Only a FIFO waits for its next writer. A regular file would be read to its end again and
+// again, its lines carried out each time, and an empty file or a folder would keep a processor
+// busy with nothing to read: each is refused at once with one warning and no thread.
+TEST(SimPlugControlTest, RefusesAPathThatIsNotAFifo)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<bool(const std::string &)> make;
+    };
+    const Case cases[] = {
+        { "regular file with lines",
+            [](const std::string &path) { return writeFile(path, "unplug SN1\nplug SN1\n"); } },
+        { "empty file", [](const std::string &path) { return writeFile(path, ""); } },
+        { "directory", [](const std::string &path) { return ::mkdir(path.c_str(), 0700) == 0; } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const std::string path = dir.filePath(QStringLiteral("control")).toStdString();
+        ASSERT_TRUE(c.make(path));
+        Fixture f;
+
+        testing::internal::CaptureStderr();
+        const auto start = std::chrono::steady_clock::now();
+        auto listener = SimPlugControl::listen(path, f.bus);
+        const auto took = std::chrono::steady_clock::now() - start;
+        const bool refused = listener == nullptr;
+        const auto cpu = idleCpu();
+        listener.reset();
+        const std::string err = testing::internal::GetCapturedStderr();
+
+        EXPECT_TRUE(refused);
+        EXPECT_LT(took, std::chrono::seconds(2));
+        EXPECT_LT(cpu, kIdleCpu);
+        EXPECT_TRUE(f.events.empty()) << f.events.size() << " changes";
+        expectNotAFifoWarning(err, path);
+    }
+}
+
+// Removing the FIFO while the program runs and then writing to its path makes a regular file
+// there: the listener, back at the path for its next writer, ends instead of replaying it.
+TEST(SimPlugControlTest, EndsWhenItsFifoIsReplacedByAFile)
+{
+    Fifo fifo;
+    ASSERT_TRUE(fifo.made());
+    Fixture f;
+    auto listener = SimPlugControl::listen(fifo.path, f.bus);
+    ASSERT_NE(listener, nullptr);
+    ASSERT_TRUE(waitFor([&fifo] { return fifo.hasReader(); }));
+    // A writer that holds the FIFO open while it is replaced; its end of file sends the
+    // listener back to the path.
+    const int writer = ::open(fifo.path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0) << std::strerror(errno);
+    static const char line[] = "unplug SN1\n";
+    ASSERT_EQ(::write(writer, line, sizeof line - 1), ssize_t(sizeof line - 1));
+    EXPECT_TRUE(waitFor([&f] { return f.changes == 1; }));
+
+    ASSERT_EQ(::unlink(fifo.path.c_str()), 0);
+    ASSERT_TRUE(writeFile(fifo.path, "unplug SN2\nplug SN2\n"));
+    testing::internal::CaptureStderr();
+    ::close(writer);
+    const auto cpu = idleCpu();
+    listener.reset();
+    const std::string err = testing::internal::GetCapturedStderr();
+
+    EXPECT_LT(cpu, kIdleCpu);
+    EXPECT_EQ(f.events.size(), 1u);
+    EXPECT_TRUE(f.attached(f.second));
+    expectNotAFifoWarning(err, fifo.path);
 }
 
 TEST(SimPlugControlTest, StopsPromptlyAndReadsNothingOnceItsListenerGoes)
