@@ -4,6 +4,7 @@
 #include "ui/ItemWidgetList.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -825,6 +827,84 @@ private:
     }
 };
 
+// What a screen reader is told of a combo box, as the toolkit tells it on Linux: named and valued
+// by the entry it shows (the text in the field of an editable one), expandable, and expanded
+// while its popup shows, with the list of its entries (and the field of an editable one) inside
+// it; a press opens or closes the popup. Told here rather than by the toolkit so that a press on
+// a box a modal window blocks does nothing: no modal window blocks the popup, and a choice made
+// there would change the setting behind the modal window.
+class ComboBoxAccessible : public WidgetAccessible
+{
+public:
+    explicit ComboBoxAccessible(QComboBox *box)
+        : WidgetAccessible(box, QAccessible::ComboBox)
+    {
+    }
+
+    int childCount() const override { return field() ? 2 : 1; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(box()->view());
+        return index == 1 && field() ? QAccessible::queryAccessibleInterface(field()) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        if (child->object() == box()->view())
+            return 0;
+        return field() && child->object() == field() ? 1 : -1;
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QLineEdit *edit = field();
+        return edit && edit->rect().contains(edit->mapFromGlobal(QPoint(x, y))) ? child(1)
+                                                                                : nullptr;
+    }
+
+    // An editable box hands the keyboard focus on to its field.
+    QAccessibleInterface *focusChild() const override { return field() ? child(1) : nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString told;
+        if (t == QAccessible::Name || t == QAccessible::Value)
+            told = field() ? field()->text() : box()->currentText();
+        else if (t == QAccessible::Accelerator)
+            told = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        return told.isEmpty() ? QAccessibleWidget::text(t) : told;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = box()->view()->isVisible();
+        return state;
+    }
+
+    QStringList actionNames() const override { return { showMenuAction(), pressAction() }; }
+
+protected:
+    void act(const QString &action) override
+    {
+        if (action != showMenuAction() && action != pressAction())
+            return;
+        if (box()->view()->isVisible())
+            box()->hidePopup();
+        else
+            box()->showPopup();
+    }
+
+private:
+    QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
+    QLineEdit *field() const { return box()->isEditable() ? box()->lineEdit() : nullptr; }
+};
+
 // What a screen reader is told of a dialog: its name is the title the user reads now, worked
 // out when it asks, so a box that changes its title (a download that completes) is announced
 // by the new one.
@@ -1135,6 +1215,8 @@ QAccessibleInterface *widgetInterface(const QString &className, QObject *object)
     }
     if (className == QLatin1String("QSlider"))
         return new SliderAccessible(static_cast<QSlider *>(object));
+    if (className == QLatin1String("QComboBox"))
+        return new ComboBoxAccessible(static_cast<QComboBox *>(object));
     if (className == QLatin1String("QDialog"))
         return new DialogAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1String("QLabel"))

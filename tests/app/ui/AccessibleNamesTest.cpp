@@ -5,8 +5,10 @@
 #include "ui/AccessibleNames.h"
 #include "ui/ItemWidgetList.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
@@ -145,8 +147,8 @@ TEST(AccessibleNames, SliderIsToldInTheUnitsItsFormShows)
 namespace {
 
 // A window with one control of each kind a screen reader acts on, counting what it is made to
-// do: a button, a check box, a slider, and a list with an entry drawn by a widget of its own (a
-// device strip's entry) and an entry of text.
+// do: a button, a check box, a slider, a combo box, and a list with an entry drawn by a widget of
+// its own (a device strip's entry) and an entry of text.
 struct Controls
 {
     explicit Controls(QWidget *window)
@@ -154,12 +156,15 @@ struct Controls
         , button(new QPushButton(QStringLiteral("Apply"), window))
         , check(new QCheckBox(QStringLiteral("Enable"), window))
         , slider(new QSlider(Qt::Horizontal, window))
+        , combo(new QComboBox(window))
         , list(new ItemWidgetList(window))
     {
         auto *layout = new QVBoxLayout(window);
-        for (QWidget *control : std::initializer_list<QWidget *> { button, check, slider, list })
+        for (QWidget *control :
+            std::initializer_list<QWidget *> { button, check, slider, combo, list })
             layout->addWidget(control);
         slider->setRange(0, 100);
+        combo->addItems({ QStringLiteral("English"), QStringLiteral("Deutsch") });
         auto *entry = new QListWidgetItem(list);
         auto *drawn = new QWidget;
         (new QHBoxLayout(drawn))->addWidget(new QLabel(QStringLiteral("Lodask"), drawn));
@@ -176,11 +181,12 @@ struct Controls
     QPushButton *button;
     QCheckBox *check;
     QSlider *slider;
+    QComboBox *combo;
     ItemWidgetList *list;
     int acted = 0;
 };
 
-enum class Act { Press, Toggle, Slide, PressEntry, PressTextEntry, Focus };
+enum class Act { Press, Toggle, Slide, Open, PressEntry, PressTextEntry, Focus };
 
 void doAction(QAccessibleInterface *told, const QString &action)
 {
@@ -207,6 +213,15 @@ bool perform(Act act, Controls &c)
             = QAccessible::queryAccessibleInterface(c.slider)->valueInterface();
         value->setCurrentValue(value->currentValue().toInt() + 1);
         break;
+    }
+    case Act::Open: {
+        // Its entries open in a popup, which no modal window blocks: a choice made there would
+        // change the setting behind the modal dialog.
+        doAction(QAccessible::queryAccessibleInterface(c.combo),
+            QAccessibleActionInterface::pressAction());
+        const bool opened = c.combo->view()->isVisible();
+        c.combo->hidePopup();
+        return opened;
     }
     case Act::PressEntry:
     case Act::PressTextEntry:
@@ -256,12 +271,14 @@ TEST(AccessibleNames, AReadersActionsDoNothingInAWindowAModalBlocks)
         { "a button behind an application-modal dialog", &inMain, Act::Press, { &dialog }, true },
         { "a check box behind it", &inMain, Act::Toggle, { &dialog }, true },
         { "a slider behind it", &inMain, Act::Slide, { &dialog }, true },
+        { "a combo box behind it", &inMain, Act::Open, { &dialog }, true },
         { "a device strip's entry behind it", &inMain, Act::PressEntry, { &dialog }, true },
         { "a list's entry of text behind it", &inMain, Act::PressTextEntry, { &dialog }, true },
         { "a list taking the focus behind it", &inMain, Act::Focus, { &dialog }, true },
         { "a button in another window", &inOther, Act::Press, { &dialog }, true },
         { "a button in the dialog itself", &inDialog, Act::Press, { &dialog }, false },
         { "a strip's entry in the dialog itself", &inDialog, Act::PressEntry, { &dialog }, false },
+        { "a combo box in the dialog itself", &inDialog, Act::Open, { &dialog }, false },
         { "a button in a box opened from the dialog", &inFromDialog, Act::Press, { &dialog },
             false },
         { "a button in the window a window-modal dialog covers", &inOther, Act::Press, { &sheet },
