@@ -4,6 +4,7 @@
 #include "ui/ItemWidgetList.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -12,7 +13,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -433,16 +436,93 @@ QAccessible::State withSize(QAccessible::State state, const QWidget *w)
     return state;
 }
 
+// The window that takes the input of `widget`: its window's, else, for a window not shown yet,
+// that of the window it opens from.
+const QWindow *inputWindowOf(const QWidget *widget)
+{
+    for (const QWidget *w = widget ? widget->window() : nullptr; w;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        if (const QWindow *handle = w->windowHandle())
+            return handle;
+    }
+    return nullptr;
+}
+
+// Whether `window` is the modal window `modal` or a window opened from it.
+bool heldBy(const QWindow *modal, const QWindow *window)
+{
+    return window && (window == modal || modal->isAncestorOf(window, QWindow::IncludeTransients));
+}
+
+// Whether `modal` blocks `window`, one it does not hold: a window-modal window blocks the family
+// it was opened in (every window that shares an ancestor with it, and its ancestors); any other
+// blocks every window.
+bool blocks(const QWindow *modal, const QWindow *window)
+{
+    if (modal->modality() != Qt::WindowModal)
+        return true;
+    for (const QWindow *w = window; w; w = w->parent(QWindow::IncludeTransients)) {
+        if (w->isAncestorOf(modal, QWindow::IncludeTransients))
+            return true;
+    }
+    return false;
+}
+
+// Whether an open modal window keeps the user's mouse and keyboard from `widget`, by the rule
+// the toolkit applies to them: a screen reader's actions there do nothing either, as a click
+// would not. Popups and tool tips are never blocked. The toolkit asks the open modal windows
+// newest first, and the first that holds or blocks the window decides. It tells only which is
+// the newest; of the others, one that holds the window keeps it free.
+bool blockedByModal(const QWidget *widget)
+{
+    const QWindow *newest = QGuiApplication::modalWindow();
+    if (!newest)
+        return false;
+    const QWindow *window = inputWindowOf(widget);
+    if (window && (window->type() == Qt::Popup || window->type() == Qt::ToolTip))
+        return false;
+    if (heldBy(newest, window))
+        return false;
+    if (blocks(newest, window))
+        return true;
+    QList<const QWindow *> older;
+    for (const QWindow *w : QGuiApplication::topLevelWindows()) {
+        if (w != newest && w->isVisible() && w->modality() != Qt::NonModal)
+            older << w;
+    }
+    const auto held = [window](const QWindow *modal) { return heldBy(modal, window); };
+    const auto blocked = [window](const QWindow *modal) { return blocks(modal, window); };
+    return std::none_of(older.cbegin(), older.cend(), held)
+        && std::any_of(older.cbegin(), older.cend(), blocked);
+}
+
+// The toolkit's interface for a widget, except that no action does anything while a modal
+// window blocks the widget. Every widget interface of this factory is one; each acts in act().
+class WidgetAccessible : public QAccessibleWidget
+{
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    void doAction(const QString &action) final
+    {
+        if (!blockedByModal(widget()))
+            act(action);
+    }
+
+protected:
+    virtual void act(const QString &action) { QAccessibleWidget::doAction(action); }
+};
+
 // What a screen reader is told of a button, worked out when it asks: a caption can change
 // after the form's last refresh (filled in when a device answers, or emptied and set again by a
 // retranslation), a button of no size shows nothing, one that only paints a picture is no
 // control, and a section's fold toggle is a button that tells whether its section is open (the
 // check box it is drawn with toggles on every click, open or closed).
-class ButtonAccessible : public QAccessibleWidget
+class ButtonAccessible : public WidgetAccessible
 {
 public:
     explicit ButtonAccessible(QAbstractButton *button)
-        : QAccessibleWidget(button, QAccessible::PushButton)
+        : WidgetAccessible(button, QAccessible::PushButton)
     {
     }
 
@@ -501,13 +581,14 @@ public:
         return names + QAccessibleWidget::actionNames();
     }
 
-    void doAction(const QString &action) override
+protected:
+    void act(const QString &action) override
     {
         if ((action == pressAction() || action == toggleAction()) && widget()->isEnabled()
             && !isPicture(button()))
             button()->click(); // as the user's click: the forms listen to clicked
         else
-            QAccessibleWidget::doAction(action);
+            WidgetAccessible::act(action);
     }
 
 private:
@@ -516,11 +597,11 @@ private:
 
 // What a screen reader is told of a label, as the toolkit tells it (its text, or a picture;
 // read only; the field it is the buddy of), and that one of no width or height shows nothing.
-class LabelAccessible : public QAccessibleWidget, public QAccessibleImageInterface
+class LabelAccessible : public WidgetAccessible, public QAccessibleImageInterface
 {
 public:
     explicit LabelAccessible(QLabel *label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
+        : WidgetAccessible(label, QAccessible::StaticText)
     {
     }
 
@@ -586,11 +667,11 @@ private:
 
 // What the toolkit tells of a frame (a rule, a panel), and that one of no width or height
 // shows nothing.
-class FrameAccessible : public QAccessibleWidget
+class FrameAccessible : public WidgetAccessible
 {
 public:
     explicit FrameAccessible(QWidget *frame)
-        : QAccessibleWidget(frame, QAccessible::Border)
+        : WidgetAccessible(frame, QAccessible::Border)
     {
     }
 
@@ -638,11 +719,11 @@ QVariant numberVariant(double value)
 // its value beside it, the value, bounds and step are in the units shown, since the user goes
 // by that number: it can differ from the handle's position (an angle counts the other way, a
 // camera reading beyond the slider's range stops the handle at its end).
-class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+class SliderAccessible : public WidgetAccessible, public QAccessibleValueInterface
 {
 public:
     explicit SliderAccessible(QSlider *slider)
-        : QAccessibleWidget(slider, QAccessible::Slider)
+        : WidgetAccessible(slider, QAccessible::Slider)
     {
     }
 
@@ -683,8 +764,9 @@ public:
     {
         bool ok = false;
         const double wanted = value.toDouble(&ok);
-        // A user cannot move a disabled slider: its setting does not apply now.
-        if (!ok || std::isnan(wanted) || !widget()->isEnabled())
+        // A user cannot move a disabled slider, nor one a modal window blocks: its setting does
+        // not apply now.
+        if (!ok || std::isnan(wanted) || !widget()->isEnabled() || blockedByModal(widget()))
             return;
         QSlider *bar = slider();
         const SliderUnits shown = units();
@@ -745,14 +827,92 @@ private:
     }
 };
 
+// What a screen reader is told of a combo box, as the toolkit tells it on Linux: named and valued
+// by the entry it shows (the text in the field of an editable one), expandable, and expanded
+// while its popup shows, with the list of its entries (and the field of an editable one) inside
+// it; a press opens or closes the popup. Told here rather than by the toolkit so that a press on
+// a box a modal window blocks does nothing: no modal window blocks the popup, and a choice made
+// there would change the setting behind the modal window.
+class ComboBoxAccessible : public WidgetAccessible
+{
+public:
+    explicit ComboBoxAccessible(QComboBox *box)
+        : WidgetAccessible(box, QAccessible::ComboBox)
+    {
+    }
+
+    int childCount() const override { return field() ? 2 : 1; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(box()->view());
+        return index == 1 && field() ? QAccessible::queryAccessibleInterface(field()) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        if (child->object() == box()->view())
+            return 0;
+        return field() && child->object() == field() ? 1 : -1;
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QLineEdit *edit = field();
+        return edit && edit->rect().contains(edit->mapFromGlobal(QPoint(x, y))) ? child(1)
+                                                                                : nullptr;
+    }
+
+    // An editable box hands the keyboard focus on to its field.
+    QAccessibleInterface *focusChild() const override { return field() ? child(1) : nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString told;
+        if (t == QAccessible::Name || t == QAccessible::Value)
+            told = field() ? field()->text() : box()->currentText();
+        else if (t == QAccessible::Accelerator)
+            told = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        return told.isEmpty() ? QAccessibleWidget::text(t) : told;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = box()->view()->isVisible();
+        return state;
+    }
+
+    QStringList actionNames() const override { return { showMenuAction(), pressAction() }; }
+
+protected:
+    void act(const QString &action) override
+    {
+        if (action != showMenuAction() && action != pressAction())
+            return;
+        if (box()->view()->isVisible())
+            box()->hidePopup();
+        else
+            box()->showPopup();
+    }
+
+private:
+    QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
+    QLineEdit *field() const { return box()->isEditable() ? box()->lineEdit() : nullptr; }
+};
+
 // What a screen reader is told of a dialog: its name is the title the user reads now, worked
 // out when it asks, so a box that changes its title (a download that completes) is announced
 // by the new one.
-class DialogAccessible : public QAccessibleWidget
+class DialogAccessible : public WidgetAccessible
 {
 public:
     explicit DialogAccessible(QWidget *dialog)
-        : QAccessibleWidget(dialog, QAccessible::Dialog)
+        : WidgetAccessible(dialog, QAccessible::Dialog)
     {
     }
 
@@ -803,11 +963,11 @@ QString entryText(ItemWidgetList *list, int row)
 // An entry of an ItemWidgetList drawn by a widget: a list item named by its own text, else by
 // the texts of the widget's shown labels in reading order, with the widget's controls inside.
 // Outside such a list the widget is told as the toolkit tells any widget.
-class WidgetEntryAccessible : public QAccessibleWidget
+class WidgetEntryAccessible : public WidgetAccessible
 {
 public:
     explicit WidgetEntryAccessible(QWidget *entry)
-        : QAccessibleWidget(entry)
+        : WidgetAccessible(entry)
     {
     }
 
@@ -863,14 +1023,15 @@ public:
         return row(nullptr) < 0 ? own : QStringList { pressAction() } + own;
     }
 
-    void doAction(const QString &action) override
+protected:
+    void act(const QString &action) override
     {
         ItemWidgetList *list = nullptr;
         const int entry = row(&list);
         if (action == pressAction() && entry >= 0)
             list->pressEntry(entry);
         else
-            QAccessibleWidget::doAction(action);
+            WidgetAccessible::act(action);
     }
 
 private:
@@ -937,7 +1098,7 @@ public:
     QStringList actionNames() const override { return { pressAction() }; }
     void doAction(const QString &action) override
     {
-        if (action == pressAction() && isValid())
+        if (action == pressAction() && isValid() && !blockedByModal(m_list))
             m_list->pressEntry(m_index.row());
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
@@ -950,11 +1111,11 @@ private:
 };
 
 // An ItemWidgetList: a list whose children are its entries, in order.
-class ItemListAccessible : public QAccessibleWidget
+class ItemListAccessible : public WidgetAccessible
 {
 public:
     explicit ItemListAccessible(ItemWidgetList *list)
-        : QAccessibleWidget(list, QAccessible::List)
+        : WidgetAccessible(list, QAccessible::List)
     {
     }
 
@@ -1054,6 +1215,8 @@ QAccessibleInterface *widgetInterface(const QString &className, QObject *object)
     }
     if (className == QLatin1String("QSlider"))
         return new SliderAccessible(static_cast<QSlider *>(object));
+    if (className == QLatin1String("QComboBox"))
+        return new ComboBoxAccessible(static_cast<QComboBox *>(object));
     if (className == QLatin1String("QDialog"))
         return new DialogAccessible(static_cast<QWidget *>(object));
     if (className == QLatin1String("QLabel"))

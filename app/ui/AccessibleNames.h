@@ -37,10 +37,13 @@ class QWidget;
 // other slider is told in handle positions.
 // Buttons and dialogs are named for a screen reader when it asks, by the same rules, so a
 // caption or title set after the last refresh is what it hears. The entries of an
-// ItemWidgetList are list items with their widgets' controls inside them. A button, label or
+// ItemWidgetList are list items with their widgets' controls inside them. A combo box is told as
+// the toolkit tells it on Linux: a reader hears it by the entry it shows. A button, label or
 // frame of no width or height is not announced. A section's fold toggle is announced as a
 // button that opens or closes its section, expanded while the section is open and collapsed
-// while it is folded.
+// while it is folded. While a modal window blocks a window, as it blocks the user's mouse and
+// keyboard there, a screen reader's actions on its controls do nothing (they are still listed:
+// a blocked control stays what it is, and a reader hears of no change when a modal window opens).
 class AccessibleNames
 {
 public:

@@ -9,10 +9,13 @@
 #include "shell/devicelist/DlgDeviceRename.h"
 #include "shell/devicelist/WidgetDeviceList.h"
 #include "shell/devicelist/WidgetDeviceListCell.h"
+#include "ui/AccessibleNames.h"
 
 #include "wybplatform/Delays.h"
 #include "wybsdk/WybDeviceManager.h"
 
+#include <QAccessible>
+#include <QDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -302,6 +305,41 @@ TEST_F(DeviceList, SelectsTheClickedDeviceAfterItsDelayAndOnlyWhileItIsAttached)
     EXPECT_EQ(list.currentKey(), clicked);
     ASSERT_NE(list.currentPage(), nullptr);
     EXPECT_TRUE(list.currentPage()->isVisibleTo(&list));
+}
+
+// A screen reader's press on a strip entry behind a modal dialog (an EDID dialog opened from a
+// settings page) switches no device, as the mouse cannot there; once the dialog has closed, the
+// same press switches as a click does.
+TEST_F(DeviceList, AReadersPressBehindAModalDialogSwitchesNoDevice)
+{
+    Delays::setScale(0.1);
+    AccessibleNames::install();
+    WidgetDeviceList list;
+    list.show();
+    QSignalSpy selected(&list, &WidgetDeviceList::onCorvDeviceChanged);
+    int row = 0;
+    while (row < strip(list)->count() && keyOfRow(list, row) == list.currentKey())
+        ++row;
+    ASSERT_LT(row, strip(list)->count());
+    const QString shown = list.currentKey();
+    const QString pressed = keyOfRow(list, row);
+    QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(strip(list))->child(row);
+    ASSERT_TRUE(entry && entry->actionInterface());
+    ASSERT_EQ(entry->role(), QAccessible::ListItem);
+
+    QDialog dialog(&list);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_NE(strip(list)->currentRow(), row);
+    QTest::qWait(3 * Delays::scaledMs(300)); // three times the delay a click waits
+    EXPECT_EQ(selected.count(), 0);
+    EXPECT_EQ(list.currentKey().toStdString(), shown.toStdString());
+
+    dialog.close();
+    entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(waitFor([&] { return selected.count() == 1; }));
+    EXPECT_EQ(list.currentKey().toStdString(), pressed.toStdString());
 }
 
 // The entries drawn by a cell come up unselected, with the picture, text colour and edit button
