@@ -892,7 +892,9 @@ public:
 protected:
     void act(const QString &action) override
     {
-        if (action != showMenuAction() && action != pressAction())
+        // A disabled box takes no click: a form holds its inputs so, and a choice in the list
+        // would change the setting all the same.
+        if ((action != showMenuAction() && action != pressAction()) || !widget()->isEnabled())
             return;
         if (box()->view()->isVisible())
             box()->hidePopup();

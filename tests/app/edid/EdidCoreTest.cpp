@@ -10,7 +10,9 @@
 #include "pages/edid/EdidModels.h"
 #include "pages/edid/EdidTimings.h"
 #include "services/settings/CommonSettingManager.h"
+#include "ui/AccessibleNames.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -552,6 +554,7 @@ QStringList writes(const QStringList &calls)
 // mode presses before the read that follows the first write one mode and read the card once.
 TEST(EdidGatedDialogsTest, JasornHoldsItsInputsWhileTheCardIsRead)
 {
+    AccessibleNames::install(); // as the application tells its controls
     const ScopedTimeScale fast(0.05);
     auto gate = std::make_shared<ReadGate>();
     auto card = std::make_unique<GatedReadCard>(gate);
@@ -563,10 +566,17 @@ TEST(EdidGatedDialogsTest, JasornHoldsItsInputsWhileTheCardIsRead)
     dialog.show();
     QStringList writtenDuringRead;
     bool localMarked = false;
+    QStringList openedDuringRead;
     whenReading(&dialog, *gate, 1, [&] {
         readerPress(dialog.rbLocal);
         readerPress(dialog.btnPreferDefault);
         dialog.btnPreferDefault->click();
+        // A held combo box opens no list to choose from either.
+        for (QComboBox *combo : { dialog.cbMonitorSize, dialog.cbResolution }) {
+            readerPress(combo);
+            if (combo->view()->isVisible())
+                openedDuringRead << combo->objectName();
+        }
         // A press is shown for a moment before it clicks.
         QTimer::singleShot(300, &dialog, [&] {
             writtenDuringRead = writes(fake->calls);
@@ -577,6 +587,7 @@ TEST(EdidGatedDialogsTest, JasornHoldsItsInputsWhileTheCardIsRead)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return gate->ended >= 1 && dialog.cbResolution->count() == 2; }, 10000));
     EXPECT_EQ(writtenDuringRead, QStringList());
+    EXPECT_EQ(openedDuringRead.join(QLatin1Char(' ')).toStdString(), "");
     EXPECT_FALSE(localMarked);
     EXPECT_TRUE(dialog.rbMerge->isChecked());
     EXPECT_TRUE(dialog.widgetMergeCopy->isEnabled());
