@@ -1,7 +1,6 @@
 // The Jasorn card's own paths: EDID block on selector 19, LED patterns and the headphone byte.
 #include "ControllerFixture.h"
-
-#include <wybplatform/Delays.h>
+#include "ScopedTimeScale.h"
 
 #include <atomic>
 #include <chrono>
@@ -29,11 +28,11 @@ protected:
     void SetUp() override
     {
         ControllerFixture::SetUp();
-        wyb::platform::Delays::setScale(0.01);
         card = addCard(kJasorn, 5);
         ASSERT_TRUE(card.firmware);
         controller = open(card);
     }
+    const ScopedTimeScale m_scale { 0.01 };
     SimCard card;
     std::unique_ptr<WYBDeviceControllerImpl> controller;
 };
@@ -211,7 +210,7 @@ using std::chrono::milliseconds;
 // answers -17; the close does not wait out the read; the card is asked nothing more for it.
 TEST_F(JasornTest, ReadOfTheTimingsEndsAtOnceWhenGivenUpOrClosed)
 {
-    wyb::platform::Delays::setScale(1.0);
+    const ScopedTimeScale realTime(1.0);
     for (const bool closing : { false, true }) {
         SCOPED_TRACE(closing ? "closed" : "given up");
         clearLog();
@@ -240,7 +239,7 @@ TEST_F(JasornTest, ReadOfTheTimingsEndsAtOnceWhenGivenUpOrClosed)
 // for the card in full and answers.
 TEST_F(JasornTest, GivingUpEndsTheCallsMadeBeforeItAndNoLaterOne)
 {
-    wyb::platform::Delays::setScale(0.2); // the card's wait: one second
+    const ScopedTimeScale cardTime(0.2); // the card's wait: one second
     auto first = std::make_unique<BackgroundRead>(*controller);
     ASSERT_TRUE(waitFor([&] { return writes(19).size() == 1; }, milliseconds(3000)));
     auto queued = std::make_unique<BackgroundRead>(*controller);
