@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
+#include <string>
 #include <thread>
 
 using namespace WYBSDK::Device::Controller;
@@ -32,6 +34,9 @@ protected:
         ASSERT_TRUE(card.firmware);
         controller = open(card);
     }
+    // The bRequest codes the card's EDID block got from request `from` on, in order.
+    std::string edidRequestsSince(std::size_t from) const;
+
     const ScopedTimeScale m_scale { 0.01 };
     SimCard card;
     std::unique_ptr<WYBDeviceControllerImpl> controller;
@@ -205,6 +210,20 @@ using std::chrono::milliseconds;
 
 } // namespace
 
+std::string JasornTest::edidRequestsSince(std::size_t from) const
+{
+    const auto log = m_bus->requestLog();
+    std::string codes;
+    for (std::size_t i = from; i < log.size(); ++i) {
+        if (log[i].selector != SimMakerFirmware::kEdid)
+            continue;
+        char code[8];
+        std::snprintf(code, sizeof code, "%s0x%02x", codes.empty() ? "" : " ", log[i].request);
+        codes += code;
+    }
+    return codes;
+}
+
 // The card takes its real five seconds to rebuild its EDID copy. A read whose caller gives it up,
 // or whose controller closes (a device switch, the application's end), stops waiting at once and
 // answers -17; the close does not wait out the read; the card is asked nothing more for it.
@@ -235,20 +254,21 @@ TEST_F(JasornTest, ReadOfTheTimingsEndsAtOnceWhenGivenUpOrClosed)
 }
 
 // Only the calls that entered before a cancel are given up: one that waited for the controller
-// meanwhile answers -17 without asking the card for a refresh, and a read made afterwards waits
-// for the card in full and answers.
+// meanwhile answers -17 without sending the card anything, and a read made afterwards waits for
+// the card in full and answers.
 TEST_F(JasornTest, GivingUpEndsTheCallsMadeBeforeItAndNoLaterOne)
 {
     const ScopedTimeScale cardTime(0.2); // the card's wait: one second
     auto first = std::make_unique<BackgroundRead>(*controller);
     ASSERT_TRUE(waitFor([&] { return writes(19).size() == 1; }, milliseconds(3000)));
+    const std::size_t waiting = m_bus->requestLog().size(); // the first read waits for the card
     auto queued = std::make_unique<BackgroundRead>(*controller);
     std::this_thread::sleep_for(milliseconds(100)); // the second read waits for the first
     controller->cancelWaits();
     ASSERT_TRUE(waitFor([&] { return first->ended && queued->ended; }, milliseconds(800)));
     EXPECT_EQ(first->status.load(), -17);
     EXPECT_EQ(queued->status.load(), -17);
-    EXPECT_EQ(writes(19).size(), 1u);
+    EXPECT_EQ(edidRequestsSince(waiting), "") << "bRequest codes on the EDID block";
     first.reset();
     queued.reset();
 
