@@ -278,3 +278,60 @@ TEST_F(JasornTest, GivingUpEndsTheCallsMadeBeforeItAndNoLaterOne)
     EXPECT_GE(later.took, milliseconds(900));
     EXPECT_EQ(writes(19).size(), 2u);
 }
+
+namespace {
+
+// A thread that asks for the card's timings over and over (the supported list, then the card's
+// own), as a caller does that has not noticed the controller closing.
+struct ReadingLoop
+{
+    explicit ReadingLoop(WYBDeviceControllerImpl &controller)
+        : thread([this, &controller] {
+            while (!stop) {
+                WybList<WybEDIDDetailedTiming> timings;
+                WybList<WybEDIDDetailedTiming> extra;
+                int width = 0;
+                int height = 0;
+                bool vrr = false;
+                controller.getSupportedEDIDDetailedTimings(timings, extra);
+                controller.getEDIDDetailedTimings(timings, width, height, vrr, extra);
+            }
+        })
+    {
+    }
+    ~ReadingLoop()
+    {
+        stop = true;
+        thread.join();
+    }
+    std::atomic<bool> stop { false };
+    std::thread thread;
+};
+
+} // namespace
+
+// Calls made once a close has begun answer at once, as on a closed controller: a read that
+// enters behind the close's cancel and gets the controller first would otherwise make the close
+// wait out the card. Which of the two gets the controller first is the scheduler's choice, so
+// the close runs many times under two callers that read without pause.
+TEST_F(JasornTest, CloseWaitsForNoReadThatEntersAfterIt)
+{
+    const ScopedTimeScale cardTime(0.2); // the card's wait: one second
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        if (round > 0) {
+            ASSERT_EQ(controller->openDevice(), 0);
+        }
+        clearLog();
+        const ReadingLoop first(*controller);
+        const ReadingLoop second(*controller);
+        ASSERT_TRUE(waitFor([&] { return writes(19).size() == 1; }, milliseconds(3000)))
+            << "the card was never asked for a fresh copy";
+        const auto start = std::chrono::steady_clock::now();
+        controller->closeDevice();
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took, milliseconds(500))
+            << "the close took " << std::chrono::duration_cast<milliseconds>(took).count() << " ms";
+        EXPECT_EQ(writes(19).size(), 1u) << "a read began while the controller closed";
+    }
+}
