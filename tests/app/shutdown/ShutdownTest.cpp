@@ -1,6 +1,7 @@
 // The application's end on the simulator: closing the window while device workers poll and a
 // device comes and goes, while an EDID dialog reads its card, and while the SDK's start runs.
 #include "AppRun.h"
+#include "JasornRefresh.h"
 #include "OwnProcess.h"
 #include "Scenarios.h"
 #include "ScopedTimeScale.h"
@@ -13,7 +14,6 @@
 #include "shell/mainwindow/ApplicationEntry.h"
 #include "shell/mainwindow/MainWindow.h"
 
-#include "sim/SimMakerFirmware.h"
 #include "sim/SimUsbBus.h"
 
 #include <QApplication>
@@ -305,19 +305,6 @@ TEST(ShutdownTest, CloseAsTheFirstStartsNoticesComeDueEndsTheApplication)
     EXPECT_TRUE(settings->getEndofServiceNotice()) << "the notice counts as shown";
 }
 
-// Whether the Jasorn has been asked, from request `from` on, to rebuild its EDID copy: the card
-// read whose wait takes seconds has begun.
-bool edidRefreshAsked(const SimUsbBus &bus, std::size_t from)
-{
-    const auto log = bus.requestLog();
-    for (std::size_t i = from; i < log.size(); ++i) {
-        if (log[i].selector == wyb::platform::sim::SimMakerFirmware::kEdid
-            && log[i].request == 0x01)
-            return true;
-    }
-    return false;
-}
-
 // The window closed while the Jasorn's EDID dialog reads the card, which takes it seconds: the
 // dialog goes with the window at once, not when the read ends, and the read still ends before
 // the SDK shuts down (no device request follows the shut-down).
@@ -350,7 +337,7 @@ TEST(ShutdownTest, CloseWhileAnEdidDialogReadsTheCardEndsAtOnce)
         // card's EDID block is being read.
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (!dialog || sinceClose.isValid() || !edidRefreshAsked(*bus, builtAt))
+            if (!dialog || sinceClose.isValid() || !jasornRefreshAsked(*bus, builtAt))
                 return;
             sinceClose.start();
             window->on_btnClose_clicked();
@@ -409,7 +396,7 @@ TEST(ShutdownTest, WindowClosedAfterItsDialogGaveUpAReadEndsAtOnceAndLetsTheNext
         // Once the card rebuilds its EDID copy, the dialog is closed, and the window after it.
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (!dialog || dialogClosed || !edidRefreshAsked(*bus, builtAt))
+            if (!dialog || dialogClosed || !jasornRefreshAsked(*bus, builtAt))
                 return;
             dialogClosed = true;
             dialog->findChild<QPushButton *>(QStringLiteral("btnCloseDialog"))->click();
