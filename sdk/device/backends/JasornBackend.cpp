@@ -97,11 +97,14 @@ int JasornBackend::setEDIDDetailedTimings(const WybList<WybEDIDDetailedTiming> &
 int JasornBackend::getEDIDDetailedTimings(WybList<WybEDIDDetailedTiming> &timings, int &width,
     int &height, bool &vrr, WybList<WybEDIDDetailedTiming> &)
 {
+    // A read given up before it got the card (it waited behind another call) sends it nothing,
+    // and one given up before the card was asked for a fresh copy asks it nothing more.
+    if (callCancelled())
+        return cancelledRead(__func__);
     ExtensionBlock block;
     int rc = readEdidBlock(kSelectorEdid, kJasornEdidBlockLength, block, __func__);
     if (rc != kOk)
         return rc;
-    // A read given up before the card was asked for a fresh copy asks it nothing.
     if (callCancelled())
         return cancelledRead(__func__);
     block[kEdidCommand] |= kEdidRefreshCopy;

@@ -124,7 +124,7 @@ WYBDeviceControllerImpl::CallLock WYBDeviceControllerImpl::lockCall()
 
 bool WYBDeviceControllerImpl::checkOpened(const char *function)
 {
-    if (deviceInfo)
+    if (deviceInfo && m_closing.load() == 0)
         return true;
     LOG_WARN(function, "Device is not opened");
     return false;
@@ -274,9 +274,15 @@ void WYBDeviceControllerImpl::chooseBackend()
 
 void WYBDeviceControllerImpl::closeDevice()
 {
+    // Marked before the cancel: a call that enters after the cancel takes a ticket the cancel
+    // does not reach, and if it got the controller before this close it would start a wait of
+    // its own (seconds for a card's EDID copy) and hold the close for it. It answers as on a
+    // closed controller instead.
+    ++m_closing;
     m_waits.cancel();
     auto lock = lockCall();
     releaseAll();
+    --m_closing;
 }
 
 void WYBDeviceControllerImpl::cancelWaits()

@@ -8,6 +8,7 @@
 #include "device/backends/ExtensionBlock.h"
 #include "device/backends/ExtensionUnitBackend.h"
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -26,7 +27,8 @@ class EDIDController;
 // share one controller and an extension-unit block is read, changed and written back (an
 // unserialised pair of calls would lose a write). closeDevice therefore waits for calls in
 // flight. The volume writer thread (in the extension-unit backend) takes only its own block's
-// mutex, never the call mutex.
+// mutex, never the call mutex. A call that gets the controller while a close waits for it
+// answers -12 at once, as on a closed controller.
 class WYBDeviceControllerImpl
 {
 public:
@@ -43,7 +45,7 @@ public:
 
     int openDevice();
     // Ends the waits of the calls in flight first (their results would go to nobody), then
-    // waits for those calls.
+    // waits for those calls; a call made meanwhile answers -12 without reaching the device.
     void closeDevice();
     // Ends at once the waits of the calls that entered before now; each answers -17.
     void cancelWaits();
@@ -291,6 +293,9 @@ private:
     std::unique_ptr<WYBDeviceInfo> deviceInfo;
     Version version;
     std::recursive_mutex m_callMutex;
+    // Closes under way: raised by closeDevice before it waits for the call mutex, read by
+    // checkOpened under it.
+    std::atomic<int> m_closing { 0 };
 };
 
 } // namespace WYBSDK::Device::Controller

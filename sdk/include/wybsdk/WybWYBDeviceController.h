@@ -55,7 +55,8 @@ public:
 
     int open();
     // Ends the waits of the calls in flight first (as cancelWaits), then waits for those calls,
-    // so a close never waits out a long device wait.
+    // so a close never waits out a long device wait. A call made while the close is under way
+    // answers -12 at once, as on a closed controller.
     void close();
     // For a caller that will not use the results of its calls in flight: ends at once the waits
     // of every call that entered before this one (an EDID timing read of the Jasorn waits 5 s for

@@ -2,6 +2,7 @@
 // editing, apply and HDMI version roads, the Kelorn's EDID files, and the dialogs' name and
 // first focus as a screen reader meets them.
 #include "EdidTestSupport.h"
+#include "JasornRefresh.h"
 #include "ScopedTimeScale.h"
 #include "SimSdk.h"
 
@@ -57,6 +58,7 @@ using apptest::SimSdkEnvironment;
 using wyb::platform::sim::SimHidEdidBridge;
 using wyb::platform::sim::SimHidFunction;
 using wyb::platform::sim::SimScalerChip;
+using wyb::platform::sim::SimUsbBus;
 namespace sc = wyb::platform::scaler;
 using WYBSDK::Device::Controller::WybEDIDSplitterMode;
 using WYBSDK::Device::Controller::WybHDMIVersion;
@@ -460,19 +462,6 @@ TEST(EdidDialogReaderTest, JasornAnswersWhileItsCardIsRead)
 
 namespace {
 
-// Whether the Jasorn's card has been asked, since request `from`, to rebuild its EDID copy: the
-// read's long wait has begun.
-bool jasornRefreshAsked(std::size_t from)
-{
-    const auto log = wyb::platform::sim::SimUsbBus::active()->requestLog();
-    for (std::size_t i = from; i < log.size(); ++i) {
-        if (log[i].selector == wyb::platform::sim::SimMakerFirmware::kEdid && log[i].request == 0x01
-            && log[i].productId == 0x1515)
-            return true;
-    }
-    return false;
-}
-
 std::size_t requestsSoFar()
 {
     return wyb::platform::sim::SimUsbBus::active()->requestLog().size();
@@ -492,7 +481,8 @@ TEST(EdidDialogReaderTest, JasornOpensAgainAtOnceAfterAClosedRead)
     QPointer<QDialog> first = createEdidDialog(CORV_DEVICE_JASORN, nullptr, key);
     ASSERT_TRUE(first);
     first->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return jasornRefreshAsked(before); }, 60000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return jasornRefreshAsked(*SimUsbBus::active(), before); }, 60000));
     first->findChild<QPushButton *>(QStringLiteral("btnCloseDialog"))->click();
     ASSERT_FALSE(first->isVisible());
     delete first.data();
@@ -524,7 +514,8 @@ TEST(EdidDialogReaderTest, JasornOpensAgainAtOnceAfterAClosedRead)
     EXPECT_EQ(resolutions->count(), 0);
 
     // A device switch while the new dialog reads: the card's controller is closed.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return jasornRefreshAsked(reopened); }, 60000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return jasornRefreshAsked(*SimUsbBus::active(), reopened); }, 60000));
     clock.restart();
     UtilityToolSdkManager::getInstance()->removeDeviceController();
     EXPECT_LT(clock.elapsed(), 500) << "the switch waited " << clock.elapsed() << " ms";

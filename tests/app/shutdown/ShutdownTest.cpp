@@ -1,6 +1,8 @@
 // The application's end on the simulator: closing the window while device workers poll and a
-// device comes and goes, while an EDID dialog reads its card, and while the SDK's start runs.
+// device comes and goes, while an EDID dialog or a pool task reads its card, and while the SDK's
+// start runs.
 #include "AppRun.h"
+#include "JasornRefresh.h"
 #include "OwnProcess.h"
 #include "Scenarios.h"
 #include "ScopedTimeScale.h"
@@ -13,7 +15,6 @@
 #include "shell/mainwindow/ApplicationEntry.h"
 #include "shell/mainwindow/MainWindow.h"
 
-#include "sim/SimMakerFirmware.h"
 #include "sim/SimUsbBus.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <atomic>
@@ -40,6 +42,7 @@ namespace {
 using wyb::platform::sim::SimUsbBus;
 using wyb::platform::sim::SimUsbDevice;
 using WYBSDK::Device::Controller::WybDeviceStateInfo;
+using WYBSDK::Device::Controller::WybEDIDDetailedTiming;
 
 // What the application has left running when its shut-down reaches the SDK.
 struct AtUninit
@@ -86,6 +89,17 @@ void noteAtUninit()
         gAtUninit.requests = bus->requestLog().size();
     gAtUninit.widgetThreads = widgetThreads();
     gUninitBegan = true;
+}
+
+// The time from the window's close (the clock started as the window is closed) to the SDK's
+// uninit, for the tests whose shut-down must not wait for a card.
+QElapsedTimer gSinceWindowClose;
+qint64 gUninitAfterClose = -1;
+
+void noteUninitAfterClose()
+{
+    noteAtUninit();
+    gUninitAfterClose = gSinceWindowClose.isValid() ? gSinceWindowClose.elapsed() : -1;
 }
 
 constexpr int kWaitMs = 60000;
@@ -305,19 +319,6 @@ TEST(ShutdownTest, CloseAsTheFirstStartsNoticesComeDueEndsTheApplication)
     EXPECT_TRUE(settings->getEndofServiceNotice()) << "the notice counts as shown";
 }
 
-// Whether the Jasorn has been asked, from request `from` on, to rebuild its EDID copy: the card
-// read whose wait takes seconds has begun.
-bool edidRefreshAsked(const SimUsbBus &bus, std::size_t from)
-{
-    const auto log = bus.requestLog();
-    for (std::size_t i = from; i < log.size(); ++i) {
-        if (log[i].selector == wyb::platform::sim::SimMakerFirmware::kEdid
-            && log[i].request == 0x01)
-            return true;
-    }
-    return false;
-}
-
 // The window closed while the Jasorn's EDID dialog reads the card, which takes it seconds: the
 // dialog goes with the window at once, not when the read ends, and the read still ends before
 // the SDK shuts down (no device request follows the shut-down).
@@ -350,7 +351,7 @@ TEST(ShutdownTest, CloseWhileAnEdidDialogReadsTheCardEndsAtOnce)
         // card's EDID block is being read.
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (!dialog || sinceClose.isValid() || !edidRefreshAsked(*bus, builtAt))
+            if (!dialog || sinceClose.isValid() || !jasornRefreshAsked(*bus, builtAt))
                 return;
             sinceClose.start();
             window->on_btnClose_clicked();
@@ -390,12 +391,7 @@ TEST(ShutdownTest, WindowClosedAfterItsDialogGaveUpAReadEndsAtOnceAndLetsTheNext
         return;
     }
     e2e::markNoticesShown();
-    static QElapsedTimer sinceWindowClose;
-    static qint64 uninitAfter = -1;
-    UtilityToolSdkManager::setUninitObserver([] {
-        noteAtUninit();
-        uninitAfter = sinceWindowClose.isValid() ? sinceWindowClose.elapsed() : -1;
-    });
+    UtilityToolSdkManager::setUninitObserver(&noteUninitAfterClose);
     std::shared_ptr<SimUsbBus> bus;
     const int code = e2e::runApplication([&](MainWindow *window) {
         bus = SimUsbBus::active();
@@ -409,12 +405,12 @@ TEST(ShutdownTest, WindowClosedAfterItsDialogGaveUpAReadEndsAtOnceAndLetsTheNext
         // Once the card rebuilds its EDID copy, the dialog is closed, and the window after it.
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (!dialog || dialogClosed || !edidRefreshAsked(*bus, builtAt))
+            if (!dialog || dialogClosed || !jasornRefreshAsked(*bus, builtAt))
                 return;
             dialogClosed = true;
             dialog->findChild<QPushButton *>(QStringLiteral("btnCloseDialog"))->click();
             QTimer::singleShot(50, window, [window] {
-                sinceWindowClose.start();
+                gSinceWindowClose.start();
                 window->on_btnClose_clicked();
             });
         });
@@ -427,14 +423,60 @@ TEST(ShutdownTest, WindowClosedAfterItsDialogGaveUpAReadEndsAtOnceAndLetsTheNext
             if (dialog)
                 dialog->deleteLater();
         });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sinceWindowClose.isValid(); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gSinceWindowClose.isValid(); }, kWaitMs));
         watch.stop();
     });
     EXPECT_EQ(code, 0);
     ASSERT_TRUE(gAtUninit.called) << "the SDK was not shut down";
-    EXPECT_GE(uninitAfter, 0);
-    EXPECT_LT(uninitAfter, 1000) << "the shut-down waited " << uninitAfter << " ms for the read";
+    EXPECT_GE(gUninitAfterClose, 0);
+    EXPECT_LT(gUninitAfterClose, 1000)
+        << "the shut-down waited " << gUninitAfterClose << " ms for the read";
     EXPECT_TRUE(ApplicationEntry::takeInstanceLock().held) << "a start right after is refused";
+}
+
+// A read of the Jasorn's EDID running on the global pool for something other than a dialog, so
+// that nothing gives it up before the window closes: the shut-down gives it up before it waits
+// for the pool, and the SDK's end comes within a second of the window's close, not when the
+// card's wait ends. The read answers as a given-up one.
+TEST(ShutdownTest, CloseWhileAPoolTaskReadsTheCardEndsAtOnce)
+{
+    if (!e2e::inOwnProcess()) {
+        const QTemporaryDir dir;
+        e2e::runInOwnProcess(
+            e2e::scenarioEnvironment(e2e::scenarioOf(dir, { QStringLiteral("Jasorn") })));
+        return;
+    }
+    e2e::markNoticesShown();
+    UtilityToolSdkManager::setUninitObserver(&noteUninitAfterClose);
+    std::atomic<int> readStatus { 1 };
+    const int code = e2e::runApplication([&](MainWindow *window) {
+        const std::shared_ptr<SimUsbBus> bus = SimUsbBus::active();
+        ASSERT_TRUE(bus);
+        const ScopedTimeScale cardTime(0.5); // the card's wait: 2.5 s
+        UtilityToolSdkManager *bridge = UtilityToolSdkManager::getInstance();
+        QString id = QStringLiteral("07ca1515");
+        WybWYBDeviceController *controller
+            = bridge->getDeviceController(id, bridge->getDeviceIdByPid(id), QString());
+        ASSERT_NE(controller, nullptr);
+        const std::size_t before = bus->requestLog().size();
+        QThreadPool::globalInstance()->start([controller, &readStatus] {
+            WYBSDK::WybList<WybEDIDDetailedTiming> timings;
+            WYBSDK::WybList<WybEDIDDetailedTiming> preferred;
+            int width = 0;
+            int height = 0;
+            bool vrr = false;
+            readStatus = controller->getEDIDDetailedTimings(timings, width, height, vrr, preferred);
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return jasornRefreshAsked(*bus, before); }, kWaitMs));
+        gSinceWindowClose.start();
+        window->on_btnClose_clicked();
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_TRUE(gAtUninit.called) << "the SDK was not shut down";
+    EXPECT_GE(gUninitAfterClose, 0);
+    EXPECT_LT(gUninitAfterClose, 1000)
+        << "the shut-down waited " << gUninitAfterClose << " ms for the read";
+    EXPECT_EQ(readStatus.load(), -17);
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 // The Jasorn card's own paths: EDID block on selector 19, LED patterns and the headphone byte.
 #include "ControllerFixture.h"
-
-#include <wybplatform/Delays.h>
+#include "ScopedTimeScale.h"
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
+#include <string>
 #include <thread>
 
 using namespace WYBSDK::Device::Controller;
@@ -29,11 +30,14 @@ protected:
     void SetUp() override
     {
         ControllerFixture::SetUp();
-        wyb::platform::Delays::setScale(0.01);
         card = addCard(kJasorn, 5);
         ASSERT_TRUE(card.firmware);
         controller = open(card);
     }
+    // The bRequest codes the card's EDID block got from request `from` on, in order.
+    std::string edidRequestsSince(std::size_t from) const;
+
+    const ScopedTimeScale m_scale { 0.01 };
     SimCard card;
     std::unique_ptr<WYBDeviceControllerImpl> controller;
 };
@@ -206,12 +210,26 @@ using std::chrono::milliseconds;
 
 } // namespace
 
+std::string JasornTest::edidRequestsSince(std::size_t from) const
+{
+    const auto log = m_bus->requestLog();
+    std::string codes;
+    for (std::size_t i = from; i < log.size(); ++i) {
+        if (log[i].selector != SimMakerFirmware::kEdid)
+            continue;
+        char code[8];
+        std::snprintf(code, sizeof code, "%s0x%02x", codes.empty() ? "" : " ", log[i].request);
+        codes += code;
+    }
+    return codes;
+}
+
 // The card takes its real five seconds to rebuild its EDID copy. A read whose caller gives it up,
 // or whose controller closes (a device switch, the application's end), stops waiting at once and
 // answers -17; the close does not wait out the read; the card is asked nothing more for it.
 TEST_F(JasornTest, ReadOfTheTimingsEndsAtOnceWhenGivenUpOrClosed)
 {
-    wyb::platform::Delays::setScale(1.0);
+    const ScopedTimeScale realTime(1.0);
     for (const bool closing : { false, true }) {
         SCOPED_TRACE(closing ? "closed" : "given up");
         clearLog();
@@ -236,20 +254,21 @@ TEST_F(JasornTest, ReadOfTheTimingsEndsAtOnceWhenGivenUpOrClosed)
 }
 
 // Only the calls that entered before a cancel are given up: one that waited for the controller
-// meanwhile answers -17 without asking the card for a refresh, and a read made afterwards waits
-// for the card in full and answers.
+// meanwhile answers -17 without sending the card anything, and a read made afterwards waits for
+// the card in full and answers.
 TEST_F(JasornTest, GivingUpEndsTheCallsMadeBeforeItAndNoLaterOne)
 {
-    wyb::platform::Delays::setScale(0.2); // the card's wait: one second
+    const ScopedTimeScale cardTime(0.2); // the card's wait: one second
     auto first = std::make_unique<BackgroundRead>(*controller);
     ASSERT_TRUE(waitFor([&] { return writes(19).size() == 1; }, milliseconds(3000)));
+    const std::size_t waiting = m_bus->requestLog().size(); // the first read waits for the card
     auto queued = std::make_unique<BackgroundRead>(*controller);
     std::this_thread::sleep_for(milliseconds(100)); // the second read waits for the first
     controller->cancelWaits();
     ASSERT_TRUE(waitFor([&] { return first->ended && queued->ended; }, milliseconds(800)));
     EXPECT_EQ(first->status.load(), -17);
     EXPECT_EQ(queued->status.load(), -17);
-    EXPECT_EQ(writes(19).size(), 1u);
+    EXPECT_EQ(edidRequestsSince(waiting), "") << "bRequest codes on the EDID block";
     first.reset();
     queued.reset();
 
@@ -258,4 +277,61 @@ TEST_F(JasornTest, GivingUpEndsTheCallsMadeBeforeItAndNoLaterOne)
     EXPECT_EQ(later.status.load(), 0);
     EXPECT_GE(later.took, milliseconds(900));
     EXPECT_EQ(writes(19).size(), 2u);
+}
+
+namespace {
+
+// A thread that asks for the card's timings over and over (the supported list, then the card's
+// own), as a caller does that has not noticed the controller closing.
+struct ReadingLoop
+{
+    explicit ReadingLoop(WYBDeviceControllerImpl &controller)
+        : thread([this, &controller] {
+            while (!stop) {
+                WybList<WybEDIDDetailedTiming> timings;
+                WybList<WybEDIDDetailedTiming> extra;
+                int width = 0;
+                int height = 0;
+                bool vrr = false;
+                controller.getSupportedEDIDDetailedTimings(timings, extra);
+                controller.getEDIDDetailedTimings(timings, width, height, vrr, extra);
+            }
+        })
+    {
+    }
+    ~ReadingLoop()
+    {
+        stop = true;
+        thread.join();
+    }
+    std::atomic<bool> stop { false };
+    std::thread thread;
+};
+
+} // namespace
+
+// Calls made once a close has begun answer at once, as on a closed controller: a read that
+// enters behind the close's cancel and gets the controller first would otherwise make the close
+// wait out the card. Which of the two gets the controller first is the scheduler's choice, so
+// the close runs many times under two callers that read without pause.
+TEST_F(JasornTest, CloseWaitsForNoReadThatEntersAfterIt)
+{
+    const ScopedTimeScale cardTime(0.2); // the card's wait: one second
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        if (round > 0) {
+            ASSERT_EQ(controller->openDevice(), 0);
+        }
+        clearLog();
+        const ReadingLoop first(*controller);
+        const ReadingLoop second(*controller);
+        ASSERT_TRUE(waitFor([&] { return writes(19).size() == 1; }, milliseconds(3000)))
+            << "the card was never asked for a fresh copy";
+        const auto start = std::chrono::steady_clock::now();
+        controller->closeDevice();
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took, milliseconds(500))
+            << "the close took " << std::chrono::duration_cast<milliseconds>(took).count() << " ms";
+        EXPECT_EQ(writes(19).size(), 1u) << "a read began while the controller closed";
+    }
 }
