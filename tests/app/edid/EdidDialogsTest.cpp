@@ -15,7 +15,6 @@
 #include "services/settings/CommonSettingManager.h"
 #include "sim/SimHidEdidBridge.h"
 #include "sim/SimHidFunction.h"
-#include "sim/SimMakerFirmware.h"
 #include "sim/SimScalerChip.h"
 #include "sim/SimUsbBus.h"
 #include "ui/AccessibleNames.h"
