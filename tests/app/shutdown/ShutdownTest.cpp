@@ -319,18 +319,27 @@ TEST(ShutdownTest, CloseAsTheFirstStartsNoticesComeDueEndsTheApplication)
     EXPECT_TRUE(settings->getEndofServiceNotice()) << "the notice counts as shown";
 }
 
+// Runs the calling test again in a process of its own with a Jasorn alone attached: true there,
+// with the first start's notices counted as shown, and false in the process that started it.
+bool inOwnJasornProcess()
+{
+    if (e2e::inOwnProcess()) {
+        e2e::markNoticesShown();
+        return true;
+    }
+    const QTemporaryDir dir;
+    e2e::runInOwnProcess(
+        e2e::scenarioEnvironment(e2e::scenarioOf(dir, { QStringLiteral("Jasorn") })));
+    return false;
+}
+
 // The window closed while the Jasorn's EDID dialog reads the card, which takes it seconds: the
 // dialog goes with the window at once, not when the read ends, and the read still ends before
 // the SDK shuts down (no device request follows the shut-down).
 TEST(ShutdownTest, CloseWhileAnEdidDialogReadsTheCardEndsAtOnce)
 {
-    if (!e2e::inOwnProcess()) {
-        const QTemporaryDir dir;
-        e2e::runInOwnProcess(
-            e2e::scenarioEnvironment(e2e::scenarioOf(dir, { QStringLiteral("Jasorn") })));
+    if (!inOwnJasornProcess())
         return;
-    }
-    e2e::markNoticesShown();
     UtilityToolSdkManager::setUninitObserver(&noteAtUninit);
     std::shared_ptr<SimUsbBus> bus;
     qint64 dialogWentAfter = -1;
@@ -384,13 +393,8 @@ TEST(ShutdownTest, CloseWhileAnEdidDialogReadsTheCardEndsAtOnce)
 // next start right after.
 TEST(ShutdownTest, WindowClosedAfterItsDialogGaveUpAReadEndsAtOnceAndLetsTheNextStartIn)
 {
-    if (!e2e::inOwnProcess()) {
-        const QTemporaryDir dir;
-        e2e::runInOwnProcess(
-            e2e::scenarioEnvironment(e2e::scenarioOf(dir, { QStringLiteral("Jasorn") })));
+    if (!inOwnJasornProcess())
         return;
-    }
-    e2e::markNoticesShown();
     UtilityToolSdkManager::setUninitObserver(&noteUninitAfterClose);
     std::shared_ptr<SimUsbBus> bus;
     const int code = e2e::runApplication([&](MainWindow *window) {
@@ -440,13 +444,8 @@ TEST(ShutdownTest, WindowClosedAfterItsDialogGaveUpAReadEndsAtOnceAndLetsTheNext
 // card's wait ends. The read answers as a given-up one.
 TEST(ShutdownTest, CloseWhileAPoolTaskReadsTheCardEndsAtOnce)
 {
-    if (!e2e::inOwnProcess()) {
-        const QTemporaryDir dir;
-        e2e::runInOwnProcess(
-            e2e::scenarioEnvironment(e2e::scenarioOf(dir, { QStringLiteral("Jasorn") })));
+    if (!inOwnJasornProcess())
         return;
-    }
-    e2e::markNoticesShown();
     UtilityToolSdkManager::setUninitObserver(&noteUninitAfterClose);
     std::atomic<int> readStatus { 1 };
     const int code = e2e::runApplication([&](MainWindow *window) {
