@@ -330,10 +330,11 @@ TEST(EdidFormLookTest, HeldInputsReadAsHeldAndStayLegible)
     const auto drawnOver = [&](QWidget *widget) {
         return dialog.grab(QRect(widget->mapTo(&dialog, QPoint()), widget->size())).toImage();
     };
-    const auto textOf = [](const QImage &drawn, int right) {
-        return textreading::readingOf(drawn, QRect(0, 0, drawn.width() - right, drawn.height()));
+    const auto readingOver = [&](QWidget *widget) {
+        const QImage drawn = drawnOver(widget);
+        return textreading::readingOf(drawn, drawn.rect());
     };
-    const textreading::Reading freeRestore = textOf(drawnOver(dialog.btnPreferDefault), 0);
+    const textreading::Reading freeRestore = readingOver(dialog.btnPreferDefault);
     // As the dialog holds them during a read.
     dialog.widgeHdmiResolution->setEnabled(false);
     for (QComboBox *combo : dialog.widgeHdmiResolution->findChildren<QComboBox *>()) {
@@ -357,7 +358,7 @@ TEST(EdidFormLookTest, HeldInputsReadAsHeldAndStayLegible)
         EXPECT_GE(arrow, 6) << "the arrow is lost on the held combo";
     }
     ASSERT_FALSE(dialog.btnPreferDefault->isEnabled());
-    const textreading::Reading heldRestore = textOf(drawnOver(dialog.btnPreferDefault), 0);
+    const textreading::Reading heldRestore = readingOver(dialog.btnPreferDefault);
     EXPECT_GE(heldRestore.contrast, 3.0);
     EXPECT_LE(heldRestore.contrast, freeRestore.contrast / 1.5)
         << "held " << heldRestore.contrast << ":1, free " << freeRestore.contrast
