@@ -13,7 +13,7 @@ namespace wyb::platform::sim {
 namespace {
 
 constexpr std::uint16_t kMakerVendorId = 0x07CA;
-constexpr std::uint16_t kJasornProductId = 0x1515;
+constexpr std::uint16_t kJasornProductId = SimMakerFirmware::kJasornProductId;
 
 // Extension-unit id of each maker model that has one, by USB product id.
 struct UnitOfModel
@@ -68,7 +68,7 @@ void noteDebugSwitch(const SimUsbDevice &device, const std::vector<std::uint8_t>
 constexpr std::uint8_t kEdidApply = 0x03;
 constexpr std::uint8_t kEdidRefresh = 0x04;
 constexpr std::size_t kEdidCopyOffset = 22;
-constexpr std::size_t kEdidLength = 128;
+constexpr std::size_t kEdidLength = SimMakerFirmware::kPresentedEdidLength;
 constexpr std::size_t kDescriptorOffset = 54;
 constexpr std::size_t kDescriptorLength = 18;
 
@@ -153,11 +153,20 @@ std::shared_ptr<SimMakerFirmware> SimMakerFirmware::attach(SimUsbDevice &device)
         return nullptr;
     auto firmware = std::make_shared<SimMakerFirmware>();
     if (device.productId() == kJasornProductId) {
-        // The Jasorn prints its application version bytes in hexadecimal; these read 1.0.10.31,
-        // as the other cards' firmware does, a release its EDID dialog and EDID modes accept.
+        // The Jasorn prints its application version bytes in hexadecimal; unless the scenario
+        // gives others, these read 1.0.10.31, as the other cards' firmware does, a release its
+        // EDID dialog and EDID modes accept.
+        const SimDeviceDescription &description = device.description();
+        const std::array<std::uint8_t, 4> jasornBytes = description.firmwareVersion.value_or(
+            std::array<std::uint8_t, 4> { 0x01, 0x00, 0x10, 0x31 });
         auto &version = firmware->m_blocks[kVersion];
-        const std::uint8_t jasornBytes[] = {0x01, 0x00, 0x10, 0x31};
-        std::copy(std::begin(jasornBytes), std::end(jasornBytes), version.begin() + 14);
+        std::copy(jasornBytes.begin(), jasornBytes.end(), version.begin() + 14);
+        // The source's EDID as given, checksum included: the card copies it as it is.
+        if (description.presentedEdid.size() == kEdidLength) {
+            firmware->m_edid = description.presentedEdid;
+            std::copy(firmware->m_edid.begin(), firmware->m_edid.end(),
+                firmware->m_blocks[kEdid].begin() + kEdidCopyOffset);
+        }
     }
     device.setUnitHandler(unit, firmware);
     return firmware;

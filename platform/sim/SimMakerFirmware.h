@@ -34,6 +34,9 @@ public:
     static constexpr std::uint8_t kFramingStatus = 24;
     static constexpr std::uint8_t kRequest = 26;
     static constexpr std::uint8_t kKrestel = 30;
+    // The one model whose EDID block copies the presented EDID, and its length.
+    static constexpr std::uint16_t kJasornProductId = 0x1515;
+    static constexpr std::size_t kPresentedEdidLength = 128;
 
     SimMakerFirmware();
 

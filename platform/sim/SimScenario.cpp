@@ -2,15 +2,18 @@
 #include "SimScenario.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStringList>
 #include <QUuid>
 #include <cctype>
 
 #include "SimCameraChip.h"
 #include "SimDebugPorts.h"
+#include "SimMakerFirmware.h"
 #include "SimScalerChip.h"
 #include "SimUsbBus.h"
 
@@ -124,6 +127,45 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
+// "1.0.1.16": the four version bytes as the card prints them, each in hexadecimal.
+bool readHexVersion(const QJsonValue &value, std::array<std::uint8_t, 4> &out)
+{
+    const QStringList parts = value.toString().split(QLatin1Char('.'));
+    if (!value.isString() || parts.size() != 4)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        const uint byte = parts[i].toUInt(&ok, 16);
+        if (!ok || parts[i].size() > 2 || parts[i].startsWith(QLatin1Char('+')) || byte > 0xFF)
+            return false;
+        out[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(byte);
+    }
+    return true;
+}
+
+// The Jasorn's firmware state: "firmwareVersion" and "presentedEdid". Refused on other models,
+// whose firmware would silently ignore them.
+bool readJasornFirmware(const QJsonObject &o, SimDeviceDescription &d, QString *error)
+{
+    const bool jasorn = d.vendorId == 0x07CA && d.productId == SimMakerFirmware::kJasornProductId;
+    for (const char *key : { "firmwareVersion", "presentedEdid" }) {
+        if (o.contains(QLatin1String(key)) && !jasorn)
+            return fail(
+                error, QStringLiteral("\"%1\" is kept by the Jasorn only").arg(QLatin1String(key)));
+    }
+    if (o.contains(QLatin1String("firmwareVersion"))) {
+        std::array<std::uint8_t, 4> version {};
+        if (!readHexVersion(o.value(QLatin1String("firmwareVersion")), version))
+            return fail(error, QStringLiteral("bad value of \"firmwareVersion\""));
+        d.firmwareVersion = version;
+    }
+    if (o.contains(QLatin1String("presentedEdid"))
+        && (!readBytes(o.value(QLatin1String("presentedEdid")), d.presentedEdid)
+            || d.presentedEdid.size() != SimMakerFirmware::kPresentedEdidLength))
+        return fail(error, QStringLiteral("bad value of \"presentedEdid\": 128 bytes expected"));
+    return true;
+}
+
 } // namespace
 
 bool SimScenario::parseDevice(const QJsonObject &o, SimDeviceDescription &d, QString *error)
@@ -215,6 +257,9 @@ bool SimScenario::parseDevice(const QJsonObject &o, SimDeviceDescription &d, QSt
             d.extensionUnits.push_back(xu);
         }
     }
+    if (!readJasornFirmware(o, d, error))
+        return false;
+
     // A webcam with a camera chip carries the chip's extension unit 3.
     if (o.value(QLatin1String("cameraChip")).toBool()
         && std::none_of(d.extensionUnits.begin(), d.extensionUnits.end(),

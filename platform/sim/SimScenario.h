@@ -11,7 +11,12 @@
 //     "extensionUnits": [ { "id": 3, "guid": "<36-char GUID>", "controls": "0xffffff" } ],
 //     "controls": [ { "unit": 3, "selector": 10, "info": 3, "cur": "00112233",
 //                     "min": "...", "max": "...", "res": "...", "def": "..." } ],
-//     "state": { ... } }                    // model state, read by firmware setups
+//     "state": { ... },                     // model state, read by firmware setups
+//     "firmwareVersion": "1.0.1.16",        // the Jasorn only: its application version,
+//                                           // four parts of one or two hex digits
+//     "presentedEdid": "00ffffffffffff00..." }  // the Jasorn only: the 128-byte EDID its
+//                                           // source presents (one without a detailed
+//                                           // timing makes the card's timing read fail)
 //
 // Numbers are JSON numbers or "0x" hex texts. A bmControls text gives its bytes
 // little-endian (its digit count fixes the size); an array of byte values works

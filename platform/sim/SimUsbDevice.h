@@ -56,6 +56,12 @@ struct SimDeviceDescription
     // Replaces the built configuration descriptors when not empty (malformed blobs).
     std::vector<std::uint8_t> rawConfiguration;
 
+    // The Jasorn's firmware, when the scenario gives it: its application version as the card
+    // reports it (four bytes, which it prints in hexadecimal) and the 128-byte EDID its HDMI
+    // source presents (empty: the firmware's own).
+    std::optional<std::array<std::uint8_t, 4>> firmwareVersion;
+    std::vector<std::uint8_t> presentedEdid;
+
     // The scenario object the device came from (model state for firmware handlers).
     QJsonObject scenario;
 };

@@ -1,9 +1,14 @@
 // Scenario files build the devices they describe and refuse malformed ones.
 #include <gtest/gtest.h>
 
+#include "sim/SimMakerFirmware.h"
 #include "sim/SimModelRegistry.h"
 #include "sim/SimScenario.h"
 #include "sim/SimUsbBus.h"
+
+#include <QString>
+
+#include <cstdlib>
 
 using namespace wyb::platform;
 using namespace wyb::platform::sim;
@@ -48,6 +53,14 @@ TEST(SimScenarioTest, RefusesMalformedDocuments)
         R"([{"vendorId": 1, "extensionUnits": [{"controls": "0x01"}]}])",
         R"([{"vendorId": 1, "controls": [{"unit": 3, "selector": 1, "cur": "0g"}]}])",
         R"([1])",
+        // The Jasorn's firmware: four hex parts of one or two digits, exactly 128 EDID bytes,
+        // and neither on another model, whose firmware would ignore them.
+        R"([{"vendorId": "0x07ca", "productId": "0x1515", "firmwareVersion": "1.0.1"}])",
+        R"([{"vendorId": "0x07ca", "productId": "0x1515", "firmwareVersion": "1.0.1.100"}])",
+        R"([{"vendorId": "0x07ca", "productId": "0x1515", "firmwareVersion": "1.0.1.g"}])",
+        R"([{"vendorId": "0x07ca", "productId": "0x1515", "firmwareVersion": 1016}])",
+        R"([{"vendorId": "0x07ca", "productId": "0x1515", "presentedEdid": "00ff"}])",
+        R"([{"vendorId": "0x07ca", "productId": "0x1513", "firmwareVersion": "1.0.1.16"}])",
     };
     for (const char *text : bad) {
         SimUsbBus bus;
@@ -55,6 +68,31 @@ TEST(SimScenarioTest, RefusesMalformedDocuments)
         EXPECT_EQ(SimScenario::loadJson(text, bus, &error), -1) << text;
         EXPECT_FALSE(error.isEmpty()) << text;
     }
+}
+
+// The shipped Jasorn scenario gives the card's firmware version, which the card prints in
+// hexadecimal, and the EDID its source presents, which the card's EDID block copies as it is.
+TEST(SimScenarioTest, JasornTakesItsFirmwareVersionAndPresentedEdid)
+{
+    SimUsbBus bus;
+    QString error;
+    const QString path = QString::fromLocal8Bit(std::getenv("TAVRIN_SOURCE_DIR"))
+        + QStringLiteral("/tools/scenarios/jasorn-no-timing.json");
+    ASSERT_EQ(SimScenario::loadFile(path, bus, &error), 1) << qPrintable(error);
+    const auto device = bus.devices().front();
+    const auto firmware = std::dynamic_pointer_cast<SimMakerFirmware>(device->unitHandler(5));
+    ASSERT_TRUE(firmware);
+    const std::vector<std::uint8_t> version = firmware->block(SimMakerFirmware::kVersion);
+    EXPECT_EQ(std::vector<std::uint8_t>(version.begin() + 14, version.begin() + 18),
+        (std::vector<std::uint8_t> { 0x01, 0x00, 0x01, 0x16 }));
+    const std::vector<std::uint8_t> edid = firmware->presentedEdid();
+    ASSERT_EQ(edid, device->description().presentedEdid);
+    const std::vector<std::uint8_t> block = firmware->block(SimMakerFirmware::kEdid);
+    EXPECT_EQ(std::vector<std::uint8_t>(block.begin() + 22, block.begin() + 150), edid);
+    unsigned sum = 0;
+    for (std::uint8_t byte : edid)
+        sum += byte;
+    EXPECT_EQ(sum % 256, 0u) << "the shipped EDID's checksum";
 }
 
 TEST(SimScenarioTest, ModelSetupsRunOnEveryCreatedDevice)
