@@ -121,6 +121,24 @@ QWidget *modeRow(QWidget *parent, const char *context, QRadioButton **merge, QRa
     return row;
 }
 
+// A read that ended this way had its card go, or is going with its dialog: it says nothing of
+// the card, and nobody is left to act on the form.
+bool cardLost(int status)
+{
+    return status == UtilityToolSdkManager::kCallGivenUp
+        || status == UtilityToolSdkManager::kCardClosed
+        || status == UtilityToolSdkManager::kCardNotFound;
+}
+
+// The size a field shows in whole centimetres, or -1 when it shows none: the card then keeps
+// its own.
+int shownSize(const QLineEdit *field)
+{
+    QString digits = field->text();
+    digits.remove(QStringLiteral(" cm"));
+    return digits.trimmed().isEmpty() ? -1 : parserStr2Int(field->text());
+}
+
 } // namespace
 
 bool edid::firmwareAtLeast(const QString &version, const QString &threshold)
@@ -419,7 +437,7 @@ void DlgJasornHdmi::initUi()
             return;
         m_currentEdid.clear();
         m_currentEdid.pushBack(m_supportEdid.at(static_cast<unsigned long>(row)));
-        btnEDIDApply->setEnabled(true);
+        allowApply(true);
     });
     connect(btnEDIDApply, &QPushButton::clicked, this, &DlgJasornHdmi::onApply);
     connect(btnPreferDefault, &QPushButton::clicked, this, &DlgJasornHdmi::onRestore);
@@ -505,7 +523,8 @@ void DlgJasornHdmi::initPreferResolution(bool thenSelectScreenSize)
         TimingList supported, current, scratch;
         int width = 0, height = 0;
         bool vrr = false;
-        bool complete = false; // both lists read in full
+        int supportedStatus = UtilityToolSdkManager::kCallGivenUp; // not asked
+        int timingsStatus = UtilityToolSdkManager::kCallGivenUp;
     };
     auto read = std::make_shared<Read>();
     read->width = m_screenWidth;
@@ -518,26 +537,50 @@ void DlgJasornHdmi::initPreferResolution(bool thenSelectScreenSize)
             // dialog that has ended asks the card nothing more.
             if (*ended)
                 return;
-            if (card->getSupportedTimings(read->supported, read->scratch) != 0 || *ended)
+            read->supportedStatus = card->getSupportedTimings(read->supported, read->scratch);
+            if (read->supportedStatus != 0 || *ended)
                 return;
-            const int status = card->getTimings(
+            read->timingsStatus = card->getTimings(
                 read->current, read->width, read->height, read->vrr, read->scratch);
-            read->complete = status == 0;
         },
         [this, read, thenSelectScreenSize] {
             m_reading = false;
             m_boxAwaitsRead = false;
             closeWaitBoxWhenDue();
-            // A given-up or failed read (a card unplugged or closed under the dialog) has no
-            // timings and no screen size to show; what the SDK left in the lists is not the
-            // card's. Showing it would offer "Custom" at 0 cm with live inputs.
-            if (!read->complete)
+            if (*m_ended || cardLost(read->supportedStatus)
+                || (read->supportedStatus == 0 && cardLost(read->timingsStatus)))
                 return;
+            if (read->supportedStatus != 0 || read->timingsStatus != 0) {
+                // What the SDK left in the failed part is not the card's: a size of 0 cm, no
+                // timing. Showing it would offer "Custom" at 0 cm.
+                showFailedRead(read->supportedStatus == 0, read->supported);
+                return;
+            }
+            const bool sizeWasRead = m_sizeRead;
             holdInputs(false);
             showTimings(read->supported, read->current, read->width, read->height);
-            if (thenSelectScreenSize)
+            if (thenSelectScreenSize || !sizeWasRead)
                 selectScreenSize();
         });
+}
+
+void DlgJasornHdmi::showFailedRead(bool supportedRead, const TimingList &supported)
+{
+    const bool firstShown = !m_formGiven;
+    m_formGiven = true;
+    holdInputs(false);
+    if (supportedRead)
+        fillTimingList(supported, true);
+    // Until a read brings the card's size, the size row shows none rather than the list's
+    // first entry, which the card never gave (and which, already current, could not be picked
+    // to fill the fields); as with any row but Custom, the fields take no typing.
+    if (!m_sizeRead && firstShown) {
+        cbMonitorSize->blockSignals(true);
+        cbMonitorSize->setCurrentIndex(-1);
+        cbMonitorSize->blockSignals(false);
+        edScreenW->setEnabled(false);
+        edScreenH->setEnabled(false);
+    }
 }
 
 void DlgJasornHdmi::holdInputs(bool held)
@@ -550,13 +593,9 @@ void DlgJasornHdmi::holdInputs(bool held)
         btnEDIDApply->setEnabled(false);
 }
 
-void DlgJasornHdmi::showTimings(
-    const TimingList &supported, const TimingList &current, int width, int height)
+void DlgJasornHdmi::fillTimingList(const TimingList &supported, bool markNoneUnmatched)
 {
     m_supportEdid = supported;
-    m_currentEdid = current;
-    m_screenWidth = width;
-    m_screenHeight = height;
     cbResolution->blockSignals(true);
     cbResolution->clear();
     for (unsigned long i = 0; i < m_supportEdid.size(); ++i) {
@@ -566,15 +605,28 @@ void DlgJasornHdmi::showTimings(
                                   .arg(t.resolution.height)
                                   .arg(t.frameRate.numerator));
     }
+    int row = -1;
     if (m_currentEdid.size() > 0) {
         for (unsigned long i = 0; i < m_supportEdid.size(); ++i) {
             if (sameTiming(m_supportEdid.at(i), m_currentEdid.at(0))) {
-                cbResolution->setCurrentIndex(static_cast<int>(i));
+                row = static_cast<int>(i);
                 break;
             }
         }
     }
+    if (row >= 0 || markNoneUnmatched)
+        cbResolution->setCurrentIndex(row);
     cbResolution->blockSignals(false);
+}
+
+void DlgJasornHdmi::showTimings(
+    const TimingList &supported, const TimingList &current, int width, int height)
+{
+    m_currentEdid = current;
+    m_screenWidth = width;
+    m_screenHeight = height;
+    m_sizeRead = true;
+    fillTimingList(supported, false);
 }
 
 void DlgJasornHdmi::selectScreenSize()
@@ -588,17 +640,18 @@ void DlgJasornHdmi::selectScreenSize()
 
 void DlgJasornHdmi::onMonitorSizeChanged(int index)
 {
-    btnEDIDApply->setEnabled(true);
+    allowApply(true);
     const int diagonal = cbMonitorSize->itemData(index, Qt::UserRole).toInt();
     if (diagonal == -1) {
+        // Before the card's size is known the fields stay empty for the user to fill.
         edScreenW->setEnabled(true);
         edScreenW->clear();
         edScreenW->setFocus(Qt::OtherFocusReason);
-        edScreenW->setText(QString::number(m_screenWidth));
+        edScreenW->setText(m_sizeRead ? QString::number(m_screenWidth) : QString());
         edScreenW->setCursorPosition(0);
         edScreenH->setEnabled(true);
         edScreenH->clear();
-        edScreenH->setText(QString::number(m_screenHeight));
+        edScreenH->setText(m_sizeRead ? QString::number(m_screenHeight) : QString());
         if (m_screenWidth < 1 || m_screenHeight < 1)
             btnEDIDApply->setEnabled(false);
     } else {
@@ -614,14 +667,19 @@ void DlgJasornHdmi::onSizeEdited(QLineEdit *field, const QString &text)
 {
     if (parserStr2Int(text) > kMaxScreenCm)
         field->setText(QStringLiteral("%1 cm").arg(kMaxScreenCm));
-    btnEDIDApply->setEnabled(
-        parserStr2Int(edScreenW->text()) > 0 && parserStr2Int(edScreenH->text()) > 0);
+    allowApply(parserStr2Int(edScreenW->text()) > 0 && parserStr2Int(edScreenH->text()) > 0);
+}
+
+void DlgJasornHdmi::allowApply(bool ok)
+{
+    btnEDIDApply->setEnabled(ok && m_currentEdid.size() > 0);
 }
 
 void DlgJasornHdmi::onApply()
 {
-    const int width = parserStr2Int(edScreenW->text());
-    const int height = parserStr2Int(edScreenH->text());
+    // Fields that show no size (none was read or picked) write none: the card keeps its own.
+    const int width = shownSize(edScreenW);
+    const int height = shownSize(edScreenH);
     const int status = m_card->setTimings(m_currentEdid, width, height, TimingList());
     btnEDIDApply->setEnabled(false);
     if (status != 0) {

@@ -94,13 +94,26 @@ private:
     void showEdidMode(bool gateOpen, int status, edid::WybEDIDSplitterMode mode);
     // Places the notice and the resolution area for a firmware below (or at) the gate.
     void layOutGate(bool open);
-    // Reads the card's timings off the GUI thread and shows them when the read ends (then picks
-    // the screen size when asked); the inputs are held meanwhile. Nothing happens after the
-    // read when the dialog has gone. A read that was given up or failed brings no data: the
-    // form stays as it was, held, until a later read succeeds.
+    // Reads the card's timings off the GUI thread, the inputs held meanwhile. When the read
+    // ends:
+    // - a good read shows the timings, marks the card's own and frees the form, then picks the
+    //   screen size when asked (or when no size had been read before);
+    // - a read that failed with the card still there gives the form back (the mode row where
+    //   the firmware allows it, the size, the list and Restore) so that the user can ask again;
+    //   it shows only what the card did give (the selectable timings, with the row picked
+    //   before, if any), never a timing or size of its own, and Apply stays held;
+    // - a read that was given up, or whose card was closed or went, changes nothing: its
+    //   dialog is going. Nothing happens at all once the dialog has ended.
     void initPreferResolution(bool thenSelectScreenSize);
+    // Fills the timing list and marks the row of the active timing; without one, the first row
+    // shows (a read's own list) or none does (`markNoneUnmatched`).
+    void fillTimingList(const edid::TimingList &supported, bool markNoneUnmatched);
     void showTimings(
         const edid::TimingList &supported, const edid::TimingList &current, int width, int height);
+    void showFailedRead(bool supportedRead, const edid::TimingList &supported);
+    // Enables Apply when `ok` and there is a timing to write: the card takes a size only
+    // together with a timing.
+    void allowApply(bool ok);
     // Holds (or frees) every input that writes to the card.
     void holdInputs(bool held);
     void selectScreenSize();
@@ -128,6 +141,8 @@ private:
     std::shared_ptr<edid::EdidCard> m_card;
     bool m_modeOpen = false; // the firmware runs the EDID modes
     bool m_reading = false; // a read of the card's timings runs
+    bool m_sizeRead = false; // m_screenWidth and m_screenHeight came from the card
+    bool m_formGiven = false; // a failed read has given the user the form
     int m_cardJobs = 0; // calls on the card running off the GUI thread
     // Set once the dialog has ended: the calls still to come on the card are skipped. Shared
     // with those calls, which may outlive the dialog.

@@ -32,6 +32,11 @@ class UtilityToolSdkManager : public QObject
 public:
     // A controller's tryGetDeviceState answer while another call holds the card.
     static constexpr int kCardBusy = -14;
+    // The answers of a call whose card has gone or is going: not found, its controller closed
+    // (or closing), or its wait given up because nobody will use the result.
+    static constexpr int kCardNotFound = -11;
+    static constexpr int kCardClosed = -12;
+    static constexpr int kCallGivenUp = -17;
 
     static UtilityToolSdkManager *getInstance();
 

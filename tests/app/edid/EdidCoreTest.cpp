@@ -681,6 +681,17 @@ TEST(EdidGatedDialogsTest, JasornClosesAtOnceWhileTheCardIsRead)
 
 namespace {
 
+// A Jasorn on firmware that runs the EDID modes, with two selectable timings, the second its
+// own.
+std::unique_ptr<FakeEdidCard> currentJasornCard()
+{
+    auto card = std::make_unique<FakeEdidCard>();
+    card->apVersion = QStringLiteral("1.0.1.16");
+    card->supported = { k1080p60, k1440p60 };
+    card->active = { k1440p60 };
+    return card;
+}
+
 // What the Jasorn's form shows of the card: its timings, the one picked, the screen size and
 // whether the size fields take input.
 std::string jasornFormShows(DlgJasornHdmi &dialog)
@@ -695,10 +706,59 @@ std::string jasornFormShows(DlgJasornHdmi &dialog)
     return shown.join(QStringLiteral(" | ")).toStdString();
 }
 
+// A Jasorn dialog whose card's timing reads answer the given statuses: from the first load on,
+// or (`afterRestore`) from the load that Restore starts once a first load went well.
+struct FailingJasornReads
+{
+    FailingJasornReads(int mode, int supportedStatus, int timingsStatus, bool afterRestore)
+    {
+        auto card = currentJasornCard();
+        card->mode = mode;
+        fake = card.get();
+        const auto failReads = [=] {
+            fake->supportedStatus = supportedStatus;
+            fake->timingsStatus = timingsStatus;
+        };
+        if (!afterRestore)
+            failReads();
+        dialog = std::make_unique<DlgJasornHdmi>(nullptr, QStringLiteral("key"), std::move(card));
+        dialog->show();
+        box = dialog->findChild<DlgDebugMessageBox *>();
+        if (afterRestore)
+            EXPECT_TRUE(readsEnded(1, true));
+        shownBefore = jasornFormShows(*dialog);
+        if (afterRestore) {
+            failReads(); // no read runs now
+            dialog->btnPreferDefault->click();
+        }
+        expectedReads = afterRestore ? 2 : 1;
+    }
+    // Whether `reads` reads of the card have ended, their wait box gone (and, with
+    // `formGivenBack`, Restore live again), within the bound.
+    bool readsEnded(int reads, bool formGivenBack)
+    {
+        return box
+            && QTest::qWaitFor(
+                [&] {
+                    return fake->calls.count(QStringLiteral("getSupported")) == reads
+                        && !box->isVisible()
+                        && (!formGivenBack || dialog->btnPreferDefault->isEnabled());
+                },
+                10000);
+    }
+
+    FakeEdidCard *fake = nullptr;
+    std::unique_ptr<DlgJasornHdmi> dialog;
+    DlgDebugMessageBox *box = nullptr;
+    std::string shownBefore; // what the form showed before the failing read
+    int expectedReads = 1; // the reads up to and with the failing one
+};
+
 } // namespace
 
-// A read of the card's timings that brings no data (given up, failed, or its card gone) shows
-// none: the form stays as it was, held, with no "Custom" screen of 0 cm and no field to type in.
+// A read of the card's timings that ends because its card went or is going (given up, closed,
+// not found) brings no data and shows none: the form stays as it was, held, with no "Custom"
+// screen of 0 cm and no field to type in, for a dialog that is going.
 TEST(EdidGatedDialogsTest, JasornReadThatBringsNoDataChangesNothingOnTheForm)
 {
     const ScopedTimeScale fast(0.05);
@@ -711,50 +771,132 @@ TEST(EdidGatedDialogsTest, JasornReadThatBringsNoDataChangesNothingOnTheForm)
     } cases[] = {
         { "first load, its timings given up", false, 0, -17 },
         { "first load, the card closed under it", false, -12, 0 },
-        { "load after Restore, its timings failed", true, 0, -13 },
+        { "first load, the card not found", false, 0, -11 },
+        { "load after Restore, its timings given up", true, 0, -17 },
         { "load after Restore, the card closed under it", true, -12, 0 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        auto card = std::make_unique<FakeEdidCard>();
-        card->apVersion = QStringLiteral("1.0.1.16");
-        card->supported = { k1080p60, k1440p60 };
-        card->active = { k1440p60 };
-        FakeEdidCard *fake = card.get();
-        const auto failReads = [&] {
-            fake->supportedStatus = c.supportedStatus;
-            fake->timingsStatus = c.timingsStatus;
-        };
-        if (!c.firstLoadGood)
-            failReads();
-        DlgJasornHdmi dialog(nullptr, QStringLiteral("key"), std::move(card));
-        dialog.show();
-        auto *box = dialog.findChild<DlgDebugMessageBox *>();
-        ASSERT_NE(box, nullptr);
-        if (c.firstLoadGood) {
-            ASSERT_TRUE(
-                QTest::qWaitFor([&] { return dialog.widgeHdmiResolution->isEnabled(); }, 10000));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !box->isVisible(); }, 10000));
-        }
-        const std::string before = jasornFormShows(dialog);
-        if (c.firstLoadGood) {
-            failReads(); // no read runs now
-            dialog.btnPreferDefault->click();
-        }
-        const int reads = c.firstLoadGood ? 2 : 1;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return fake->calls.count(QStringLiteral("getSupported")) == reads
-                    && !box->isVisible();
-            },
-            10000));
+        FailingJasornReads failing(0, c.supportedStatus, c.timingsStatus, c.firstLoadGood);
+        ASSERT_TRUE(failing.readsEnded(failing.expectedReads, false));
+        DlgJasornHdmi &dialog = *failing.dialog;
         QTest::qWait(50);
-        EXPECT_EQ(jasornFormShows(dialog), before);
+        EXPECT_EQ(jasornFormShows(dialog), failing.shownBefore);
         EXPECT_FALSE(dialog.widgeHdmiResolution->isEnabled()) << "the form was freed";
         EXPECT_FALSE(dialog.widgetMergeCopy->isEnabled());
         EXPECT_FALSE(dialog.btnEDIDApply->isEnabled());
         EXPECT_NE(dialog.focusWidget(), dialog.edScreenW);
     }
+}
+
+// A read that fails while the card is still there (a failed transfer, an EDID whose timing
+// cannot be found) gives the form back so that the user can ask again: the mode row and
+// Restore Defaults are live, and the form shows only what the card gave. Before any good read
+// that is the selectable timings with none picked, and no screen size.
+TEST(EdidGatedDialogsTest, JasornFailedReadGivesTheFormBack)
+{
+    const ScopedTimeScale fast(0.05);
+    const struct
+    {
+        const char *name;
+        bool firstLoadGood; // the failing read is the one after Restore
+        int mode;
+        int supportedStatus;
+        int timingsStatus;
+        const char *shows; // jasornFormShows once the failed read has ended
+    } cases[] = {
+        { "first load, its timings failed", false, 0, 0, -13,
+            "1920x1080@60 fps | 2560x1440@60 fps | picked -1 |  |  cm |  cm | fields held" },
+        { "first load, its EDID without a timing", false, 0, 0, -10,
+            "1920x1080@60 fps | 2560x1440@60 fps | picked -1 |  |  cm |  cm | fields held" },
+        { "first load, the selectable timings failed", false, 0, -13, 0,
+            "picked -1 |  |  cm |  cm | fields held" },
+        { "first load in copy mode, its timings failed", false, 1, 0, -13,
+            "1920x1080@60 fps | 2560x1440@60 fps | picked -1 |  |  cm |  cm | fields held" },
+        { "load after Restore, its timings failed", true, 0, 0, -13,
+            "1920x1080@60 fps | 2560x1440@60 fps | picked 1 | LAB_27_INCH | 60 cm | 34 cm | "
+            "fields held" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FailingJasornReads failing(c.mode, c.supportedStatus, c.timingsStatus, c.firstLoadGood);
+        DlgJasornHdmi &dialog = *failing.dialog;
+        FakeEdidCard *fake = failing.fake;
+        const auto readsEnded = [&](int n) { return failing.readsEnded(n, true); };
+        int reads = failing.expectedReads;
+        ASSERT_TRUE(readsEnded(reads)) << "the form stayed held";
+        EXPECT_EQ(jasornFormShows(dialog), c.shows);
+        EXPECT_TRUE(dialog.widgetMergeCopy->isEnabled());
+        EXPECT_EQ(dialog.rbCopy->isChecked(), c.mode == 1);
+        EXPECT_FALSE(dialog.btnEDIDApply->isEnabled());
+        EXPECT_NE(dialog.focusWidget(), dialog.edScreenW);
+
+        // Either way of asking again reads the card again, and fails again.
+        dialog.btnPreferDefault->click();
+        ASSERT_TRUE(readsEnded(++reads));
+        EXPECT_EQ(fake->calls.count(QStringLiteral("restore")), c.firstLoadGood ? 2 : 1);
+        dialog.rbLocal->click();
+        ASSERT_TRUE(readsEnded(++reads));
+        EXPECT_EQ(writes(fake->calls).last(), QStringLiteral("setMode 2"));
+        EXPECT_EQ(jasornFormShows(dialog), c.shows) << "a second failure changed the form";
+
+        // A read that succeeds fills and frees the form as a first load does.
+        fake->supportedStatus = 0;
+        fake->timingsStatus = 0;
+        dialog.rbMerge->click();
+        ASSERT_TRUE(readsEnded(++reads));
+        EXPECT_EQ(jasornFormShows(dialog),
+            "1920x1080@60 fps | 2560x1440@60 fps | picked 1 | LAB_27_INCH | 60 cm | 34 cm | "
+            "fields held");
+        EXPECT_TRUE(dialog.widgeHdmiResolution->isVisible());
+    }
+}
+
+// After a failed read Apply writes only what somebody gave: a timing picked alone keeps the
+// card's screen size (no 0 cm), a screen size without any timing cannot be written (the card
+// takes a size only with a timing), and Custom offers empty fields rather than the 0 cm that
+// no read brought.
+TEST(EdidGatedDialogsTest, JasornAppliesNothingThatNobodyGaveAfterAFailedRead)
+{
+    const ScopedTimeScale fast(0.05);
+    auto failing = std::make_unique<FailingJasornReads>(0, 0, -13, false);
+    ASSERT_TRUE(failing->readsEnded(1, true));
+    DlgJasornHdmi *dialog = failing->dialog.get();
+    FakeEdidCard *fake = failing->fake;
+    dialog->cbResolution->setCurrentIndex(1);
+    ASSERT_TRUE(dialog->btnEDIDApply->isEnabled());
+    dialog->btnEDIDApply->click();
+    ASSERT_EQ(fake->lastSet.size(), 1u);
+    EXPECT_TRUE(edid::sameTiming(fake->lastSet.at(0), k1440p60));
+    EXPECT_EQ(fake->lastWidth, -1) << "a width nobody gave was written";
+    EXPECT_EQ(fake->lastHeight, -1);
+
+    // Custom before any size is known: empty fields to fill, Apply held until both are.
+    dialog->cbMonitorSize->setCurrentIndex(dialog->cbMonitorSize->count() - 1);
+    EXPECT_EQ(dialog->edScreenW->text(), QStringLiteral(" cm"));
+    EXPECT_EQ(dialog->edScreenH->text(), QStringLiteral(" cm"));
+    EXPECT_TRUE(dialog->edScreenW->isEnabled());
+    EXPECT_FALSE(dialog->btnEDIDApply->isEnabled());
+    dialog->edScreenW->setFocus();
+    QTest::keyClicks(dialog->edScreenW, QStringLiteral("50"));
+    EXPECT_FALSE(dialog->btnEDIDApply->isEnabled()) << "Apply without a height";
+    dialog->edScreenH->setFocus();
+    QTest::keyClick(dialog->edScreenH, Qt::Key_Home);
+    QTest::keyClicks(dialog->edScreenH, QStringLiteral("30"));
+    ASSERT_TRUE(dialog->btnEDIDApply->isEnabled());
+    dialog->btnEDIDApply->click();
+    EXPECT_EQ(fake->lastWidth, 50);
+    EXPECT_EQ(fake->lastHeight, 30);
+
+    // No selectable timings either: a screen size alone leaves Apply held.
+    failing = std::make_unique<FailingJasornReads>(0, -13, -13, false);
+    ASSERT_TRUE(failing->readsEnded(1, true));
+    dialog = failing->dialog.get();
+    fake = failing->fake;
+    dialog->cbMonitorSize->setCurrentIndex(2);
+    EXPECT_EQ(dialog->edScreenW->text(), QStringLiteral("53 cm"));
+    EXPECT_FALSE(dialog->btnEDIDApply->isEnabled());
+    EXPECT_EQ(writes(fake->calls), QStringList());
 }
 
 namespace {

@@ -15,7 +15,9 @@
 #include "services/settings/CommonSettingManager.h"
 #include "sim/SimHidEdidBridge.h"
 #include "sim/SimHidFunction.h"
+#include "sim/SimMakerFirmware.h"
 #include "sim/SimScalerChip.h"
+#include "sim/SimScenario.h"
 #include "sim/SimUsbBus.h"
 #include "ui/AccessibleNames.h"
 #include "ui/ScreenFit.h"
@@ -31,6 +33,9 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,7 +55,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <vector>
 
 using namespace edidtest;
 using apptest::SimSdkEnvironment;
@@ -521,6 +528,87 @@ TEST(EdidDialogReaderTest, JasornOpensAgainAtOnceAfterAClosedRead)
     again.reset();
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::sendPostedEvents();
+}
+
+namespace {
+
+// The EDID presented to the shipped scenario's Jasorn: one without a detailed timing.
+std::vector<std::uint8_t> edidWithoutTiming()
+{
+    QFile file(QString::fromLocal8Bit(std::getenv("TAVRIN_SOURCE_DIR"))
+        + QStringLiteral("/tools/scenarios/jasorn-no-timing.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonObject entry = QJsonDocument::fromJson(file.readAll())
+                                  .object()
+                                  .value(QStringLiteral("devices"))
+                                  .toArray()
+                                  .first()
+                                  .toObject();
+    wyb::platform::sim::SimDeviceDescription description;
+    if (!wyb::platform::sim::SimScenario::parseDevice(entry, description))
+        return {};
+    return description.presentedEdid;
+}
+
+} // namespace
+
+// On the card itself: a source whose EDID has no detailed timing leaves the card nothing to
+// report, and its read fails. The dialog gives its form back, with the card's selectable
+// timings and no timing or size of its own; a mode click reads the card again, and once the
+// source presents a timing the form fills as it does on a first load.
+TEST(EdidDialogReaderTest, JasornReadOfAnEdidWithoutTimingGivesTheFormBack)
+{
+    const ScopedTimeScale cardTime(0.1); // the card's wait: 500 ms
+    const auto device = apptest::simDevice(0x1515);
+    ASSERT_TRUE(device);
+    const auto firmware
+        = std::dynamic_pointer_cast<wyb::platform::sim::SimMakerFirmware>(device->unitHandler(5));
+    ASSERT_TRUE(firmware);
+    const std::vector<std::uint8_t> withoutTiming = edidWithoutTiming();
+    ASSERT_EQ(withoutTiming.size(), 128u);
+    const std::vector<std::uint8_t> presented = firmware->presentedEdid();
+    auto putBack = qScopeGuard([&] { firmware->setPresentedEdid(presented); });
+    firmware->setPresentedEdid(withoutTiming);
+
+    std::unique_ptr<QDialog> dialog(
+        createEdidDialog(CORV_DEVICE_JASORN, nullptr, keyOf(CORV_DEVICE_JASORN)));
+    ASSERT_TRUE(dialog);
+    auto *resolutions = dialog->findChild<QComboBox *>(QStringLiteral("cbResolution"));
+    auto *sizes = dialog->findChild<QComboBox *>(QStringLiteral("cbMonitorSize"));
+    auto *modes = dialog->findChild<QWidget *>(QStringLiteral("widgetMergeCopy"));
+    auto *restore = dialog->findChild<QPushButton *>(QStringLiteral("btnPreferDefault"));
+    auto *apply = dialog->findChild<QPushButton *>(QStringLiteral("btnEDIDApply"));
+    auto *local = dialog->findChild<QRadioButton *>(QStringLiteral("rbLocal"));
+    auto *merge = dialog->findChild<QRadioButton *>(QStringLiteral("rbMerge"));
+    auto *box = dialog->findChild<MessageBoxFrame *>();
+    ASSERT_TRUE(resolutions && sizes && modes && restore && apply && local && merge && box);
+    dialog->show();
+    const auto formGivenBack = [&] {
+        return QTest::qWaitFor([&] { return restore->isEnabled() && !box->isVisible(); }, 60000);
+    };
+    ASSERT_TRUE(formGivenBack()) << "the form stayed held";
+    EXPECT_EQ(resolutions->count(), 4);
+    EXPECT_EQ(resolutions->currentIndex(), -1);
+    EXPECT_EQ(sizes->currentIndex(), -1);
+    EXPECT_TRUE(modes->isEnabled());
+    EXPECT_FALSE(apply->isEnabled());
+
+    const std::size_t before = requestsSoFar();
+    local->click();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return jasornRefreshAsked(*SimUsbBus::active(), before); }, 60000))
+        << "the mode click did not read the card again";
+    ASSERT_TRUE(formGivenBack());
+    EXPECT_EQ(resolutions->currentIndex(), -1);
+    EXPECT_EQ(sizes->currentIndex(), -1);
+
+    firmware->setPresentedEdid(presented);
+    merge->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sizes->currentIndex() >= 0; }, 60000));
+    ASSERT_TRUE(formGivenBack());
+    EXPECT_GE(resolutions->currentIndex(), 0);
+    EXPECT_TRUE(merge->isChecked());
 }
 
 // A dialog is announced by its own title, also while a box of its own is open over it.
