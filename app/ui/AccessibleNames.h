@@ -30,27 +30,17 @@ class QWidget;
 //   its own, by the label drawn over it or beside it on its line;
 // - a window, by the title the user reads: the one drawn in its own title bar when it has no
 //   system frame, else its window title (never the title of a box it opened).
-// A slider whose form shows its value beside it (showSliderValue) is told in the shown units:
-// its value is the number shown, its bounds the numbers its ends show (widened to take in a
-// shown reading its handle cannot reach) and its step what one step of the handle changes; a
-// value a screen reader sets moves the handle to the nearest position, as a user would. Any
-// other slider is told in handle positions.
-// Buttons and dialogs are named for a screen reader when it asks, by the same rules, so a
-// caption or title set after the last refresh is what it hears. The entries of an
-// ItemWidgetList are list items with their widgets' controls inside them. A combo box is told as
-// the toolkit tells it on Linux: a reader hears it by the entry it shows. A button, label or
-// frame of no width or height is not announced. A section's fold toggle is announced as a
-// button that opens or closes its section, expanded while the section is open and collapsed
-// while it is folded. While a modal window blocks a window, as it blocks the user's mouse and
-// keyboard there, a screen reader's actions on its controls do nothing (they are still listed:
-// a blocked control stays what it is, and a reader hears of no change when a modal window opens).
+// How a screen reader is then told each widget is in AccessibleInterfaces.h, and when a modal
+// window keeps its actions from the controls in ModalBlocking.h.
 class AccessibleNames
 {
 public:
     static void refresh(QWidget *root);
-    // From now on buttons are announced as above and every window is refreshed when it is
-    // shown (once per application, before the first window is built).
+    // From now on widgets are told by our accessible interfaces (AccessibleInterfaces.h) and
+    // every window is refreshed when it is shown (once per application, before the first window
+    // is built).
     static void install();
-    // `label` shows `slider`'s value in `units` (both of one form; kept until the slider goes).
+    // `label` shows `slider`'s value in `units` (both of one form; kept until the slider goes):
+    // a screen reader is told the slider in those units.
     static void showSliderValue(QSlider *slider, const QLabel *label, SliderUnits units);
 };
