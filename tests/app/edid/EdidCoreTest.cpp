@@ -795,6 +795,7 @@ TEST(EdidGatedDialogsTest, JasornReadThatBringsNoDataChangesNothingOnTheForm)
 // that is the selectable timings with none picked, and no screen size.
 TEST(EdidGatedDialogsTest, JasornFailedReadGivesTheFormBack)
 {
+    AccessibleNames::install(); // as the application tells its controls
     const ScopedTimeScale fast(0.05);
     const struct
     {
@@ -830,6 +831,12 @@ TEST(EdidGatedDialogsTest, JasornFailedReadGivesTheFormBack)
         EXPECT_EQ(dialog.rbCopy->isChecked(), c.mode == 1);
         EXPECT_FALSE(dialog.btnEDIDApply->isEnabled());
         EXPECT_NE(dialog.focusWidget(), dialog.edScreenW);
+        // A list that shows no entry is still named for a screen reader, by its row's caption.
+        for (QComboBox *combo : { dialog.cbMonitorSize, dialog.cbResolution }) {
+            QAccessibleInterface *told = QAccessible::queryAccessibleInterface(combo);
+            ASSERT_NE(told, nullptr);
+            EXPECT_FALSE(told->text(QAccessible::Name).isEmpty()) << combo->objectName().toStdString();
+        }
 
         // Either way of asking again reads the card again, and fails again.
         dialog.btnPreferDefault->click();
