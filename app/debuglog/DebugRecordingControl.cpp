@@ -6,6 +6,7 @@
 #include "dialogs/DlgTipMessageBox.h"
 #include "services/analytics/DelegateGoogleAnalyticsV4.h"
 #include "services/settings/CommonSettingManager.h"
+#include "ui/ModalBox.h"
 
 #include "wybplatform/Delays.h"
 #include "wybplatform/Platform.h"
@@ -167,18 +168,15 @@ void DebugRecordingControl::startWait(int ms, void (DebugRecordingControl::*end)
 
 void DebugRecordingControl::start()
 {
-    QPointer<DebugRecordingControl> self(this);
     {
-        QPointer<DlgTipMessageBox> tip = new DlgTipMessageBox(m_page);
+        ModalBox<DlgTipMessageBox> tip(m_page);
         tip->activateWindow();
         tip->raise();
         tip->showCloseApplicationsMessage(m_translate("LAB_CLOSE_ZOSK_AND_OBS"));
-        tip->exec(); // however it is closed, the start goes on
-        if (tip)
-            tip->deleteLater();
+        // However it is closed, the start goes on, unless the page went with its device.
+        if (!tip.exec(this))
+            return;
     }
-    if (!self)
-        return;
     setState(State::Recording);
     emitCdc(0);
     if (m_row.emitsSignals)
@@ -243,14 +241,11 @@ bool DebugRecordingControl::recordingApplicationRunning()
     const QString processes = wyb::platform::Platform::processList().report();
     if (!processes.contains(QLatin1String("Telvaro Express")))
         return false;
-    QPointer<DebugRecordingControl> self(this);
-    QPointer<DlgTipMessageBox> tip = new DlgTipMessageBox(m_page);
+    ModalBox<DlgTipMessageBox> tip(m_page);
     tip->activateWindow();
     tip->raise();
     tip->showCloseTelvaroMessage(QStringLiteral("Telvaro Express"));
-    tip->exec();
-    if (self && tip)
-        tip->deleteLater();
+    (void)tip.exec(this); // the recording goes on either way
     return true;
 }
 

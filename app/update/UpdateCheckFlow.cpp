@@ -5,6 +5,7 @@
 #include "dialogs/NoticeGate.h"
 #include "services/analytics/DelegateGoogleAnalyticsV4.h"
 #include "services/web/NetworkManager.h"
+#include "ui/ModalBox.h"
 #include "update/DlgDownloadMessageBox.h"
 #include "update/DlgNewVersionMessageBox.h"
 #include "update/SoftwareInfoApi.h"
@@ -137,23 +138,18 @@ void UpdateCheckFlow::offerUpdate(const UpdateOffer &offer)
     DelegateGoogleAnalyticsV4::getInstance()->updateGoogleAnalytics(
         app ? QStringLiteral("CheckAppUpdateCount") : QStringLiteral("CheckFwUpdateCount"), {});
 
-    QPointer<UpdateCheckFlow> self(this);
-    QPointer<DlgNewVersionMessageBox> question = new DlgNewVersionMessageBox(m_dialogParent);
-    question->showNewVersionMessage(offer.version, offer.description);
-    const int accepted = question->exec();
-    if (question)
-        question->deleteLater();
-    if (!self || !m_dialogParent || accepted != 1)
-        return;
+    {
+        ModalBox<DlgNewVersionMessageBox> question(m_dialogParent);
+        question->showNewVersionMessage(offer.version, offer.description);
+        if (question.exec(this) != 1 || !m_dialogParent)
+            return;
+    }
 
-    QPointer<DlgDownloadMessageBox> download
-        = new DlgDownloadMessageBox(m_dialogParent, offer.url, offer.urlForCn);
+    ModalBox<DlgDownloadMessageBox> download(m_dialogParent, offer.url, offer.urlForCn);
     download->isDownloadApp(app);
     download->showCloseAppTip(false);
     // Install only shows the package in the file manager; the application keeps running.
-    download->exec();
-    if (download)
-        download->deleteLater();
+    (void)download.exec(this);
 }
 
 void UpdateCheckFlow::showNetworkBox(bool noNetwork)

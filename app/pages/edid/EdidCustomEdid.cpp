@@ -6,6 +6,7 @@
 #include "services/analytics/AnalyticsNames.h"
 #include "services/analytics/DelegateGoogleAnalyticsV4.h"
 #include "services/settings/CommonSettingManager.h"
+#include "ui/ModalBox.h"
 #include "wybplatform/Delays.h"
 #include "wybplatform/Paths.h"
 
@@ -115,7 +116,10 @@ void EdidDialogCore::initCustomFps()
     disconnect(m_ui.rbAuto, nullptr, this, nullptr);
     disconnect(m_ui.rbManual, nullptr, this, nullptr);
     disconnect(m_ui.btnReChecking, nullptr, this, nullptr);
-    connect(m_ui.ckbMobileMode, &QCheckBox::toggled, this, &EdidDialogCore::onMobileToggled);
+    // Queued: the switch may run a box's loop, and Qt goes on with the check box once its
+    // toggled() has returned; a device gone under the box would have taken the check box along.
+    connect(m_ui.ckbMobileMode, &QCheckBox::toggled, this, &EdidDialogCore::onMobileToggled,
+        Qt::QueuedConnection);
     connect(m_ui.rbAuto, &QRadioButton::clicked, this, &EdidDialogCore::onAutoClicked);
     connect(m_ui.rbManual, &QRadioButton::clicked, this, &EdidDialogCore::onManualClicked);
     connect(m_ui.btnReChecking, &QPushButton::clicked, this, &EdidDialogCore::startDetection);
@@ -148,12 +152,11 @@ void EdidDialogCore::onMobileToggled(bool on)
     m_card->getSplitterMode(mode);
     m_card->getHdmiVersion(version);
     if (!(mode == 2 && version == 1)) {
-        QPointer<EdidDialogCore> self(this);
         m_customEdidBox->showEDIDChanged();
-        const int answer = m_customEdidBox->exec();
-        if (!self)
+        const std::optional<int> answer = runModal(m_customEdidBox, this);
+        if (!answer)
             return;
-        if (answer != 1) {
+        if (*answer != 1) {
             m_ui.ckbMobileMode->blockSignals(true);
             m_ui.ckbMobileMode->setChecked(false);
             m_ui.ckbMobileMode->blockSignals(false);
@@ -272,9 +275,7 @@ void EdidDialogCore::failDetection()
     m_lockedTimer->stop();
     m_customEdidBox->close();
     m_customEdidBox->showEDIDFail();
-    QPointer<EdidDialogCore> self(this);
-    m_customEdidBox->exec();
-    if (self)
+    if (runModal(m_customEdidBox, this))
         done(QDialog::Accepted);
 }
 
@@ -370,9 +371,7 @@ void EdidDialogCore::updateEDIDFinish()
     if (m_lockedEdid.size() == 0) {
         m_customEdidBox->close();
         m_customEdidBox->showEDIDRelpy();
-        QPointer<EdidDialogCore> self(this);
-        m_customEdidBox->exec();
-        if (self)
+        if (runModal(m_customEdidBox, this))
             m_ui.ckbMobileMode->setChecked(false);
         return;
     }

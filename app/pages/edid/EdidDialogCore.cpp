@@ -9,6 +9,7 @@
 #include "services/analytics/DelegateGoogleAnalyticsV4.h"
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "services/settings/CommonSettingManager.h"
+#include "ui/ModalBox.h"
 #include "ui/ScreenFit.h"
 #include "wybplatform/Delays.h"
 #include "wybplatform/Paths.h"
@@ -43,13 +44,21 @@ EdidDialogCore::FileChooser &fileChooser()
     return chooser;
 }
 
+// Empty when nothing was chosen or when the dialog went with its device while the chooser was open.
 QString chooseFile(QWidget *parent, bool save, const QString &caption, const QString &folder,
     const QString &filter)
 {
     if (fileChooser())
         return fileChooser()(parent, save, caption, folder, filter);
-    return save ? QFileDialog::getSaveFileName(parent, caption, folder, filter)
-                : QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    // Not QFileDialog's static functions: they run a chooser made on their own stack as a child
+    // of `parent`, which a device's removal under it would delete a second time.
+    ModalBox<QFileDialog> chooser(parent, caption, folder, filter);
+    chooser->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    chooser->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const std::optional<int> result = chooser.exec(parent);
+    if (!result || *result != QDialog::Accepted || chooser->selectedFiles().isEmpty())
+        return {};
+    return chooser->selectedFiles().constFirst();
 }
 
 void later(QObject *context, int ms, std::function<void()> step)
@@ -532,11 +541,11 @@ void EdidDialogCore::onModeClicked(int mode)
 
 // ---- device actions --------------------------------------------------------------------
 
-void EdidDialogCore::showFailure(const QString &text)
+bool EdidDialogCore::showFailure(const QString &text)
 {
-    DlgTipMessageBox box(this);
-    box.showCloseApplicationsMessage(text);
-    box.exec();
+    ModalBox<DlgTipMessageBox> box(this);
+    box->showCloseApplicationsMessage(text);
+    return box.exec(this).has_value();
 }
 
 void EdidDialogCore::runAction(std::function<int()> call, int closeMs, bool accepts)
@@ -555,10 +564,9 @@ void EdidDialogCore::runAction(std::function<int()> call, int closeMs, bool acce
             if (m_row.deleteBox)
                 guard->deleteLater();
         }
-        QPointer<EdidDialogCore> self(this);
-        if (*failed)
-            showFailure(text("LAB_EDID_APPLY_FAIL"));
-        if (self && accepts)
+        if (*failed && !showFailure(text("LAB_EDID_APPLY_FAIL")))
+            return;
+        if (accepts)
             done(QDialog::Accepted);
     });
 }
@@ -607,14 +615,9 @@ void EdidDialogCore::onRestore()
         m_ui.btnEDIDApply->setEnabled(false);
         m_ui.btnEDIDSwitch->setEnabled(false);
     }
-    QPointer<EdidDialogCore> self(this);
-    int answer = 0;
-    {
-        DlgEDIDMessageBox question(this);
-        question.showEDIDDefaultMessage();
-        answer = question.exec();
-    }
-    if (!self || answer != 1)
+    ModalBox<DlgEDIDMessageBox> question(this);
+    question->showEDIDDefaultMessage();
+    if (question.exec(this) != 1)
         return;
     // Announced only once the user has agreed: a cancelled question changes nothing.
     if (m_row.emitsDebugState)
@@ -672,7 +675,6 @@ void EdidDialogCore::onHdmiVersionChanged(int row)
     });
     QPointer<DlgWaitingMessageBox> guard(box);
     later(this, m_row.hdmiCloseMs, [this, guard, failed] {
-        QPointer<EdidDialogCore> self(this);
         if (m_row.phoneTabletEdid) {
             fetchCard();
             if (m_card) {
@@ -691,10 +693,9 @@ void EdidDialogCore::onHdmiVersionChanged(int row)
             if (m_row.hdmi == Hdmi::Four)
                 guard->deleteLater();
         }
-        if (*failed)
-            showFailure(text("LAB_EDID_APPLY_FAIL"));
-        if (self)
-            done(QDialog::Accepted);
+        if (*failed && !showFailure(text("LAB_EDID_APPLY_FAIL")))
+            return;
+        done(QDialog::Accepted);
     });
 }
 
@@ -725,12 +726,9 @@ void EdidDialogCore::onImport()
         return;
     }
     const int status = m_card->importEdid(reinterpret_cast<unsigned char *>(bytes.data()), size);
-    {
-        DlgEDIDMessageBox box(this);
-        box.showEDIDImportState(status == 0);
-        box.exec();
-    }
-    if (self)
+    ModalBox<DlgEDIDMessageBox> box(this);
+    box->showEDIDImportState(status == 0);
+    if (box.exec(this))
         done(QDialog::Accepted);
 }
 

@@ -99,7 +99,8 @@ private:
     void writeTimings();
     // Waiting box, device call after 200 ms, close step after closeMs.
     void runAction(std::function<int()> call, int closeMs, bool accepts);
-    void showFailure(const QString &text);
+    // False when the dialog went while the box was open.
+    bool showFailure(const QString &text);
     QStringList descriptorFiles(int row) const;
 
     // Phone / tablet custom EDID (NevornPro).

@@ -7,6 +7,7 @@
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "services/sdk/VersionNumber.h"
 #include "ui/FormKit.h"
+#include "ui/ModalBox.h"
 #include "ui/Palette.h"
 #include "wybplatform/Delays.h"
 
@@ -683,11 +684,9 @@ void DlgJasornHdmi::onApply()
     const int status = m_card->setTimings(m_currentEdid, width, height, TimingList());
     btnEDIDApply->setEnabled(false);
     if (status != 0) {
-        DlgTipMessageBox box(this);
-        box.showCloseApplicationsMessage(text("LAB_EDID_APPLY_FAIL"));
-        QPointer<DlgJasornHdmi> self(this);
-        box.exec();
-        if (!self)
+        ModalBox<DlgTipMessageBox> box(this);
+        box->showCloseApplicationsMessage(text("LAB_EDID_APPLY_FAIL"));
+        if (!box.exec(this))
             return;
     }
     holdWaitBox(4000, false);

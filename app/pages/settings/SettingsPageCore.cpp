@@ -16,6 +16,7 @@
 #include "support/DlgFeedback.h"
 #include "ui/FirstPaintGate.h"
 #include "ui/FormKit.h"
+#include "ui/ModalBox.h"
 #include "ui/Palette.h"
 #include "update/UpdateCheckFlow.h"
 #include "update/WidgetSoftwareUpgrade.h"
@@ -149,17 +150,15 @@ QLabel *warningMarker(QWidget *parent, const char *name, int x, int y)
     return marker;
 }
 
-// Runs a reminder box of the page modally; it goes after its run unless the page went first.
+// Runs a reminder box of the page modally; the page may go with its device meanwhile.
 template <class Fill> void runTip(QWidget *page, Fill fill)
 {
-    QPointer<QWidget> self(page);
-    QPointer<DlgTipMessageBox> tip = new DlgTipMessageBox(page);
+    ModalBox<DlgTipMessageBox> tip(page);
     tip->activateWindow();
     tip->raise();
-    fill(tip.data());
-    tip->exec();
-    if (self && tip)
-        tip->deleteLater();
+    fill(tip.get());
+    // Nothing follows the reminder, whether or not the page is still there.
+    (void)tip.exec(page);
 }
 
 // Opens a page's box without blocking; it goes when the user closes it.
@@ -941,7 +940,6 @@ bool SettingsPageCore::edidGateOpen() const
 
 void SettingsPageCore::openVideoSourceSettings()
 {
-    QPointer<SettingsPageCore> self(this);
     const QString blocker = runningBlocker();
     if (!blocker.isEmpty()) {
         runTip(this, [&blocker](DlgTipMessageBox *tip) { tip->showCloseTelvaroMessage(blocker); });
@@ -951,20 +949,19 @@ void SettingsPageCore::openVideoSourceSettings()
         runTip(this, [](DlgTipMessageBox *tip) { tip->showUpdateFWMessage(); });
         return;
     }
-    QPointer<QDialog> dialog = createEdidDialog(m_row.type, this, m_deviceKey);
+    QDialog *dialog = createEdidDialog(m_row.type, this, m_deviceKey);
     if (!dialog)
         return;
-    auto *relaying = qobject_cast<EdidDialogCore *>(dialog.data());
+    auto *relaying = qobject_cast<EdidDialogCore *>(dialog);
     if (m_row.edidRelay && relaying)
         connect(relaying, &EdidDialogCore::notifyDebugState, this, &SettingsPageCore::onStopRelink);
     dialog->activateWindow();
     dialog->raise();
-    const int result = dialog->exec();
-    if (!self)
+    const std::optional<int> result = runModal(dialog, this);
+    if (!result)
         return; // the page (and with it the dialog) went during the dialog
-    if (dialog)
-        dialog->deleteLater();
-    if (result == QDialog::Accepted)
+    dialog->deleteLater();
+    if (*result == QDialog::Accepted)
         edidAccepted();
 }
 

@@ -4,6 +4,7 @@
 #include "dialogs/DlgPCIeDetails.h"
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "ui/FormKit.h"
+#include "ui/ModalBox.h"
 #include "ui/Palette.h"
 
 #include "wybplatform/DeviceFacts.h"
@@ -439,12 +440,12 @@ void RecordingSettingsPage::showDetails()
     WybPCIDeviceInfo info {}; // cleared: a failed lookup shows zeros, not stale memory
     WYBSDK::Device::Manager::WybDeviceManager::getPCIDeviceInfo(
         deviceKey().toUtf8().constData(), WYBSDK::Device::WybDeviceType::VideoSource, info);
-    auto *dialog = new DlgPCIeDetails(this);
+    ModalBox<DlgPCIeDetails> dialog(this);
     dialog->setupData(
         info.currentLinkSpeed, info.maxLinkSpeed, info.currentLinkWidth, info.maxLinkWidth);
     dialog->activateWindow();
     dialog->raise();
-    dialog->exec();
+    (void)dialog.exec(this); // both of its buttons only close it
 }
 
 // DebugDevice.

@@ -4,6 +4,7 @@
 #include "services/sysinfo/SystemCountryCode.h"
 #include "shell/devicelist/DlgDeviceRename.h"
 #include "ui/FormKit.h"
+#include "ui/ModalBox.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -127,5 +128,6 @@ void WidgetDeviceListCell::openRenameDialog()
     m_renameDialog->setupDeviceInfo(prefix, suffix);
     m_renameDialog->activateWindow();
     m_renameDialog->raise();
-    m_renameDialog->exec();
+    // The cell may go with its device while the dialog is open; nothing follows here.
+    (void)runModal(m_renameDialog, this);
 }

@@ -18,6 +18,7 @@
 #include "services/web/NetworkManager.h"
 #include "shell/devicelist/WidgetDeviceList.h"
 #include "ui/FirstPaintGate.h"
+#include "ui/ModalBox.h"
 
 #include "wybplatform/Delays.h"
 #include "wybsdk/WybDeviceManager.h"
@@ -745,22 +746,25 @@ void MainWindow::showUEIandEndofServiceNotice()
     QCoreApplication::processEvents();
     if (!self || !isVisible())
         return;
-    // Both boxes belong to the window, so they open centred over it and stay above it; they are
-    // on the heap because the window (and with it a child box) may go while one is open.
+    // Both boxes belong to the window, so they open centred over it and stay above it; the
+    // window (and with it a child box) may go while one is open.
     if (settings->getFirstExecuteProgram()) {
-        const QPointer<DlgUEImproveMessageBox> consent = new DlgUEImproveMessageBox(this);
-        consent->exec();
-        delete consent.data();
+        bool windowStays = false;
+        {
+            ModalBox<DlgUEImproveMessageBox> consent(this);
+            windowStays = consent.exec(this).has_value();
+        }
         settings->updateFirstExecuteProgram(false);
-        if (!self)
+        if (!windowStays)
             return;
         if (DevicePage *page = currentSettingsPage())
             page->updateUEImprovement();
     }
     if (settings->getEndofServiceNotice()) {
-        const QPointer<DlgSoftwareServiceNotice> notice = new DlgSoftwareServiceNotice(this);
-        notice->exec();
-        delete notice.data();
+        {
+            ModalBox<DlgSoftwareServiceNotice> notice(this);
+            (void)notice.exec(this); // seen, whatever became of the window
+        }
         settings->updateEndofServiceNotice(false);
     }
 }

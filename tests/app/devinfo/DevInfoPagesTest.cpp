@@ -526,8 +526,9 @@ TEST_F(DevInfoPagesTest, MultiChannelSwitchRefusedWhileTheRecordingProgramRuns)
         }
     });
     answer.start(5);
-    multi->click(); // returns when the tip has closed
-    EXPECT_TRUE(tipped) << "the user is asked to close the program";
+    multi->click();
+    EXPECT_TRUE(waitFor([&] { return tipped && multi->isChecked() == before; }))
+        << "the user is asked to close the program";
     EXPECT_EQ(multi->isChecked(), before) << "the switch goes back";
     EXPECT_EQ(changed.count(), 0) << "the card is not switched";
 }

@@ -7,6 +7,7 @@
 #include "services/sdk/DeviceStateWorker.h"
 #include "services/sysinfo/SystemCountryCode.h"
 #include "ui/FormKit.h"
+#include "ui/ModalBox.h"
 
 #include "wybplatform/Delays.h"
 #include "wybplatform/Platform.h"
@@ -115,7 +116,10 @@ void MultiChannelSection::init()
     } else {
         update();
     }
-    connect(m_switch, &QCheckBox::toggled, this, &MultiChannelSection::onToggled);
+    // Queued: the switch may run a box's loop, and Qt goes on with the check box once its
+    // toggled() has returned; a device gone under the box would have taken the check box along.
+    connect(m_switch, &QCheckBox::toggled, this, &MultiChannelSection::onToggled,
+        Qt::QueuedConnection);
 }
 
 void MultiChannelSection::update()
@@ -167,13 +171,10 @@ void MultiChannelSection::onToggled(bool checked)
     const QString processes = wyb::platform::Platform::processList().report();
     if (processes.contains(kRecordingApp)) {
         FormKit::setCheckedQuietly(m_switch, !checked);
-        QPointer<MultiChannelSection> self(this);
-        QPointer<DlgTipMessageBox> box = new DlgTipMessageBox(&m_ctx.page);
+        ModalBox<DlgTipMessageBox> box(&m_ctx.page);
         box->raise();
         box->showCloseTelvaroMessage(kRecordingApp);
-        box->exec();
-        if (self && box)
-            box->deleteLater();
+        (void)box.exec(this); // the switch is back already, whatever became of the page
         return;
     }
     emit changed();

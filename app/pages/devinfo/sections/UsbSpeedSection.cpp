@@ -5,6 +5,7 @@
 #include "dialogs/DlgTipOldVersionMessageBox.h"
 #include "pages/devinfo/sections/DevInfoStyle.h"
 #include "ui/FormKit.h"
+#include "ui/ModalBox.h"
 #include "ui/Palette.h"
 
 #include "wybplatform/Delays.h"
@@ -58,21 +59,19 @@ void UsbSpeedSection::change(int speed)
     emit speedChanged();
     if (controller())
         controller()->setForceSpeed(static_cast<WybUSBForceSpeed>(speed));
-    QPointer<DlgDebugMessageBox> box = new DlgDebugMessageBox(&m_ctx.page);
-    QTimer::singleShot(Delays::scaledMs(kUsbReconnectMs), this, [this, box] {
-        if (box) {
-            box->close();
-            box->deleteLater();
-        }
+    ModalBox<DlgDebugMessageBox> box(&m_ctx.page);
+    const QPointer<DlgDebugMessageBox> shown(box.get());
+    QTimer::singleShot(Delays::scaledMs(kUsbReconnectMs), this, [this, shown] {
+        if (shown)
+            shown->close();
         m_ctx.host.refetchController();
         m_ctx.host.handControllerToThreads();
         m_ctx.host.resumePoll();
     });
     box->activateWindow();
     box->raise();
-    // Nothing of the page is touched after the box: the page may have gone with its device
-    // while the box ran, taking the box and the pending re-fetch with it.
-    box->exec();
+    // The re-fetch above ends the wait; nothing follows it here.
+    (void)box.exec(this);
 }
 
 void UsbSpeedSection::checkOldVersion(const QString &version)
@@ -85,14 +84,10 @@ void UsbSpeedSection::checkOldVersion(const QString &version)
 
 void UsbSpeedSection::showOldFirmwareReminder()
 {
-    QPointer<UsbSpeedSection> self(this);
-    QPointer<DlgTipOldVersionMessageBox> box = new DlgTipOldVersionMessageBox(&m_ctx.page);
+    ModalBox<DlgTipOldVersionMessageBox> box(&m_ctx.page);
     box->activateWindow();
     box->raise();
-    box->exec();
-    if (!self)
+    if (!box.exec(this))
         return; // the page went with its device while the reminder was up
-    if (box)
-        box->deleteLater();
     emit exitApp();
 }
