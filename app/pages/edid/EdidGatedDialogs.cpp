@@ -432,13 +432,17 @@ void DlgJasornHdmi::initUi()
     connect(edScreenH, &QLineEdit::textEdited, this,
         [this](const QString &text) { onSizeEdited(edScreenH, text); });
     cbResolution->setView(new QListView(cbResolution));
-    connect(cbResolution, &QComboBox::currentIndexChanged, this, [this](int row) {
+    const auto pickTiming = [this](int row) {
         if (row < 0 || static_cast<unsigned long>(row) >= m_supportEdid.size())
             return;
         m_currentEdid.clear();
         m_currentEdid.pushBack(m_supportEdid.at(static_cast<unsigned long>(row)));
         allowApply(true);
-    });
+    };
+    connect(cbResolution, &QComboBox::currentIndexChanged, this, pickTiming);
+    // A row chosen is the pick also when it is the row already shown: a card whose timing is
+    // not in the list shows the first row, which nobody has picked yet.
+    connect(cbResolution, &QComboBox::activated, this, pickTiming);
     connect(btnEDIDApply, &QPushButton::clicked, this, &DlgJasornHdmi::onApply);
     connect(btnPreferDefault, &QPushButton::clicked, this, &DlgJasornHdmi::onRestore);
 }

@@ -991,6 +991,36 @@ TEST(EdidGatedDialogsTest, JasornGoodRestoreReadAfterAFailedOneShowsTheCardsSize
     }
 }
 
+// A card whose timing is not among the selectable ones: the list shows its first row, which
+// nobody has picked. Choosing that row from the open list makes it the pick, as choosing any
+// other row does, and Apply writes it with the card's size.
+TEST(EdidGatedDialogsTest, JasornChoosingTheRowShownMakesItThePick)
+{
+    const ScopedTimeScale fast(0.05);
+    auto card = currentJasornCard();
+    card->active = { k720p60 };
+    FakeEdidCard *fake = card.get();
+    DlgJasornHdmi dialog(nullptr, QStringLiteral("key"), std::move(card));
+    dialog.show();
+    auto *box = dialog.findChild<DlgDebugMessageBox *>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dialog.btnPreferDefault->isEnabled() && !box->isVisible(); }, 10000));
+    ASSERT_EQ(dialog.cbResolution->currentIndex(), 0);
+    ASSERT_FALSE(dialog.btnEDIDApply->isEnabled());
+    dialog.cbResolution->showPopup();
+    QAbstractItemView *list = dialog.cbResolution->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 10000));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
+    ASSERT_TRUE(dialog.btnEDIDApply->isEnabled()) << "the row chosen was not taken";
+    dialog.btnEDIDApply->click();
+    ASSERT_EQ(fake->lastSet.size(), 1u);
+    EXPECT_TRUE(edid::sameTiming(fake->lastSet.at(0), k1080p60));
+    EXPECT_EQ(fake->lastWidth, 60);
+    EXPECT_EQ(fake->lastHeight, 34);
+}
+
 namespace {
 
 // A card whose firmware version comes only when the test lets it.
