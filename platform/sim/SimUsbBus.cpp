@@ -231,8 +231,13 @@ int SimUsbBus::transfer(const std::shared_ptr<SimUsbDevice> &device, std::uint8_
     if (!device->connected())
         return finish(-ENODEV);
     const auto latency = device->latency();
-    if (latency.count() > 0)
+    if (latency.count() > 0) {
         Delays::sleep(latency);
+        // Gone while the request waited for its answer: the kernel answers ENODEV whatever the
+        // device would have said.
+        if (!device->connected())
+            return finish(-ENODEV);
+    }
 
     int getLenOverride = -1;
     int wrongLength = -1;

@@ -23,7 +23,7 @@ constexpr int kUnknownFormat = -8;
 constexpr int kPipelineFailed = -9;
 // An argument is out of range or missing.
 constexpr int kInvalidArgument = -10;
-// The device, or one of its interfaces, was not found.
+// The device, or one of its interfaces, was not found, or the device went during the call.
 constexpr int kDeviceNotFound = -11;
 // The device is not open.
 constexpr int kNotOpened = -12;

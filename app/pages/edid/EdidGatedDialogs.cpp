@@ -433,13 +433,17 @@ void DlgJasornHdmi::initUi()
     connect(edScreenH, &QLineEdit::textEdited, this,
         [this](const QString &text) { onSizeEdited(edScreenH, text); });
     cbResolution->setView(new QListView(cbResolution));
-    connect(cbResolution, &QComboBox::currentIndexChanged, this, [this](int row) {
+    const auto pickTiming = [this](int row) {
         if (row < 0 || static_cast<unsigned long>(row) >= m_supportEdid.size())
             return;
         m_currentEdid.clear();
         m_currentEdid.pushBack(m_supportEdid.at(static_cast<unsigned long>(row)));
         allowApply(true);
-    });
+    };
+    connect(cbResolution, &QComboBox::currentIndexChanged, this, pickTiming);
+    // A row chosen is the pick also when it is the row already shown: a card whose timing is
+    // not in the list shows the first row, which nobody has picked yet.
+    connect(cbResolution, &QComboBox::activated, this, pickTiming);
     connect(btnEDIDApply, &QPushButton::clicked, this, &DlgJasornHdmi::onApply);
     connect(btnPreferDefault, &QPushButton::clicked, this, &DlgJasornHdmi::onRestore);
 }
@@ -567,20 +571,24 @@ void DlgJasornHdmi::initPreferResolution(bool thenSelectScreenSize)
 
 void DlgJasornHdmi::showFailedRead(bool supportedRead, const TimingList &supported)
 {
-    const bool firstShown = !m_formGiven;
-    m_formGiven = true;
     holdInputs(false);
-    if (supportedRead)
-        fillTimingList(supported, true);
-    // Until a read brings the card's size, the size row shows none rather than the list's
-    // first entry, which the card never gave (and which, already current, could not be picked
-    // to fill the fields); as with any row but Custom, the fields take no typing.
-    if (!m_sizeRead && firstShown) {
-        cbMonitorSize->blockSignals(true);
-        cbMonitorSize->setCurrentIndex(-1);
-        cbMonitorSize->blockSignals(false);
-        edScreenW->setEnabled(false);
-        edScreenH->setEnabled(false);
+    // Nothing an earlier read gave stays, nor a pick that was never applied: after Restore or a
+    // mode change the card may hold another timing and size, and what the form showed would
+    // pass for the card's and be written back by Apply.
+    m_currentEdid.clear();
+    m_screenWidth = 0;
+    m_screenHeight = 0;
+    m_sizeRead = false;
+    fillTimingList(supportedRead ? supported : TimingList(), true);
+    // The size row shows none rather than the list's first entry, which the card never gave
+    // (and which, already current, could not be picked to fill the fields); as with any row but
+    // Custom, the fields take no typing.
+    cbMonitorSize->blockSignals(true);
+    cbMonitorSize->setCurrentIndex(-1);
+    cbMonitorSize->blockSignals(false);
+    for (QLineEdit *field : { edScreenW, edScreenH }) {
+        field->clear();
+        field->setEnabled(false);
     }
 }
 

@@ -100,8 +100,9 @@ private:
     //   screen size when asked (or when no size had been read before);
     // - a read that failed with the card still there gives the form back (the mode row where
     //   the firmware allows it, the size, the list and Restore) so that the user can ask again;
-    //   it shows only what the card did give (the selectable timings, with the row picked
-    //   before, if any), never a timing or size of its own, and Apply stays held;
+    //   it shows only what this read gave (the selectable timings, none picked), nothing of an
+    //   earlier read or an unapplied pick and no size, and Apply stays held until a timing is
+    //   picked;
     // - a read that was given up, or whose card was closed or went, changes nothing: its
     //   dialog is going. Nothing happens at all once the dialog has ended.
     void initPreferResolution(bool thenSelectScreenSize);
@@ -142,7 +143,6 @@ private:
     bool m_modeOpen = false; // the firmware runs the EDID modes
     bool m_reading = false; // a read of the card's timings runs
     bool m_sizeRead = false; // m_screenWidth and m_screenHeight came from the card
-    bool m_formGiven = false; // a failed read has given the user the form
     int m_cardJobs = 0; // calls on the card running off the GUI thread
     // Set once the dialog has ended: the calls still to come on the card are skipped. Shared
     // with those calls, which may outlive the dialog.

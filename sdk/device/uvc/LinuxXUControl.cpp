@@ -3,6 +3,7 @@
 
 #include "core/SdkStatus.h"
 
+#include <cerrno>
 #include <wybplatform/UsbHost.h>
 #include <wybsdk/WYBDeviceInfo.h>
 #include <wybsdk/WybDevice.h>
@@ -22,6 +23,17 @@ constexpr const char *MODULE_NAME = "MacXUControl";
 bool validBlock(int selector, const unsigned char *data, int length)
 {
     return selector >= 0 && selector <= 255 && data && length >= 1 && length <= 0xffff;
+}
+
+// The status of a block request from the platform's answer. A device that has gone answers
+// -ENODEV (the kernel's answer for a removed device's node): it is reported as not found, as an
+// open that finds no device is, so that a caller tells an unplug from a request that failed.
+// Any other error, or a data stage shorter than the block, is a failed request.
+int blockStatus(int answer, int length)
+{
+    if (answer == length)
+        return kOk;
+    return answer == -ENODEV ? kDeviceNotFound : kRequestFailed;
 }
 
 } // namespace
@@ -86,9 +98,12 @@ int LinuxXUControl::getXUSize(int selector, int &size)
     if (!camera)
         return kNotOpened;
     unsigned char bytes[2] = {};
-    if (selector < 0 || selector > 255
-        || !camera->getDataFor(wyb::platform::kUvcGetLen, 2, selector, unitId, bytes))
+    if (selector < 0 || selector > 255)
         return kRequestFailed;
+    const int rc = blockStatus(
+        camera->transferGet(wyb::platform::kUvcGetLen, 2, selector, unitId, bytes), 2);
+    if (rc != kOk)
+        return rc;
     size = bytes[0] | (bytes[1] << 8);
     return 0;
 }
@@ -99,9 +114,8 @@ int LinuxXUControl::getXU(int selector, unsigned char *data, int length)
         return kNotOpened;
     if (!validBlock(selector, data, length))
         return kInvalidArgument;
-    return camera->getDataFor(wyb::platform::kUvcGetCur, length, selector, unitId, data)
-        ? kOk
-        : kRequestFailed;
+    return blockStatus(
+        camera->transferGet(wyb::platform::kUvcGetCur, length, selector, unitId, data), length);
 }
 
 int LinuxXUControl::setXU(int selector, unsigned char *data, int length)
@@ -110,7 +124,7 @@ int LinuxXUControl::setXU(int selector, unsigned char *data, int length)
         return kNotOpened;
     if (!validBlock(selector, data, length))
         return kInvalidArgument;
-    return camera->setData2(data, length, selector, unitId) ? kOk : kRequestFailed;
+    return blockStatus(camera->transferSet(data, length, selector, unitId), length);
 }
 
 } // namespace WYBSDK::Device::UVC

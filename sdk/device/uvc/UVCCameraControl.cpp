@@ -1,6 +1,7 @@
 // UVC control requests over the platform's UsbHost.
 #include "UVCCameraControl.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -140,31 +141,48 @@ void UVCCameraControl::walkDescriptors(const unsigned char *header, std::size_t 
 bool UVCCameraControl::sendControlRequest(uint8_t bmRequestType, uint8_t bRequest, uint16_t wValue,
                                           uint16_t wIndex, unsigned char *data, uint16_t wLength)
 {
+    // A short data stage is a failure too: the caller would read stale bytes.
+    return transfer(bmRequestType, bRequest, wValue, wIndex, data, wLength) == wLength;
+}
+
+int UVCCameraControl::transfer(uint8_t bmRequestType, uint8_t bRequest, uint16_t wValue,
+    uint16_t wIndex, unsigned char *data, uint16_t wLength)
+{
     if (!interface) {
         systemLog("CameraControl Error: No interface to send request");
-        return false;
+        return -EBADF;
     }
-    // A short data stage is a failure too: the caller would read stale bytes.
-    const int result = interface->controlTransfer(bmRequestType, bRequest, wValue, wIndex, data, wLength,
-                                                  kUsbDefaultTimeoutMs);
-    return result == wLength;
+    return interface->controlTransfer(
+        bmRequestType, bRequest, wValue, wIndex, data, wLength, kUsbDefaultTimeoutMs);
 }
 
 bool UVCCameraControl::setData2(unsigned char *data, int length, int selector, int unit)
 {
-    if (length < 0 || length > 0xffff)
-        return false;
-    return sendControlRequest(kUsbClassInterfaceOut, kUvcSetCur, static_cast<uint16_t>((selector & 0xff) << 8),
-                              static_cast<uint16_t>((unit & 0xff) << 8), data, static_cast<uint16_t>(length));
+    return length >= 0 && transferSet(data, length, selector, unit) == length;
 }
 
 bool UVCCameraControl::getDataFor(int request, int length, int selector, int unit, unsigned char *buffer)
 {
+    return length >= 0 && transferGet(request, length, selector, unit, buffer) == length;
+}
+
+int UVCCameraControl::transferSet(unsigned char *data, int length, int selector, int unit)
+{
     if (length < 0 || length > 0xffff)
-        return false;
-    return sendControlRequest(kUsbClassInterfaceIn, static_cast<uint8_t>(request & 0xff),
-                              static_cast<uint16_t>((selector & 0xff) << 8),
-                              static_cast<uint16_t>((unit & 0xff) << 8), buffer, static_cast<uint16_t>(length));
+        return -EINVAL;
+    return transfer(kUsbClassInterfaceOut, kUvcSetCur,
+        static_cast<uint16_t>((selector & 0xff) << 8), static_cast<uint16_t>((unit & 0xff) << 8),
+        data, static_cast<uint16_t>(length));
+}
+
+int UVCCameraControl::transferGet(
+    int request, int length, int selector, int unit, unsigned char *buffer)
+{
+    if (length < 0 || length > 0xffff)
+        return -EINVAL;
+    return transfer(kUsbClassInterfaceIn, static_cast<uint8_t>(request & 0xff),
+        static_cast<uint16_t>((selector & 0xff) << 8), static_cast<uint16_t>((unit & 0xff) << 8),
+        buffer, static_cast<uint16_t>(length));
 }
 
 uvc_control_info UVCCameraControl::getControlInfo(UVC_CONTROL control)

@@ -71,6 +71,11 @@ public:
     bool getDataFor(int request, int length, int selector, int unit, unsigned char *buffer);
     bool sendControlRequest(uint8_t bmRequestType, uint8_t bRequest, uint16_t wValue, uint16_t wIndex,
                             unsigned char *data, uint16_t wLength);
+    // setData2 and getDataFor with the platform's answer: the bytes moved, or -errno (-ENODEV
+    // once the device has gone, -EINVAL for a length no request carries). Those two succeed
+    // when the whole length moved.
+    int transferSet(unsigned char *data, int length, int selector, int unit);
+    int transferGet(int request, int length, int selector, int unit, unsigned char *buffer);
 
     static uvc_control_info getControlInfo(UVC_CONTROL control);
     bool isSupported(UVC_CONTROL control);
@@ -136,6 +141,9 @@ private:
     bool setValue(UVC_CONTROL control, int value);
     int getRange(UVC_CONTROL control, int request, bool fixedUnit);
     bool setPanTilt(int offset, int value);
+    // sendControlRequest with the platform's answer, as transferSet and transferGet give it.
+    int transfer(uint8_t bmRequestType, uint8_t bRequest, uint16_t wValue, uint16_t wIndex,
+        unsigned char *data, uint16_t wLength);
 
     std::unique_ptr<wyb::platform::UsbDevice> interface;
     std::optional<std::vector<unsigned char>> terminalControlsAvailable;

@@ -9,7 +9,8 @@ namespace WYBSDK::Device::UVC {
 
 // Block operations: selector 0..255; data a caller-owned buffer of at least
 // length bytes; length 1..65535, normally what getXUSize reported, so a read or
-// write always moves the whole block.
+// write always moves the whole block. Statuses: 0; -12 not open; -11 the device has gone;
+// -13 the request failed or moved less than the block.
 class XUControl
 {
 public:

@@ -27,8 +27,8 @@ class WYBDeviceControllerImpl;
 // same name, writes its ERROR failure line when the result fails the method's failure test,
 // writes DEBUG "Leave" and returns the implementation's status unchanged. Statuses: 0 success;
 // -1 an outside library failed; -2 not supported; -3 no implementation (the Pasorn methods);
-// -5 no readable hardware id; -10 argument out of range; -11 device or interface not found;
-// -12 not open; -13 a device request failed; -14 busy (only the calls that do not wait);
+// -5 no readable hardware id; -10 argument out of range; -11 device or interface not found, or
+// gone; -12 not open; -13 a device request failed; -14 busy (only the calls that do not wait);
 // -15 version not readable; -16 a device value did not decode; -17 cancelled (a wait given up
 // by cancelWaits or close, not logged as a failure); -23 already open; -27 no current video;
 // -41 forced timing refused; -45 no HID connection to the lighting controller; 10 a scaler-chip

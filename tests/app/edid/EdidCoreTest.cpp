@@ -706,32 +706,43 @@ std::string jasornFormShows(DlgJasornHdmi &dialog)
     return shown.join(QStringLiteral(" | ")).toStdString();
 }
 
-// A Jasorn dialog whose card's timing reads answer the given statuses: from the first load on,
-// or (`afterRestore`) from the load that Restore starts once a first load went well.
+// Which load of the Jasorn dialog is the first whose read fails: the first load, or the load
+// that Restore or a mode change (to Local) starts once a first load went well.
+enum class FailingLoad { First, AfterRestore, AfterModeChange };
+
+// A Jasorn dialog whose card's timing reads answer the given statuses from the `load` on. With
+// a good first load, `userDoes` is what the user does on the form before asking again.
 struct FailingJasornReads
 {
-    FailingJasornReads(int mode, int supportedStatus, int timingsStatus, bool afterRestore)
+    FailingJasornReads(int mode, int supportedStatus, int timingsStatus, FailingLoad load,
+        const std::function<void(DlgJasornHdmi &)> &userDoes = {})
     {
         auto card = currentJasornCard();
         card->mode = mode;
         fake = card.get();
-        const auto failReads = [=] {
+        const auto failReads = [this, supportedStatus, timingsStatus] {
             fake->supportedStatus = supportedStatus;
             fake->timingsStatus = timingsStatus;
         };
-        if (!afterRestore)
+        const bool firstLoadGood = load != FailingLoad::First;
+        if (!firstLoadGood)
             failReads();
         dialog = std::make_unique<DlgJasornHdmi>(nullptr, QStringLiteral("key"), std::move(card));
         dialog->show();
         box = dialog->findChild<DlgDebugMessageBox *>();
-        if (afterRestore)
+        if (firstLoadGood) {
             EXPECT_TRUE(readsEnded(1, true));
-        shownBefore = jasornFormShows(*dialog);
-        if (afterRestore) {
-            failReads(); // no read runs now
-            dialog->btnPreferDefault->click();
+            if (userDoes)
+                userDoes(*dialog);
         }
-        expectedReads = afterRestore ? 2 : 1;
+        shownBefore = jasornFormShows(*dialog);
+        if (firstLoadGood)
+            failReads(); // no read runs now
+        if (load == FailingLoad::AfterRestore)
+            dialog->btnPreferDefault->click();
+        else if (load == FailingLoad::AfterModeChange)
+            dialog->rbLocal->click();
+        expectedReads = firstLoadGood ? 2 : 1;
     }
     // Whether `reads` reads of the card have ended, their wait box gone (and, with
     // `formGivenBack`, Restore live again), within the bound.
@@ -765,19 +776,19 @@ TEST(EdidGatedDialogsTest, JasornReadThatBringsNoDataChangesNothingOnTheForm)
     const struct
     {
         const char *name;
-        bool firstLoadGood; // the failing read is the one after Restore
+        FailingLoad load;
         int supportedStatus;
         int timingsStatus;
     } cases[] = {
-        { "first load, its timings given up", false, 0, -17 },
-        { "first load, the card closed under it", false, -12, 0 },
-        { "first load, the card not found", false, 0, -11 },
-        { "load after Restore, its timings given up", true, 0, -17 },
-        { "load after Restore, the card closed under it", true, -12, 0 },
+        { "first load, its timings given up", FailingLoad::First, 0, -17 },
+        { "first load, the card closed under it", FailingLoad::First, -12, 0 },
+        { "first load, the card not found", FailingLoad::First, 0, -11 },
+        { "load after Restore, its timings given up", FailingLoad::AfterRestore, 0, -17 },
+        { "load after Restore, the card closed under it", FailingLoad::AfterRestore, -12, 0 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        FailingJasornReads failing(0, c.supportedStatus, c.timingsStatus, c.firstLoadGood);
+        FailingJasornReads failing(0, c.supportedStatus, c.timingsStatus, c.load);
         ASSERT_TRUE(failing.readsEnded(failing.expectedReads, false));
         DlgJasornHdmi &dialog = *failing.dialog;
         QTest::qWait(50);
@@ -791,8 +802,8 @@ TEST(EdidGatedDialogsTest, JasornReadThatBringsNoDataChangesNothingOnTheForm)
 
 // A read that fails while the card is still there (a failed transfer, an EDID whose timing
 // cannot be found) gives the form back so that the user can ask again: the mode row and
-// Restore Defaults are live, and the form shows only what the card gave. Before any good read
-// that is the selectable timings with none picked, and no screen size.
+// Restore Defaults are live, and the form shows only what that read gave: the selectable
+// timings with none picked, and no screen size, also when an earlier read had shown the card's.
 TEST(EdidGatedDialogsTest, JasornFailedReadGivesTheFormBack)
 {
     AccessibleNames::install(); // as the application tells its controls
@@ -800,27 +811,28 @@ TEST(EdidGatedDialogsTest, JasornFailedReadGivesTheFormBack)
     const struct
     {
         const char *name;
-        bool firstLoadGood; // the failing read is the one after Restore
+        FailingLoad load;
         int mode;
         int supportedStatus;
         int timingsStatus;
         const char *shows; // jasornFormShows once the failed read has ended
     } cases[] = {
-        { "first load, its timings failed", false, 0, 0, -13,
+        { "first load, its timings failed", FailingLoad::First, 0, 0, -13,
             "1920x1080@60 fps | 2560x1440@60 fps | picked -1 |  |  cm |  cm | fields held" },
-        { "first load, its EDID without a timing", false, 0, 0, -10,
+        { "first load, its EDID without a timing", FailingLoad::First, 0, 0, -10,
             "1920x1080@60 fps | 2560x1440@60 fps | picked -1 |  |  cm |  cm | fields held" },
-        { "first load, the selectable timings failed", false, 0, -13, 0,
+        { "first load, the selectable timings failed", FailingLoad::First, 0, -13, 0,
             "picked -1 |  |  cm |  cm | fields held" },
-        { "first load in copy mode, its timings failed", false, 1, 0, -13,
+        { "first load in copy mode, its timings failed", FailingLoad::First, 1, 0, -13,
             "1920x1080@60 fps | 2560x1440@60 fps | picked -1 |  |  cm |  cm | fields held" },
-        { "load after Restore, its timings failed", true, 0, 0, -13,
-            "1920x1080@60 fps | 2560x1440@60 fps | picked 1 | LAB_27_INCH | 60 cm | 34 cm | "
-            "fields held" },
+        { "load after Restore, its timings failed", FailingLoad::AfterRestore, 0, 0, -13,
+            "1920x1080@60 fps | 2560x1440@60 fps | picked -1 |  |  cm |  cm | fields held" },
+        { "load after a mode change, its timings failed", FailingLoad::AfterModeChange, 0, 0, -13,
+            "1920x1080@60 fps | 2560x1440@60 fps | picked -1 |  |  cm |  cm | fields held" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        FailingJasornReads failing(c.mode, c.supportedStatus, c.timingsStatus, c.firstLoadGood);
+        FailingJasornReads failing(c.mode, c.supportedStatus, c.timingsStatus, c.load);
         DlgJasornHdmi &dialog = *failing.dialog;
         FakeEdidCard *fake = failing.fake;
         const auto readsEnded = [&](int n) { return failing.readsEnded(n, true); };
@@ -841,7 +853,8 @@ TEST(EdidGatedDialogsTest, JasornFailedReadGivesTheFormBack)
         // Either way of asking again reads the card again, and fails again.
         dialog.btnPreferDefault->click();
         ASSERT_TRUE(readsEnded(++reads));
-        EXPECT_EQ(fake->calls.count(QStringLiteral("restore")), c.firstLoadGood ? 2 : 1);
+        EXPECT_EQ(fake->calls.count(QStringLiteral("restore")),
+            c.load == FailingLoad::AfterRestore ? 2 : 1);
         dialog.rbLocal->click();
         ASSERT_TRUE(readsEnded(++reads));
         EXPECT_EQ(writes(fake->calls).last(), QStringLiteral("setMode 2"));
@@ -866,7 +879,7 @@ TEST(EdidGatedDialogsTest, JasornFailedReadGivesTheFormBack)
 TEST(EdidGatedDialogsTest, JasornAppliesNothingThatNobodyGaveAfterAFailedRead)
 {
     const ScopedTimeScale fast(0.05);
-    auto failing = std::make_unique<FailingJasornReads>(0, 0, -13, false);
+    auto failing = std::make_unique<FailingJasornReads>(0, 0, -13, FailingLoad::First);
     ASSERT_TRUE(failing->readsEnded(1, true));
     DlgJasornHdmi *dialog = failing->dialog.get();
     FakeEdidCard *fake = failing->fake;
@@ -896,7 +909,7 @@ TEST(EdidGatedDialogsTest, JasornAppliesNothingThatNobodyGaveAfterAFailedRead)
     EXPECT_EQ(fake->lastHeight, 30);
 
     // No selectable timings either: a screen size alone leaves Apply held.
-    failing = std::make_unique<FailingJasornReads>(0, -13, -13, false);
+    failing = std::make_unique<FailingJasornReads>(0, -13, -13, FailingLoad::First);
     ASSERT_TRUE(failing->readsEnded(1, true));
     dialog = failing->dialog.get();
     fake = failing->fake;
@@ -904,6 +917,108 @@ TEST(EdidGatedDialogsTest, JasornAppliesNothingThatNobodyGaveAfterAFailedRead)
     EXPECT_EQ(dialog->edScreenW->text(), QStringLiteral("53 cm"));
     EXPECT_FALSE(dialog->btnEDIDApply->isEnabled());
     EXPECT_EQ(writes(fake->calls), QStringList());
+}
+
+// After a good read, a read that fails after Restore or a mode change keeps nothing of it, nor
+// the pick that the user made and never applied: no timing is picked and no size shown, so
+// Apply writes only what the user gives next. A timing alone leaves the card its own size; a
+// size alone, with no timing to go with it, cannot be written.
+TEST(EdidGatedDialogsTest, JasornFailedReadAfterAGoodOneKeepsNothingOfIt)
+{
+    const ScopedTimeScale fast(0.05);
+    const auto pickWithoutApplying = [](DlgJasornHdmi &dialog) {
+        dialog.cbResolution->setCurrentIndex(0);
+        dialog.cbMonitorSize->setCurrentIndex(2);
+    };
+    for (const FailingLoad load : { FailingLoad::AfterRestore, FailingLoad::AfterModeChange }) {
+        for (const bool timingGiven : { true, false }) {
+            SCOPED_TRACE(
+                load == FailingLoad::AfterRestore ? "after Restore" : "after a mode change");
+            SCOPED_TRACE(timingGiven ? "a timing given" : "a size given");
+            FailingJasornReads failing(0, 0, -13, load, pickWithoutApplying);
+            ASSERT_TRUE(failing.readsEnded(failing.expectedReads, true));
+            DlgJasornHdmi &dialog = *failing.dialog;
+            FakeEdidCard *fake = failing.fake;
+            EXPECT_EQ(jasornFormShows(dialog),
+                "1920x1080@60 fps | 2560x1440@60 fps | picked -1 |  |  cm |  cm | fields held");
+            EXPECT_FALSE(dialog.btnEDIDApply->isEnabled());
+            if (timingGiven) {
+                dialog.cbResolution->setCurrentIndex(1);
+                ASSERT_TRUE(dialog.btnEDIDApply->isEnabled());
+                dialog.btnEDIDApply->click();
+                ASSERT_EQ(fake->lastSet.size(), 1u);
+                EXPECT_TRUE(edid::sameTiming(fake->lastSet.at(0), k1440p60));
+                EXPECT_EQ(fake->lastWidth, -1) << "a width from before the read was written";
+                EXPECT_EQ(fake->lastHeight, -1);
+            } else {
+                dialog.cbMonitorSize->setCurrentIndex(3);
+                EXPECT_FALSE(dialog.btnEDIDApply->isEnabled()) << "a size without a timing";
+                dialog.btnEDIDApply->click();
+                EXPECT_EQ(fake->calls.count(QStringLiteral("setTimings")), 0);
+            }
+        }
+    }
+}
+
+// A good read after a failed one shows the card's screen size, also when Restore starts it,
+// which otherwise leaves the size row as it stands: the failed read left no size to keep.
+TEST(EdidGatedDialogsTest, JasornGoodRestoreReadAfterAFailedOneShowsTheCardsSize)
+{
+    const ScopedTimeScale fast(0.05);
+    const struct
+    {
+        const char *name;
+        FailingLoad load;
+    } cases[] = {
+        { "failed first load", FailingLoad::First },
+        { "failed load after Restore", FailingLoad::AfterRestore },
+        { "failed load after a mode change", FailingLoad::AfterModeChange },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FailingJasornReads failing(0, 0, -13, c.load);
+        ASSERT_TRUE(failing.readsEnded(failing.expectedReads, true));
+        DlgJasornHdmi &dialog = *failing.dialog;
+        // The card answers again, with the size it went back to.
+        failing.fake->timingsStatus = 0;
+        failing.fake->width = 53;
+        failing.fake->height = 30;
+        dialog.btnPreferDefault->click();
+        ASSERT_TRUE(failing.readsEnded(failing.expectedReads + 1, true));
+        EXPECT_EQ(jasornFormShows(dialog),
+            "1920x1080@60 fps | 2560x1440@60 fps | picked 1 | LAB_24_INCH | 53 cm | 30 cm | "
+            "fields held");
+    }
+}
+
+// A card whose timing is not among the selectable ones: the list shows its first row, which
+// nobody has picked. Choosing that row from the open list makes it the pick, as choosing any
+// other row does, and Apply writes it with the card's size.
+TEST(EdidGatedDialogsTest, JasornChoosingTheRowShownMakesItThePick)
+{
+    const ScopedTimeScale fast(0.05);
+    auto card = currentJasornCard();
+    card->active = { k720p60 };
+    FakeEdidCard *fake = card.get();
+    DlgJasornHdmi dialog(nullptr, QStringLiteral("key"), std::move(card));
+    dialog.show();
+    auto *box = dialog.findChild<DlgDebugMessageBox *>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dialog.btnPreferDefault->isEnabled() && !box->isVisible(); }, 10000));
+    ASSERT_EQ(dialog.cbResolution->currentIndex(), 0);
+    ASSERT_FALSE(dialog.btnEDIDApply->isEnabled());
+    dialog.cbResolution->showPopup();
+    QAbstractItemView *list = dialog.cbResolution->view();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 10000));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
+    ASSERT_TRUE(dialog.btnEDIDApply->isEnabled()) << "the row chosen was not taken";
+    dialog.btnEDIDApply->click();
+    ASSERT_EQ(fake->lastSet.size(), 1u);
+    EXPECT_TRUE(edid::sameTiming(fake->lastSet.at(0), k1080p60));
+    EXPECT_EQ(fake->lastWidth, 60);
+    EXPECT_EQ(fake->lastHeight, 34);
 }
 
 namespace {

@@ -611,6 +611,48 @@ TEST(EdidDialogReaderTest, JasornReadOfAnEdidWithoutTimingGivesTheFormBack)
     EXPECT_TRUE(merge->isChecked());
 }
 
+// The card unplugged while the dialog reads it, the removal notice still on its way (it closes
+// the dialog once it arrives): the read finds the card gone, and the form stays held, with
+// nothing of the card to act on, rather than coming free for the moments the dialog has left.
+TEST(EdidDialogReaderTest, JasornFormStaysHeldWhenTheCardGoesDuringTheRead)
+{
+    const ScopedTimeScale cardTime(0.2); // the card's wait: one second
+    const auto device = apptest::simDevice(0x1515);
+    ASSERT_TRUE(device);
+    // Plugged back for the tests that follow, once the dialog has gone; the listing never
+    // heard of the removal, and takes the arrival of a listed card as a refresh.
+    auto plugBack = qScopeGuard([&] {
+        if (!device->connected())
+            SimSdkEnvironment::bus->add(device);
+    });
+    std::unique_ptr<QDialog> dialog(
+        createEdidDialog(CORV_DEVICE_JASORN, nullptr, keyOf(CORV_DEVICE_JASORN)));
+    ASSERT_TRUE(dialog);
+    auto *resolutions = dialog->findChild<QComboBox *>(QStringLiteral("cbResolution"));
+    auto *area = dialog->findChild<QWidget *>(QStringLiteral("widgeHdmiResolution"));
+    auto *modes = dialog->findChild<QWidget *>(QStringLiteral("widgetMergeCopy"));
+    auto *restore = dialog->findChild<QPushButton *>(QStringLiteral("btnPreferDefault"));
+    auto *apply = dialog->findChild<QPushButton *>(QStringLiteral("btnEDIDApply"));
+    auto *box = dialog->findChild<MessageBoxFrame *>();
+    ASSERT_TRUE(resolutions && area && modes && restore && apply && box);
+    const std::size_t before = requestsSoFar();
+    dialog->show();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return jasornRefreshAsked(*SimUsbBus::active(), before); }, 60000));
+    ASSERT_TRUE(SimSdkEnvironment::bus->remove(device, false));
+    // The box announces the read: it goes once the read has ended.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box->isVisible(); }, 60000));
+    QTest::qWait(50);
+    EXPECT_FALSE(modes->isEnabled()) << "the mode row came free";
+    EXPECT_FALSE(area->isEnabled()) << "the resolution area came free";
+    EXPECT_FALSE(restore->isEnabled());
+    EXPECT_FALSE(apply->isEnabled());
+    EXPECT_EQ(resolutions->count(), 0);
+    dialog.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+}
+
 // A dialog is announced by its own title, also while a box of its own is open over it.
 TEST(EdidDialogReaderTest, DialogKeepsItsOwnNameUnderItsBox)
 {

@@ -13,6 +13,7 @@
 
 #include "sim/SimUsbBus.h"
 #include "sim/SimUsbHost.h"
+#include "wybplatform/Delays.h"
 #include "wybplatform/Platform.h"
 #include "wybplatform/UsbHost.h"
 #include "wybplatform/UsbRegistry.h"
@@ -217,6 +218,19 @@ TEST_F(SimUsbBusTest, UnplugMidRequestRemovesTheDeviceAndNotifies)
     EXPECT_EQ(bus->add(device), -EEXIST);
     EXPECT_EQ(arrivals, 1);
     bus->unsubscribe(token);
+}
+
+// A device unplugged while a request waits for its answer answers as a removed device does,
+// whatever answer it had in store (here a stall).
+TEST_F(SimUsbBusTest, UnplugWhileARequestAwaitsItsAnswerAnswersNoDevice)
+{
+    device->setLatency(std::chrono::milliseconds(50));
+    device->addFault(SimFault::stall());
+    Delays::setThreadSleeper([&](std::chrono::milliseconds) { bus->remove(device); });
+    std::uint8_t buffer[4] = {};
+    const int result = get(kUvcGetCur, 3, 10, buffer, 4);
+    Delays::setThreadSleeper({});
+    EXPECT_EQ(result, -ENODEV);
 }
 
 TEST_F(SimUsbBusTest, TheLengthIsFixedAtTheDriversFirstRequestUntilItRebinds)

@@ -253,6 +253,20 @@ TEST_F(JasornTest, ReadOfTheTimingsEndsAtOnceWhenGivenUpOrClosed)
     }
 }
 
+// A card unplugged while it rebuilds its EDID copy: the read's next request finds it gone, and
+// the read says so (-11), not that a request failed (-13), before anyone has heard of the
+// removal.
+TEST_F(JasornTest, ReadOfACardUnpluggedDuringItAnswersThatTheCardIsGone)
+{
+    const ScopedTimeScale cardTime(0.5); // the card's wait: 2.5 s
+    BackgroundRead read(*controller);
+    ASSERT_TRUE(waitFor([&] { return writes(19).size() == 1; }, milliseconds(3000)))
+        << "the card was never asked for a fresh copy";
+    ASSERT_TRUE(m_bus->remove(card.device, false));
+    read.thread.join();
+    EXPECT_EQ(read.status.load(), -11);
+}
+
 // Only the calls that entered before a cancel are given up: one that waited for the controller
 // meanwhile answers -17 without sending the card anything, and a read made afterwards waits for
 // the card in full and answers.

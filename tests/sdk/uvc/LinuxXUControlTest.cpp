@@ -120,10 +120,25 @@ TEST_F(LinuxXUControlTest, FailedRequestsAnswerMinus13AndLaterOnesAreTried)
     EXPECT_EQ(xu.getXUSize(10, size), -13);
     EXPECT_EQ(size, 7) << "size untouched on failure";
     EXPECT_EQ(xu.getXUSize(10, size), 0);
-
-    bus->remove(device);
     unsigned char block[32] = {};
-    EXPECT_EQ(xu.getXU(10, block, 32), -13) << "an unplugged device fails its requests";
+    device->addFault({ SimFault::Kind::WrongLength, -1, -1, kUvcGetCur, 16, 1 });
+    EXPECT_EQ(xu.getXU(10, block, 32), -13) << "a block read short";
+}
+
+// A device unplugged during a request, and then gone, answers -11 to every block request, as an
+// open that finds no device does: its callers tell an unplug from a request that failed.
+TEST_F(LinuxXUControlTest, RequestsOfAGoneDeviceAnswerMinus11)
+{
+    const auto device = captureCard(0x1513);
+    LinuxXUControl xu;
+    ASSERT_EQ(xu.openDevice(record(*device)), 0);
+    unsigned char block[32] = {};
+    int size = 7;
+    device->addFault({ SimFault::Kind::Unplug, -1, -1, -1, 0, 1 });
+    EXPECT_EQ(xu.getXU(10, block, 32), -11) << "unplugged during the request";
+    EXPECT_EQ(xu.getXUSize(10, size), -11);
+    EXPECT_EQ(size, 7) << "size untouched on failure";
+    EXPECT_EQ(xu.setXU(10, block, 32), -11);
 }
 
 } // namespace
