@@ -204,20 +204,22 @@ const Case kCases[] = {
         } },
     { "JasornApplyReminder", "Jasorn", "DlgTipMessageBox",
         [](CaseRun &run) {
-            // The card goes, then Apply: the write fails and the reminder waits while the
-            // removal's debounce runs out.
-            return std::vector<Step> { openEdidDialog(run.window), { [&run] {
-                                          auto *list = visible<QComboBox>("cbResolution");
-                                          if (!list || !list->isEnabled() || list->count() < 2
-                                              || modalOf("DlgDebugMessageBox"))
-                                              return false;
-                                          const int row = list->currentIndex() == 0 ? 1 : 0;
-                                          list->setCurrentIndex(row);
-                                          emit list->activated(row);
-                                          return run.unplug();
-                                      } },
-                { [] { return clickLater("btnEDIDApply"); } } };
-        } },
+            // The card goes, then Apply at once: the write fails and the reminder waits while
+            // the removal's debounce runs out.
+            const auto pickAndUnplug = [&run] {
+                auto *list = visible<QComboBox>("cbResolution");
+                if (!list || !list->isEnabled() || list->count() < 2
+                    || modalOf("DlgDebugMessageBox"))
+                    return false;
+                const int row = list->currentIndex() == 0 ? 1 : 0;
+                list->setCurrentIndex(row);
+                emit list->activated(row);
+                return run.unplug() && clickLater("btnEDIDApply");
+            };
+            return std::vector<Step> { openEdidDialog(run.window), { pickAndUnplug } };
+        },
+        // Apply must come within the removal's debounce, also on a loaded machine.
+        0.5 },
     { "SettingsPageReminder", "Kelorn", "DlgTipMessageBox",
         [](CaseRun &run) {
             runRecordingProgram(run);
