@@ -317,6 +317,10 @@ QString derivedName(QWidget *w)
         }
         return rowCaption(w);
     }
+    // The device strip lists the attached devices under no caption: it is named by what it
+    // lists, so a reader that lands on it hears more than "list".
+    if (w->objectName() == QLatin1String("listWidgetDeviceList"))
+        return QCoreApplication::translate("AccessibleNames", "LAB_DEVICES");
     if (isInertSlider(w))
         return {};
     if (qobject_cast<QAbstractSlider *>(w) || qobject_cast<QLineEdit *>(w)

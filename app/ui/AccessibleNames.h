@@ -15,6 +15,7 @@ class QWidget;
 //   (blanks, line breaks and a caption's hidden tail left out), whatever else is near it;
 // - a window's glyph-only close or minimise button (btnClose, btnCloseDialog, btnQuit,
 //   btnMinimum) and the device strip's arrows (btnPosBack, btnPosNext), by what they do;
+// - the device strip's list (listWidgetDeviceList), which has no caption, by what it lists;
 // - a button without caption, tool tip or icon that nothing listens to paints a picture: no
 //   name, and no button for a screen reader;
 // - a section's collapse or expand toggle (ckbExpand<Name>, ckbExpandDown<Name>), by the title

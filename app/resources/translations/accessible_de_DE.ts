@@ -8,6 +8,10 @@
         <translation>Schließen</translation>
     </message>
     <message>
+        <source>LAB_DEVICES</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
         <source>LAB_MINIMIZE</source>
         <translation>Minimieren</translation>
     </message>

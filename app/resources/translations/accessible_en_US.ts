@@ -8,6 +8,10 @@
         <translation>Close</translation>
     </message>
     <message>
+        <source>LAB_DEVICES</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
         <source>LAB_MINIMIZE</source>
         <translation>Minimize</translation>
     </message>

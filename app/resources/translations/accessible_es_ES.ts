@@ -8,6 +8,10 @@
         <translation>Cerrar</translation>
     </message>
     <message>
+        <source>LAB_DEVICES</source>
+        <translation>Dispositivos</translation>
+    </message>
+    <message>
         <source>LAB_MINIMIZE</source>
         <translation>Minimizar</translation>
     </message>

@@ -8,6 +8,10 @@
         <translation>Fermer</translation>
     </message>
     <message>
+        <source>LAB_DEVICES</source>
+        <translation>Appareils</translation>
+    </message>
+    <message>
         <source>LAB_MINIMIZE</source>
         <translation>Réduire</translation>
     </message>

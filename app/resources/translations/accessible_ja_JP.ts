@@ -8,6 +8,10 @@
         <translation>閉じる</translation>
     </message>
     <message>
+        <source>LAB_DEVICES</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
         <source>LAB_MINIMIZE</source>
         <translation>最小化</translation>
     </message>

@@ -8,6 +8,10 @@
         <translation>닫기</translation>
     </message>
     <message>
+        <source>LAB_DEVICES</source>
+        <translation>장치</translation>
+    </message>
+    <message>
         <source>LAB_MINIMIZE</source>
         <translation>최소화</translation>
     </message>

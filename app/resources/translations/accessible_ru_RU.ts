@@ -8,6 +8,10 @@
         <translation>Закрыть</translation>
     </message>
     <message>
+        <source>LAB_DEVICES</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
         <source>LAB_MINIMIZE</source>
         <translation>Свернуть</translation>
     </message>

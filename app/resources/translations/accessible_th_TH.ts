@@ -8,6 +8,10 @@
         <translation>ปิด</translation>
     </message>
     <message>
+        <source>LAB_DEVICES</source>
+        <translation>อุปกรณ์</translation>
+    </message>
+    <message>
         <source>LAB_MINIMIZE</source>
         <translation>ย่อหน้าต่าง</translation>
     </message>

@@ -8,6 +8,10 @@
         <translation>关闭</translation>
     </message>
     <message>
+        <source>LAB_DEVICES</source>
+        <translation>设备</translation>
+    </message>
+    <message>
         <source>LAB_MINIMIZE</source>
         <translation>最小化</translation>
     </message>

@@ -8,6 +8,10 @@
         <translation>關閉</translation>
     </message>
     <message>
+        <source>LAB_DEVICES</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
         <source>LAB_MINIMIZE</source>
         <translation>最小化</translation>
     </message>

@@ -253,7 +253,8 @@ QStringList picturesAsButtons(QWidget *root)
 
 // Controls whose caption is no label beside them: what a reader must call them, in English and
 // in German. The occupied-program row's refresh glyph stands after the row's value ("None"); the
-// webcam's manual focus slider after the focus mode box and its caption.
+// webcam's manual focus slider after the focus mode box and its caption; the device strip's list
+// has no caption at all, and a reader that lands on it must hear what it lists.
 QStringList wronglyNamed(QWidget *root, const QString &language)
 {
     struct Expected
@@ -265,6 +266,7 @@ QStringList wronglyNamed(QWidget *root, const QString &language)
     static const Expected expected[] = {
         { "/widgetOccupy[A-D]?/btnRefresh[A-D]?$", "Re-detect", "Erneut erkennen" },
         { "/sliderVideoFocus$", "Manual Focus", "Manueller Fokus" },
+        { "/WidgetDeviceList/listWidgetDeviceList$", "Devices", "Geräte" },
     };
     QStringList found;
     for (QWidget *w : root->findChildren<QWidget *>()) {
@@ -275,7 +277,7 @@ QStringList wronglyNamed(QWidget *root, const QString &language)
             if (!path.contains(QRegularExpression(QLatin1String(e.path))))
                 continue;
             const QString want
-                = QLatin1String(language == QLatin1String("de") ? e.german : e.english);
+                = QString::fromUtf8(language == QLatin1String("de") ? e.german : e.english);
             const QString name = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
             if (name != want)
                 found << path + QStringLiteral(": named ") + quoted(name) + QStringLiteral(", not ")

@@ -37,9 +37,31 @@ inline void markNoticesShown()
     settings->updateEndofServiceNotice(false);
 }
 
+// Ends the test program the way `main` ends the application when its run left the SDK's start
+// running: without the static destructors, which would run under the start (and end the
+// program in std::terminate). Only once the tests' results are reported, so the exit code still
+// says whether they passed.
+inline void endTheProgramAsMainDoes()
+{
+    class EndAsMain : public ::testing::EmptyTestEventListener
+    {
+        void OnTestProgramEnd(const ::testing::UnitTest &tests) override
+        {
+            ApplicationEntry::leaveIfSdkStillStarting({ tests.Passed() ? 0 : 1, true });
+        }
+    };
+    static bool arranged = false;
+    if (arranged)
+        return;
+    arranged = true;
+    // The listeners own what they are given.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new EndAsMain);
+}
+
 // Runs the application; `drive` runs once the window is on screen, inside the event loop.
 // Whatever `drive` leaves open, the window is closed afterwards, and a watchdog ends a run that
-// hangs, so a failed expectation never blocks the test program.
+// hangs, so a failed expectation never blocks the test program. A run that leaves the SDK's start
+// running ends the program as `main` would, after its tests.
 inline ApplicationEntry::Outcome runApplicationToOutcome(
     const std::function<void(MainWindow *)> &drive)
 {
@@ -70,6 +92,8 @@ inline ApplicationEntry::Outcome runApplicationToOutcome(
     poll.start(10);
     watchdog.start(kHangGuardMs);
     const ApplicationEntry::Outcome outcome = ApplicationEntry::run();
+    if (outcome.sdkStillStarting)
+        endTheProgramAsMainDoes();
     EXPECT_TRUE(driven) << "the main window was never shown";
     return outcome;
 }

@@ -255,6 +255,17 @@ TEST(ShutdownTest, ShutDownClosesEveryControllerOfEveryFamilyBeforeUninit)
     EXPECT_EQ(gAtUninit.volumeWriters, 0);
 }
 
+// Starts the SDK the way the application does, except that the start hangs in its last step,
+// with the SDK's core up (its loop thread runs): slower than the window's bound on it.
+void beginAStartThatHangs()
+{
+    SdkStarter::begin([] {
+        const int result = UtilityToolSdkManager::startSdkCore();
+        std::this_thread::sleep_for(std::chrono::hours(1));
+        return result;
+    });
+}
+
 // A start slower than the window's bound on it: the window shows without devices, and closing it
 // ends the process at once with 0, the start still running.
 TEST(ShutdownTest, CloseWhileTheSdkStartRunsExitsWithZero)
@@ -268,12 +279,7 @@ TEST(ShutdownTest, CloseWhileTheSdkStartRunsExitsWithZero)
     }
     e2e::markNoticesShown();
     UtilityToolSdkManager::setUninitObserver(&noteAtUninit);
-    // The SDK's core is up (its loop thread runs) when the start hangs in its last step.
-    SdkStarter::begin([] {
-        const int result = UtilityToolSdkManager::startSdkCore();
-        std::this_thread::sleep_for(std::chrono::hours(1));
-        return result;
-    });
+    beginAStartThatHangs();
     const ApplicationEntry::Outcome outcome = e2e::runApplicationToOutcome(
         [](MainWindow *) { EXPECT_EQ(SdkStarter::state(), SdkStarter::State::Running); });
     EXPECT_EQ(outcome.code, 0);
@@ -284,6 +290,26 @@ TEST(ShutdownTest, CloseWhileTheSdkStartRunsExitsWithZero)
     // What `main` does last.
     ApplicationEntry::leaveIfSdkStillStarting(outcome);
     ADD_FAILURE() << "the process went on with the start running";
+}
+
+// The same start, in a test that runs the application through the tests' own helper and leaves
+// the ending to it: the child ends as `main` would, with 0, but only once its test's result is
+// reported, so a failure in it still reaches the parent.
+TEST(ShutdownTest, ATestRunThatLeavesTheStartRunningEndsAsMainDoes)
+{
+    if (!e2e::inOwnProcess()) {
+        const QTemporaryDir dir;
+        const QString output = e2e::runInOwnProcess(
+            e2e::scenarioEnvironment(e2e::scenarioOf(dir, { QStringLiteral("KelornV2") })));
+        EXPECT_FALSE(output.contains(QLatin1String("terminate called"))) << output.toStdString();
+        EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << output.toStdString();
+        return;
+    }
+    e2e::markNoticesShown();
+    beginAStartThatHangs();
+    const int code = e2e::runApplication(
+        [](MainWindow *) { EXPECT_EQ(SdkStarter::state(), SdkStarter::State::Running); });
+    EXPECT_EQ(code, 0);
 }
 
 // The window closed in the moment its first start's notices come due (their timer firing in the

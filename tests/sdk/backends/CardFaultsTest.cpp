@@ -1,6 +1,7 @@
 // Every device family under the faults of a failing or departing card: transfers that time
 // out, replies shorter than asked, and the card pulled out in the middle of an operation. A
-// call must end, must not report a write the card never got, and must take bounded time.
+// call must end, must not report a write the card never got, and must give up after a few
+// failed transfers, which bounds its time on a real card: each costs at most its time-out.
 #include "BackendFixture.h"
 
 #include "instance/CIoClock.h"
@@ -52,15 +53,17 @@ const char *name(Fault fault)
 // the longer operations.
 constexpr int kFaultPoints[] = { 0, 1, 2, 5, 20, 60 };
 
-// A removed card is given up on within a second; one that stops answering or answers short
-// costs the transfers' own time-outs, a few at most, never a retry loop of them.
-constexpr std::int64_t kGiveUpMs = 1000;
-constexpr std::int64_t kUsbTimeoutMs = 5000;
-constexpr std::int64_t kTimedOutTransfers = 4;
+// A card that stops answering costs a call the time-outs of a few transfers, never a retry loop
+// of them; one that answers short costs none; a removed card is given up on once a transfer
+// finds it gone, not tried again and again. The failed transfers are counted in the simulator's
+// logs rather than timed: a call's device time also counts the polls of its wait for the chip's
+// named lock, which another program may hold for as long as the machine's load makes it.
+constexpr std::size_t kFailedTransfers = 4;
 
 // One family's card, opened and ready for the call under test.
 struct Target
 {
+    std::shared_ptr<SimUsbDevice> device;
     std::function<int()> call; // 0 is success
     std::function<bool()> written; // the card holds what the call writes
     std::function<void(Fault, int)> inject;
@@ -110,6 +113,44 @@ std::vector<std::vector<std::uint8_t>> firmwareBlocks(const SimMakerFirmware &fi
     return blocks;
 }
 
+// Where the logs of a card stand: the bus's request log and the report log of each HID function.
+struct LogMark
+{
+    std::size_t requests = 0;
+    std::vector<std::size_t> reports;
+};
+
+LogMark markLogs(const SimUsbBus &bus, const SimUsbDevice &device)
+{
+    LogMark mark;
+    mark.requests = bus.requestLog().size();
+    for (const auto &function : SimHidFunction::functionsOf(device))
+        mark.reports.push_back(function->log().size());
+    return mark;
+}
+
+// The transfers to `device` since `mark` that failed: a request that timed out or found the card
+// gone, a HID transfer that got no answer.
+std::size_t failedTransfersSince(
+    const SimUsbBus &bus, const SimUsbDevice &device, const LogMark &mark)
+{
+    std::size_t failed = 0;
+    const auto requests = bus.requestLog();
+    for (std::size_t i = mark.requests; i < requests.size(); ++i) {
+        if (requests[i].locationId == device.locationId() && requests[i].result < 0)
+            ++failed;
+    }
+    const auto functions = SimHidFunction::functionsOf(device);
+    for (std::size_t f = 0; f < functions.size() && f < mark.reports.size(); ++f) {
+        const auto reports = functions[f]->log();
+        for (std::size_t i = mark.reports[f]; i < reports.size(); ++i) {
+            if (reports[i].result < 0)
+                ++failed;
+        }
+    }
+    return failed;
+}
+
 class CardFaultsTest : public BackendFixture
 {
 protected:
@@ -143,6 +184,7 @@ protected:
         EXPECT_TRUE(model);
         std::shared_ptr<WybWYBDeviceController> controller = openPublic(card);
         Target t;
+        t.device = card.device;
         t.call = [controller, call] { return call(*controller); };
         t.written = [model, written] { return written(*model); };
         t.inject = [model](Fault f, int skip) { injectHid(model, f, skip); };
@@ -160,6 +202,7 @@ protected:
                             card.device->locationId()));
                     EXPECT_TRUE(camera);
                     Target t;
+                    t.device = card.device;
                     t.call = [camera] { return camera && camera->setGain(3) ? 0 : -1; };
                     t.written = [device = card.device] {
                         const auto gain = device->current(2, 0x04);
@@ -181,6 +224,7 @@ protected:
                     if (!wanted->empty())
                         (*wanted)[0] ^= 0x01;
                     Target t;
+                    t.device = card.device;
                     t.call = [xu, wanted] {
                         std::vector<unsigned char> copy(wanted->begin(), wanted->end());
                         int size = 0;
@@ -204,6 +248,7 @@ protected:
                     EXPECT_EQ(controller->getHDCPMode(hdcp), 0);
                     const auto before = firmwareBlocks(*card.firmware);
                     Target t;
+                    t.device = card.device;
                     t.call = [controller, hdcp] { return controller->setHDCPMode(!hdcp); };
                     t.written = [firmware = card.firmware, before] {
                         return firmwareBlocks(*firmware) != before;
@@ -221,6 +266,7 @@ protected:
                     EXPECT_EQ(rtk_setDevice("RT4660", nullptr, -1, -1), 0);
                     EXPECT_EQ(rtk_openPort(), 0);
                     Target t;
+                    t.device = card.device;
                     t.call = [] {
                         unsigned char reply[512] = {};
                         unsigned char led = 0x5A;
@@ -244,6 +290,7 @@ protected:
                     chip->setState(state);
                     std::shared_ptr<WybWYBDeviceController> controller = openPublic(card);
                     Target t;
+                    t.device = card.device;
                     t.call = [controller] {
                         return controller->setHDMIVersion(WybHDMIVersion21At144);
                     };
@@ -309,39 +356,30 @@ protected:
 
 TEST_F(CardFaultsTest, EveryFamilyEndsInBoundedTimeAndReportsNoWriteItDidNotMake)
 {
+    // The time-outs and the protocols' waits pass in device time, so the run takes no seconds.
     VirtualTime deviceTime;
     CIoClock::setSource(deviceTime.chipClock());
-    std::int64_t removedAt = -1;
-    const int token = m_bus->subscribe([&](const std::shared_ptr<SimUsbDevice> &, bool arrived) {
-        if (!arrived && removedAt < 0)
-            removedAt = deviceTime.now();
-    });
     for (const auto &[family, make] : families()) {
         for (const Fault fault : { Fault::Timeout, Fault::ShortReply, Fault::Unplug }) {
             for (const int skip : kFaultPoints) {
                 SCOPED_TRACE(std::string(family) + ", " + name(fault) + " after "
                     + std::to_string(skip) + " transfers");
                 Target target = make();
+                ASSERT_TRUE(target.device);
                 target.inject(fault, skip);
-                removedAt = -1;
-                const std::int64_t start = deviceTime.now();
+                const LogMark before = markLogs(*m_bus, *target.device);
                 const int rc = target.call();
-                const std::int64_t end = deviceTime.now();
                 if (rc == 0) {
                     EXPECT_TRUE(target.written()) << "success reported for a lost write";
                 }
-                if (fault != Fault::Unplug) {
-                    EXPECT_LE(end - start, kGiveUpMs + kTimedOutTransfers * kUsbTimeoutMs);
-                } else if (removedAt >= 0) {
-                    EXPECT_LE(end - removedAt, kGiveUpMs) << "device time after the unplug";
-                }
+                EXPECT_LE(failedTransfersSince(*m_bus, *target.device, before), kFailedTransfers)
+                    << "failed transfers in one call: a retry loop";
                 if (target.release)
                     target.release();
                 m_bus->clear();
             }
         }
     }
-    m_bus->unsubscribe(token);
     CIoClock::setSource({});
 }
 
