@@ -174,7 +174,7 @@ void DebugRecordingControl::start()
         tip->raise();
         tip->showCloseApplicationsMessage(m_translate("LAB_CLOSE_ZOSK_AND_OBS"));
         // However it is closed, the start goes on, unless the page went with its device.
-        if (!tip.exec(this))
+        if (tip.exec(this).gone())
             return;
     }
     setState(State::Recording);

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <cstddef>
 #include <optional>
 #include <utility>
 
@@ -17,7 +18,7 @@
 //  - it is made through ModalBox, or, when a page keeps it as a member, run through runModal().
 //    Never as a stack object: a stack box deleted with its parent is destroyed a second time
 //    when its scope ends;
-//  - when the run answers nothing, what the box stood on has gone: the caller returns at once,
+//  - when the run's answer is gone(), what the box stood on has gone: the caller returns at once,
 //    touching nothing of its own and sending nothing to the device;
 //  - it is not run from inside a signal after which Qt goes on with the widget that sent it
 //    (a check box's toggled(), a list's currentIndexChanged()): such a slot is connected
@@ -25,12 +26,45 @@
 //
 //     ModalBox<DlgTipMessageBox> box(this);
 //     box->showCloseApplicationsMessage(message);
-//     if (!box.exec(this))
+//     if (box.exec(this).gone())
 //         return;
 
-// Runs `box` (on the heap, parented to what it belongs to) modally. Answers its result, or
-// nothing when the box or `standsOn`, the object the caller goes on with, was deleted meanwhile.
-[[nodiscard]] std::optional<int> runModal(QDialog *box, const QObject *standsOn);
+// What a box's run answers: how the box ended, or that it (or what the caller goes on with) went
+// while it waited. It deliberately has no conversion to bool and no comparison with a result
+// code: "if (box.exec(this))" would read as "accepted" to any Qt programmer while it could only
+// mean "still there", so neither compiles. Ask what is meant.
+class [[nodiscard]] ModalAnswer
+{
+public:
+    static ModalAnswer ended(int result) { return ModalAnswer(result); }
+    static ModalAnswer wentMeanwhile() { return ModalAnswer(std::nullopt); }
+
+    // The box, or what the caller goes on with, was deleted while the box waited: the caller
+    // returns at once.
+    bool gone() const { return !m_result.has_value(); }
+    // How the box ended (QDialog::done's code). Only meaningful when the answer is not gone().
+    int result() const
+    {
+        Q_ASSERT(m_result.has_value());
+        return m_result.value_or(QDialog::Rejected);
+    }
+    // The box ended with `code`; false when it ended otherwise or went.
+    bool endedWith(int code) const { return m_result == code; }
+    bool accepted() const { return endedWith(QDialog::Accepted); }
+
+private:
+    explicit ModalAnswer(std::optional<int> result)
+        : m_result(result)
+    {
+    }
+    std::optional<int> m_result;
+};
+
+// Runs `box` (on the heap, parented to what it belongs to) modally. `standsOn` is the object the
+// caller goes on with after the run (usually `this`); the answer is gone() when the box or
+// `standsOn` was deleted meanwhile. A run always names what it stands on.
+ModalAnswer runModal(QDialog *box, const QObject *standsOn);
+ModalAnswer runModal(QDialog *box, std::nullptr_t) = delete;
 
 // A box made for one run: a child of `parent`, so it goes with the page or dialog it belongs to,
 // and deleted when this goes out of scope unless it has gone already.
@@ -49,13 +83,14 @@ public:
     Box *operator->() const { return m_box.data(); }
     Box *get() const { return m_box.data(); }
 
-    // The box's result, or nothing when the box or `standsOn` went while it waited.
-    [[nodiscard]] std::optional<int> exec(const QObject *standsOn)
+    // The box's answer, gone() when the box or `standsOn` went while it waited.
+    ModalAnswer exec(const QObject *standsOn)
     {
         if (!m_box)
-            return std::nullopt;
+            return ModalAnswer::wentMeanwhile();
         return runModal(m_box.data(), standsOn);
     }
+    ModalAnswer exec(std::nullptr_t) = delete;
 
 private:
     QPointer<Box> m_box;

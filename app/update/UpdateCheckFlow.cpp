@@ -141,7 +141,7 @@ void UpdateCheckFlow::offerUpdate(const UpdateOffer &offer)
     {
         ModalBox<DlgNewVersionMessageBox> question(m_dialogParent);
         question->showNewVersionMessage(offer.version, offer.description);
-        if (question.exec(this) != 1 || !m_dialogParent)
+        if (!question.exec(this).accepted() || !m_dialogParent)
             return;
     }
 

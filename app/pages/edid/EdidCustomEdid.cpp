@@ -153,10 +153,10 @@ void EdidDialogCore::onMobileToggled(bool on)
     m_card->getHdmiVersion(version);
     if (!(mode == 2 && version == 1)) {
         m_customEdidBox->showEDIDChanged();
-        const std::optional<int> answer = runModal(m_customEdidBox, this);
-        if (!answer)
+        const ModalAnswer answer = runModal(m_customEdidBox, this);
+        if (answer.gone())
             return;
-        if (*answer != 1) {
+        if (!answer.accepted()) {
             m_ui.ckbMobileMode->blockSignals(true);
             m_ui.ckbMobileMode->setChecked(false);
             m_ui.ckbMobileMode->blockSignals(false);
@@ -275,7 +275,7 @@ void EdidDialogCore::failDetection()
     m_lockedTimer->stop();
     m_customEdidBox->close();
     m_customEdidBox->showEDIDFail();
-    if (runModal(m_customEdidBox, this))
+    if (!runModal(m_customEdidBox, this).gone())
         done(QDialog::Accepted);
 }
 
@@ -371,7 +371,7 @@ void EdidDialogCore::updateEDIDFinish()
     if (m_lockedEdid.size() == 0) {
         m_customEdidBox->close();
         m_customEdidBox->showEDIDRelpy();
-        if (runModal(m_customEdidBox, this))
+        if (!runModal(m_customEdidBox, this).gone())
             m_ui.ckbMobileMode->setChecked(false);
         return;
     }

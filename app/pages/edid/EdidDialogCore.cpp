@@ -55,8 +55,7 @@ QString chooseFile(QWidget *parent, bool save, const QString &caption, const QSt
     ModalBox<QFileDialog> chooser(parent, caption, folder, filter);
     chooser->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     chooser->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const std::optional<int> result = chooser.exec(parent);
-    if (!result || *result != QDialog::Accepted || chooser->selectedFiles().isEmpty())
+    if (!chooser.exec(parent).accepted() || chooser->selectedFiles().isEmpty())
         return {};
     return chooser->selectedFiles().constFirst();
 }
@@ -545,7 +544,7 @@ bool EdidDialogCore::showFailure(const QString &text)
 {
     ModalBox<DlgTipMessageBox> box(this);
     box->showCloseApplicationsMessage(text);
-    return box.exec(this).has_value();
+    return !box.exec(this).gone();
 }
 
 void EdidDialogCore::runAction(std::function<int()> call, int closeMs, bool accepts)
@@ -617,7 +616,7 @@ void EdidDialogCore::onRestore()
     }
     ModalBox<DlgEDIDMessageBox> question(this);
     question->showEDIDDefaultMessage();
-    if (question.exec(this) != 1)
+    if (!question.exec(this).accepted())
         return;
     // Announced only once the user has agreed: a cancelled question changes nothing.
     if (m_row.emitsDebugState)
@@ -728,7 +727,7 @@ void EdidDialogCore::onImport()
     const int status = m_card->importEdid(reinterpret_cast<unsigned char *>(bytes.data()), size);
     ModalBox<DlgEDIDMessageBox> box(this);
     box->showEDIDImportState(status == 0);
-    if (box.exec(this))
+    if (!box.exec(this).gone())
         done(QDialog::Accepted);
 }
 

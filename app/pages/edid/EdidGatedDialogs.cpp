@@ -694,7 +694,7 @@ void DlgJasornHdmi::onApply()
     if (status != 0) {
         ModalBox<DlgTipMessageBox> box(this);
         box->showCloseApplicationsMessage(text("LAB_EDID_APPLY_FAIL"));
-        if (!box.exec(this))
+        if (box.exec(this).gone())
             return;
     }
     holdWaitBox(4000, false);

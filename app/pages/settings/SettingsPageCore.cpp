@@ -957,11 +957,11 @@ void SettingsPageCore::openVideoSourceSettings()
         connect(relaying, &EdidDialogCore::notifyDebugState, this, &SettingsPageCore::onStopRelink);
     dialog->activateWindow();
     dialog->raise();
-    const std::optional<int> result = runModal(dialog, this);
-    if (!result)
+    const ModalAnswer answer = runModal(dialog, this);
+    if (answer.gone())
         return; // the page (and with it the dialog) went during the dialog
     dialog->deleteLater();
-    if (*result == QDialog::Accepted)
+    if (answer.accepted())
         edidAccepted();
 }
 

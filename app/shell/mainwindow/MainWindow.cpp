@@ -120,7 +120,9 @@ QString windowButtonStyle(const char *name)
 }
 
 // Retires a page or bar: hidden and cut off from the window at once, deleted by the event loop,
-// so a page that is still inside one of its own signals or nested loops is not pulled away.
+// so a page that is still inside one of its own signals or slots is not pulled away. It does not
+// wait for a box's loop running over the page: Qt deletes it in the loop that asked, which may be
+// that box's, so every such box runs through ModalBox and its caller checks what it stands on.
 void retire(QWidget *widget, QObject *window)
 {
     widget->hide();
@@ -752,7 +754,7 @@ void MainWindow::showUEIandEndofServiceNotice()
         bool windowStays = false;
         {
             ModalBox<DlgUEImproveMessageBox> consent(this);
-            windowStays = consent.exec(this).has_value();
+            windowStays = !consent.exec(this).gone();
         }
         settings->updateFirstExecuteProgram(false);
         if (!windowStays)

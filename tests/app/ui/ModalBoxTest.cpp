@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -38,6 +39,16 @@ struct Scene
     QPointer<QWidget> page = new QWidget(window.get());
     QPointer<QObject> section = new QObject(page);
 };
+
+std::optional<int> asOptional(const ModalAnswer &answer)
+{
+    if (answer.gone()) {
+        EXPECT_FALSE(answer.accepted()) << "an answer that went reads as accepted";
+        return std::nullopt;
+    }
+    EXPECT_EQ(answer.endedWith(answer.result()), true);
+    return answer.result();
+}
 
 } // namespace
 
@@ -73,7 +84,7 @@ TEST(ModalBox, AnswersWhetherWhatTheCallerStandsOnIsStillThere)
             ModalBox<CountedBox> box(
                 c.boxOnPage ? scene.page.data() : scene.window.get(), &destroyed);
             QTimer::singleShot(0, [&] { c.meanwhile(scene, box.get()); });
-            answer = box.exec(scene.section);
+            answer = asOptional(box.exec(scene.section));
         }
         EXPECT_EQ(answer, c.answer);
         EXPECT_EQ(destroyed, 1) << "the box was destroyed " << destroyed << " times";
@@ -86,14 +97,41 @@ TEST(ModalBox, KeptBoxGoesWithItsPageUnderItsRun)
     int destroyed = 0;
     auto *kept = new CountedBox(scene.page, &destroyed);
     QTimer::singleShot(0, [&] { scene.page->deleteLater(); });
-    EXPECT_EQ(runModal(kept, scene.section), std::nullopt);
+    EXPECT_TRUE(runModal(kept, scene.section).gone());
     EXPECT_EQ(destroyed, 1);
 
     // Run again and answered, it stays with its page.
     Scene again;
     auto *box = new CountedBox(again.page, &destroyed);
     QTimer::singleShot(0, box, [box] { box->done(1); });
-    EXPECT_EQ(runModal(box, again.section), 1);
+    const ModalAnswer answer = runModal(box, again.section);
+    EXPECT_FALSE(answer.gone());
+    EXPECT_TRUE(answer.accepted());
+    EXPECT_EQ(answer.result(), QDialog::Accepted);
     EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(box->parent(), again.page.data());
 }
+
+// The answer cannot be misread: it is no truth value and no result code, and a run names what it
+// stands on.
+template <class Box>
+concept RunsStandingOnNothing = requires(Box *box)
+{
+    runModal(box, nullptr);
+};
+template <class Box>
+concept ExecsStandingOnNothing = requires(ModalBox<Box> &box)
+{
+    box.exec(nullptr);
+};
+template <class Box>
+concept ExecsStandingOnAnOwner = requires(ModalBox<Box> &box, QObject *owner)
+{
+    box.exec(owner).gone();
+};
+static_assert(!std::is_constructible_v<bool, ModalAnswer>);
+static_assert(!std::is_convertible_v<ModalAnswer, int>);
+static_assert(!std::equality_comparable_with<ModalAnswer, int>);
+static_assert(!RunsStandingOnNothing<QDialog>);
+static_assert(!ExecsStandingOnNothing<QDialog>);
+static_assert(ExecsStandingOnAnOwner<QDialog>);

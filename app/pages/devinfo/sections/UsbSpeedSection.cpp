@@ -87,7 +87,7 @@ void UsbSpeedSection::showOldFirmwareReminder()
     ModalBox<DlgTipOldVersionMessageBox> box(&m_ctx.page);
     box->activateWindow();
     box->raise();
-    if (!box.exec(this))
+    if (box.exec(this).gone())
         return; // the page went with its device while the reminder was up
     emit exitApp();
 }
