@@ -572,6 +572,8 @@ void WidgetDeviceList::updateTranslate()
     const InfoPageLinks *links = currentLinks();
     if (links && links->translate)
         m_currentPage->updateTranslate();
+    for (WidgetDeviceListCell *cell : cells())
+        cell->retranslateUi();
     AccessibleNames::refresh(this);
 }
 

@@ -71,14 +71,13 @@ WidgetDeviceListCell::WidgetDeviceListCell(QWidget *parent, QString selectedPict
     // The delete button is hidden and the edit button takes its place at the right edge.
     m_btnEditDeviceName = iconButton(this, "btnEditDeviceName",
         QStringLiteral(":/images/component_btn_edit_n.svg"), QRect(241, 28, 24, 24));
-    m_btnEditDeviceName->setToolTip(tr("LAB_RENAME"));
     m_btnDeleteDevice = iconButton(this, "btndDeleteDevice",
         QStringLiteral(":/images/icon_uninstall_n.png"), QRect(241, 28, 24, 24));
-    m_btnDeleteDevice->setToolTip(tr("LAB_DELETE_CACHED"));
     m_btnDeleteDevice->hide();
 
     m_lblDeviceType->setText(m_modelText);
     m_lblDeviceName->setText(nameText);
+    retranslateUi();
 
     m_renameDialog = new DlgDeviceRename(this);
     connect(
@@ -93,6 +92,13 @@ WidgetDeviceListCell::WidgetDeviceListCell(QWidget *parent, QString selectedPict
     isDeviceSelected(selected);
     connect(
         m_btnEditDeviceName, &QPushButton::clicked, this, &WidgetDeviceListCell::openRenameDialog);
+}
+
+void WidgetDeviceListCell::retranslateUi()
+{
+    // A screen reader names both buttons by their tool tips, so these follow the language too.
+    m_btnEditDeviceName->setToolTip(tr("LAB_RENAME"));
+    m_btnDeleteDevice->setToolTip(tr("LAB_DELETE_CACHED"));
 }
 
 void WidgetDeviceListCell::isDeviceSelected(bool selected)

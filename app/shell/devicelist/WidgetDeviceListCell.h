@@ -21,6 +21,8 @@ public:
         QString modelText, QString nameText, bool selected);
 
     void isDeviceSelected(bool selected);
+    // Sets the texts that follow the language (the buttons' tool tips).
+    void retranslateUi();
     // Shows the name the entry had before the last confirmed suffix.
     void revertDeviceName();
 

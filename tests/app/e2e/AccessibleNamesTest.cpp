@@ -254,7 +254,8 @@ QStringList picturesAsButtons(QWidget *root)
 // Controls whose caption is no label beside them: what a reader must call them, in English and
 // in German. The occupied-program row's refresh glyph stands after the row's value ("None"); the
 // webcam's manual focus slider after the focus mode box and its caption; the device strip's list
-// has no caption at all, and a reader that lands on it must hear what it lists.
+// has no caption at all, and a reader that lands on it must hear what it lists; an entry's rename
+// button is a glyph.
 QStringList wronglyNamed(QWidget *root, const QString &language)
 {
     struct Expected
@@ -267,6 +268,8 @@ QStringList wronglyNamed(QWidget *root, const QString &language)
         { "/widgetOccupy[A-D]?/btnRefresh[A-D]?$", "Re-detect", "Erneut erkennen" },
         { "/sliderVideoFocus$", "Manual Focus", "Manueller Fokus" },
         { "/WidgetDeviceList/listWidgetDeviceList$", "Devices", "Geräte" },
+        // Named by its tool tip, which must follow the language like the texts around it.
+        { "/btnEditDeviceName$", "Edit Name", "Namen bearbeiten" },
     };
     QStringList found;
     for (QWidget *w : root->findChildren<QWidget *>()) {
