@@ -138,13 +138,6 @@ void UVCCameraControl::walkDescriptors(const unsigned char *header, std::size_t 
     }
 }
 
-bool UVCCameraControl::sendControlRequest(uint8_t bmRequestType, uint8_t bRequest, uint16_t wValue,
-                                          uint16_t wIndex, unsigned char *data, uint16_t wLength)
-{
-    // A short data stage is a failure too: the caller would read stale bytes.
-    return transfer(bmRequestType, bRequest, wValue, wIndex, data, wLength) == wLength;
-}
-
 int UVCCameraControl::transfer(uint8_t bmRequestType, uint8_t bRequest, uint16_t wValue,
     uint16_t wIndex, unsigned char *data, uint16_t wLength)
 {

@@ -69,8 +69,6 @@ public:
 
     bool setData2(unsigned char *data, int length, int selector, int unit);
     bool getDataFor(int request, int length, int selector, int unit, unsigned char *buffer);
-    bool sendControlRequest(uint8_t bmRequestType, uint8_t bRequest, uint16_t wValue, uint16_t wIndex,
-                            unsigned char *data, uint16_t wLength);
     // setData2 and getDataFor with the platform's answer: the bytes moved, or -errno (-ENODEV
     // once the device has gone, -EINVAL for a length no request carries). Those two succeed
     // when the whole length moved.
@@ -141,7 +139,8 @@ private:
     bool setValue(UVC_CONTROL control, int value);
     int getRange(UVC_CONTROL control, int request, bool fixedUnit);
     bool setPanTilt(int offset, int value);
-    // sendControlRequest with the platform's answer, as transferSet and transferGet give it.
+    // Sends one request on the default pipe and gives the platform's answer, as transferSet and
+    // transferGet give it.
     int transfer(uint8_t bmRequestType, uint8_t bRequest, uint16_t wValue, uint16_t wIndex,
         unsigned char *data, uint16_t wLength);
 
