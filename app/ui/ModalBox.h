@@ -22,7 +22,13 @@
 //    touching nothing of its own and sending nothing to the device;
 //  - it is not run from inside a signal after which Qt goes on with the widget that sent it
 //    (a check box's toggled(), a list's currentIndexChanged()): such a slot is connected
-//    queued. A button's clicked() is safe: Qt looks whether the button is still there.
+//    queued. A button's clicked() is safe: Qt looks whether the button is still there;
+//  - a switch or choice whose change asks first, or runs a box, acts on the user's click
+//    (clicked(bool)), not on a queued toggled(): it then acts once per change the user makes.
+//    Clicks that arrive while its box is up (the second half of a double click) are the box's,
+//    and the box's answer decides what the switch shows. A queued toggled() would let both
+//    halves of a double click flip the switch before the first slot ran, and the second slot
+//    would run inside the first one's box, leaving the switch showing the opposite of the card.
 //
 //     ModalBox<DlgTipMessageBox> box(this);
 //     box->showCloseApplicationsMessage(message);

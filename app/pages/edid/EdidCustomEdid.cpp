@@ -116,10 +116,9 @@ void EdidDialogCore::initCustomFps()
     disconnect(m_ui.rbAuto, nullptr, this, nullptr);
     disconnect(m_ui.rbManual, nullptr, this, nullptr);
     disconnect(m_ui.btnReChecking, nullptr, this, nullptr);
-    // Queued: the switch may run a box's loop, and Qt goes on with the check box once its
-    // toggled() has returned; a device gone under the box would have taken the check box along.
-    connect(m_ui.ckbMobileMode, &QCheckBox::toggled, this, &EdidDialogCore::onMobileToggled,
-        Qt::QueuedConnection);
+    // The user's click, not toggled(): turning the switch on may ask first, and the question's
+    // loop must see the switch as the user left it (see ui/ModalBox.h).
+    connect(m_ui.ckbMobileMode, &QCheckBox::clicked, this, &EdidDialogCore::onMobileToggled);
     connect(m_ui.rbAuto, &QRadioButton::clicked, this, &EdidDialogCore::onAutoClicked);
     connect(m_ui.rbManual, &QRadioButton::clicked, this, &EdidDialogCore::onManualClicked);
     connect(m_ui.btnReChecking, &QPushButton::clicked, this, &EdidDialogCore::startDetection);
@@ -371,8 +370,10 @@ void EdidDialogCore::updateEDIDFinish()
     if (m_lockedEdid.size() == 0) {
         m_customEdidBox->close();
         m_customEdidBox->showEDIDRelpy();
-        if (!runModal(m_customEdidBox, this).gone())
+        if (!runModal(m_customEdidBox, this).gone()) {
             m_ui.ckbMobileMode->setChecked(false);
+            onMobileToggled(false);
+        }
         return;
     }
     QStringList stored;

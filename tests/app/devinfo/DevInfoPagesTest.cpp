@@ -5,6 +5,7 @@
 
 #include "FakeProcessList.h"
 #include "LoopbackHttpServer.h"
+#include "QueuedClicks.h"
 
 #include "catalog/PageFactory.h"
 #include "dialogs/DlgDebugMessageBox.h"
@@ -531,6 +532,55 @@ TEST_F(DevInfoPagesTest, MultiChannelSwitchRefusedWhileTheRecordingProgramRuns)
         << "the user is asked to close the program";
     EXPECT_EQ(multi->isChecked(), before) << "the switch goes back";
     EXPECT_EQ(changed.count(), 0) << "the card is not switched";
+}
+
+// Both halves of a double click reach the switch before its slot runs, while the recording
+// program runs: one reminder, whatever its answer, and the switch still shows what the card has.
+TEST_F(DevInfoPagesTest, DoubleClickedMultiChannelSwitchRemindsOnceAndShowsTheCard)
+{
+    FakeProcessList running;
+    running.start({ "Telvaro Express" });
+    const auto cardHasMultiChannel = [](bool &on) {
+        QString id = QStringLiteral("07ca2553");
+        auto *controller = UtilityToolSdkManager::getInstance()->getDeviceController(
+            id, keyOf(CORV_DEVICE_NEVORNG2), {});
+        return controller && controller->getDolbyDevice(on) == 0;
+    };
+    for (const int answer : { int(QDialog::Accepted), int(QDialog::Rejected) }) {
+        SCOPED_TRACE(answer);
+        auto page = makePage(CORV_DEVICE_NEVORNG2);
+        page->show();
+        QSignalSpy changed(page.get(), SIGNAL(notifyMultiChannelChanged()));
+        auto *multi = child<QCheckBox>(page.get(), "ckbMultiAudio");
+        ASSERT_TRUE(waitFor([&] { return multi->isEnabled(); }));
+        bool before = false;
+        ASSERT_TRUE(cardHasMultiChannel(before));
+        ASSERT_TRUE(waitFor([&] { return multi->isChecked() == before; }));
+        int reminders = 0;
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<DlgTipMessageBox *>(QApplication::activeModalWidget());
+            if (box && box->isVisible()) {
+                ++reminders;
+                box->done(answer);
+            }
+        });
+        answerer.start(5);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+        for (QScrollArea *area : page->findChildren<QScrollArea *>()) {
+            if (area->widget() && area->widget()->isAncestorOf(multi))
+                area->ensureWidgetVisible(multi);
+        }
+        ASSERT_TRUE(testsupport::queueClicks(multi, 2));
+        ASSERT_TRUE(waitFor([&] { return reminders > 0; }));
+        QTest::qWait(200);
+        EXPECT_EQ(reminders, 1);
+        EXPECT_EQ(multi->isChecked(), before) << "the switch shows what the card has";
+        bool after = !before;
+        ASSERT_TRUE(cardHasMultiChannel(after));
+        EXPECT_EQ(after, before) << "the card is not switched";
+        EXPECT_EQ(changed.count(), 0);
+    }
 }
 
 TEST_F(DevInfoPagesTest, UsbSpeedShowsTheWaitAndFetchesTheControllerAgain)

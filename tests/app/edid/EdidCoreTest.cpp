@@ -2,6 +2,7 @@
 // faults mended in the core, and the NevornPro detection run.
 #include "EdidTestSupport.h"
 #include "FakeEdidCard.h"
+#include "QueuedClicks.h"
 #include "ScopedTimeScale.h"
 
 #include "dialogs/DlgDebugMessageBox.h"
@@ -41,6 +42,7 @@
 
 using namespace edidtest;
 using edid::makeTiming;
+using wyb::platform::Delays;
 
 namespace {
 
@@ -339,7 +341,7 @@ TEST_F(NevornProCustomEdidTest, AutoRunStoresTheTimingTheSourceLocksAt)
     EdidDialogCore &dialog = *opened.dialog;
     edid::EdidForm &ui = *dialog.form();
     BoxAnswerer answerer(1, &dialog);
-    ui.ckbMobileMode->setChecked(true); // Manual: the custom EDID goes in
+    ui.ckbMobileMode->click(); // Manual: the custom EDID goes in
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened.card->calls.contains("import"); }, 10000));
     ui.rbAuto->click();
     ASSERT_TRUE(QTest::qWaitFor(
@@ -361,8 +363,8 @@ TEST_F(NevornProCustomEdidTest, QuickTogglesImportOnceAndAMissingFileRevertsTheS
     });
     edid::EdidForm &ui = *opened.dialog->form();
     BoxAnswerer answerer(1, opened.dialog.get());
-    ui.ckbMobileMode->setChecked(true);
-    ui.ckbMobileMode->setChecked(false);
+    ui.ckbMobileMode->click();
+    ui.ckbMobileMode->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened.card->calls.contains("import"); }, 10000));
     QTest::qWait(50);
     EXPECT_EQ(opened.card->calls.count(QStringLiteral("import")), 1);
@@ -372,11 +374,57 @@ TEST_F(NevornProCustomEdidTest, QuickTogglesImportOnceAndAMissingFileRevertsTheS
     EXPECT_EQ(opened.card->lastImport, defaults.readAll());
 
     QFile::remove(m_data.path() + QStringLiteral("/usb/nevornpro_custom_2.0_edid.bin"));
-    ui.ckbMobileMode->setChecked(true);
+    ui.ckbMobileMode->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.ckbMobileMode->isChecked(); }, 10000));
     EXPECT_TRUE(answerer.seen.contains(QStringLiteral("DlgTipMessageBox")));
     EXPECT_EQ(opened.card->calls.count(QStringLiteral("import")), 1);
     EXPECT_TRUE(ui.btnEDIDDefault->isEnabled());
+}
+
+// Both halves of a double click reach the switch before its slot runs. The card is in Merge mode,
+// so turning the switch on asks first: one question, and the answer decides what both the card
+// and the switch end with, whatever arrived while the question was up.
+TEST_F(NevornProCustomEdidTest, DoubleClickedSwitchAsksOnceAndEndsAsTheCard)
+{
+    QFile custom(m_data.path() + QStringLiteral("/usb/nevornpro_custom_2.0_edid.bin"));
+    ASSERT_TRUE(custom.open(QIODevice::ReadOnly));
+    const QByteArray customEdid = custom.readAll();
+    const struct
+    {
+        const char *what;
+        int answer;
+        bool on;
+    } cases[] = { { "answered OK", 1, true }, { "answered Cancel", 0, false } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto opened = open("DlgNevornProHdmi", [](FakeEdidCard &card) {
+            card.mode = 0; // Merge at HDMI 2.1: the custom EDID needs Internal at HDMI 2.0
+            card.hdmi = 0;
+        });
+        edid::EdidForm &ui = *opened.dialog->form();
+        ASSERT_FALSE(ui.ckbMobileMode->isChecked());
+        BoxAnswerer answerer(c.answer, opened.dialog.get());
+        ASSERT_TRUE(testsupport::queueClicks(ui.ckbMobileMode, 2));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 10000));
+        // Past the longest wait before an import (the card's restart into Internal mode).
+        QTest::qWait(Delays::scaledMs(13000) + 500);
+
+        EXPECT_EQ(answerer.seen.count(QStringLiteral("DlgCustomEDIDMessageBox")), 1)
+            << qPrintable(answerer.seen.join(','));
+        EXPECT_EQ(ui.ckbMobileMode->isChecked(), c.on) << qPrintable(opened.card->calls.join(','));
+        const FakeEdidCard &card = *opened.card;
+        if (c.on) {
+            EXPECT_EQ(card.mode, 2);
+            EXPECT_EQ(card.hdmi, 1);
+            EXPECT_EQ(card.calls.count(QStringLiteral("import")), 1);
+            EXPECT_TRUE(card.lastImport.startsWith(customEdid));
+        } else {
+            EXPECT_EQ(card.mode, 0);
+            EXPECT_EQ(card.hdmi, 0);
+            EXPECT_FALSE(card.calls.contains(QStringLiteral("import")))
+                << qPrintable(card.calls.join(','));
+        }
+    }
 }
 
 TEST(EdidCoreTest, FailedExportLeavesTheOldFileAndSaysSo)

@@ -876,7 +876,7 @@ TEST(EdidNevornProTest, PhoneTabletApplyForcesTheTimingOfSlotZero)
             QFile file(data.usb(QStringLiteral("nevornpro_custom_2.0_edid.bin")));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             const QByteArray custom = file.readAll();
-            ui.ckbMobileMode->setChecked(true);
+            ui.ckbMobileMode->click();
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] {
                     const auto table = chip->state().features.edidTables[2];

@@ -116,10 +116,9 @@ void MultiChannelSection::init()
     } else {
         update();
     }
-    // Queued: the switch may run a box's loop, and Qt goes on with the check box once its
-    // toggled() has returned; a device gone under the box would have taken the check box along.
-    connect(m_switch, &QCheckBox::toggled, this, &MultiChannelSection::onToggled,
-        Qt::QueuedConnection);
+    // The user's click, not toggled(): the change may run a box, whose loop must see the switch
+    // as the user left it (see ui/ModalBox.h).
+    connect(m_switch, &QCheckBox::clicked, this, &MultiChannelSection::onToggled);
 }
 
 void MultiChannelSection::update()
