@@ -19,6 +19,7 @@
 #include "shell/devicelist/WidgetDeviceList.h"
 #include "ui/FirstPaintGate.h"
 #include "ui/ModalBox.h"
+#include "ui/PointerState.h"
 
 #include "wybplatform/Delays.h"
 #include "wybsdk/WybDeviceManager.h"
@@ -841,28 +842,56 @@ void MainWindow::on_btnCorvaneLogo_clicked()
 
 void MainWindow::mousePressEvent(QMouseEvent *event)
 {
+    m_dragFrom.reset();
     m_manualDrag = false;
     const QPoint pos = event->position().toPoint();
     if (!m_ui.widgetTitleBar || !m_ui.widgetTitleBar->geometry().contains(pos)) {
         QMainWindow::mousePressEvent(event);
         return;
     }
-    m_pressX = static_cast<int>(event->position().x());
-    m_pressY = static_cast<int>(event->position().y());
-    // The window system moves the window where it can (Wayland allows nothing else); otherwise
-    // the window follows the pointer itself.
-    QWindow *handle = windowHandle();
-    m_manualDrag = !(handle && event->button() == Qt::LeftButton && handle->startSystemMove());
+    // The move begins only once the pointer has gone some way with the button held: a press
+    // handled after its release (the window was busy) must start nothing, and a click moves
+    // nothing.
+    if (event->button() == Qt::LeftButton)
+        m_dragFrom = pos;
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_manualDrag || !m_ui.widgetTitleBar || m_pressX == -1 || m_pressY == -1
-        || !m_ui.widgetTitleBar->underMouse()) {
+    if (!m_dragFrom || !(event->buttons() & Qt::LeftButton)) {
+        m_dragFrom.reset();
+        m_manualDrag = false;
         QMainWindow::mouseMoveEvent(event);
         return;
     }
-    const QPoint origin = geometry().topLeft();
-    move(static_cast<int>(origin.x() + event->position().x() - m_pressX),
-        static_cast<int>(origin.y() + event->position().y() - m_pressY));
+    const QPoint offset = event->position().toPoint() - *m_dragFrom;
+    if (m_manualDrag) {
+        if (m_ui.widgetTitleBar && m_ui.widgetTitleBar->underMouse())
+            move(pos() + offset);
+        return;
+    }
+    if (offset.manhattanLength() < QApplication::startDragDistance())
+        return;
+    // The window system moves the window where it can (Wayland allows nothing else) and ends the
+    // move when the button comes up. A window manager told to move the window after that stays in
+    // the move until the next click, so a move seen late, with the button already up, is dropped.
+    if (PointerState::leftButtonUp()) {
+        m_dragFrom.reset();
+        return;
+    }
+    QWindow *handle = windowHandle();
+    if (handle && handle->startSystemMove()) {
+        m_dragFrom.reset();
+        return;
+    }
+    // Otherwise the window follows the pointer itself, keeping the point that was pressed under it.
+    m_manualDrag = true;
+    move(pos() + offset);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_dragFrom.reset();
+    m_manualDrag = false;
+    QMainWindow::mouseReleaseEvent(event);
 }

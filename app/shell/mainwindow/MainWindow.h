@@ -9,10 +9,12 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class QLabel;
 class QMouseEvent;
@@ -76,6 +78,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     // The widgets of the form, children of the window.
@@ -121,8 +124,9 @@ private:
     QWidget *m_contentArea = nullptr;
     QPointer<DevicePage> m_currentTaskbar;
     QPointer<DlgNoDeviceMessageBox> m_noDeviceBox;
-    int m_pressX = -1;
-    int m_pressY = -1;
+    // Where the left button went down on the title bar, in the window, while it is held and the
+    // window is not yet handed to the window system's move.
+    std::optional<QPoint> m_dragFrom;
     // True while the window drags itself: the window system did not take the move over.
     bool m_manualDrag = false;
     CORV_DEVICE_TYPE m_currentType = CORV_DEVICE_UNKNOWN;

@@ -7,6 +7,7 @@
 
 #include "LoopbackHttpServer.h"
 #include "ScopedTimeScale.h"
+#include "X11Windows.h"
 #include "catalog/PageFactory.h"
 #include "pluginlib/ServiceConfig.h"
 #include "services/sdk/UtilityToolSdkManager.h"
@@ -51,29 +52,8 @@ constexpr int kSettleMs = 2000;
 // How often each window is opened.
 constexpr int kOpenings = 20;
 
-xcb_connection_t *x11()
-{
-    auto *native = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return native ? native->connection() : nullptr;
-}
-
-// The window's rectangle on the root window, as the X server has it now.
-QRect serverRect(const QWidget &window)
-{
-    xcb_connection_t *c = x11();
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
-        xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr), &std::free);
-    if (!geometry)
-        return {};
-    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> origin(
-        xcb_translate_coordinates_reply(
-            c, xcb_translate_coordinates(c, id, geometry->root, 0, 0), nullptr),
-        &std::free);
-    if (!origin)
-        return {};
-    return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
-}
+using x11test::serverRect;
+using x11test::x11;
 
 // The window the X server has `window` belong to (its WM_TRANSIENT_FOR), 0 for none.
 xcb_window_t transientFor(const QWidget &window)
