@@ -9,6 +9,7 @@
 #include <linux/uvcvideo.h>
 #include <mutex>
 
+#include "SysfsTree.h"
 #include "UvcV4l2Controls.h"
 #include "V4l2BusyProbe.h"
 #include "core/DriverDetachTracker.h"
@@ -76,9 +77,12 @@ libusb_context *libusbContext()
 class LinuxOpenedDevice : public UsbDevice
 {
 public:
-    LinuxOpenedDevice(UsbDeviceRecord record, std::vector<std::uint8_t> configuration,
-        std::vector<std::string> nodes, bool driverBound, int interfaceNumber, V4l2Io &io)
+    LinuxOpenedDevice(UsbDeviceRecord record, std::string deviceDir, std::string interfaceDir,
+        std::vector<std::uint8_t> configuration, std::vector<std::string> nodes, bool driverBound,
+        int interfaceNumber, V4l2Io &io)
         : m_record(std::move(record))
+        , m_deviceDir(std::move(deviceDir))
+        , m_interfaceDir(std::move(interfaceDir))
         , m_configuration(std::move(configuration))
         , m_units(parseVideoControlUnits(m_configuration.data(), m_configuration.size()))
         , m_nodes(std::move(nodes))
@@ -156,7 +160,7 @@ private:
             return 0; // no driver to take away: the raw road is open already
         bool busy = false;
         if (const int probed = probeBusy(busy); probed < 0)
-            return probed;
+            return nodeGoneAnswer(probed);
         if (busy)
             return -EBUSY;
         {
@@ -195,7 +199,7 @@ private:
 
         const int fd = m_io.open(m_nodes.front());
         if (fd < 0)
-            return fd;
+            return nodeGoneAnswer(fd);
         int result = -ENOENT;
         if (unit->kind == UvcUnitKind::Extension) {
             uvc_xu_control_query query{};
@@ -213,6 +217,29 @@ private:
         }
         m_io.close(fd);
         return result;
+    }
+
+    // Each request opens the capture node afresh, and a node that has gone answers ENOENT alike
+    // whether the card was unplugged or only its driver was unbound; only a request already
+    // under way hears ENODEV. The card's sysfs entry tells the two apart, so that a caller can
+    // tell a card gone from a request that failed.
+    int nodeGoneAnswer(int error) const
+    {
+        return error == -ENOENT && !stillAttached() ? -ENODEV : error;
+    }
+
+    // A USB disconnect takes the interfaces (and their nodes) away before the device itself, so
+    // the video-control interface's entry is asked too; another address in the device's entry is
+    // another device plugged into the same port.
+    bool stillAttached() const
+    {
+        const auto address = SysfsTree::readNumber(m_deviceDir + "/devnum", 10);
+        if (!address
+            || (m_record.deviceAddress != 0
+                && static_cast<int>(*address) != m_record.deviceAddress))
+            return false;
+        std::error_code error;
+        return fs::is_directory(m_interfaceDir, error);
     }
 
     // Busy when any capture node of the function is streaming. Nodes that are no capture
@@ -293,6 +320,8 @@ private:
     }
 
     UsbDeviceRecord m_record;
+    std::string m_deviceDir; // sysfs
+    std::string m_interfaceDir; // sysfs, the video-control interface's
     std::vector<std::uint8_t> m_configuration;
     std::vector<UvcUnit> m_units;
     std::vector<std::string> m_nodes;
@@ -324,16 +353,18 @@ int LinuxUsbHost::open(std::uint32_t locationId, std::unique_ptr<UsbDevice> &dev
         std::vector<std::uint8_t> configuration(raw.begin() + 18, raw.end());
         const VideoControlLocation vc = findVideoControlInterface(configuration.data(), configuration.size());
         std::vector<std::string> nodes;
+        std::string interfaceDir;
         bool driverBound = false;
         if (vc.found) {
-            const std::string interfaceDir = found.directory + "/" + found.record.sysfsName + ":1."
-                                             + std::to_string(vc.interfaceNumber);
+            interfaceDir = found.directory + "/" + found.record.sysfsName + ":1."
+                + std::to_string(vc.interfaceNumber);
             std::error_code error;
             driverBound = fs::exists(fs::path(interfaceDir) / "driver", error);
             nodes = videoNodesOf(interfaceDir, m_devRoot);
         }
         device = std::make_unique<LinuxOpenedDevice>(std::move(found.record),
-            std::move(configuration), std::move(nodes), driverBound, vc.interfaceNumber, *m_io);
+            std::move(found.directory), std::move(interfaceDir), std::move(configuration),
+            std::move(nodes), driverBound, vc.interfaceNumber, *m_io);
         return 0;
     }
     return -ENODEV;

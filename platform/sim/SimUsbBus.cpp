@@ -228,8 +228,13 @@ int SimUsbBus::transfer(const std::shared_ptr<SimUsbDevice> &device, std::uint8_
         return result;
     };
 
-    if (!device->connected())
-        return finish(-ENODEV);
+    // A request made after the device went. On the driver's road it opens the capture node
+    // afresh, and that node went with the device; a usbfs handle (the raw road) answers as libusb
+    // does for a device that has gone.
+    if (!device->connected()) {
+        const bool driverRoad = device->description().hasVideoControl && !device->driverDetached();
+        return finish(driverRoad ? -ENOENT : -ENODEV);
+    }
     const auto latency = device->latency();
     if (latency.count() > 0) {
         Delays::sleep(latency);

@@ -95,7 +95,9 @@ public:
     void unsubscribeSoundCards(int token);
 
     // One control transfer to an attached device: latency, faults, the device's
-    // answer and a log record.
+    // answer and a log record. A device that has gone answers as the kernel does: -ENOENT to a
+    // request made afterwards on the driver's road (it opens the capture node, which went with
+    // the device), -ENODEV on the raw road and to a request already under way.
     int transfer(const std::shared_ptr<SimUsbDevice> &device, std::uint8_t bmRequestType,
         std::uint8_t bRequest, std::uint16_t wValue, std::uint16_t wIndex, std::uint8_t *data,
         std::uint16_t wLength, int timeoutMs);

@@ -50,6 +50,11 @@ public:
     {
         const int result = m_bus->transfer(
             m_device, bmRequestType, bRequest, wValue, wIndex, data, wLength, timeoutMs);
+        // A request that finds the capture node gone hears ENOENT, as from the kernel; whether
+        // this device is still on the bus (its sysfs entry, on a real machine) tells a card gone
+        // from a failed request, as on the Linux road.
+        if (result == -ENOENT && m_bus->find(m_device->locationId()) != m_device)
+            return -ENODEV;
         if (result != -ENOBUFS || m_device->driverDetached())
             return result;
         // The driver refused the size: the request takes the raw road on a run of its own.

@@ -55,6 +55,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -643,6 +644,16 @@ TEST(EdidDialogReaderTest, JasornFormStaysHeldWhenTheCardGoesDuringTheRead)
     // The box announces the read: it goes once the read has ended.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !box->isVisible(); }, 60000));
     QTest::qWait(50);
+    // The read's request after the unplug opened the card's capture node, which went with the
+    // card, as on a real machine: the form holds on that answer, not only on a request that was
+    // under way at the unplug.
+    const auto log = SimSdkEnvironment::bus->requestLog();
+    const auto last = std::find_if(
+        log.rbegin(), log.rend(), [&](const wyb::platform::sim::SimRequestRecord &r) {
+            return r.locationId == device->locationId();
+        });
+    ASSERT_NE(last, log.rend());
+    EXPECT_EQ(last->result, -ENOENT) << "the request after the unplug found no capture node";
     EXPECT_FALSE(modes->isEnabled()) << "the mode row came free";
     EXPECT_FALSE(area->isEnabled()) << "the resolution area came free";
     EXPECT_FALSE(restore->isEnabled());

@@ -36,6 +36,7 @@ namespace {
 constexpr std::uint32_t kCardLocation = 0x01200000; // bus 1, port 2
 constexpr std::uint32_t kPlainLocation = 0x01300000; // bus 1, port 3
 constexpr std::uint32_t kSerialLocation = 0x01400000;
+constexpr std::uint32_t kSecondLocation = 0x01500000;
 constexpr std::uint8_t kState = wyb::platform::sim::SimMakerFirmware::kState;
 
 class LinuxRoad : public ::testing::Test
@@ -241,6 +242,51 @@ TEST_F(LinuxRoad, BusyProbeAndTheRawRoadFollowAnotherProgramsStream)
                   UmockdevMachine::kExtensionUnit << 8, length, 2),
         2)
         << "requests of the fixed size still pass beside the stream";
+}
+
+// Each request opens the capture node afresh, and a node that has gone answers ENOENT whether
+// the card was unplugged or only its driver was unbound. The card's sysfs entry tells the two
+// apart: an unplugged card answers ENODEV, as a request under way at the unplug does, and a card
+// still attached keeps the node's answer. Both driver roads ask the node, and so does the busy
+// probe before a raw run.
+TEST_F(LinuxRoad, ARequestWhoseNodeHasGoneTellsAnUnpluggedCardFromAnUnboundDriver)
+{
+    struct Case
+    {
+        const char *what;
+        void (UmockdevMachine::*leave)();
+        int expected;
+    };
+    const Case cases[] = {
+        { "unplugged", &UmockdevMachine::unplugSecondCard, -ENODEV },
+        { "driver unbound", &UmockdevMachine::unbindSecondCardDriver, -ENOENT },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        machine.reset();
+        machine = std::make_unique<UmockdevMachine>();
+        machine->plugSecondCard();
+        std::unique_ptr<UsbDevice> device;
+        ASSERT_EQ(Platform::usbHost().open(kSecondLocation, device), 0);
+        ASSERT_TRUE(device->driverBound());
+        const auto extensionLength = [&] {
+            std::uint8_t length[2] = {};
+            return device->controlTransfer(kUsbClassInterfaceIn, kUvcGetLen, kState << 8,
+                UmockdevMachine::kExtensionUnit << 8, length, 2);
+        };
+        const auto brightness = [&] {
+            std::uint8_t value[2] = {};
+            return device->controlTransfer(
+                kUsbClassInterfaceIn, kUvcGetCur, 0x02 << 8, 0x02 << 8, value, 2);
+        };
+        ASSERT_EQ(extensionLength(), 2) << "the card answers while its node is there";
+        ASSERT_EQ(brightness(), 2);
+
+        (machine.get()->*c.leave)();
+        EXPECT_EQ(extensionLength(), c.expected) << "extension unit";
+        EXPECT_EQ(brightness(), c.expected) << "processing unit";
+        EXPECT_EQ(device->beginRawRun(), c.expected) << "raw run";
+    }
 }
 
 // Collects notices of the platform's hot-plug source.

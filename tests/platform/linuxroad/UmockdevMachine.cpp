@@ -362,6 +362,7 @@ int answer(VideoNodeState &state, unsigned long request, UMockdevIoctlData *arg)
                 return -EFAULT;
             data = buffer->data;
         }
+        state.xuQueries.emplace_back(q->query, q->selector);
         const int result = uvcRequest(state, q->query, q->unit, q->selector, data, q->size);
         return result < 0 ? result : 0;
     }
@@ -416,17 +417,18 @@ std::string hex4(unsigned value)
     return text;
 }
 
-SimDeviceDescription cardDescription(const std::string &serial, std::vector<int> ports)
+SimDeviceDescription cardDescription(
+    const std::string &serial, std::vector<int> ports, std::uint16_t product, std::uint8_t unit)
 {
     SimDeviceDescription d;
     d.name = "Capture";
     d.manufacturer = "Maker";
     d.serialNumber = serial;
     d.vendorId = UmockdevMachine::kMakerVendor;
-    d.productId = UmockdevMachine::kCardProduct;
+    d.productId = product;
     d.ports = std::move(ports);
     SimExtensionUnit xu;
-    xu.id = UmockdevMachine::kExtensionUnit;
+    xu.id = unit;
     xu.controls = wyb::platform::sim::SimMakerFirmware::extensionControls();
     d.extensionUnits.push_back(xu);
     return d;
@@ -465,6 +467,14 @@ struct UmockdevMachine::Impl
         std::filesystem::remove(std::filesystem::path(root) / "sys" / linkDir / name, error);
     }
 
+    // A capture node leaving as the kernel removes it: announced, then its sysfs entry goes and
+    // with it (umockdev removes what DEVNAME names) the device file, so opening it finds nothing.
+    void removeCaptureNode(const std::string &path)
+    {
+        umockdev_testbed_uevent(testbed, path.c_str(), "remove");
+        remove(path, "class/video4linux");
+    }
+
     // The interface's driver link, as the kernel shows a bound driver.
     void bind(const std::string &interfacePath, const char *driver)
     {
@@ -496,20 +506,20 @@ struct UmockdevMachine::Impl
     // when asked, metadata node, audio function and HID interface.
     std::string addCard(const std::string &name, int devnum, const std::string &serial, int port,
         int firstNode, bool full, std::vector<std::shared_ptr<VideoNodeState>> &nodes,
-        const std::string &hub)
+        const std::string &hub, std::uint16_t product = UmockdevMachine::kCardProduct,
+        std::uint8_t unit = UmockdevMachine::kExtensionUnit)
     {
-        auto firmware = SimUsbDevice::create(cardDescription(serial, { port }));
+        auto firmware = SimUsbDevice::create(cardDescription(serial, { port }, product, unit));
         std::vector<std::uint8_t> descriptors = firmware->deviceDescriptor();
         const auto &configuration = firmware->configuration();
         descriptors.insert(descriptors.end(), configuration.begin(), configuration.end());
 
         char devnode[32];
         std::snprintf(devnode, sizeof devnode, "/dev/bus/usb/001/%03d", devnum);
-        Pairs attributes = { { "idVendor", hex4(kMakerVendor) },
-            { "idProduct", hex4(kCardProduct) }, { "busnum", "1" },
-            { "devnum", std::to_string(devnum) }, { "devpath", std::to_string(port) },
-            { "speed", "480" }, { "bcdDevice", "0100" }, { "product", "Capture" },
-            { "manufacturer", "Maker" }, { "removable", "removable" } };
+        Pairs attributes = { { "idVendor", hex4(kMakerVendor) }, { "idProduct", hex4(product) },
+            { "busnum", "1" }, { "devnum", std::to_string(devnum) },
+            { "devpath", std::to_string(port) }, { "speed", "480" }, { "bcdDevice", "0100" },
+            { "product", "Capture" }, { "manufacturer", "Maker" }, { "removable", "removable" } };
         Pairs properties = { { "DEVTYPE", "usb_device" }, { "DEVNAME", devnode },
             { "BUSNUM", "001" }, { "DEVNUM", std::to_string(devnum) } };
         const std::string device = add("usb", name, hub, attributes, properties);
@@ -666,17 +676,26 @@ void UmockdevMachine::unplugSerialCard()
     d->remove(m_serialCard, "bus/usb/devices");
 }
 
-void UmockdevMachine::plugSecondCard()
+void UmockdevMachine::plugSecondCard(std::uint16_t product, std::uint8_t unit)
 {
-    m_secondCard = d->addCard("1-5", 5, "CARD0002", 5, 4, false, m_nodes, m_hub);
+    m_secondCard = d->addCard("1-5", 5, "CARD0002", 5, 4, false, m_nodes, m_hub, product, unit);
+    m_secondCardNode = m_nodes.size() - 1;
 }
 
 void UmockdevMachine::unplugSecondCard()
 {
-    const std::string node = m_secondCard + "/1-5:1.0/video4linux/video4";
-    umockdev_testbed_uevent(d->testbed, node.c_str(), "remove");
-    d->remove(node, "class/video4linux");
+    d->removeCaptureNode(m_secondCard + "/1-5:1.0/video4linux/video4");
     d->remove(m_secondCard, "bus/usb/devices");
+}
+
+void UmockdevMachine::unbindSecondCardDriver()
+{
+    const std::string control = m_secondCard + "/1-5:1.0";
+    d->removeCaptureNode(control + "/video4linux/video4");
+    std::error_code error;
+    std::filesystem::remove(d->root + control + "/driver", error);
+    if (error)
+        throw std::runtime_error("cannot unbind the driver of " + control + ": " + error.message());
 }
 
 void UmockdevMachine::plugMicrophone()

@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wyb::platform::sim {
@@ -35,6 +36,8 @@ struct VideoNodeState
     bool metadata = false;
     bool streaming = false; // another program holds the buffers: REQBUFS answers EBUSY
     std::vector<unsigned long> requests;
+    // The extension-unit queries that reached the firmware: (query, selector).
+    std::vector<std::pair<std::uint8_t, std::uint8_t>> xuQueries;
 };
 
 class UmockdevMachine
@@ -68,9 +71,18 @@ public:
     // Hot-plug through udev events, as the kernel announces them.
     void plugSerialCard();
     void unplugSerialCard();
-    // A second capture card of the model, with a serial number, on port 5.
-    void plugSecondCard();
+    // A second capture card, with a serial number, on port 5: of the model above unless another
+    // product and its extension unit are given. Unplugged: its capture node, then the device.
+    void plugSecondCard(std::uint16_t product = kCardProduct, std::uint8_t unit = kExtensionUnit);
     void unplugSecondCard();
+    // uvcvideo unbound from the second card's video-control interface: its capture node goes,
+    // the USB device and its interfaces stay.
+    void unbindSecondCardDriver();
+    VideoNodeState &secondCardNode() { return *m_nodes.at(m_secondCardNode); }
+    std::shared_ptr<wyb::platform::sim::SimUsbDevice> secondCardFirmware() const
+    {
+        return m_nodes.at(m_secondCardNode)->firmware;
+    }
     // A USB microphone on port 6 with sound card 2: the card's add event, its control and
     // capture nodes', then the change event udev's sound rules send on the card once they
     // are in place. Unplugged: the nodes' and the card's removal events.
@@ -84,6 +96,7 @@ private:
     std::string m_microphone, m_microphoneCard;
     std::vector<std::string> m_microphoneNodes;
     std::vector<std::shared_ptr<VideoNodeState>> m_nodes;
+    std::size_t m_secondCardNode = 0;
 };
 
 } // namespace linuxroad

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include <QJsonObject>
@@ -231,6 +232,47 @@ TEST_F(SimUsbBusTest, UnplugWhileARequestAwaitsItsAnswerAnswersNoDevice)
     const int result = get(kUvcGetCur, 3, 10, buffer, 4);
     Delays::setThreadSleeper({});
     EXPECT_EQ(result, -ENODEV);
+}
+
+// A request made after the device went hears what the kernel answers on its road: on the
+// driver's, the capture node it opens went with the device (ENOENT, as for an unknown control);
+// a usbfs handle answers ENODEV. The opened device asks the bus whether its device is still
+// there, so its callers hear ENODEV for a device gone on either road, and ENOENT only for a
+// control that a present device lacks.
+TEST_F(SimUsbBusTest, RequestsAfterTheDeviceWentAnswerAsTheKernelDoesOnTheirRoad)
+{
+    struct Case
+    {
+        const char *what;
+        bool raw;
+        bool gone;
+        std::uint8_t selector;
+        int onBus;
+        int opened;
+    };
+    const Case cases[] = {
+        { "driver road, device gone", false, true, 10, -ENOENT, -ENODEV },
+        { "raw road, device gone", true, true, 10, -ENODEV, -ENODEV },
+        { "driver road, control unknown", false, false, 5, -ENOENT, -ENOENT },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!device->connected())
+            ASSERT_EQ(bus->add(device), 0);
+        std::optional<UsbRawRun> run;
+        if (c.raw) {
+            run.emplace(*opened);
+            ASSERT_EQ(run->status(), 0);
+        }
+        if (c.gone)
+            ASSERT_TRUE(bus->remove(device));
+        bus->clearRequestLog();
+        std::uint8_t buffer[4] = {};
+        EXPECT_EQ(get(kUvcGetCur, 3, c.selector, buffer, 4), c.opened);
+        const auto log = bus->requestLog();
+        ASSERT_EQ(log.size(), 1u) << "one request reached the bus";
+        EXPECT_EQ(log[0].result, c.onBus);
+    }
 }
 
 TEST_F(SimUsbBusTest, TheLengthIsFixedAtTheDriversFirstRequestUntilItRebinds)

@@ -3,6 +3,7 @@
 #include "ScopedTimeScale.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -255,7 +256,8 @@ TEST_F(JasornTest, ReadOfTheTimingsEndsAtOnceWhenGivenUpOrClosed)
 
 // A card unplugged while it rebuilds its EDID copy: the read's next request finds it gone, and
 // the read says so (-11), not that a request failed (-13), before anyone has heard of the
-// removal.
+// removal. That request opens the card's capture node, which went with the card: it hears what
+// a real machine answers, not what a request under way at the unplug hears.
 TEST_F(JasornTest, ReadOfACardUnpluggedDuringItAnswersThatTheCardIsGone)
 {
     const ScopedTimeScale cardTime(0.5); // the card's wait: 2.5 s
@@ -265,6 +267,9 @@ TEST_F(JasornTest, ReadOfACardUnpluggedDuringItAnswersThatTheCardIsGone)
     ASSERT_TRUE(m_bus->remove(card.device, false));
     read.thread.join();
     EXPECT_EQ(read.status.load(), -11);
+    const auto log = m_bus->requestLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().result, -ENOENT) << "the request after the unplug found no capture node";
 }
 
 // Only the calls that entered before a cancel are given up: one that waited for the controller

@@ -1,6 +1,7 @@
 // The SDK on the Linux road: the device list, USB information, availability, the maker's
 // extension unit through a controller and hot-plug callbacks, on an emulated machine whose
 // devices only the kernel's interfaces (sysfs, udev, V4L2 and uvcvideo ioctls) describe.
+#include "ScopedTimeScale.h"
 #include "UmockdevMachine.h"
 
 #include "device/controller/WYBDeviceControllerImpl.h"
@@ -16,6 +17,8 @@
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <iterator>
@@ -25,6 +28,7 @@
 
 using namespace WYBSDK::Device;
 using linuxroad::UmockdevMachine;
+using linuxroad::VideoNodeState;
 using wyb::platform::sim::SimMakerFirmware;
 using WYBSDK::Device::Controller::WYBDeviceControllerImpl;
 using WYBSDK::Device::Controller::WybDeviceStateInfo;
@@ -34,6 +38,7 @@ namespace {
 
 constexpr std::uint32_t kCardLocation = 0x01200000;
 constexpr std::uint32_t kPlainLocation = 0x01300000;
+constexpr std::uint32_t kSecondLocation = 0x01500000;
 
 class SdkLinuxRoad : public ::testing::Test
 {
@@ -172,6 +177,45 @@ TEST_F(SdkLinuxRoad, ControllerReadsVersionsStateAndWritesVolumeThroughTheExtens
     ASSERT_EQ(controller.setMicVolume(3), 0);
     controller.closeDevice(); // the last change still reaches the card
     EXPECT_EQ(firmware()->block(SimMakerFirmware::kVolume).at(3), 3);
+}
+
+// A Jasorn card unplugged while it rebuilds its EDID copy, the removal unheard by the reader:
+// the read's next request opens the card's capture node, which has gone with the card, and the
+// read says the card is gone (-11), not that a request failed (-13).
+TEST_F(SdkLinuxRoad, JasornReadOfACardUnpluggedDuringItAnswersThatTheCardIsGone)
+{
+    constexpr std::uint16_t kJasorn = 0x1515;
+    constexpr std::uint8_t kJasornUnit = 5;
+    const ScopedTimeScale cardTime(0.2); // the card's wait: half a second
+    machine->plugSecondCard(kJasorn, kJasornUnit);
+    WYBDeviceControllerImpl controller(videoAt(kSecondLocation));
+    ASSERT_EQ(controller.openDevice(), 0);
+
+    std::atomic<int> status { 1 };
+    std::thread read([&] {
+        WYBSDK::WybList<Controller::WybEDIDDetailedTiming> timings;
+        WYBSDK::WybList<Controller::WybEDIDDetailedTiming> extra;
+        int width = 0;
+        int height = 0;
+        bool vrr = false;
+        status = controller.getEDIDDetailedTimings(timings, width, height, vrr, extra);
+    });
+    const auto refreshAsked = [&] {
+        VideoNodeState &node = machine->secondCardNode();
+        std::lock_guard guard(node.lock);
+        return std::find(node.xuQueries.begin(), node.xuQueries.end(),
+                   std::pair<std::uint8_t, std::uint8_t>(
+                       wyb::platform::kUvcSetCur, SimMakerFirmware::kEdid))
+            != node.xuQueries.end();
+    };
+    bool asked = false;
+    for (int i = 0; i < 1500 && !(asked = refreshAsked()); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (asked)
+        machine->unplugSecondCard();
+    read.join();
+    ASSERT_TRUE(asked) << "the card was never asked for a fresh copy";
+    EXPECT_EQ(status.load(), -11);
 }
 
 std::size_t openDescriptors()
