@@ -29,7 +29,8 @@ public:
     virtual bool isOpen() { return m_open; }
     virtual bool open() = 0;
     virtual bool close() = 0;
-    // Never waits: the bytes at hand (0 when none), after at most one device transfer.
+    // Never waits: the bytes at hand (0 when none), after at most one device transfer; -1 when
+    // the port could not read, so that a reply's wait ends instead of polling a failing port.
     virtual int read(unsigned char *buffer, unsigned int length) = 0;
     virtual int extraRead(unsigned char *, unsigned int) { return 0; }
     virtual int extraI2CRead(unsigned char *, unsigned int) { return 0; }

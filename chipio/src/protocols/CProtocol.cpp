@@ -219,6 +219,8 @@ unsigned int CProtocol::chunkedAccept(Channel channel, unsigned char *buffer, un
             got = m_port->extraI2CRead(buffer + total, want);
             break;
         }
+        if (got < 0)
+            m_readFailed = true;
         if (got > 0)
             total += unsigned(std::min<int>(got, int(want)));
         if (got < int(want))

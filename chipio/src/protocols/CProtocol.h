@@ -214,6 +214,8 @@ protected:
     AArray m_param;
     std::string m_name;
     int32_t m_tryCount = 3;
+    // A port's read failed (it answered -1) since the exchange began waiting for its reply.
+    bool m_readFailed = false;
     int32_t m_timeout = 10;
     int32_t m_revInterval = 1000;
     uint32_t m_sendChunk = 512;

@@ -249,6 +249,7 @@ bool CRosRTD2801Protocol::exchange(Channel channel, unsigned char expected, CByt
         unsigned int expectedSize = 16;
         bool headerKnown = false;
         bool wrongStart = false;
+        m_readFailed = false;
         for (;;) {
             const unsigned int got = accept(buffer.data() + received, expectedSize - received);
             received += got;
@@ -264,7 +265,7 @@ bool CRosRTD2801Protocol::exchange(Channel channel, unsigned char expected, CByt
             }
             if (headerKnown && received >= expectedSize)
                 break;
-            if (clock.elapsed() >= deadline || !m_port->isOpen())
+            if (clock.elapsed() >= deadline || !m_port->isOpen() || m_readFailed)
                 break;
             if (got == 0)
                 Sleep(m_revInterval / 1000);
