@@ -1,7 +1,9 @@
 // A device that goes while a box of its page or dialog waits in a loop of its own: the box and
 // the dialog go with the device's pages, nothing that went is touched once the loops return, and
 // the window goes on: it takes the device back when it returns. Each case runs the application in
-// a process of its own, on a scenario that holds only the case's device.
+// a process of its own, on a scenario that holds the case's device and, where the case names one,
+// a second device that stays: only then does the device list's information page go with the device
+// (the last device's page stays, its polling stopped).
 #include "AppRun.h"
 #include "FakeProcessList.h"
 #include "OwnProcess.h"
@@ -13,22 +15,32 @@
 #include "shell/devicelist/WidgetDeviceList.h"
 #include "shell/mainwindow/MainWindow.h"
 
+#include "sim/SimScalerChip.h"
 #include "sim/SimUsbBus.h"
+#include "wybplatform/Platform.h"
+#include "wybplatform/ScalerChipCommands.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QList>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -36,10 +48,18 @@
 
 namespace {
 
+using wyb::platform::sim::SimScalerChip;
 using wyb::platform::sim::SimUsbBus;
 using wyb::platform::sim::SimUsbDevice;
 
-constexpr int kWaitMs = 120000;
+// Bounds of a case's phases: generous for a loaded machine under a sanitizer, yet a box that stays
+// fails its case within a minute of the unplug instead of at the parent's wait for the process.
+constexpr int kComeUpMs = 120000; // the device's pages, then the box
+constexpr int kGoMs = 60000; // after the unplug: the box, its dialog and the device's pages
+constexpr int kBackMs = 120000; // the device taken back
+// Allowed from the SDK dropping a device to its removal notice reaching the window's event queue:
+// the SDK posts the notice right after.
+constexpr qint64 kNoticeArrivesMs = 200;
 
 bool isA(const QObject *object, const char *className)
 {
@@ -63,6 +83,63 @@ QDialog *modalOf(const char *className)
     auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
     return modal && modal->isVisible() && isA(modal, className) ? modal : nullptr;
 }
+
+// Every visible window besides the main one, the modal one marked.
+std::string openWindows()
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    std::string open;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible() || qobject_cast<MainWindow *>(widget))
+            continue;
+        open += open.empty() ? "" : ", ";
+        open += widget->metaObject()->className();
+        if (widget == modal)
+            open += " (modal)";
+    }
+    return open.empty() ? "nothing" : open;
+}
+
+// Bounds the phase a case is in. A case's waits can run inside a box's own event loop (a click
+// that opens a box runs that loop from within the wait that dispatched it), and such a wait never
+// gets control back to see that its time is up; a timer fires in whatever loop runs. Past its
+// bound the phase fails, naming what was awaited and what is still open, and the process ends
+// there: no loop can be trusted to return then.
+class PhaseBound
+{
+public:
+    PhaseBound()
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            ADD_FAILURE() << "not within " << m_ms / 1000 << " s: " << m_what()
+                          << "; open: " << openWindows();
+            std::fflush(stdout);
+            std::fflush(stderr);
+            std::_Exit(1);
+        });
+    }
+
+    // Starts a phase that must end within `ms`; `what` says what it awaits, when it fails.
+    void arm(int ms, std::function<std::string()> what)
+    {
+        m_ms = ms;
+        m_what = std::move(what);
+        m_timer.start(ms);
+    }
+    void disarm() { m_timer.stop(); }
+
+    // Waits for `done` as long as it takes: the phase's bound ends a wait that lasts too long.
+    static void waitFor(const std::function<bool()> &done)
+    {
+        (void)QTest::qWaitFor(done, std::numeric_limits<int>::max());
+    }
+
+private:
+    QTimer m_timer;
+    int m_ms = 0;
+    std::function<std::string()> m_what;
+};
 
 // Clicks a visible button from the event loop: the click may run loops of its own, which the
 // steps after it run inside.
@@ -90,6 +167,7 @@ struct CaseRun
     MainWindow *window = nullptr;
     std::shared_ptr<SimUsbBus> bus;
     std::shared_ptr<SimUsbDevice> device;
+    QString key; // the device's key in the device list
     bool unplugged = false;
     QTemporaryDir files;
     std::unique_ptr<FakeProcessList> processes;
@@ -100,16 +178,27 @@ struct CaseRun
             unplugged = bus->remove(device);
         return unplugged;
     }
+    // The SDK no longer lists the device; it sends the window its removal notice right after.
+    bool removalNoticed() const
+    {
+        return unplugged && !UtilityToolSdkManager::getInstance()->getDeviceList().contains(key);
+    }
 };
 
 struct Case
 {
     const char *name;
-    const char *model; // the scenario's device
+    const char *model; // the device that goes, shown first
     const char *boxClass; // the box that the device goes under
     // Bring up the box; the device goes once it is up, unless a step unplugged it before.
     std::function<std::vector<Step>(CaseRun &)> steps;
     double timeScale = 0.01; // while the steps run: some boxes close themselves when due
+    // A second device of the scenario, listed after the first; it stays.
+    const char *companion = nullptr;
+    // The box ends itself before the device's removal is handled (it goes with nothing).
+    bool endsItself = false;
+    // The device's state before the application starts.
+    std::function<void(SimUsbDevice &)> prepare {};
 };
 
 // Shows the device's settings page, as its page bar does.
@@ -163,6 +252,31 @@ void answerFilesWith(const QString &path)
     }
     EdidDialogCore::setFileChooser([path](QWidget *, bool, const QString &, const QString &,
                                        const QString &) { return path; });
+}
+
+// The information page's button for the USB speed the card is not set to; none while the page
+// is not up.
+const char *otherUsbSpeed(MainWindow *window)
+{
+    window->switchContent(0);
+    auto *usb5 = visible<QAbstractButton>("rbUsb5G");
+    if (!usb5)
+        return nullptr;
+    return usb5->isChecked() ? "rbUsb10G" : "rbUsb5G";
+}
+
+// A card whose firmware opens the multi-channel switch.
+void multiChannelFirmware(SimUsbDevice &device)
+{
+    const auto chip
+        = std::dynamic_pointer_cast<SimScalerChip>(device.unitHandler(SimScalerChip::kUnit));
+    ASSERT_TRUE(chip) << "no scaler chip";
+    auto state = chip->state();
+    const std::string version = "1.0.9.0";
+    std::vector<std::uint8_t> record(128, 0);
+    std::copy(version.begin(), version.end(), record.begin());
+    state.features.setValue(wyb::platform::scaler::kGetCustomerVersion, record);
+    chip->setState(state);
 }
 
 const Case kCases[] = {
@@ -227,16 +341,58 @@ const Case kCases[] = {
         } },
     { "RecordingStartReminder", "Kelorn", "DlgTipMessageBox",
         [](CaseRun &run) { return std::vector<Step> { onSettingsPage("btnStart", run.window) }; } },
-    { "UsbSpeedBox", "NevornG2", "DlgDebugMessageBox",
-        [](CaseRun &run) {
-            return std::vector<Step> { { [window = run.window] {
-                window->switchContent(0);
-                auto *usb5 = visible<QAbstractButton>("rbUsb5G");
-                return usb5 && clickLater(usb5->isChecked() ? "rbUsb10G" : "rbUsb5G");
-            } } };
-        },
-        // The box closes itself once the card is due back on the bus.
-        0.5 },
+    { .name = "UsbSpeedBox",
+        .model = "NevornG2",
+        .boxClass = "DlgDebugMessageBox",
+        .steps =
+            [](CaseRun &run) {
+                // The card goes, and once its removal notice is on its way to the window the
+                // speed is switched: the switch holds back the notices that come after it, not
+                // one already waiting out its debounce, so the information page goes while the
+                // box waits.
+                auto noticed = std::make_shared<QElapsedTimer>();
+                return std::vector<Step> {
+                    { [&run] { return otherUsbSpeed(run.window) && run.unplug(); } },
+                    { [&run, noticed] {
+                        if (!run.removalNoticed())
+                            return false;
+                        noticed->start();
+                        return true;
+                    } },
+                    { [&run, noticed] {
+                        const char *speed = otherUsbSpeed(run.window);
+                        return noticed->elapsed() >= kNoticeArrivesMs && speed && clickLater(speed);
+                    } },
+                };
+            },
+        // The box would close itself once the card is due back on the bus; the removal's
+        // debounce leaves the switch more than two seconds.
+        .timeScale = 1.0,
+        .companion = "Vilorn" },
+    { .name = "UsbSpeedBoxOverTheLastDevice",
+        .model = "NevornG2",
+        .boxClass = "DlgDebugMessageBox",
+        .steps =
+            [](CaseRun &run) {
+                return std::vector<Step> { { [window = run.window] {
+                    const char *speed = otherUsbSpeed(window);
+                    return speed && clickLater(speed);
+                } } };
+            },
+        // The removal comes after the switch's hold on notices, and the last device's page
+        // stays: the box closes itself once the card is due back on the bus.
+        .timeScale = 0.5,
+        .endsItself = true },
+    { .name = "MultiChannelReminder",
+        .model = "NevornG2",
+        .boxClass = "DlgTipMessageBox",
+        .steps =
+            [](CaseRun &run) {
+                runRecordingProgram(run);
+                return std::vector<Step> { onInformationPage("ckbMultiAudio", run.window) };
+            },
+        .companion = "Vilorn",
+        .prepare = multiChannelFirmware },
 };
 
 void PrintTo(const Case &c, std::ostream *os)
@@ -248,11 +404,24 @@ class DeviceGoneUnderABox : public ::testing::TestWithParam<Case>
 {
 };
 
-// The simulated device of the scenario's only model.
-std::shared_ptr<SimUsbDevice> onlyDevice(const SimUsbBus &bus)
+// The simulated device of that model on the bus.
+std::shared_ptr<SimUsbDevice> deviceOf(const SimUsbBus &bus, const char *model)
 {
-    const auto devices = bus.devices();
-    return devices.size() == 1 ? devices.front() : nullptr;
+    for (const auto &device : bus.devices()) {
+        if (device->description().name == model)
+            return device;
+    }
+    return nullptr;
+}
+
+// The pages the main window shows for its current device, the device list's strip aside.
+QList<QPointer<QWidget>> contentPages(MainWindow *window)
+{
+    QList<QPointer<QWidget>> pages;
+    auto *stack = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidgetContent"));
+    for (int i = 1; stack && i < stack->count(); ++i)
+        pages.append(stack->widget(i));
+    return pages;
 }
 
 // Brings up the case's box, unplugs the device under it, and follows what the window does.
@@ -262,20 +431,36 @@ void unplugUnderTheBox(const Case &c, MainWindow *window)
     run.window = window;
     run.bus = SimUsbBus::active();
     ASSERT_TRUE(run.bus);
-    run.device = onlyDevice(*run.bus);
-    ASSERT_TRUE(run.device) << "the scenario holds one device of " << c.model;
+    run.device = deviceOf(*run.bus, c.model);
+    ASSERT_TRUE(run.device) << "the scenario holds no " << c.model;
     const auto settingsPageUp = [window] {
         return window->findChild<QPushButton *>(QStringLiteral("btnVideoSetting")) != nullptr;
     };
-    ASSERT_TRUE(QTest::qWaitFor(settingsPageUp, kWaitMs)) << "no settings page";
+    PhaseBound bound;
+    bound.arm(kComeUpMs, [] { return std::string("the device's settings page comes up"); });
+    PhaseBound::waitFor(settingsPageUp);
+    const QPointer<WidgetDeviceList> list = window->findChild<WidgetDeviceList *>();
+    ASSERT_TRUE(list && list->currentPage());
+    const QString key = list->currentKey();
+    run.key = key;
+    const QPointer<QWidget> informationPage = list->currentPage();
+    const QList<QPointer<QWidget>> pages = contentPages(window);
+    ASSERT_EQ(QLatin1String(informationPage->metaObject()->className()),
+        QStringLiteral("Widget%1DevInfo").arg(QLatin1String(c.model)))
+        << "the case's device is not the one shown";
 
     bool boxSeen = false;
+    bool removedBeforeTheBoxWent = false;
     QPointer<QDialog> box;
     QPointer<QWidget> dialog; // the window the box stands over, when not the main one
     const ScopedTimeScale scale(c.timeScale);
     std::vector<Step> steps = c.steps(run);
     std::size_t next = 0;
     QTimer driver;
+    bound.arm(kComeUpMs, [&] {
+        return "the box comes up; steps taken: " + std::to_string(next) + " of "
+            + std::to_string(steps.size());
+    });
     QObject::connect(&driver, &QTimer::timeout, [&] {
         if (next < steps.size()) {
             if (steps[next].act())
@@ -290,33 +475,45 @@ void unplugUnderTheBox(const Case &c, MainWindow *window)
             QWidget *over = up->parentWidget() ? up->parentWidget()->window() : nullptr;
             if (over != window)
                 dialog = over;
+            // Whether the box went with the device, or before the window knew it had gone.
+            QObject::connect(up, &QObject::destroyed, &driver,
+                [&] { removedBeforeTheBoxWent = list && !list->deviceMap().contains(key); });
+            bound.arm(
+                kGoMs, [] { return std::string("the box and its dialog go with the device"); });
             ASSERT_TRUE(run.unplug());
         }
     });
     driver.start(5);
     // The device's removal takes its pages, and with them the box and the dialog; the loops
-    // they ran return to these waits.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return boxSeen; }, kWaitMs))
-        << "the box never came up; steps taken: " << next << ", on top: "
-        << (QApplication::activeModalWidget()
-                   ? QApplication::activeModalWidget()->metaObject()->className()
-                   : "nothing");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return box.isNull() && dialog.isNull(); }, kWaitMs))
-        << "the box or its dialog outlived the device";
+    // they ran return to this wait.
+    PhaseBound::waitFor([&] { return boxSeen && box.isNull() && dialog.isNull(); });
     driver.stop();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !settingsPageUp(); }, kWaitMs))
-        << "the device's page stayed";
+    if (!c.endsItself) {
+        EXPECT_TRUE(removedBeforeTheBoxWent)
+            << "the box went before the device's removal was handled: the case shows nothing of it";
+    }
+    bound.arm(kGoMs, [] { return std::string("the device's pages go"); });
+    PhaseBound::waitFor([&] {
+        const bool settingsGone = std::all_of(pages.begin(), pages.end(),
+            [](const QPointer<QWidget> &page) { return page.isNull(); });
+        return settingsGone && (!c.companion || informationPage.isNull());
+    });
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QDialog *>(widget) && widget->isVisible())
+        if (qobject_cast<QDialog *>(widget) && widget->isVisible()) {
             EXPECT_TRUE(isA(widget, "DlgNoDeviceMessageBox"))
                 << "left behind: " << widget->metaObject()->className();
+        }
     }
 
-    // The window goes on: the device comes back and gets its pages again.
+    // The window goes on: the device comes back and is listed again; as the only device it gets
+    // its pages again.
     ASSERT_TRUE(window->isVisible());
     ASSERT_EQ(run.bus->add(run.device), 0);
-    EXPECT_TRUE(QTest::qWaitFor(settingsPageUp, kWaitMs))
-        << "the window did not take the device back";
+    bound.arm(kBackMs, [] { return std::string("the window takes the device back"); });
+    PhaseBound::waitFor([&] {
+        return list && list->deviceMap().contains(key) && (c.companion || settingsPageUp());
+    });
+    bound.disarm();
 }
 
 } // namespace
@@ -325,12 +522,20 @@ TEST_P(DeviceGoneUnderABox, BoxAndDialogGoWithTheDeviceAndTheWindowGoesOn)
 {
     const Case &c = GetParam();
     if (!e2e::inOwnProcess()) {
+        QStringList devices { QString::fromLatin1(c.model) };
+        if (c.companion)
+            devices.append(QString::fromLatin1(c.companion));
         const QTemporaryDir dir;
-        e2e::runInOwnProcess(
-            e2e::scenarioEnvironment(e2e::scenarioOf(dir, { QString::fromLatin1(c.model) })));
+        e2e::runInOwnProcess(e2e::scenarioEnvironment(e2e::scenarioOf(dir, devices)));
         return;
     }
     e2e::markNoticesShown();
+    if (c.prepare) {
+        ASSERT_TRUE(wyb::platform::Platform::simulated());
+        const auto device = deviceOf(*SimUsbBus::active(), c.model);
+        ASSERT_TRUE(device) << "the scenario holds no " << c.model;
+        c.prepare(*device);
+    }
     const int code = e2e::runApplication([&](MainWindow *window) { unplugUnderTheBox(c, window); });
     EXPECT_EQ(code, 0);
 }
