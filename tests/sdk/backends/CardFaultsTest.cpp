@@ -54,11 +54,16 @@ const char *name(Fault fault)
 constexpr int kFaultPoints[] = { 0, 1, 2, 5, 20, 60 };
 
 // A card that stops answering costs a call the time-outs of a few transfers, never a retry loop
-// of them; one that answers short costs none; a removed card is given up on once a transfer
-// finds it gone, not tried again and again. The failed transfers are counted in the simulator's
-// logs rather than timed: a call's device time also counts the polls of its wait for the chip's
-// named lock, which another program may hold for as long as the machine's load makes it.
+// of them; one that answers short is given up on as soon, though a short answer costs no
+// time-out; a removed card is given up on once a transfer finds it gone, not tried again and
+// again. The failed transfers are counted in the simulator's logs rather than timed: a call's
+// device time also counts the polls of its wait for the chip's named lock, which another program
+// may hold for as long as the machine's load makes it, and a loop on short answers costs next to
+// no time at all.
 constexpr std::size_t kFailedTransfers = 4;
+
+// What a short HID answer brings: the report id and nothing of the report.
+constexpr std::size_t kShortReportBytes = 1;
 
 // One family's card, opened and ready for the call under test.
 struct Target
@@ -100,7 +105,8 @@ void injectHid(const std::shared_ptr<SimHidFunction> &function, Fault fault, int
     for (const auto kind : { SimHidTransfer::Output, SimHidTransfer::SetFeature,
              SimHidTransfer::GetFeature, SimHidTransfer::GetInput }) {
         function->injectFault(kind,
-            fault == Fault::Timeout ? SimHidFault::Timeout : SimHidFault::ShortReply, -1, skip, 1);
+            fault == Fault::Timeout ? SimHidFault::Timeout : SimHidFault::ShortReply, -1, skip,
+            kShortReportBytes);
     }
 }
 
@@ -129,22 +135,28 @@ LogMark markLogs(const SimUsbBus &bus, const SimUsbDevice &device)
     return mark;
 }
 
-// The transfers to `device` since `mark` that failed: a request that timed out or found the card
-// gone, a HID transfer that got no answer.
+// The transfers to `device` since `mark` that failed or came back short: a request that timed
+// out, found the card gone or moved fewer bytes than asked; a HID transfer that got no answer, or
+// a report fetched with nothing but its id.
 std::size_t failedTransfersSince(
     const SimUsbBus &bus, const SimUsbDevice &device, const LogMark &mark)
 {
     std::size_t failed = 0;
     const auto requests = bus.requestLog();
     for (std::size_t i = mark.requests; i < requests.size(); ++i) {
-        if (requests[i].locationId == device.locationId() && requests[i].result < 0)
+        const SimRequestRecord &request = requests[i];
+        if (request.locationId == device.locationId() && request.result < request.length)
             ++failed;
     }
     const auto functions = SimHidFunction::functionsOf(device);
     for (std::size_t f = 0; f < functions.size() && f < mark.reports.size(); ++f) {
         const auto reports = functions[f]->log();
         for (std::size_t i = mark.reports[f]; i < reports.size(); ++i) {
-            if (reports[i].result < 0)
+            const SimHidRecord &report = reports[i];
+            const bool fetched = report.kind == SimHidTransfer::GetFeature
+                || report.kind == SimHidTransfer::GetInput;
+            if (report.result < 0
+                || (fetched && report.result <= static_cast<int>(kShortReportBytes)))
                 ++failed;
         }
     }
