@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -44,15 +45,34 @@ EdidDialogCore::FileChooser &fileChooser()
     return chooser;
 }
 
-// Empty when nothing was chosen or when the dialog went with its device while the chooser was open.
-QString chooseFile(QWidget *parent, bool save, const QString &caption, const QString &folder,
-    const QString &filter)
+// Where the choosers open: the desktop's documents folder, or the home folder where that folder
+// does not exist (a fresh account has none until something makes it).
+QString startFolder()
 {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+// Style sheets cascade from a widget to all its children, child windows included, and the
+// chooser must be a child of the dialog to go with it. Rules above the dialog were written for
+// the dark forms (the main window's content area makes every background beneath it transparent,
+// which on Qt's own chooser leaves black text on black); "none" drops whatever background and
+// text colour an ancestor gives, so the chooser draws in its own style and the application's
+// palette. A chooser of the desktop's own is no widget and never sees it.
+constexpr char kChooserOwnLook[] = "*{background:none;color:none;}";
+
+// The chosen file; empty when nothing was chosen, and always when `parent` was deleted while the
+// chooser was open (its device went): the caller then returns at once, touching nothing of its
+// own.
+QString chooseFile(QWidget *parent, bool save, const QString &caption, const QString &filter)
+{
+    const QString folder = startFolder();
     if (fileChooser())
         return fileChooser()(parent, save, caption, folder, filter);
     // Not QFileDialog's static functions: they run a chooser made on their own stack as a child
     // of `parent`, which a device's removal under it would delete a second time.
     ModalBox<QFileDialog> chooser(parent, caption, folder, filter);
+    chooser->setStyleSheet(QLatin1String(kChooserOwnLook));
     chooser->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     chooser->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!chooser.exec(parent).accepted() || chooser->selectedFiles().isEmpty())
@@ -702,12 +722,9 @@ void EdidDialogCore::onHdmiVersionChanged(int row)
 
 void EdidDialogCore::onImport()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QPointer<EdidDialogCore> self(this);
-    const QString path
-        = chooseFile(this, false, text("LAB_IMPORT"), folder, text("BIN Files (*.bin)"));
-    if (!self || path.isEmpty())
-        return;
+    const QString path = chooseFile(this, false, text("LAB_IMPORT"), text("BIN Files (*.bin)"));
+    if (path.isEmpty())
+        return; // cancelled, or the dialog went with its device
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -733,12 +750,9 @@ void EdidDialogCore::onImport()
 
 void EdidDialogCore::onExport()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QPointer<EdidDialogCore> self(this);
-    const QString path
-        = chooseFile(this, true, text("LAB_EXPORT"), folder, text("BIN Files (*.bin)"));
-    if (!self || path.isEmpty())
-        return;
+    const QString path = chooseFile(this, true, text("LAB_EXPORT"), text("BIN Files (*.bin)"));
+    if (path.isEmpty())
+        return; // cancelled, or the dialog went with its device
     // The card is read before the file is touched, and the file is replaced only as a whole:
     // a failure leaves what was there.
     unsigned long size = 0;

@@ -46,8 +46,10 @@ public:
     // then on it shows the card's settings and its buttons answer.
     bool hasReadTheCard() const { return m_cardRead; }
 
-    // Chooses the file of an import (save false) or an export (save true); empty for cancel.
-    // The default runs the platform's file dialogs in the documents folder.
+    // Chooses the file of an import (save false) or an export (save true), starting in `folder`;
+    // empty for cancel, and always empty once `parent` is deleted (the dialog goes with its
+    // device), since the dialog then returns without touching itself. The default runs the
+    // desktop's file chooser where it has one, else Qt's own, over the dialog.
     using FileChooser = std::function<QString(QWidget *parent, bool save, const QString &caption,
         const QString &folder, const QString &filter)>;
     static void setFileChooser(FileChooser chooser);

@@ -9,6 +9,7 @@
 #include "OwnProcess.h"
 #include "Scenarios.h"
 #include "ScopedTimeScale.h"
+#include "WindowSteps.h"
 
 #include "pages/edid/EdidDialogCore.h"
 #include "services/sdk/UtilityToolSdkManager.h"
@@ -52,6 +53,12 @@ using wyb::platform::sim::SimScalerChip;
 using wyb::platform::sim::SimUsbBus;
 using wyb::platform::sim::SimUsbDevice;
 
+using e2e::clickLater;
+using e2e::isA;
+using e2e::modalOf;
+using e2e::showSettingsPage;
+using e2e::visible;
+
 // Bounds of a case's phases: generous for a loaded machine under a sanitizer, yet a box that stays
 // fails its case within a minute of the unplug instead of at the parent's wait for the process.
 constexpr int kComeUpMs = 120000; // the device's pages, then the box
@@ -60,29 +67,6 @@ constexpr int kBackMs = 120000; // the device taken back
 // Allowed from the SDK dropping a device to its removal notice reaching the window's event queue:
 // the SDK posts the notice right after.
 constexpr qint64 kNoticeArrivesMs = 200;
-
-bool isA(const QObject *object, const char *className)
-{
-    return object && object->inherits(className);
-}
-
-// The visible widget of that name and type, wherever it is.
-template <class W> W *visible(const char *name)
-{
-    for (QWidget *widget : QApplication::allWidgets()) {
-        auto *typed = qobject_cast<W *>(widget);
-        if (typed && widget->objectName() == QLatin1String(name) && widget->isVisible())
-            return typed;
-    }
-    return nullptr;
-}
-
-// The modal box on top, when it is of that class.
-QDialog *modalOf(const char *className)
-{
-    auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-    return modal && modal->isVisible() && isA(modal, className) ? modal : nullptr;
-}
 
 // Every visible window besides the main one, the modal one marked.
 std::string openWindows()
@@ -141,20 +125,6 @@ private:
     std::function<std::string()> m_what;
 };
 
-// Clicks a visible button from the event loop: the click may run loops of its own, which the
-// steps after it run inside.
-bool clickLater(const char *name)
-{
-    QPointer<QAbstractButton> button = visible<QAbstractButton>(name);
-    if (!button || !button->isEnabled())
-        return false;
-    QTimer::singleShot(0, button, [button] {
-        if (button)
-            button->click();
-    });
-    return true;
-}
-
 // One step of a case, tried every few milliseconds until its act answers true.
 struct Step
 {
@@ -200,16 +170,6 @@ struct Case
     // The device's state before the application starts.
     std::function<void(SimUsbDevice &)> prepare {};
 };
-
-// Shows the device's settings page, as its page bar does.
-void showSettingsPage(MainWindow *window)
-{
-    QWidget *page = window->findChild<QPushButton *>(QStringLiteral("btnVideoSetting"));
-    while (page && !qobject_cast<QStackedWidget *>(page->parentWidget()))
-        page = page->parentWidget();
-    if (page)
-        window->switchContent(static_cast<QStackedWidget *>(page->parentWidget())->indexOf(page));
-}
 
 // Clicks a button of the device's settings page.
 Step onSettingsPage(const char *button, MainWindow *window)
