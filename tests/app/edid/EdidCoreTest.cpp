@@ -406,7 +406,12 @@ TEST_F(NevornProCustomEdidTest, DoubleClickedSwitchAsksOnceAndEndsAsTheCard)
         BoxAnswerer answerer(c.answer, opened.dialog.get());
         ASSERT_TRUE(testsupport::queueClicks(ui.ckbMobileMode, 2));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 10000));
-        // Past the longest wait before an import (the card's restart into Internal mode).
+        if (c.on) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return opened.card->calls.contains(QStringLiteral("import")); }, 10000));
+        }
+        // Past the longest wait before an import (the card's restart into Internal mode), so that
+        // a second import, or one after Cancel, would have come.
         QTest::qWait(Delays::scaledMs(13000) + 500);
 
         EXPECT_EQ(answerer.seen.count(QStringLiteral("DlgCustomEDIDMessageBox")), 1)
