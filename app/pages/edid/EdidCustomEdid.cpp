@@ -370,7 +370,8 @@ void EdidDialogCore::updateEDIDFinish()
     if (m_lockedEdid.size() == 0) {
         m_customEdidBox->close();
         m_customEdidBox->showEDIDRelpy();
-        if (!runModal(m_customEdidBox, this).gone()) {
+        // The switch goes off as if the user had turned it: only when it is still on.
+        if (!runModal(m_customEdidBox, this).gone() && m_ui.ckbMobileMode->isChecked()) {
             m_ui.ckbMobileMode->setChecked(false);
             onMobileToggled(false);
         }

@@ -5,6 +5,7 @@
 #include "QueuedClicks.h"
 #include "ScopedTimeScale.h"
 
+#include "dialogs/DlgCustomEDIDMessageBox.h"
 #include "dialogs/DlgDebugMessageBox.h"
 #include "pages/edid/EdidDialogCore.h"
 #include "pages/edid/EdidGatedDialogs.h"
@@ -353,6 +354,35 @@ TEST_F(NevornProCustomEdidTest, AutoRunStoresTheTimingTheSourceLocksAt)
     EXPECT_TRUE(edid::sameTiming(opened.card->forced, fhd144));
     EXPECT_EQ(ui.btnExtEDID[0]->text(), QStringLiteral("1920x1080P@144HZ (FPS)"));
     EXPECT_TRUE(CommonSettingManager::getInstance()->isCustomEDIDAuto());
+}
+
+// An auto run stopped before the source locked at anything: once its box is answered, the switch
+// goes off the way the user's click turns it off, so the card gets its default EDID back.
+TEST_F(NevornProCustomEdidTest, AutoRunStoppedWithNothingLockedTurnsTheSwitchOff)
+{
+    auto opened = open("DlgNevornProHdmi", [](FakeEdidCard &card) {
+        card.mode = 2;
+        card.hdmi = 1;
+        card.supported = { k1080p120, makeTiming(1920, 1080, 144) };
+    });
+    EdidDialogCore &dialog = *opened.dialog;
+    edid::EdidForm &ui = *dialog.form();
+    BoxAnswerer answerer(1, &dialog);
+    ui.ckbMobileMode->click(); // Manual: the custom EDID goes in
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.card->calls.contains("import"); }, 10000));
+    ui.rbAuto->click();
+    auto *box = dialog.findChild<DlgCustomEDIDMessageBox *>();
+    ASSERT_NE(box, nullptr);
+    emit box->notifyStop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.ckbMobileMode->isChecked(); }, 10000))
+        << " boxes: " << qPrintable(answerer.seen.join(','));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return opened.card->calls.count(QStringLiteral("import")) == 2; }, 10000))
+        << qPrintable(opened.card->calls.join(','));
+    QFile defaults(m_data.path() + QStringLiteral("/usb/nevornpro_default_2.0_edid.bin"));
+    ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(opened.card->lastImport.startsWith(defaults.readAll()));
+    EXPECT_FALSE(CommonSettingManager::getInstance()->isCustomEDIDAuto());
 }
 
 TEST_F(NevornProCustomEdidTest, QuickTogglesImportOnceAndAMissingFileRevertsTheSwitch)
