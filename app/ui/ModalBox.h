@@ -11,15 +11,24 @@
 // Thread-bound (GUI thread).
 //
 // A box run with exec() waits in an event loop of its own, and everything else keeps running
-// under it: a device can go (its page is deleted with the page's dialogs and every box parented
-// to them), a page can be rebuilt, the window can close. So, for every box or dialog that the
+// under it: a device can go (its page is taken away with the page's dialogs and every box
+// parented to them), a page can be rebuilt, the window can close.
+//
+// A page taken away with its device goes through PageRetirement: its windows are dismissed,
+// innermost first, which ends their loops, and the page is deleted only once every loop that ran
+// above them has returned. That covers every loop run over a page's windows, whoever runs it: the
+// boxes below, and the loops Qt runs inside its own widgets with a box or menu on its own stack,
+// which no code of ours can guard (the file chooser's replace, not-found and delete questions and
+// its list's menu, a spin box's or scroll bar's context menu, any static QMessageBox or
+// QInputDialog). A loop that runs over the main window rather than a page (a local QEventLoop, a
+// box of the window) still sees the page deleted under it. So, for every box or dialog that the
 // application runs with exec():
 //
 //  - it is made through ModalBox, or, when a page keeps it as a member, run through runModal().
 //    Never as a stack object: a stack box deleted with its parent is destroyed a second time
 //    when its scope ends;
-//  - when the run's answer is gone(), what the box stood on has gone: the caller returns at once,
-//    touching nothing of its own and sending nothing to the device;
+//  - when the run's answer is gone(), what the box stood on has gone or been taken away: the
+//    caller returns at once, touching nothing of its own and sending nothing to the device;
 //  - it is not run from inside a signal after which Qt goes on with the widget that sent it
 //    (a check box's toggled(), a list's currentIndexChanged()): such a slot is connected
 //    queued. A button's clicked() is safe: Qt looks whether the button is still there;

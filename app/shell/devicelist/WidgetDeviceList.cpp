@@ -13,6 +13,7 @@
 #include "services/settings/CommonSettingManager.h"
 #include "shell/devicelist/WidgetDeviceListCell.h"
 #include "ui/ItemWidgetList.h"
+#include "ui/PageRetirement.h"
 #include "ui/Palette.h"
 
 #include "wybplatform/Delays.h"
@@ -515,12 +516,13 @@ void WidgetDeviceList::sendGaV4CaptureCardModel()
 void WidgetDeviceList::switchDevInfo(CORV_DEVICE_TYPE type, QString key)
 {
     if (m_currentPage) {
-        // Deleted later: the page may be the sender of the signal that led here.
+        // Deleted later: the page may be the sender of the signal that led here, or a window of
+        // it may run a loop of its own.
         QWidget *old = m_currentPage;
         m_currentPage = nullptr;
         old->hide();
         old->setParent(nullptr);
-        old->deleteLater();
+        PageRetirement::retire(old);
     }
     m_currentKey = key;
     m_currentType = type;

@@ -19,6 +19,7 @@
 #include "shell/devicelist/WidgetDeviceList.h"
 #include "ui/FirstPaintGate.h"
 #include "ui/ModalBox.h"
+#include "ui/PageRetirement.h"
 #include "ui/PointerState.h"
 
 #include "wybplatform/Delays.h"
@@ -120,15 +121,12 @@ QString windowButtonStyle(const char *name)
         .arg(base);
 }
 
-// Retires a page or bar: hidden and cut off from the window at once, deleted by the event loop,
-// so a page that is still inside one of its own signals or slots is not pulled away. It does not
-// wait for a box's loop running over the page: Qt deletes it in the loop that asked, which may be
-// that box's, so every such box runs through ModalBox and its caller checks what it stands on.
+// Retires a page or bar: cut off from the window at once, its windows closed, and deleted once
+// the loops that ran over them have returned (see PageRetirement).
 void retire(QWidget *widget, QObject *window)
 {
-    widget->hide();
     widget->disconnect(window);
-    widget->deleteLater();
+    PageRetirement::retire(widget);
 }
 
 } // namespace

@@ -28,6 +28,8 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <QPushButton>
@@ -169,6 +171,8 @@ struct Case
     bool endsItself = false;
     // The device's state before the application starts.
     std::function<void(SimUsbDevice &)> prepare {};
+    // What must hold once the device has gone, its windows with it.
+    std::function<void(CaseRun &)> afterwards {};
 };
 
 // Clicks a button of the device's settings page.
@@ -212,6 +216,32 @@ void answerFilesWith(const QString &path)
     }
     EdidDialogCore::setFileChooser([path](QWidget *, bool, const QString &, const QString &,
                                        const QString &) { return path; });
+}
+
+// Types `path` into Qt's own chooser on top and has it take the name: the chooser then asks its
+// own question (replace, not found) from a box on its own stack.
+Step answerChooserWith(const QString &path)
+{
+    return { [path] {
+        QPointer<QFileDialog> chooser = qobject_cast<QFileDialog *>(modalOf("QFileDialog"));
+        auto *name = chooser ? chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                             : nullptr;
+        if (!name)
+            return false;
+        name->setText(path);
+        // The chooser's own accept, which its Open or Save button runs; called here also for a
+        // name that does not exist, for which the chooser greys the button out.
+        QMetaObject::invokeMethod(chooser, "accept", Qt::QueuedConnection);
+        return true;
+    } };
+}
+
+const QByteArray kUntouchedFile(256, '\x5a');
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The information page's button for the USB speed the card is not set to; none while the page
@@ -271,6 +301,42 @@ const Case kCases[] = {
             return std::vector<Step> { openEdidDialog(run.window),
                 { [] { return clickLater("btnEDIDImport"); } } };
         } },
+    { .name = "ChooserReplaceQuestion",
+        .model = "Kelorn",
+        .boxClass = "QMessageBox",
+        .steps =
+            [](CaseRun &run) {
+                // Export over a file that exists: Qt's chooser asks whether to replace it.
+                const QString path = run.files.filePath(QStringLiteral("existing.bin"));
+                QFile file(path);
+                if (file.open(QIODevice::WriteOnly))
+                    file.write(kUntouchedFile);
+                file.close();
+                answerFilesWith({});
+                return std::vector<Step> { openEdidDialog(run.window),
+                    { [] { return clickLater("btnEDIDExport"); } }, answerChooserWith(path) };
+            },
+        .afterwards =
+            [](CaseRun &run) {
+                EXPECT_EQ(contentOf(run.files.filePath(QStringLiteral("existing.bin"))),
+                    kUntouchedFile)
+                    << "the file whose replacement was still being asked about was written";
+            } },
+    { .name = "ChooserNotFoundQuestion",
+        .model = "Kelorn",
+        .boxClass = "QMessageBox",
+        .steps =
+            [](CaseRun &run) {
+                // Import of a name that does not exist: Qt's chooser says it was not found.
+                answerFilesWith({});
+                return std::vector<Step> { openEdidDialog(run.window),
+                    { [] { return clickLater("btnEDIDImport"); } },
+                    answerChooserWith(run.files.filePath(QStringLiteral("missing.bin"))) };
+            },
+        .afterwards =
+            [](CaseRun &run) {
+                EXPECT_FALSE(QFile::exists(run.files.filePath(QStringLiteral("missing.bin"))));
+            } },
     { "CustomEdidBox", "NevornPro", "DlgCustomEDIDMessageBox",
         [](CaseRun &run) {
             return std::vector<Step> { openEdidDialog(run.window),
@@ -464,6 +530,9 @@ void unplugUnderTheBox(const Case &c, MainWindow *window)
                 << "left behind: " << widget->metaObject()->className();
         }
     }
+
+    if (c.afterwards)
+        c.afterwards(run);
 
     // The window goes on: the device comes back and is listed again; as the only device it gets
     // its pages again.

@@ -1,0 +1,37 @@
+// Takes a device's page away without pulling it from under an event loop that runs over it.
+#pragma once
+
+class QObject;
+class QWidget;
+
+// Thread-bound (GUI thread).
+//
+// A page (with its dialogs, their choosers, boxes and menus) is taken away when its device goes,
+// and that can happen while a window of the page runs an event loop of its own: one of the
+// application's boxes, but also a loop that Qt runs inside its own widgets, with a box made on its
+// own stack (a file chooser's replace, not-found or delete question, a spin box's or scroll bar's
+// context menu, any static QMessageBox or QInputDialog). Deleting the page there destroys that box
+// under Qt's frame, which destroys it a second time when the frame returns.
+//
+// So a retired page is:
+//  - marked at once: isRetired() answers true for it and everything beneath it, and a box run
+//    through runModal() or ModalBox over it answers gone(), so its caller returns touching nothing
+//    and sending nothing to the device;
+//  - hidden, and every window of it that shows is dismissed too, innermost first: a dialog or
+//    message box is rejected, a menu hidden. That ends its loop without an answer ("No" to a
+//    replace question, no action of a menu), so nothing is written or sent on the way out;
+//  - deleted only once every loop that ran above its windows has returned: when the thread's loop
+//    level is back at the level its first window was shown from. A page with no window showing is
+//    deleted by the next turn of the loop it was retired in, as any deleteLater().
+//
+// The level a window was shown from is recorded for every window of the application, from its
+// start (a QCoreApplication start-up function installs the watch).
+class PageRetirement
+{
+public:
+    // Retires `page`: see above. Calling it again for a retired page does nothing more.
+    static void retire(QWidget *page);
+
+    // `object` or one of its ancestors has been retired.
+    static bool isRetired(const QObject *object);
+};

@@ -1,0 +1,151 @@
+// A page taken away while a window of it runs a loop of its own, the window made on a stack frame
+// that the page's deletion would pull away (as Qt makes its chooser's questions and context
+// menus): the loops end without an answer, the page outlives them and goes once they returned.
+#include "ui/PageRetirement.h"
+#include "ui/ModalBox.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Runs a loop on a window of the stack, a child of `over`, the way Qt's own widgets do; answers
+// what the loop answered (0 for a menu that chose nothing, 1 for one that chose).
+using StackLoop = std::function<int(QWidget *over)>;
+
+int stackMessageBox(QWidget *over)
+{
+    QMessageBox question(QMessageBox::Warning, QStringLiteral("Export"),
+        QStringLiteral("card.bin already exists. Do you want to replace it?"),
+        QMessageBox::Yes | QMessageBox::No, over);
+    question.setObjectName(QStringLiteral("innermost"));
+    return question.exec() == QMessageBox::Yes ? 1 : 0;
+}
+
+int stackMenu(QWidget *over)
+{
+    QMenu menu(over);
+    menu.setObjectName(QStringLiteral("innermost"));
+    menu.addAction(QStringLiteral("Scroll here"));
+    return menu.exec(over->mapToGlobal(QPoint(5, 5))) ? 1 : 0;
+}
+
+// The innermost window of a case, once it shows.
+QWidget *innermostShowing()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("innermost") && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+struct Scene
+{
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QPointer<QWidget> page = new QWidget(window.get());
+};
+
+} // namespace
+
+TEST(PageRetirement, LoopsOverThePageEndUnansweredAndThePageGoesAfterThem)
+{
+    struct Case
+    {
+        const char *what;
+        StackLoop loop;
+        bool underADialog; // the loop runs over a dialog of the page, itself in a loop
+    };
+    const Case cases[] = {
+        { "a message box of the stack over the page", stackMessageBox, false },
+        { "a message box of the stack over a dialog of the page", stackMessageBox, true },
+        { "a menu of the stack over a dialog of the page", stackMenu, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        scene.window->show();
+        QPointer<QDialog> dialog;
+        int answer = -1;
+        bool pageThereWhenTheLoopReturned = false;
+        bool dialogShowingWhenTheLoopReturned = true;
+        ModalAnswer dialogAnswer = ModalAnswer::ended(QDialog::Accepted);
+
+        // The device goes while the innermost window waits.
+        QTimer unplug;
+        QObject::connect(&unplug, &QTimer::timeout, [&] {
+            if (innermostShowing()) {
+                unplug.stop();
+                PageRetirement::retire(scene.page);
+                EXPECT_TRUE(PageRetirement::isRetired(
+                    dialog ? static_cast<QObject *>(dialog) : scene.page.data()));
+            }
+        });
+        unplug.start(5);
+
+        QTimer::singleShot(0, scene.page, [&] {
+            QWidget *over = scene.page;
+            if (c.underADialog) {
+                dialog = new QDialog(scene.page);
+                QTimer::singleShot(0, dialog, [&] {
+                    answer = c.loop(dialog);
+                    pageThereWhenTheLoopReturned = !scene.page.isNull();
+                    dialogShowingWhenTheLoopReturned = dialog && dialog->isVisible();
+                });
+                dialogAnswer = runModal(dialog, scene.page);
+                return;
+            }
+            answer = c.loop(over);
+            pageThereWhenTheLoopReturned = !scene.page.isNull();
+        });
+
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scene.page.isNull(); }, 10000))
+            << "the page never went";
+        EXPECT_EQ(answer, 0) << "the loop ended with an answer nobody gave";
+        EXPECT_TRUE(pageThereWhenTheLoopReturned) << "the page went under the loop";
+        if (c.underADialog) {
+            EXPECT_FALSE(dialogShowingWhenTheLoopReturned) << "the dialog outlived the question";
+            EXPECT_TRUE(dialogAnswer.gone()) << "the dialog's caller would go on";
+            EXPECT_TRUE(dialog.isNull());
+        }
+        EXPECT_EQ(innermostShowing(), nullptr);
+    }
+}
+
+TEST(PageRetirement, APageWithNoWindowShowingGoesWithTheNextTurnOfTheLoop)
+{
+    Scene scene;
+    scene.window->show();
+    PageRetirement::retire(scene.page);
+    EXPECT_FALSE(scene.page.isNull()) << "deleted at once, under whatever called";
+    EXPECT_FALSE(scene.page->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(scene.page.isNull());
+}
+
+TEST(PageRetirement, ABoxOverARetiredPageIsNeverShown)
+{
+    Scene scene;
+    auto *section = new QWidget(scene.page);
+    PageRetirement::retire(scene.page);
+    ASSERT_TRUE(PageRetirement::isRetired(section));
+    EXPECT_FALSE(PageRetirement::isRetired(scene.window.get()));
+    ModalBox<QDialog> box(section);
+    bool shown = false;
+    QTimer::singleShot(0, box.get(), [&] {
+        shown = box->isVisible();
+        box->reject();
+    });
+    EXPECT_TRUE(box.exec(section).gone());
+    EXPECT_FALSE(shown);
+}
