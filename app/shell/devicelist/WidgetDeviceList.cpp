@@ -285,6 +285,11 @@ void WidgetDeviceList::notice(bool arrived)
     m_debounce->start(wyb::platform::Delays::scaledMs(kDebounceMs));
 }
 
+bool WidgetDeviceList::isRemovalPending() const
+{
+    return m_debounce && m_debounce->isActive() && !m_pendingInsert;
+}
+
 void WidgetDeviceList::handleInsert()
 {
     m_deviceMap = UtilityToolSdkManager::getInstance()->getDeviceList();

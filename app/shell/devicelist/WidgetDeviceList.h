@@ -52,6 +52,8 @@ public:
     CORV_DEVICE_TYPE currentType() const { return m_currentType; }
     DevicePage *currentPage() const { return m_currentPage; }
     bool isBusy() const { return m_busy; }
+    // A removal notice has come and waits out its debounce.
+    bool isRemovalPending() const;
 
 signals:
     void onCorvDeviceChanged(CORV_DEVICE_TYPE type, QString deviceId);

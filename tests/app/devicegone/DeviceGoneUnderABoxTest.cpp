@@ -26,7 +26,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -66,9 +65,6 @@ using e2e::visible;
 constexpr int kComeUpMs = 120000; // the device's pages, then the box
 constexpr int kGoMs = 60000; // after the unplug: the box, its dialog and the device's pages
 constexpr int kBackMs = 120000; // the device taken back
-// Allowed from the SDK dropping a device to its removal notice reaching the window's event queue:
-// the SDK posts the notice right after.
-constexpr qint64 kNoticeArrivesMs = 200;
 
 // Every visible window besides the main one, the modal one marked.
 std::string openWindows()
@@ -150,10 +146,15 @@ struct CaseRun
             unplugged = bus->remove(device);
         return unplugged;
     }
-    // The SDK no longer lists the device; it sends the window its removal notice right after.
+    // The SDK no longer lists the device, and the device list has a removal notice waiting out
+    // its debounce: when that runs out the list reads the SDK's, which no longer holds the
+    // device, whatever notices the list drops meanwhile (the device's sound function may go
+    // first, its video function's notice come later).
     bool removalNoticed() const
     {
-        return unplugged && !UtilityToolSdkManager::getInstance()->getDeviceList().contains(key);
+        const auto *list = window->findChild<WidgetDeviceList *>();
+        return unplugged && list && list->isRemovalPending()
+            && !UtilityToolSdkManager::getInstance()->getDeviceList().contains(key);
     }
 };
 
@@ -376,18 +377,11 @@ const Case kCases[] = {
                 // speed is switched: the switch holds back the notices that come after it, not
                 // one already waiting out its debounce, so the information page goes while the
                 // box waits.
-                auto noticed = std::make_shared<QElapsedTimer>();
                 return std::vector<Step> {
                     { [&run] { return otherUsbSpeed(run.window) && run.unplug(); } },
-                    { [&run, noticed] {
-                        if (!run.removalNoticed())
-                            return false;
-                        noticed->start();
-                        return true;
-                    } },
-                    { [&run, noticed] {
+                    { [&run] {
                         const char *speed = otherUsbSpeed(run.window);
-                        return noticed->elapsed() >= kNoticeArrivesMs && speed && clickLater(speed);
+                        return run.removalNoticed() && speed && clickLater(speed);
                     } },
                 };
             },
