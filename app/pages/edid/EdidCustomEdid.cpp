@@ -118,7 +118,7 @@ void EdidDialogCore::initCustomFps()
     disconnect(m_ui.btnReChecking, nullptr, this, nullptr);
     // The user's click, not toggled(): turning the switch on may ask first, and the question's
     // loop must see the switch as the user left it (see ui/ModalBox.h).
-    connect(m_ui.ckbMobileMode, &QCheckBox::clicked, this, &EdidDialogCore::onMobileToggled);
+    connect(m_ui.ckbMobileMode, &QCheckBox::clicked, this, &EdidDialogCore::onMobileClicked);
     connect(m_ui.rbAuto, &QRadioButton::clicked, this, &EdidDialogCore::onAutoClicked);
     connect(m_ui.rbManual, &QRadioButton::clicked, this, &EdidDialogCore::onManualClicked);
     connect(m_ui.btnReChecking, &QPushButton::clicked, this, &EdidDialogCore::startDetection);
@@ -132,7 +132,7 @@ void EdidDialogCore::scheduleImport(const QString &file, int delayMs)
     m_importTimer->start(Delays::scaledMs(delayMs));
 }
 
-void EdidDialogCore::onMobileToggled(bool on)
+void EdidDialogCore::onMobileClicked(bool on)
 {
     if (!on) {
         setMobileControls(false);
@@ -373,7 +373,7 @@ void EdidDialogCore::updateEDIDFinish()
         // The switch goes off as if the user had turned it: only when it is still on.
         if (!runModal(m_customEdidBox, this).gone() && m_ui.ckbMobileMode->isChecked()) {
             m_ui.ckbMobileMode->setChecked(false);
-            onMobileToggled(false);
+            onMobileClicked(false);
         }
         return;
     }

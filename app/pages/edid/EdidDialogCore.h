@@ -109,7 +109,7 @@ private:
     void initCustomFps();
     void narrowCustomTimings();
     void setMobileControls(bool on);
-    void onMobileToggled(bool on);
+    void onMobileClicked(bool on);
     void scheduleImport(const QString &file, int delayMs);
     void runImportStep();
     void onAutoClicked();

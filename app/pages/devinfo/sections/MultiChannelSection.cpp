@@ -118,7 +118,7 @@ void MultiChannelSection::init()
     }
     // The user's click, not toggled(): the change may run a box, whose loop must see the switch
     // as the user left it (see ui/ModalBox.h).
-    connect(m_switch, &QCheckBox::clicked, this, &MultiChannelSection::onToggled);
+    connect(m_switch, &QCheckBox::clicked, this, &MultiChannelSection::onClicked);
 }
 
 void MultiChannelSection::update()
@@ -165,7 +165,7 @@ void MultiChannelSection::fitNotes()
     }
 }
 
-void MultiChannelSection::onToggled(bool checked)
+void MultiChannelSection::onClicked(bool checked)
 {
     const QString processes = wyb::platform::Platform::processList().report();
     if (processes.contains(kRecordingApp)) {

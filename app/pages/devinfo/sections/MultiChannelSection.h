@@ -30,7 +30,7 @@ signals:
     void changed();
 
 private:
-    void onToggled(bool checked);
+    void onClicked(bool checked);
     void fitNotes();
 
     QWidget *m_method = nullptr;
