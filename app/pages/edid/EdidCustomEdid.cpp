@@ -6,6 +6,7 @@
 #include "services/analytics/AnalyticsNames.h"
 #include "services/analytics/DelegateGoogleAnalyticsV4.h"
 #include "services/settings/CommonSettingManager.h"
+#include "ui/FormKit.h"
 #include "ui/ModalBox.h"
 #include "wybplatform/Delays.h"
 #include "wybplatform/Paths.h"
@@ -193,14 +194,8 @@ void EdidDialogCore::runImportStep()
         return;
     QFile file(wyb::platform::Paths::usbDir() + QLatin1Char('/') + name);
     if (!file.open(QIODevice::ReadOnly)) {
-        // Without the file the card keeps its EDID: the box goes and the switch shows what the
-        // card still has.
-        m_customEdidBox->close();
-        m_ui.ckbMobileMode->blockSignals(true);
-        m_ui.ckbMobileMode->setChecked(!turningOn);
-        m_ui.ckbMobileMode->blockSignals(false);
-        setMobileControls(!turningOn);
-        showFailure(text("LAB_EDID_FILE_MISSING"));
+        // Without the file the card keeps its EDID.
+        keepCardMode(!turningOn, text("LAB_EDID_FILE_MISSING"));
         return;
     }
     unsigned long size = 0;
@@ -215,6 +210,12 @@ void EdidDialogCore::runImportStep()
     initEdidData();
     initMonitorSize();
     initPreferResolution();
+    if (status != 0) {
+        // The card refused the EDID and keeps the one it had, which the re-read shows: a custom
+        // EDID reads as its one forced timing. No detection runs on an EDID the card lacks.
+        keepCardMode(m_currentEdid.size() == 1, text("LAB_EDID_APPLY_FAIL"));
+        return;
+    }
     QString value = QStringLiteral("Manual");
     if (m_ui.ckbMobileMode->isChecked() && m_ui.rbAuto->isChecked()) {
         m_customEdidBox->showEDIDStop();
@@ -224,8 +225,14 @@ void EdidDialogCore::runImportStep()
         m_customEdidBox->close();
     }
     sendMode(value);
-    if (status != 0)
-        showFailure(text("LAB_EDID_APPLY_FAIL"));
+}
+
+void EdidDialogCore::keepCardMode(bool on, const QString &failure)
+{
+    m_customEdidBox->close();
+    FormKit::setCheckedQuietly(m_ui.ckbMobileMode, on);
+    setMobileControls(on);
+    showFailure(failure);
 }
 
 void EdidDialogCore::onAutoClicked()
