@@ -20,6 +20,12 @@ using namespace wyb::platform::sim;
 
 namespace {
 
+QString shippedScenario(const char *file)
+{
+    return QString::fromLocal8Bit(std::getenv("TAVRIN_SOURCE_DIR"))
+        + QStringLiteral("/tools/scenarios/") + QLatin1String(file);
+}
+
 TEST(SimScenarioTest, BuildsDevicesWithUnitsControlsAndState)
 {
     const QByteArray json = R"({"devices": [
@@ -90,9 +96,8 @@ TEST(SimScenarioTest, JasornTakesItsFirmwareVersionAndPresentedEdid)
 {
     SimUsbBus bus;
     QString error;
-    const QString path = QString::fromLocal8Bit(std::getenv("TAVRIN_SOURCE_DIR"))
-        + QStringLiteral("/tools/scenarios/jasorn-no-timing.json");
-    ASSERT_EQ(SimScenario::loadFile(path, bus, &error), 1) << qPrintable(error);
+    ASSERT_EQ(SimScenario::loadFile(shippedScenario("jasorn-no-timing.json"), bus, &error), 1)
+        << qPrintable(error);
     const auto device = bus.devices().front();
     const auto firmware = std::dynamic_pointer_cast<SimMakerFirmware>(device->unitHandler(5));
     ASSERT_TRUE(firmware);
@@ -115,9 +120,8 @@ TEST(SimScenarioTest, ScalerChipCardsTakeTheirFirmwareVersion)
 {
     SimUsbBus bus;
     QString error;
-    const QString path = QString::fromLocal8Bit(std::getenv("TAVRIN_SOURCE_DIR"))
-        + QStringLiteral("/tools/scenarios/multi-channel.json");
-    ASSERT_EQ(SimScenario::loadFile(path, bus, &error), 2) << qPrintable(error);
+    ASSERT_EQ(SimScenario::loadFile(shippedScenario("multi-channel.json"), bus, &error), 2)
+        << qPrintable(error);
     const auto devices = bus.devices();
     const std::pair<std::uint16_t, std::string> expected[]
         = { { 0x2553, "1.0.9.0" }, { 0x1553, "1.161.2.0" } };
