@@ -34,8 +34,10 @@
 //    queued. A button's clicked() is safe: Qt looks whether the button is still there;
 //  - a switch or choice whose change asks first, or runs a box, acts on the user's click
 //    (clicked(bool)), not on a queued toggled(): it then acts once per change the user makes.
-//    Clicks that arrive while its box is up (the second half of a double click) are the box's,
-//    and the box's answer decides what the switch shows. A queued toggled() would let both
+//    Clicks that arrive while a modal box is up (the second half of a double click) are the
+//    box's, and the box's answer decides what the switch shows. A box that is not modal (a wait
+//    box) takes no click: the second half reaches the switch, which then takes no change until
+//    its change has ended, and shows the device's state after. A queued toggled() would let both
 //    halves of a double click flip the switch before the first slot ran, and the second slot
 //    would run inside the first one's box, leaving the switch showing the opposite of the card.
 //

@@ -65,6 +65,16 @@ SimDeviceDescription SimScalerChip::describe(const std::string &serial, const st
 std::shared_ptr<SimScalerChip> SimScalerChip::attach(SimUsbDevice &device)
 {
     auto chip = std::make_shared<SimScalerChip>();
+    // A scenario's firmware version (checked by the scenario loader) is the text of the chip's
+    // customer-version record, NUL-padded to the record's size.
+    const QJsonValue version
+        = device.description().scenario.value(QStringLiteral("firmwareVersion"));
+    if (version.isString()) {
+        const QByteArray text = version.toString().toLatin1().left(127);
+        std::vector<std::uint8_t> record(128, 0);
+        std::copy(text.begin(), text.end(), record.begin());
+        chip->m_state.features.setValue(sc::kGetCustomerVersion, record);
+    }
     // AT frames and replies vary in length per request: the driver's length rule holds here as
     // on every device, so they pass only on the raw road.
     device.setUnitHandler(kUnit, chip);

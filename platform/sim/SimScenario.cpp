@@ -143,21 +143,45 @@ bool readHexVersion(const QJsonValue &value, std::array<std::uint8_t, 4> &out)
     return true;
 }
 
-// The Jasorn's firmware state: "firmwareVersion" and "presentedEdid". Refused on other models,
-// whose firmware would silently ignore them.
-bool readJasornFirmware(const QJsonObject &o, SimDeviceDescription &d, QString *error)
+// "1.0.9.0": a scaler chip's firmware version as the card answers it, dotted decimal parts as
+// the application reads them. The chip's model setup takes it from the scenario object.
+bool isDecimalVersion(const QJsonValue &value)
+{
+    const QStringList parts = value.toString().split(QLatin1Char('.'));
+    if (!value.isString() || parts.size() < 3 || parts.size() > 4)
+        return false;
+    for (const QString &part : parts) {
+        if (part.isEmpty() || part.size() > 3
+            || !std::all_of(
+                part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return false;
+    }
+    return true;
+}
+
+// The firmware state: "firmwareVersion" on the Jasorn (with "presentedEdid") and on the
+// scaler-chip cards. Refused on other models, whose firmware would silently ignore them.
+bool readFirmware(const QJsonObject &o, SimDeviceDescription &d, QString *error)
 {
     const bool jasorn = d.vendorId == 0x07CA && d.productId == SimMakerFirmware::kJasornProductId;
-    for (const char *key : { "firmwareVersion", "presentedEdid" }) {
-        if (o.contains(QLatin1String(key)) && !jasorn)
-            return fail(
-                error, QStringLiteral("\"%1\" is kept by the Jasorn only").arg(QLatin1String(key)));
-    }
+    const bool scalerChip = o.value(QLatin1String("scalerChip")).toBool();
+    if (o.contains(QLatin1String("presentedEdid")) && !jasorn)
+        return fail(error, QStringLiteral("\"presentedEdid\" is kept by the Jasorn only"));
     if (o.contains(QLatin1String("firmwareVersion"))) {
-        std::array<std::uint8_t, 4> version {};
-        if (!readHexVersion(o.value(QLatin1String("firmwareVersion")), version))
-            return fail(error, QStringLiteral("bad value of \"firmwareVersion\""));
-        d.firmwareVersion = version;
+        const QJsonValue value = o.value(QLatin1String("firmwareVersion"));
+        if (jasorn) {
+            std::array<std::uint8_t, 4> version {};
+            if (!readHexVersion(value, version))
+                return fail(error, QStringLiteral("bad value of \"firmwareVersion\""));
+            d.firmwareVersion = version;
+        } else if (scalerChip) {
+            if (!isDecimalVersion(value))
+                return fail(error, QStringLiteral("bad value of \"firmwareVersion\""));
+        } else {
+            return fail(error,
+                QStringLiteral("\"firmwareVersion\" is kept by the Jasorn and the scaler-chip "
+                               "cards only"));
+        }
     }
     if (o.contains(QLatin1String("presentedEdid"))
         && (!readBytes(o.value(QLatin1String("presentedEdid")), d.presentedEdid)
@@ -257,7 +281,7 @@ bool SimScenario::parseDevice(const QJsonObject &o, SimDeviceDescription &d, QSt
             d.extensionUnits.push_back(xu);
         }
     }
-    if (!readJasornFirmware(o, d, error))
+    if (!readFirmware(o, d, error))
         return false;
 
     // A webcam with a camera chip carries the chip's extension unit 3.

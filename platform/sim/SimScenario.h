@@ -12,8 +12,10 @@
 //     "controls": [ { "unit": 3, "selector": 10, "info": 3, "cur": "00112233",
 //                     "min": "...", "max": "...", "res": "...", "def": "..." } ],
 //     "state": { ... },                     // model state, read by firmware setups
-//     "firmwareVersion": "1.0.1.16",        // the Jasorn only: its application version,
-//                                           // four parts of one or two hex digits
+//     "firmwareVersion": "1.0.1.16",        // the Jasorn: its application version, four
+//                                           // parts of one or two hex digits; a card with
+//                                           // "scalerChip": true: the version its chip
+//                                           // answers, three or four decimal parts
 //     "presentedEdid": "00ffffffffffff00..." }  // the Jasorn only: the 128-byte EDID its
 //                                           // source presents (one without a detailed
 //                                           // timing makes the card's timing read fail)

@@ -6,6 +6,7 @@
 #include "services/analytics/AnalyticsNames.h"
 #include "services/analytics/DelegateGoogleAnalyticsV4.h"
 #include "services/settings/CommonSettingManager.h"
+#include "ui/FormKit.h"
 #include "ui/ModalBox.h"
 #include "wybplatform/Delays.h"
 #include "wybplatform/Paths.h"
@@ -118,7 +119,7 @@ void EdidDialogCore::initCustomFps()
     disconnect(m_ui.btnReChecking, nullptr, this, nullptr);
     // The user's click, not toggled(): turning the switch on may ask first, and the question's
     // loop must see the switch as the user left it (see ui/ModalBox.h).
-    connect(m_ui.ckbMobileMode, &QCheckBox::clicked, this, &EdidDialogCore::onMobileToggled);
+    connect(m_ui.ckbMobileMode, &QCheckBox::clicked, this, &EdidDialogCore::onMobileClicked);
     connect(m_ui.rbAuto, &QRadioButton::clicked, this, &EdidDialogCore::onAutoClicked);
     connect(m_ui.rbManual, &QRadioButton::clicked, this, &EdidDialogCore::onManualClicked);
     connect(m_ui.btnReChecking, &QPushButton::clicked, this, &EdidDialogCore::startDetection);
@@ -132,7 +133,7 @@ void EdidDialogCore::scheduleImport(const QString &file, int delayMs)
     m_importTimer->start(Delays::scaledMs(delayMs));
 }
 
-void EdidDialogCore::onMobileToggled(bool on)
+void EdidDialogCore::onMobileClicked(bool on)
 {
     if (!on) {
         setMobileControls(false);
@@ -193,14 +194,8 @@ void EdidDialogCore::runImportStep()
         return;
     QFile file(wyb::platform::Paths::usbDir() + QLatin1Char('/') + name);
     if (!file.open(QIODevice::ReadOnly)) {
-        // Without the file the card keeps its EDID: the box goes and the switch shows what the
-        // card still has.
-        m_customEdidBox->close();
-        m_ui.ckbMobileMode->blockSignals(true);
-        m_ui.ckbMobileMode->setChecked(!turningOn);
-        m_ui.ckbMobileMode->blockSignals(false);
-        setMobileControls(!turningOn);
-        showFailure(text("LAB_EDID_FILE_MISSING"));
+        // Without the file the card keeps its EDID.
+        keepCardMode(!turningOn, text("LAB_EDID_FILE_MISSING"));
         return;
     }
     unsigned long size = 0;
@@ -215,6 +210,12 @@ void EdidDialogCore::runImportStep()
     initEdidData();
     initMonitorSize();
     initPreferResolution();
+    if (status != 0) {
+        // The card refused the EDID and keeps the one it had, which the re-read shows: a custom
+        // EDID reads as its one forced timing. No detection runs on an EDID the card lacks.
+        keepCardMode(m_currentEdid.size() == 1, text("LAB_EDID_APPLY_FAIL"));
+        return;
+    }
     QString value = QStringLiteral("Manual");
     if (m_ui.ckbMobileMode->isChecked() && m_ui.rbAuto->isChecked()) {
         m_customEdidBox->showEDIDStop();
@@ -224,8 +225,14 @@ void EdidDialogCore::runImportStep()
         m_customEdidBox->close();
     }
     sendMode(value);
-    if (status != 0)
-        showFailure(text("LAB_EDID_APPLY_FAIL"));
+}
+
+void EdidDialogCore::keepCardMode(bool on, const QString &failure)
+{
+    m_customEdidBox->close();
+    FormKit::setCheckedQuietly(m_ui.ckbMobileMode, on);
+    setMobileControls(on);
+    showFailure(failure);
 }
 
 void EdidDialogCore::onAutoClicked()
@@ -373,7 +380,7 @@ void EdidDialogCore::updateEDIDFinish()
         // The switch goes off as if the user had turned it: only when it is still on.
         if (!runModal(m_customEdidBox, this).gone() && m_ui.ckbMobileMode->isChecked()) {
             m_ui.ckbMobileMode->setChecked(false);
-            onMobileToggled(false);
+            onMobileClicked(false);
         }
         return;
     }

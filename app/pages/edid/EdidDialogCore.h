@@ -109,7 +109,10 @@ private:
     void initCustomFps();
     void narrowCustomTimings();
     void setMobileControls(bool on);
-    void onMobileToggled(bool on);
+    void onMobileClicked(bool on);
+    // An import that did not happen: the box goes, the switch and its controls show `on` (what
+    // the card has), and the failure is told.
+    void keepCardMode(bool on, const QString &failure);
     void scheduleImport(const QString &file, int delayMs);
     void runImportStep();
     void onAutoClicked();

@@ -534,18 +534,49 @@ TEST_F(DevInfoPagesTest, MultiChannelSwitchRefusedWhileTheRecordingProgramRuns)
     EXPECT_EQ(changed.count(), 0) << "the card is not switched";
 }
 
+namespace {
+
+// The multi-channel writes (firmware command 8) the card has received so far.
+int dolbyWrites(std::uint16_t productId)
+{
+    int writes = 0;
+    for (const std::vector<std::uint8_t> &frame : chipOf(productId)->state().frames) {
+        const std::size_t header = (frame[1] & 0x80) ? 3 : 2;
+        const std::size_t at = header + (header == 2 ? 2 : 1);
+        if (frame.size() > at && frame[at] == sc::kSetDolbyDevice && frame[at + 1] == 0
+            && frame[at + 2] == 0 && frame[at + 3] == 0)
+            ++writes;
+    }
+    return writes;
+}
+
+// The card's multi-channel flag as its controller reads it back.
+bool cardHasMultiChannel(CORV_DEVICE_TYPE type, std::uint16_t productId, bool &on)
+{
+    QString id = QStringLiteral("07ca%1").arg(productId, 4, 16, QLatin1Char('0'));
+    auto *controller
+        = UtilityToolSdkManager::getInstance()->getDeviceController(id, keyOf(type), {});
+    return controller && controller->getDolbyDevice(on) == 0;
+}
+
+// Scrolls the shown page until `widget` lies where clicks on the window reach it.
+void scrollToView(QWidget *page, QWidget *widget)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    for (QScrollArea *area : page->findChildren<QScrollArea *>()) {
+        if (area->widget() && area->widget()->isAncestorOf(widget))
+            area->ensureWidgetVisible(widget);
+    }
+}
+
+} // namespace
+
 // Both halves of a double click reach the switch before its slot runs, while the recording
 // program runs: one reminder, whatever its answer, and the switch still shows what the card has.
 TEST_F(DevInfoPagesTest, DoubleClickedMultiChannelSwitchRemindsOnceAndShowsTheCard)
 {
     FakeProcessList running;
     running.start({ "Telvaro Express" });
-    const auto cardHasMultiChannel = [](bool &on) {
-        QString id = QStringLiteral("07ca2553");
-        auto *controller = UtilityToolSdkManager::getInstance()->getDeviceController(
-            id, keyOf(CORV_DEVICE_NEVORNG2), {});
-        return controller && controller->getDolbyDevice(on) == 0;
-    };
     for (const int answer : { int(QDialog::Accepted), int(QDialog::Rejected) }) {
         SCOPED_TRACE(answer);
         auto page = makePage(CORV_DEVICE_NEVORNG2);
@@ -554,7 +585,7 @@ TEST_F(DevInfoPagesTest, DoubleClickedMultiChannelSwitchRemindsOnceAndShowsTheCa
         auto *multi = child<QCheckBox>(page.get(), "ckbMultiAudio");
         ASSERT_TRUE(waitFor([&] { return multi->isEnabled(); }));
         bool before = false;
-        ASSERT_TRUE(cardHasMultiChannel(before));
+        ASSERT_TRUE(cardHasMultiChannel(CORV_DEVICE_NEVORNG2, kNevornG2, before));
         ASSERT_TRUE(waitFor([&] { return multi->isChecked() == before; }));
         int reminders = 0;
         QTimer answerer;
@@ -566,20 +597,60 @@ TEST_F(DevInfoPagesTest, DoubleClickedMultiChannelSwitchRemindsOnceAndShowsTheCa
             }
         });
         answerer.start(5);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
-        for (QScrollArea *area : page->findChildren<QScrollArea *>()) {
-            if (area->widget() && area->widget()->isAncestorOf(multi))
-                area->ensureWidgetVisible(multi);
-        }
+        ASSERT_NO_FATAL_FAILURE(scrollToView(page.get(), multi));
         ASSERT_TRUE(testsupport::queueClicks(multi, 2));
         ASSERT_TRUE(waitFor([&] { return reminders > 0; }));
         QTest::qWait(200);
         EXPECT_EQ(reminders, 1);
         EXPECT_EQ(multi->isChecked(), before) << "the switch shows what the card has";
         bool after = !before;
-        ASSERT_TRUE(cardHasMultiChannel(after));
+        ASSERT_TRUE(cardHasMultiChannel(CORV_DEVICE_NEVORNG2, kNevornG2, after));
         EXPECT_EQ(after, before) << "the card is not switched";
         EXPECT_EQ(changed.count(), 0);
+    }
+}
+
+// Both halves of a double click reach the switch while its wait box, which is not modal, is up:
+// the card restarts after a write, so the second half changes nothing, and once the card is back
+// the switch shows what the card has.
+TEST_F(DevInfoPagesTest, DoubleClickedMultiChannelSwitchChangesTheCardOnce)
+{
+    const struct
+    {
+        CORV_DEVICE_TYPE type;
+        std::uint16_t productId;
+        const char *firmware; // one that both gates (and both regions) accept
+    } cases[] = {
+        { CORV_DEVICE_NEVORNG2, kNevornG2, "1.0.9.0" },
+        { CORV_DEVICE_NEVORNPRO, kNevornPro, "1.161.2.0" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.productId);
+        change(c.productId, [&](SimScalerFeatures &f) { setApVersion(f, c.firmware); });
+        reopenCards();
+        auto page = makePage(c.type);
+        page->show();
+        QSignalSpy changed(page.get(), SIGNAL(notifyMultiChannelChanged()));
+        auto *multi = child<QCheckBox>(page.get(), "ckbMultiAudio");
+        ASSERT_TRUE(waitFor([&] { return multi->isEnabled(); }));
+        bool before = false;
+        ASSERT_TRUE(cardHasMultiChannel(c.type, c.productId, before));
+        ASSERT_TRUE(waitFor([&] { return multi->isChecked() == before; }));
+        ASSERT_NO_FATAL_FAILURE(scrollToView(page.get(), multi));
+        const int writesBefore = dolbyWrites(c.productId);
+        ASSERT_TRUE(testsupport::queueClicks(multi, 2));
+        ASSERT_TRUE(waitFor([&] { return changed.count() > 0; }));
+        EXPECT_EQ(multi->isChecked(), !before) << "the switch shows the change under way";
+        // Past the reattach, and long enough for a second change's to come.
+        QTest::qWait(Delays::scaledMs(13000) * 3);
+        for (auto *wait : page->findChildren<DlgDebugMessageBox *>())
+            EXPECT_FALSE(wait->isVisible()) << "the wait is over";
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(dolbyWrites(c.productId) - writesBefore, 1);
+        bool after = before;
+        ASSERT_TRUE(cardHasMultiChannel(c.type, c.productId, after));
+        EXPECT_EQ(after, !before) << "the card is switched";
+        EXPECT_EQ(multi->isChecked(), after) << "the switch shows what the card has";
     }
 }
 

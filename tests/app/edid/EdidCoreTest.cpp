@@ -411,6 +411,60 @@ TEST_F(NevornProCustomEdidTest, QuickTogglesImportOnceAndAMissingFileRevertsTheS
     EXPECT_TRUE(ui.btnEDIDDefault->isEnabled());
 }
 
+// The card refuses the EDID the switch sends: the failure is told, and the switch and its
+// controls show what the card still has, with no detection run on an EDID the card lacks.
+TEST_F(NevornProCustomEdidTest, RefusedImportShowsWhatTheCardHasAndRunsNoDetection)
+{
+    const Timing fhd144 = makeTiming(1920, 1080, 144);
+    const struct
+    {
+        const char *what;
+        bool cardOn; // the card has the custom EDID (its one forced timing) at the start
+        bool automatic;
+    } cases[] = {
+        { "turning on, Manual", false, false },
+        { "turning on, Auto", false, true },
+        { "turning off", true, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        CommonSettingManager::getInstance()->updateCustomEDIDAuto(c.automatic);
+        auto opened = open("DlgNevornProHdmi", [&](FakeEdidCard &card) {
+            card.mode = 2; // Internal at HDMI 2.0: no consent step
+            card.hdmi = 1;
+            if (c.cardOn)
+                card.active = { k1080p120, k1080p120 };
+            card.supported = { k1080p120, fhd144, makeTiming(2560, 1440, 120) };
+            // A detection run would force the next candidate once the source locks.
+            card.locksAt = { k1080p120, fhd144 };
+            card.forced = k1080p120;
+            card.activeAfterImport = { k1080p120, k1080p120 };
+            card.importStatus = -13;
+        });
+        EdidDialogCore &dialog = *opened.dialog;
+        edid::EdidForm &ui = *dialog.form();
+        ASSERT_EQ(ui.ckbMobileMode->isChecked(), c.cardOn);
+        Ending ending(&dialog);
+        BoxAnswerer answerer(1, &dialog);
+        ui.ckbMobileMode->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 10000));
+        // Past the run's every tick: a run would have forced a timing and ended at its box.
+        QTest::qWait(Delays::scaledMs(3500) * 20 + 200);
+
+        EXPECT_EQ(opened.card->calls.count(QStringLiteral("import")), 1);
+        EXPECT_EQ(answerer.seen, QStringList({ "DlgTipMessageBox" }));
+        EXPECT_EQ(ui.ckbMobileMode->isChecked(), c.cardOn);
+        EXPECT_EQ(ui.rbAuto->isEnabled(), c.cardOn);
+        EXPECT_EQ(ui.rbManual->isEnabled(), c.cardOn);
+        EXPECT_EQ(ui.btnEDIDDefault->isEnabled(), !c.cardOn);
+        EXPECT_EQ(ui.cbHdmiVersion->isEnabled(), !c.cardOn);
+        EXPECT_FALSE(dialog.findChild<DlgCustomEDIDMessageBox *>()->isVisible());
+        EXPECT_FALSE(opened.card->calls.join(',').contains(QStringLiteral("force")))
+            << qPrintable(opened.card->calls.join(','));
+        EXPECT_EQ(ending.result, -1) << "the dialog stays";
+    }
+}
+
 // Both halves of a double click reach the switch before its slot runs. The card is in Merge mode,
 // so turning the switch on asks first: one question, and the answer decides what both the card
 // and the switch end with, whatever arrived while the question was up.

@@ -158,6 +158,9 @@ public:
     {
         calls << QStringLiteral("import");
         lastImport = QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+        // A card that refuses the EDID keeps the one it had.
+        if (importStatus != 0)
+            return importStatus;
         if (!activeAfterImport.isEmpty()) {
             active = activeAfterImport;
             forced = activeAfterImport.first();

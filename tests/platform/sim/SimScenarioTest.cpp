@@ -3,10 +3,15 @@
 
 #include "sim/SimMakerFirmware.h"
 #include "sim/SimModelRegistry.h"
+#include "sim/SimScalerChip.h"
 #include "sim/SimScenario.h"
 #include "sim/SimUsbBus.h"
 
+#include "wybplatform/ScalerChipCommands.h"
+
 #include <QString>
+
+#include <algorithm>
 
 #include <cstdlib>
 
@@ -14,6 +19,12 @@ using namespace wyb::platform;
 using namespace wyb::platform::sim;
 
 namespace {
+
+QString shippedScenario(const char *file)
+{
+    return QString::fromLocal8Bit(std::getenv("TAVRIN_SOURCE_DIR"))
+        + QStringLiteral("/tools/scenarios/") + QLatin1String(file);
+}
 
 TEST(SimScenarioTest, BuildsDevicesWithUnitsControlsAndState)
 {
@@ -61,6 +72,15 @@ TEST(SimScenarioTest, RefusesMalformedDocuments)
         R"([{"vendorId": "0x07ca", "productId": "0x1515", "firmwareVersion": 1016}])",
         R"([{"vendorId": "0x07ca", "productId": "0x1515", "presentedEdid": "00ff"}])",
         R"([{"vendorId": "0x07ca", "productId": "0x1513", "firmwareVersion": "1.0.1.16"}])",
+        // A scaler-chip card's: three or four decimal parts, and no source EDID.
+        R"([{"productId": "0x2553", "scalerChip": true, "firmwareVersion": "1.0"}])",
+        R"([{"productId": "0x2553", "scalerChip": true, "firmwareVersion": "1.0.9.0.1"}])",
+        R"([{"productId": "0x2553", "scalerChip": true, "firmwareVersion": "1.0.a.0"}])",
+        R"([{"productId": "0x2553", "scalerChip": true, "firmwareVersion": "AP 1.0.9.0"}])",
+        R"([{"productId": "0x2553", "scalerChip": true, "firmwareVersion": "1..9.0"}])",
+        R"([{"productId": "0x2553", "scalerChip": true, "firmwareVersion": "1.1000.9.0"}])",
+        R"([{"productId": "0x2553", "scalerChip": true, "firmwareVersion": 1090}])",
+        R"([{"productId": "0x2553", "scalerChip": true, "presentedEdid": "00ff"}])",
     };
     for (const char *text : bad) {
         SimUsbBus bus;
@@ -76,9 +96,8 @@ TEST(SimScenarioTest, JasornTakesItsFirmwareVersionAndPresentedEdid)
 {
     SimUsbBus bus;
     QString error;
-    const QString path = QString::fromLocal8Bit(std::getenv("TAVRIN_SOURCE_DIR"))
-        + QStringLiteral("/tools/scenarios/jasorn-no-timing.json");
-    ASSERT_EQ(SimScenario::loadFile(path, bus, &error), 1) << qPrintable(error);
+    ASSERT_EQ(SimScenario::loadFile(shippedScenario("jasorn-no-timing.json"), bus, &error), 1)
+        << qPrintable(error);
     const auto device = bus.devices().front();
     const auto firmware = std::dynamic_pointer_cast<SimMakerFirmware>(device->unitHandler(5));
     ASSERT_TRUE(firmware);
@@ -93,6 +112,31 @@ TEST(SimScenarioTest, JasornTakesItsFirmwareVersionAndPresentedEdid)
     for (std::uint8_t byte : edid)
         sum += byte;
     EXPECT_EQ(sum % 256, 0u) << "the shipped EDID's checksum";
+}
+
+// The shipped multi-channel scenario gives each scaler-chip card the firmware version its chip
+// answers as the customer-version text.
+TEST(SimScenarioTest, ScalerChipCardsTakeTheirFirmwareVersion)
+{
+    SimUsbBus bus;
+    QString error;
+    ASSERT_EQ(SimScenario::loadFile(shippedScenario("multi-channel.json"), bus, &error), 2)
+        << qPrintable(error);
+    const auto devices = bus.devices();
+    const std::pair<std::uint16_t, std::string> expected[]
+        = { { 0x2553, "1.0.9.0" }, { 0x1553, "1.161.2.0" } };
+    for (const auto &[productId, version] : expected) {
+        SCOPED_TRACE(productId);
+        const auto it = std::find_if(devices.begin(), devices.end(),
+            [productId = productId](const auto &d) { return d->productId() == productId; });
+        ASSERT_NE(it, devices.end());
+        const auto chip
+            = std::dynamic_pointer_cast<SimScalerChip>((*it)->unitHandler(SimScalerChip::kUnit));
+        ASSERT_TRUE(chip);
+        const auto record = chip->state().features.value(scaler::kGetCustomerVersion);
+        ASSERT_EQ(record.size(), 128u);
+        EXPECT_EQ(std::string(reinterpret_cast<const char *>(record.data())), version);
+    }
 }
 
 TEST(SimScenarioTest, ModelSetupsRunOnEveryCreatedDevice)

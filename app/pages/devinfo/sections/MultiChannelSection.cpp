@@ -118,7 +118,7 @@ void MultiChannelSection::init()
     }
     // The user's click, not toggled(): the change may run a box, whose loop must see the switch
     // as the user left it (see ui/ModalBox.h).
-    connect(m_switch, &QCheckBox::clicked, this, &MultiChannelSection::onToggled);
+    connect(m_switch, &QCheckBox::clicked, this, &MultiChannelSection::onClicked);
 }
 
 void MultiChannelSection::update()
@@ -134,7 +134,8 @@ void MultiChannelSection::update()
     m_hdmiNote->setEnabled(pass);
     FormKit::setPicture(m_firmwareIcon, firmwareOk ? kSuccessIcon : kErrorIcon);
     FormKit::setPicture(m_hdmiIcon, hdmiOk ? kSuccessIcon : kErrorIcon);
-    if (pass)
+    // During a change the switch shows the user's choice until the card is back.
+    if (pass && !m_changing)
         FormKit::setCheckedQuietly(m_switch, worker->getDolbyDevice());
 }
 
@@ -165,8 +166,16 @@ void MultiChannelSection::fitNotes()
     }
 }
 
-void MultiChannelSection::onToggled(bool checked)
+void MultiChannelSection::onClicked(bool checked)
 {
+    // One change at a time. The write re-applies the HDMI version, which restarts the card, and
+    // the wait box is not modal: a click meanwhile (the second half of a double click) reaches
+    // the switch and would write to a card that is restarting. It is undone here; the reattach
+    // shows what the card has.
+    if (m_changing) {
+        FormKit::setCheckedQuietly(m_switch, !checked);
+        return;
+    }
     const QString processes = wyb::platform::Platform::processList().report();
     if (processes.contains(kRecordingApp)) {
         FormKit::setCheckedQuietly(m_switch, !checked);
@@ -176,6 +185,8 @@ void MultiChannelSection::onToggled(bool checked)
         (void)box.exec(this); // the switch is back already, whatever became of the page
         return;
     }
+    m_changing = true;
+    m_written = false;
     emit changed();
     auto *wait = new DlgDebugMessageBox(&m_ctx.page);
     wait->activateWindow();
@@ -183,8 +194,7 @@ void MultiChannelSection::onToggled(bool checked)
     wait->show();
     m_ctx.host.pausePoll();
     QTimer::singleShot(Delays::scaledMs(kDolbySendMs), Qt::PreciseTimer, this, [this, checked] {
-        if (controller())
-            controller()->setDolbyDevice(checked);
+        m_written = controller() && controller()->setDolbyDevice(checked) == 0;
     });
     QPointer<DlgDebugMessageBox> box(wait);
     QTimer::singleShot(
@@ -194,12 +204,19 @@ void MultiChannelSection::onToggled(bool checked)
                 box->deleteLater();
             }
             m_ctx.host.refetchController();
+            // The card's own answer once it is back; without one, what the write's status says.
+            bool read = false;
+            const bool on = controller() && controller()->getDolbyDevice(read) == 0
+                ? read
+                : (m_written ? checked : !checked);
             if (m_ctx.row.multiChannel == DevInfoRow::MultiChannel::WorkerGate) {
                 m_ctx.host.handControllerToThreads();
-                m_ctx.worker->setDolbyDevice(checked);
+                m_ctx.worker->setDolbyDevice(on);
             } else {
                 m_ctx.worker->setupController(controller());
             }
+            FormKit::setCheckedQuietly(m_switch, on);
+            m_changing = false;
             m_ctx.host.resumePoll();
         });
 }

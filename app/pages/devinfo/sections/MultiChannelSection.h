@@ -30,7 +30,7 @@ signals:
     void changed();
 
 private:
-    void onToggled(bool checked);
+    void onClicked(bool checked);
     void fitNotes();
 
     QWidget *m_method = nullptr;
@@ -40,4 +40,6 @@ private:
     QLabel *m_hdmiIcon = nullptr;
     QLabel *m_hdmiNote = nullptr;
     const char *m_noteKey = nullptr; // the region's firmware note (region gate)
+    bool m_changing = false; // from the click until the card is back
+    bool m_written = false; // the change's write was taken
 };
