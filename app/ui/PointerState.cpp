@@ -1,7 +1,7 @@
 // The left mouse button's state as the X server has it now.
 #include "ui/PointerState.h"
 
-#include <QGuiApplication>
+#include "ui/XcbConnection.h"
 
 #include <xcb/xcb.h>
 
@@ -10,8 +10,7 @@
 
 bool PointerState::leftButtonUp()
 {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *c = XcbConnection::ofApplication();
     if (!c)
         return false;
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;

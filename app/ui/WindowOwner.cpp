@@ -1,7 +1,8 @@
 // Names the window a secondary window belongs to, to Qt and to an X11 window manager.
 #include "ui/WindowOwner.h"
 
-#include <QGuiApplication>
+#include "ui/XcbConnection.h"
+
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -15,8 +16,7 @@ void WindowOwner::set(QWindow *window, QWindow *owner)
     // is nothing to name.
     if (!window->isVisible() || !window->handle() || !owner->handle())
         return;
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *c = XcbConnection::ofApplication();
     if (!c)
         return;
     const auto ownerId = static_cast<xcb_window_t>(owner->winId());

@@ -2,6 +2,8 @@
 // placed it.
 #include "ui/WindowPlaceSync.h"
 
+#include "ui/XcbConnection.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
@@ -20,13 +22,6 @@ namespace {
 // their ConfigureNotify.
 constexpr quint8 kSentEvent = 0x80;
 
-xcb_connection_t *connection()
-{
-    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    auto *x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
 // Whether `configure` is a notice of ours, still blank: an X window is never 0 x 0, so no window
 // manager's notice looks like this.
 bool isBlankNotice(const xcb_configure_notify_event_t &configure)
@@ -40,7 +35,7 @@ template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std:
 // the window is gone.
 bool fill(xcb_configure_notify_event_t *notice)
 {
-    xcb_connection_t *c = connection();
+    xcb_connection_t *c = XcbConnection::ofApplication();
     if (!c)
         return false;
     const ReplyPtr<xcb_get_geometry_reply_t> geometry(
@@ -178,7 +173,7 @@ void WindowPlaceSync::widgetFollows(quint32 window)
 
 void WindowPlaceSync::sendNotice(quint32 window)
 {
-    xcb_connection_t *c = connection();
+    xcb_connection_t *c = XcbConnection::ofApplication();
     if (!c)
         return;
     xcb_configure_notify_event_t notice {};

@@ -840,18 +840,35 @@ void MainWindow::on_btnCorvaneLogo_clicked()
 
 void MainWindow::mousePressEvent(QMouseEvent *event)
 {
-    m_dragFrom.reset();
-    m_manualDrag = false;
     const QPoint pos = event->position().toPoint();
     if (!m_ui.widgetTitleBar || !m_ui.widgetTitleBar->geometry().contains(pos)) {
+        m_dragFrom.reset();
+        m_manualDrag = false;
         QMainWindow::mousePressEvent(event);
         return;
     }
-    // The move begins only once the pointer has gone some way with the button held: a press
-    // handled after its release (the window was busy) must start nothing, and a click moves
-    // nothing.
-    if (event->button() == Qt::LeftButton)
-        m_dragFrom = pos;
+    // A double click comes after the press of its second click, which has decided already.
+    if (event->type() == QEvent::MouseButtonDblClick)
+        return;
+    m_dragFrom.reset();
+    m_manualDrag = false;
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The window system moves the window where it can (Wayland allows nothing else), from the
+    // point it is given: started here, from the pressed point, the move keeps that point under
+    // the pointer for the whole drag, the way the pointer went while this press waited included.
+    // A click ends the move at once, as the button comes up. A window manager told to move the
+    // window when the button is already up stays in the move until the next click, so a press
+    // handled after its release (the window was busy) starts nothing, and neither do the moves
+    // handled after it.
+    if (PointerState::leftButtonUp())
+        return;
+    QWindow *handle = windowHandle();
+    if (handle && handle->startSystemMove())
+        return;
+    // Otherwise the window follows the pointer itself once the pointer has gone some way with the
+    // button held, so a click moves nothing.
+    m_dragFrom = pos;
 }
 
 void MainWindow::mouseMoveEvent(QMouseEvent *event)
@@ -870,19 +887,8 @@ void MainWindow::mouseMoveEvent(QMouseEvent *event)
     }
     if (offset.manhattanLength() < QApplication::startDragDistance())
         return;
-    // The window system moves the window where it can (Wayland allows nothing else) and ends the
-    // move when the button comes up. A window manager told to move the window after that stays in
-    // the move until the next click, so a move seen late, with the button already up, is dropped.
-    if (PointerState::leftButtonUp()) {
-        m_dragFrom.reset();
-        return;
-    }
-    QWindow *handle = windowHandle();
-    if (handle && handle->startSystemMove()) {
-        m_dragFrom.reset();
-        return;
-    }
-    // Otherwise the window follows the pointer itself, keeping the point that was pressed under it.
+    // The first move puts the pressed point under the pointer, so the way the pointer went before
+    // the drag began is not lost.
     m_manualDrag = true;
     move(pos() + offset);
 }

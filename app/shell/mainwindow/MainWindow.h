@@ -125,7 +125,7 @@ private:
     QPointer<DevicePage> m_currentTaskbar;
     QPointer<DlgNoDeviceMessageBox> m_noDeviceBox;
     // Where the left button went down on the title bar, in the window, while it is held and the
-    // window is not yet handed to the window system's move.
+    // window system did not take the move over.
     std::optional<QPoint> m_dragFrom;
     // True while the window drags itself: the window system did not take the move over.
     bool m_manualDrag = false;

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,7 +113,8 @@ struct WindowManagerCase
     const char *name;
     // Pressed, moved and released while the application is busy: it handles all of it later.
     const char *whileBusy;
-    // Else a drag the application follows as it comes: the pointer's moves, the button held.
+    // Else a press the application handles as it comes, then these moves of the pointer with
+    // the button held (none: a click).
     std::vector<int> liveSteps;
 };
 
@@ -120,8 +122,13 @@ const WindowManagerCase kWindowManagerCases[] = {
     { "a click handled after its release", "mousedown 1 mouseup 1", {} },
     { "a drag handled after its release",
         "mousedown 1 mousemove_relative 40 0 mousemove_relative 40 0 mouseup 1", {} },
-    { "a drag handled as it comes", nullptr, { 20, 20, 20, 20, 20, 20 } },
+    { "a click handled as it comes", nullptr, {} },
+    { "a drag in small steps", nullptr, std::vector<int>(20, 10) },
+    { "a drag in large steps", nullptr, { 50, 50, 50, 50 } },
 };
+
+// How far the window may stay behind the pointer: what the window manager rounds.
+constexpr int kSlack = 2;
 
 // One case on the shown window, which starts at `start`.
 void dragUnderTheWindowManager(MainWindow *window, const WindowManagerCase &c, const QPoint &start)
@@ -136,30 +143,29 @@ void dragUnderTheWindowManager(MainWindow *window, const WindowManagerCase &c, c
     QTest::qWait(100);
 
     MouseSeen seen(window);
-    int pointerMoved = 0;
     if (c.whileBusy) {
         xdotoolWhileBusy(QString::fromLatin1(c.whileBusy));
         ASSERT_TRUE(QTest::qWaitFor([&] { return seen.released; }, kWaitMs))
             << "the application never had the release";
         EXPECT_EQ(text(serverPlace(*window)).toStdString(), text(start).toStdString());
     } else {
-        // Each step once the application has had the one before, so it sees the button held.
         xdotool(QStringLiteral("mousedown 1"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return seen.pressed; }, kWaitMs));
-        const int first = c.liveSteps.front();
-        xdotool(QStringLiteral("mousemove_relative %1 0").arg(first));
-        // Handled by the application, or already by the window manager's move.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return seen.movedHeld || serverPlace(*window) != start; }, kWaitMs));
-        pointerMoved = first;
-        for (std::size_t i = 1; i < c.liveSteps.size(); ++i) {
+        int pointerMoved = 0;
+        for (std::size_t i = 0; i < c.liveSteps.size(); ++i) {
             xdotool(QStringLiteral("mousemove_relative %1 0 sleep 0.1").arg(c.liveSteps[i]));
             pointerMoved += c.liveSteps[i];
+            // The first step once the application or the window manager has had it.
+            if (i == 0) {
+                ASSERT_TRUE(QTest::qWaitFor(
+                    [&] { return seen.movedHeld || serverPlace(*window) != start; }, kWaitMs));
+            }
         }
-        // The move may start up to a step behind the pointer, never ahead of it.
+        // The window keeps the pressed point under the pointer all the way.
         const auto followed = [&] {
             const QPoint moved = serverPlace(*window) - start;
-            return moved.y() == 0 && moved.x() >= pointerMoved - first && moved.x() <= pointerMoved;
+            return moved.y() == 0 && moved.x() >= std::max(0, pointerMoved - kSlack)
+                && moved.x() <= pointerMoved;
         };
         EXPECT_TRUE(QTest::qWaitFor(followed, kWaitMs))
             << "pointer moved " << pointerMoved << ", the window stands at "
