@@ -249,20 +249,18 @@ int QextUVCPortPrivate::read(unsigned char *buffer, unsigned int length)
             return handOut(buffer, length);
         }
         unsigned char len[2] = {0, 0};
-        const int answered = control(true, kLengthSelector, len, 2);
-        // A length that comes back short is no "nothing yet" (that is a length of 0): the card
-        // answers wrongly, and asking again at once would only hammer it until the reply's
-        // deadline. The read fails, and the exchange tries the frame again or gives up.
-        if (answered >= 0 && answered != 2)
+        // A length that comes back short or not at all (a stall, a time-out) is no "nothing
+        // yet" (that is a length of 0): the card answers wrongly or not, and asking again at
+        // once would only hammer it until the reply's deadline. The read fails, and the
+        // exchange tries the frame again or gives up.
+        if (control(true, kLengthSelector, len, 2) != 2)
             return m_buffer.isEmpty() ? -1 : handOut(buffer, length);
-        if (answered == 2) {
-            const unsigned int pending = unsigned(len[0]) | (unsigned(len[1]) << 8);
-            if (pending == 0)
-                return 0;
-            // The whole announced reply is fetched at once: a reply left half-read
-            // would be lost when the device moves on to the next frame.
-            fetch(kFrameSelector, pending);
-        }
+        const unsigned int pending = unsigned(len[0]) | (unsigned(len[1]) << 8);
+        if (pending == 0)
+            return 0;
+        // The whole announced reply is fetched at once: a reply left half-read
+        // would be lost when the device moves on to the next frame.
+        fetch(kFrameSelector, pending);
     }
     return handOut(buffer, length);
 }

@@ -92,6 +92,7 @@ bool CRosRTD2801Protocol::_SendAndAcceptBytes(
         int64_t budget = int64_t(timeoutMs) + 500;
         CIoClock clock;
         bool retry = false;
+        m_readFailed = false;
         for (;;) {
             const unsigned int room = unsigned(buffer.size()) - received;
             if (room > 0)
@@ -112,10 +113,13 @@ bool CRosRTD2801Protocol::_SendAndAcceptBytes(
             }
             if (headerKnown && received >= frameLength)
                 break;
-            if (clock.elapsed() > budget) {
+            // A port that failed to read or closed will bring no reply: polling it until the
+            // budget runs out only hammers it.
+            const bool portFailed = m_readFailed || !m_port->isOpen();
+            if (portFailed || clock.elapsed() > budget) {
                 std::cout << "used:" << clock.elapsed() << "ms,timeout:" << budget << "ms"
                           << std::endl;
-                if (!stretched && budget <= kStretchLimitMs) {
+                if (!portFailed && !stretched && budget <= kStretchLimitMs) {
                     stretched = true;
                     budget *= 2;
                     Sleep(kStretchPauseMs);

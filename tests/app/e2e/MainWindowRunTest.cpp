@@ -65,8 +65,9 @@ bool waitFor(const std::function<bool()> &condition)
     return QTest::qWaitFor(condition, kWaitMs);
 }
 
-// A page by the end of its class name or by its object name.
-bool isA(const QObject *object, const char *name)
+// A page, bar or box known by the end of its class name or by its object name. Unlike e2e::isA,
+// which asks whether an object inherits a class, this goes by names only.
+bool knownAs(const QObject *object, const char *name)
 {
     if (!object)
         return false;
@@ -114,7 +115,7 @@ QStringList expectedPages(int type)
 bool showsFirstDevice(MainWindow *window)
 {
     const auto devices = UtilityToolSdkManager::getInstance()->getDeviceList();
-    return !devices.isEmpty() && isA(currentBar(window), qPrintable(barName(devices.first())));
+    return !devices.isEmpty() && knownAs(currentBar(window), qPrintable(barName(devices.first())));
 }
 
 // The background and the logo are styled by the time the window is shown, whether or not the
@@ -190,7 +191,7 @@ TEST(MainWindowRunTest, AllModelsPageSetsHotplugAndExit)
         ASSERT_TRUE(stack);
         ASSERT_GE(stack->count(), 1);
         QWidget *deviceList = stack->widget(0);
-        EXPECT_TRUE(isA(deviceList, "WidgetDeviceList"));
+        EXPECT_TRUE(knownAs(deviceList, "WidgetDeviceList"));
         EXPECT_EQ(stack->currentIndex(), 0);
 
         // Every model of the scenario, then the bar-only PCIe cards.
@@ -206,13 +207,13 @@ TEST(MainWindowRunTest, AllModelsPageSetsHotplugAndExit)
             const QPointer<QWidget> oldBar = currentBar(window);
             window->corvDeviceChanged(static_cast<CORV_DEVICE_TYPE>(type), key);
             QWidget *bar = currentBar(window);
-            EXPECT_TRUE(isA(bar, qPrintable(barName(type))));
+            EXPECT_TRUE(knownAs(bar, qPrintable(barName(type))));
             EXPECT_EQ(bar->geometry(), QRect(0, 0, 174, 416));
             const QStringList pages = expectedPages(type);
             ASSERT_EQ(stack->count(), 1 + pages.size());
             EXPECT_EQ(stack->widget(0), deviceList); // built once, kept
             for (int i = 0; i < pages.size(); ++i) {
-                EXPECT_TRUE(isA(stack->widget(i + 1), qPrintable(pages.at(i))))
+                EXPECT_TRUE(knownAs(stack->widget(i + 1), qPrintable(pages.at(i))))
                     << stack->widget(i + 1)->metaObject()->className();
             }
             EXPECT_EQ(stack->currentIndex(), 0);
@@ -273,13 +274,13 @@ TEST(MainWindowRunTest, AllModelsFollowsHotplug)
         ASSERT_TRUE(waitFor([&] {
             return list->currentKey() == nextFirst.firstKey() && strip->count() == before - 1;
         }));
-        EXPECT_TRUE(isA(currentBar(window), qPrintable(barName(nextFirst.first()))));
+        EXPECT_TRUE(knownAs(currentBar(window), qPrintable(barName(nextFirst.first()))));
 
         ASSERT_EQ(bus->add(removed), 0);
         ASSERT_TRUE(waitFor([&] { return strip->count() == before; }));
         EXPECT_EQ(list->deviceMap(), sdk->getDeviceList());
         EXPECT_EQ(list->currentKey(), nextFirst.firstKey());
-        EXPECT_TRUE(isA(currentBar(window), qPrintable(barName(nextFirst.first()))));
+        EXPECT_TRUE(knownAs(currentBar(window), qPrintable(barName(nextFirst.first()))));
 
         QTest::mouseClick(
             window->findChild<QPushButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
@@ -294,7 +295,7 @@ void runToTheNoDeviceBoxAndClose(const std::function<void(MainWindow *)> &check)
 {
     bool boxSeen = false;
     const ModalWatcher closer([&](QWidget *modal) {
-        if (isA(modal, "DlgNoDeviceMessageBox")) {
+        if (knownAs(modal, "DlgNoDeviceMessageBox")) {
             boxSeen = true;
             modal->close();
         }
@@ -325,7 +326,7 @@ protected:
     static QWidget *noDeviceBox()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        return isA(modal, "DlgNoDeviceMessageBox") ? modal : nullptr;
+        return knownAs(modal, "DlgNoDeviceMessageBox") ? modal : nullptr;
     }
 };
 
@@ -352,7 +353,7 @@ TEST_F(NoDeviceTest, DeviceArrivingClosesTheBoxAndTheRunGoesOn)
     QString error;
     const QTemporaryDir scenarioDir;
     const ModalWatcher plugger([&](QWidget *modal) {
-        if (plugged || !isA(modal, "DlgNoDeviceMessageBox"))
+        if (plugged || !knownAs(modal, "DlgNoDeviceMessageBox"))
             return;
         plugged = true;
         auto bus = wyb::platform::sim::SimUsbBus::active();
@@ -675,7 +676,7 @@ TEST(MainWindowRunTest, FirstStartCardUnpluggedAndBackWhileTheConsentIsOpen)
         card = bus->devices().front();
         const QPointer<MainWindow> guard(window);
         auto modalIs
-            = [](const char *name) { return isA(QApplication::activeModalWidget(), name); };
+            = [](const char *name) { return knownAs(QApplication::activeModalWidget(), name); };
         auto noDeviceBox
             = [&guard] { return guard ? guard->findChild<DlgNoDeviceMessageBox *>() : nullptr; };
         QTimer user;
@@ -714,7 +715,7 @@ TEST(MainWindowRunTest, FirstStartCardUnpluggedAndBackWhileTheConsentIsOpen)
                 return;
             case Step::Network:
                 for (QWidget *w : QApplication::topLevelWidgets()) {
-                    if (isA(w, "DlgNetworkMessageBox") && w->isVisible()) {
+                    if (knownAs(w, "DlgNetworkMessageBox") && w->isVisible()) {
                         w->close();
                         if (!bus->remove(card))
                             failure = QStringLiteral("the card could not be unplugged again");

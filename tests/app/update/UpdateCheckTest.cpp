@@ -4,7 +4,7 @@
 #include "update/WidgetSoftwareUpgrade.h"
 
 #include "LoopbackHttpServer.h"
-#include "ModalAnswer.h"
+#include "ModalDialogAnswerer.h"
 #include "dialogs/DlgNetworkMessageBox.h"
 #include "pluginlib/ServiceConfig.h"
 #include "services/sysinfo/SystemCountryCode.h"
@@ -116,7 +116,7 @@ TEST_F(FirmwareCheckTest, AutomaticCheckOnlyMarksTheNewerVersion)
 {
     server.setSoftwareInfoReply("[" + record("1.0.0.6") + "]");
     QSignalSpy changed(flow, &UpdateCheckFlow::newVersionChanged);
-    ModalAnswer dialogs;
+    ModalDialogAnswerer dialogs;
     ASSERT_TRUE(flow->startCheck(UpdateCheckFlow::Start::Automatic));
     ASSERT_TRUE(changed.wait(10000));
     EXPECT_TRUE(changed[0][0].toBool());
@@ -132,7 +132,7 @@ TEST_F(FirmwareCheckTest, UserCheckOffersTheVersionThenTheDownload)
 {
     server.setSoftwareInfoReply("[" + record("1.0.0.6") + "]");
     QSignalSpy changed(flow, &UpdateCheckFlow::newVersionChanged);
-    ModalAnswer dialogs;
+    ModalDialogAnswerer dialogs;
     QString offered;
     QUrl downloadUrl;
     dialogs.onNext<DlgNewVersionMessageBox>([&](DlgNewVersionMessageBox *box) {
@@ -163,7 +163,7 @@ TEST_F(FirmwareCheckTest, UserCheckWithoutNewerVersionSaysSo)
     ASSERT_TRUE(marker->isVisible());
 
     server.setSoftwareInfoReply("[" + record("1.0.0.5") + "]");
-    ModalAnswer dialogs;
+    ModalDialogAnswerer dialogs;
     ASSERT_TRUE(flow->startCheck(UpdateCheckFlow::Start::User));
     ASSERT_TRUE(changed.wait(10000));
     EXPECT_FALSE(changed[1][0].toBool());
@@ -208,7 +208,7 @@ TEST_F(FirmwareCheckTest, FailedAutomaticCheckLeavesTheUsersCheckLoud)
 
     server.setSoftwareInfoReply("[" + record("1.0.0.7") + "]");
     QSignalSpy changed(flow, &UpdateCheckFlow::newVersionChanged);
-    ModalAnswer dialogs;
+    ModalDialogAnswerer dialogs;
     dialogs.onNext<DlgNewVersionMessageBox>(
         [](DlgNewVersionMessageBox *box) { box->findChild<QPushButton *>("btnCancle")->click(); });
     ASSERT_TRUE(flow->startCheck(UpdateCheckFlow::Start::User));
@@ -284,7 +284,7 @@ TEST_F(PanelTest, AutomaticCheckMarksProductsAndSetsTheHintWithoutDialogs)
 {
     server.setSoftwareInfoReply("[" + record("4.1.18") + "]");
     QSignalSpy hints(panel, &WidgetSoftwareUpgrade::notifySettingUpgradeTip);
-    ModalAnswer dialogs;
+    ModalDialogAnswerer dialogs;
     requestAndWait(hints, 3);
     EXPECT_TRUE(hints.last()[0].toBool());
     EXPECT_TRUE(panel->hasNewVersion());
@@ -340,7 +340,7 @@ TEST_F(PanelTest, UserCheckWithNewerVersionOffersItAndMarksIt)
 
     server.setSoftwareInfoReply("[" + record("4.1.18") + "," + record("4.1.19") + "]");
     hints.clear();
-    ModalAnswer dialogs;
+    ModalDialogAnswerer dialogs;
     QString offered;
     dialogs.onNext<DlgNewVersionMessageBox>([&](DlgNewVersionMessageBox *box) {
         offered = box->findChild<QLabel *>("labelMessage")->text();

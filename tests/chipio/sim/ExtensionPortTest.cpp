@@ -1,9 +1,18 @@
 // Extension-unit port against the simulated card: listing, selection, requests.
-#include "ports/CUVCExtensionPort.h"
 #include "ScalerCardFixture.h"
+#include "VirtualTime.h"
+#include "instance/CIoClock.h"
+#include "ports/CUVCExtensionPort.h"
+#include "protocols/CRosRTD2801Protocol.h"
 
 #include <wybplatform/UsbHost.h>
 
+#include <cerrno>
+#include <functional>
+#include <string>
+#include <utility>
+
+using wyb::platform::sim::SimFault;
 using wyb::platform::sim::SimRequestRecord;
 
 namespace {
@@ -115,4 +124,99 @@ TEST_F(ScalerCardFixture, LongRepliesAreFetchedWhole)
     ASSERT_EQ(port.write(query, sizeof query), int(sizeof query));
     std::vector<unsigned char> buffer(2000);
     EXPECT_EQ(port.read(buffer.data(), 2000), 1505);
+}
+
+// A card whose answer to the reply's length request fails (a stall, a time-out, a short answer)
+// or that leaves during it will bring no reply. The exchange ends that try at once and sends the
+// frame again or gives up: it asks for the length once per frame sent, never again and again
+// until the reply's deadline, and no try waits out its budget for a reply.
+TEST_F(ScalerCardFixture, AFailedReplyLengthEndsTheWaitForTheReply)
+{
+    VirtualTime deviceTime;
+    CIoClock::setSource(deviceTime.chipClock());
+    constexpr int kLengthSelector = 2;
+    constexpr int kFrameSelector = 1;
+    // Waits allowed beside the time-outs the card costs: the pauses between tries, never a
+    // reply budget (the AP tables' shortest is 500 ms).
+    constexpr std::int64_t kPausesMs = 500;
+    constexpr int kUsbTimeoutMs = 1000;
+
+    const std::pair<const char *, std::function<bool(CRosRTD2801Protocol &)>> operations[] = {
+        { "AT command",
+            [](CRosRTD2801Protocol &p) {
+                unsigned char payload[] = { 4, 0, 0, 0, 0x5A };
+                unsigned char reply[512] = {};
+                return p._sendATCommand(payload, sizeof payload, reply, AT_COMMAND_TYPE_2) >= 0;
+            } },
+        { "AP table read",
+            [](CRosRTD2801Protocol &p) {
+                unsigned char out[8] = {};
+                return p.ReadAPTable(1, 0, 1, 5, 0, 0, out);
+            } },
+        { "AP table write",
+            [](CRosRTD2801Protocol &p) {
+                unsigned char data[4] = { 1, 2, 3, 4 };
+                return p.WriteAPTable(1, 0, 1, 4, 0, 0, data, false);
+            } },
+    };
+    const struct
+    {
+        const char *name;
+        SimFault::Kind kind;
+        int value;
+    } faults[] = {
+        { "stall", SimFault::Kind::Stall, 6 },
+        { "time-out", SimFault::Kind::Timeout, 0 },
+        { "short answer", SimFault::Kind::WrongLength, 1 },
+        { "unplug", SimFault::Kind::Unplug, 0 },
+    };
+
+    int cardNumber = 0;
+    for (const auto &[operation, run] : operations) {
+        for (const auto &fault : faults) {
+            SCOPED_TRACE(std::string(operation) + ", " + fault.name);
+            const std::string serial = "SN" + std::to_string(++cardNumber);
+            addCard(serial, "Card", 0x07CA, 0x1234, { cardNumber });
+            const auto card = devices.back();
+            CUVCExtensionPort port;
+            port.setParam(selection(serial.c_str(), 0x07CA, 0x1234));
+            ASSERT_TRUE(port.open());
+            CRosRTD2801Protocol protocol(&port);
+            protocol.setIgnoreStopRun(true);
+
+            SimFault f;
+            f.kind = fault.kind;
+            f.unit = 4;
+            f.selector = kLengthSelector;
+            f.request = wyb::platform::kUvcGetCur;
+            f.value = fault.value;
+            f.remaining = fault.kind == SimFault::Kind::Unplug ? 1 : -1;
+            card->addFault(f);
+            bus->clearRequestLog();
+            const std::int64_t start = deviceTime.now();
+            testing::internal::CaptureStdout();
+            EXPECT_FALSE(run(protocol));
+            testing::internal::GetCapturedStdout();
+            const std::int64_t waited = deviceTime.now() - start;
+
+            int lengthReads = 0;
+            int framesSent = 0;
+            int timedOut = 0;
+            for (const SimRequestRecord &r : bus->requestLog()) {
+                if (r.locationId != card->locationId() || r.unit != 4)
+                    continue;
+                if (r.request == wyb::platform::kUvcGetCur && r.selector == kLengthSelector)
+                    ++lengthReads;
+                if (r.request == wyb::platform::kUvcSetCur && r.selector == kFrameSelector)
+                    ++framesSent;
+                if (r.result == -ETIMEDOUT)
+                    ++timedOut;
+            }
+            EXPECT_GE(framesSent, 1);
+            EXPECT_LE(lengthReads, framesSent) << "the length asked again after it failed";
+            EXPECT_LT(waited - timedOut * kUsbTimeoutMs, kPausesMs)
+                << "a try waited for a reply after its port failed";
+        }
+    }
+    CIoClock::setSource({});
 }

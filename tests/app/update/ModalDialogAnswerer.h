@@ -12,10 +12,10 @@
 // Watches for a new active modal dialog while it lives. The first queued answer whose type
 // fits is applied to it; a dialog without an answer is rejected, so no test hangs in exec().
 // GUI thread only.
-class ModalAnswer
+class ModalDialogAnswerer
 {
 public:
-    ModalAnswer()
+    ModalDialogAnswerer()
     {
         m_timer.setInterval(20);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
