@@ -61,6 +61,10 @@ QString startFolder()
 // palette. A chooser of the desktop's own is no widget and never sees it.
 constexpr char kChooserOwnLook[] = "*{background:none;color:none;}";
 
+// The files the choosers list. The pattern is added to the translated name here, not left to
+// the translations: the chooser filters by the parenthesised pattern at the filter's end.
+constexpr char kEdidFilePattern[] = " (*.bin)";
+
 // The chosen file; empty when nothing was chosen, and always when `parent` was deleted while the
 // chooser was open (its device went): the caller then returns at once, touching nothing of its
 // own.
@@ -722,7 +726,8 @@ void EdidDialogCore::onHdmiVersionChanged(int row)
 
 void EdidDialogCore::onImport()
 {
-    const QString path = chooseFile(this, false, text("LAB_IMPORT"), text("BIN Files (*.bin)"));
+    const QString path = chooseFile(this, false, text("LAB_IMPORT"),
+        text("LAB_EDID_BIN_FILES") + QLatin1String(kEdidFilePattern));
     if (path.isEmpty())
         return; // cancelled, or the dialog went with its device
     QFile file(path);
@@ -750,7 +755,8 @@ void EdidDialogCore::onImport()
 
 void EdidDialogCore::onExport()
 {
-    const QString path = chooseFile(this, true, text("LAB_EXPORT"), text("BIN Files (*.bin)"));
+    const QString path = chooseFile(this, true, text("LAB_EXPORT"),
+        text("LAB_EDID_BIN_FILES") + QLatin1String(kEdidFilePattern));
     if (path.isEmpty())
         return; // cancelled, or the dialog went with its device
     // The card is read before the file is touched, and the file is replaced only as a whole:
