@@ -35,11 +35,11 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 # while such a program is installed.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 # Loaded at run time rather than linked, so dpkg-shlibdeps cannot see them: the platform and
-# SVG image plug-ins, the media plug-ins, libcurl (opened at the first web request) and the
-# archivers.
+# SVG image plug-ins, Qt's own translations (its file chooser in the chosen language), the media
+# plug-ins, libcurl (opened at the first web request) and the archivers.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, \
-libcurl4, zip, unzip")
+    "qt6-qpa-plugins, libqt6svg6, qt6-translations-l10n, gstreamer1.0-plugins-base, \
+gstreamer1.0-plugins-good, libcurl4, zip, unzip")
 # Every language the application offers renders with these.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-core, fonts-noto-cjk, fonts-liberation")
 # Building against the libraries: their pkg-config files require Qt6Core (and the plug-in

@@ -21,18 +21,27 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QLocale>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QShowEvent>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
 
 using namespace edid;
 using wyb::platform::Delays;
@@ -61,6 +70,113 @@ QString startFolder()
 // palette. A chooser of the desktop's own is no widget and never sees it.
 constexpr char kChooserOwnLook[] = "*{background:none;color:none;}";
 
+// The files the choosers list. The pattern is added to the translated name here, not left to
+// the translations: the chooser filters by the parenthesised pattern at the filter's end.
+constexpr char kEdidFilePattern[] = " (*.bin)";
+
+// Longest texts Qt's own chooser shows in its size, type and date columns for everyday files, as
+// its file model writes them: sizes and dates in the system's locale, types as the file model
+// names them (the EDID files' and folders').
+QStringList sizeSamples()
+{
+    QStringList samples;
+    for (qint64 bytes = 1023; bytes < (qint64(1) << 50); bytes = bytes * 1024 + 1023)
+        samples << QLocale::system().formattedDataSize(bytes);
+    return samples;
+}
+
+QStringList typeSamples()
+{
+    return { QMimeDatabase().mimeTypeForName(QStringLiteral("application/octet-stream")).comment(),
+        QFileIconProvider().type(QFileInfo(QDir::homePath())) };
+}
+
+QStringList dateSamples()
+{
+    QStringList samples;
+    for (int month = 1; month <= 12; ++month) {
+        for (const QTime time : { QTime(10, 58, 58), QTime(23, 58, 58) })
+            samples << QLocale::system().toString(
+                QDateTime(QDate(2000, month, 28), time), QLocale::ShortFormat);
+    }
+    return samples;
+}
+
+// Qt's own chooser sizes its size, type and date columns for short English texts and its window
+// for none of them, so longer captions and the locale's sizes and dates come out cut ("256…tes").
+// When the chooser shows, before it is centred over its parent, each of those columns becomes as
+// wide as its caption and the samples above need, the places beside them as wide as their names,
+// and the chooser as wide as all of them, within the screen's free room. A column the user made
+// wider stays so. The desktop's own chooser has no such view and is left as it is.
+class ChooserColumns : public QObject
+{
+public:
+    explicit ChooserColumns(QFileDialog *chooser)
+        : QObject(chooser)
+        , m_chooser(chooser)
+    {
+        chooser->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_chooser && event->type() == QEvent::Show)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        auto *files = m_chooser->findChild<QTreeView *>(QStringLiteral("treeView"));
+        if (!files)
+            return;
+        QHeaderView *header = files->header();
+        const QFontMetrics metrics = files->fontMetrics();
+        // An item view draws a cell's text inside a margin on either side and elides the rest.
+        const int margins
+            = 2 * (files->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, files) + 1);
+        const QStringList samples[] = { {}, sizeSamples(), typeSamples(), dateSamples() };
+        int columns = 0;
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            if (column > 0 && column < int(std::size(samples))) {
+                int width = header->sectionSizeHint(column);
+                for (const QString &text : samples[column])
+                    width = std::max(width, metrics.horizontalAdvance(text) + margins);
+                if (header->sectionSize(column) < width)
+                    header->resizeSection(column, width);
+            }
+            columns += header->sectionSize(column);
+        }
+        // With room for the scroll bar that a long folder brings.
+        int missing = columns
+            + files->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, files)
+            - files->viewport()->width();
+        // The places beside the list need the width of their names too ("Computer" is long in
+        // some languages).
+        auto *places = m_chooser->findChild<QAbstractItemView *>(QStringLiteral("sidebar"));
+        auto *panes = m_chooser->findChild<QSplitter *>(QStringLiteral("splitter"));
+        const bool placesInPanes = places && panes && panes->count() == 2
+            && panes->indexOf(places) == 0 && panes->sizes().size() == 2;
+        const int placesWidth
+            = placesInPanes ? places->sizeHintForColumn(0) + 2 * places->frameWidth() : 0;
+        if (placesInPanes)
+            missing += std::max(placesWidth - panes->sizes().constFirst(), 0);
+        const QRect room = m_chooser->screen()->availableGeometry();
+        m_chooser->resize(std::min(m_chooser->width() + std::max(missing, 0), room.width()),
+            std::min(m_chooser->height(), room.height()));
+        if (placesInPanes && panes->sizes().constFirst() < placesWidth) {
+            const QList<int> sizes = panes->sizes();
+            panes->setSizes({ placesWidth, sizes.constFirst() + sizes.constLast() - placesWidth });
+        }
+    }
+
+    QFileDialog *m_chooser;
+};
+
 // The chosen file; empty when nothing was chosen, and always when `parent` was deleted while the
 // chooser was open (its device went): the caller then returns at once, touching nothing of its
 // own.
@@ -73,6 +189,7 @@ QString chooseFile(QWidget *parent, bool save, const QString &caption, const QSt
     // of `parent`, which a device's removal under it would delete a second time.
     ModalBox<QFileDialog> chooser(parent, caption, folder, filter);
     chooser->setStyleSheet(QLatin1String(kChooserOwnLook));
+    new ChooserColumns(chooser.get());
     chooser->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     chooser->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!chooser.exec(parent).accepted() || chooser->selectedFiles().isEmpty())
@@ -722,7 +839,8 @@ void EdidDialogCore::onHdmiVersionChanged(int row)
 
 void EdidDialogCore::onImport()
 {
-    const QString path = chooseFile(this, false, text("LAB_IMPORT"), text("BIN Files (*.bin)"));
+    const QString path = chooseFile(this, false, text("LAB_IMPORT"),
+        text("LAB_EDID_BIN_FILES") + QLatin1String(kEdidFilePattern));
     if (path.isEmpty())
         return; // cancelled, or the dialog went with its device
     QFile file(path);
@@ -750,7 +868,8 @@ void EdidDialogCore::onImport()
 
 void EdidDialogCore::onExport()
 {
-    const QString path = chooseFile(this, true, text("LAB_EXPORT"), text("BIN Files (*.bin)"));
+    const QString path = chooseFile(this, true, text("LAB_EXPORT"),
+        text("LAB_EDID_BIN_FILES") + QLatin1String(kEdidFilePattern));
     if (path.isEmpty())
         return; // cancelled, or the dialog went with its device
     // The card is read before the file is touched, and the file is replaced only as a whole:

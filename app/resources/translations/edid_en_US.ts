@@ -127,6 +127,10 @@ resolution you need to prevent the screen from distortion.</translation>
         <translation>Export</translation>
     </message>
     <message>
+        <source>LAB_EDID_BIN_FILES</source>
+        <translation>BIN Files</translation>
+    </message>
+    <message>
         <source>LAB_RESTORE</source>
         <translation>Restore Defaults</translation>
     </message>
@@ -301,6 +305,10 @@ resolution you need to prevent the screen from distortion.</translation>
         <translation>Export</translation>
     </message>
     <message>
+        <source>LAB_EDID_BIN_FILES</source>
+        <translation>BIN Files</translation>
+    </message>
+    <message>
         <source>LAB_RESTORE</source>
         <translation>Restore Defaults</translation>
     </message>
@@ -449,6 +457,10 @@ resolution you need to prevent the screen from distortion.</translation>
     <message>
         <source>LAB_EXPORT</source>
         <translation>Export</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_BIN_FILES</source>
+        <translation>BIN Files</translation>
     </message>
     <message>
         <source>LAB_RESTORE</source>
@@ -601,6 +613,10 @@ resolution you need to prevent the screen from distortion.</translation>
         <translation>Export</translation>
     </message>
     <message>
+        <source>LAB_EDID_BIN_FILES</source>
+        <translation>BIN Files</translation>
+    </message>
+    <message>
         <source>LAB_RESTORE</source>
         <translation>Restore Defaults</translation>
     </message>
@@ -749,6 +765,10 @@ resolution you need to prevent the screen from distortion.</translation>
     <message>
         <source>LAB_EXPORT</source>
         <translation>Export</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_BIN_FILES</source>
+        <translation>BIN Files</translation>
     </message>
     <message>
         <source>LAB_RESTORE</source>
@@ -923,6 +943,10 @@ resolution you need to prevent the screen from distortion.</translation>
     <message>
         <source>LAB_EXPORT</source>
         <translation>Export</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_BIN_FILES</source>
+        <translation>BIN Files</translation>
     </message>
     <message>
         <source>LAB_RESTORE</source>
@@ -1133,6 +1157,10 @@ resolution you need to prevent the screen from distortion.</translation>
         <translation>Export</translation>
     </message>
     <message>
+        <source>LAB_EDID_BIN_FILES</source>
+        <translation>BIN Files</translation>
+    </message>
+    <message>
         <source>LAB_RESTORE</source>
         <translation>Restore Defaults</translation>
     </message>
@@ -1315,6 +1343,10 @@ resolution you need to prevent the screen from distortion.</translation>
         <translation>Export</translation>
     </message>
     <message>
+        <source>LAB_EDID_BIN_FILES</source>
+        <translation>BIN Files</translation>
+    </message>
+    <message>
         <source>LAB_RESTORE</source>
         <translation>Restore Defaults</translation>
     </message>
@@ -1477,6 +1509,10 @@ resolution you need to prevent the screen from distortion.</translation>
         <translation>Export</translation>
     </message>
     <message>
+        <source>LAB_EDID_BIN_FILES</source>
+        <translation>BIN Files</translation>
+    </message>
+    <message>
         <source>LAB_RESTORE</source>
         <translation>Restore Defaults</translation>
     </message>
@@ -1637,6 +1673,10 @@ resolution you need to prevent the screen from distortion.</translation>
     <message>
         <source>LAB_EXPORT</source>
         <translation>Export</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_BIN_FILES</source>
+        <translation>BIN Files</translation>
     </message>
     <message>
         <source>LAB_RESTORE</source>
@@ -1813,6 +1853,10 @@ resolution you need to prevent the screen from distortion.</translation>
         <translation>Export</translation>
     </message>
     <message>
+        <source>LAB_EDID_BIN_FILES</source>
+        <translation>BIN Files</translation>
+    </message>
+    <message>
         <source>LAB_RESTORE</source>
         <translation>Restore Defaults</translation>
     </message>
@@ -1985,6 +2029,10 @@ resolution you need to prevent the screen from distortion.</translation>
     <message>
         <source>LAB_EXPORT</source>
         <translation>Export</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_BIN_FILES</source>
+        <translation>BIN Files</translation>
     </message>
     <message>
         <source>LAB_RESTORE</source>
@@ -2173,6 +2221,10 @@ resolution you need to prevent the screen from distortion.</translation>
         <translation>Export</translation>
     </message>
     <message>
+        <source>LAB_EDID_BIN_FILES</source>
+        <translation>BIN Files</translation>
+    </message>
+    <message>
         <source>LAB_RESTORE</source>
         <translation>Restore Defaults</translation>
     </message>
@@ -2353,6 +2405,10 @@ resolution you need to prevent the screen from distortion.</translation>
     <message>
         <source>LAB_EXPORT</source>
         <translation>Export</translation>
+    </message>
+    <message>
+        <source>LAB_EDID_BIN_FILES</source>
+        <translation>BIN Files</translation>
     </message>
     <message>
         <source>LAB_RESTORE</source>

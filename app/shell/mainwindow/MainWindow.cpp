@@ -31,6 +31,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMap>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -80,6 +81,11 @@ constexpr std::array<const char *, 10> kLanguageFiles
           ":/languages/language_de_DE.qm", ":/languages/language_es_ES.qm",
           ":/languages/language_ru_RU.qm", ":/languages/language_fr_FR.qm",
           ":/languages/language_ko_KR.qm", ":/languages/language_th_TH.qm" };
+
+// Qt's own catalogues of the same languages, for the texts of Qt's own dialogs (the file
+// chooser): Qt ships none for Thai, whose Qt texts stay English.
+constexpr std::array<const char *, 10> kQtCatalogues = { "qtbase_en", "qtbase_zh_TW", "qtbase_ja",
+    "qtbase_zh_CN", "qtbase_de", "qtbase_es", "qtbase_ru", "qtbase_fr", "qtbase_ko", nullptr };
 
 const ModelEntry *modelOf(int type)
 {
@@ -138,6 +144,7 @@ MainWindow::MainWindow(QWidget *parent)
     new FirstPaintGate(this);
     for (auto &translator : m_translators)
         translator = new QTranslator(this);
+    m_qtTranslator = new QTranslator(this);
 
     setupUi();
     setFixedSize(kWindowWidth, kWindowHeight);
@@ -323,7 +330,22 @@ void MainWindow::installLanguage(int index)
         for (size_t i = 1; i < m_translators.size(); ++i)
             QCoreApplication::removeTranslator(m_translators[i]);
     }
+    installQtCatalogue(index);
     retranslateUi();
+}
+
+void MainWindow::installQtCatalogue(int index)
+{
+    // Each change replaces the previous language's catalogue; without one, Qt's English shows.
+    QCoreApplication::removeTranslator(m_qtTranslator);
+    const char *name = kQtCatalogues[static_cast<size_t>(index)];
+    if (!name)
+        return;
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (m_qtTranslator->load(QLatin1String(name), folder))
+        QCoreApplication::installTranslator(m_qtTranslator);
+    else
+        qWarning() << "Cannot load Qt's translation" << name << "from" << folder;
 }
 
 void MainWindow::initUi()

@@ -102,6 +102,8 @@ private:
     void warmFirstPaintPictures();
     void retranslateUi();
     void installLanguage(int index);
+    // Installs Qt's own catalogue of the language, where Qt has one.
+    void installQtCatalogue(int index);
     // Builds the device list (once) and the model's pages at stack indices 1 and 2.
     void addContent(CORV_DEVICE_TYPE type, const QString &deviceId);
     void removeDevicePages();
@@ -119,6 +121,7 @@ private:
 
     Form m_ui;
     std::array<QTranslator *, 10> m_translators {};
+    QTranslator *m_qtTranslator = nullptr;
     QStackedWidget *m_stackedWidget = nullptr;
     QWidget *m_taskbarContainer = nullptr;
     QWidget *m_contentArea = nullptr;

@@ -1,7 +1,8 @@
 // The EDID dialog's Import and Export choosers where the desktop offers none of its own, so Qt
 // draws its own (the offscreen platform here, X without a platform theme on a desktop): opened
-// from the running window, under its dark forms, every text on them reads, and they open in a
-// folder that exists. One run of the application on the Kelorn, in a process of its own.
+// from the running window, under its dark forms, every text on them reads, they open in a folder
+// that exists, and they speak the application's language with their columns shown in full. Each
+// run of the application on the Kelorn, in a process of its own.
 #include "AppRun.h"
 #include "OwnProcess.h"
 #include "Scenarios.h"
@@ -10,11 +11,13 @@
 #include "WindowSteps.h"
 
 #include "pages/edid/EdidDialogCore.h"
+#include "services/settings/CommonSettingManager.h"
 #include "shell/mainwindow/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -23,12 +26,16 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeView>
 #include <QWindow>
 
@@ -180,15 +187,67 @@ void prepare(const FolderCase &c, CaseHome &run)
         userDirs.write(QByteArray("XDG_DOCUMENTS_DIR=\"$HOME/") + c.desktopFolder + "\"\n"), 0);
 }
 
-// Opens the Kelorn's EDID dialog, then each case's chooser over it: checks where it opened and how
-// it reads, and cancels it. Closes the dialog at the end.
-void runTheCases(MainWindow *window)
+// Takes the steps in their order, each tried every few milliseconds until it answers true, until
+// the last has been taken and `finished` holds. The boxes run loops of their own, and the steps
+// run inside them.
+void takeSteps(
+    const std::vector<std::function<bool()>> &steps, const std::function<bool()> &finished)
+{
+    std::size_t next = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (next < steps.size() && steps[next]())
+            ++next;
+    });
+    driver.start(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return next == steps.size() && finished(); }, kWaitMs))
+        << "steps taken: " << next << " of " << steps.size() << ", on top: "
+        << (QApplication::activeModalWidget()
+                   ? QApplication::activeModalWidget()->metaObject()->className()
+                   : "nothing");
+    driver.stop();
+}
+
+// Qt's own chooser on top, on screen, once it lists the two EDID files of the home folder.
+QFileDialog *chooserWithTheFiles()
+{
+    auto *chooser = qobject_cast<QFileDialog *>(modalOf("QFileDialog"));
+    auto *files = chooser ? chooser->findChild<QTreeView *>(QStringLiteral("treeView")) : nullptr;
+    if (!files || !chooser->windowHandle() || !chooser->windowHandle()->isExposed()
+        || files->model()->rowCount(files->rootIndex()) < 2)
+        return nullptr;
+    return chooser;
+}
+
+// A step that cancels the box of that class once it is on top.
+std::function<bool()> cancelOnTop(const char *className)
+{
+    return [className] {
+        QDialog *box = modalOf(className);
+        if (box)
+            box->reject();
+        return box != nullptr;
+    };
+}
+
+// Waits for the window's settings page and makes the choosers Qt's own, with a home folder that
+// the run's cases replace.
+bool readyForChoosers(MainWindow *window)
 {
     const auto settingsPageUp = [window] {
         return window->findChild<QPushButton *>(QStringLiteral("btnVideoSetting")) != nullptr;
     };
-    ASSERT_TRUE(QTest::qWaitFor(settingsPageUp, kWaitMs)) << "no settings page";
+    if (!QTest::qWaitFor(settingsPageUp, kWaitMs))
+        return false;
     EdidDialogCore::setFileChooser({});
+    return true;
+}
+
+// Opens the Kelorn's EDID dialog, then each case's chooser over it: checks where it opened and how
+// it reads, and cancels it. Closes the dialog at the end.
+void runTheCases(MainWindow *window)
+{
+    ASSERT_TRUE(readyForChoosers(window)) << "no settings page";
     const ScopedEnv home("HOME", QDir::homePath());
 
     // Each step is tried every few milliseconds until it answers true. The boxes run loops of
@@ -210,11 +269,8 @@ void runTheCases(MainWindow *window)
             return clickLater(c.button);
         });
         steps.push_back([&c, &run] {
-            auto *chooser = qobject_cast<QFileDialog *>(modalOf("QFileDialog"));
-            auto *files
-                = chooser ? chooser->findChild<QTreeView *>(QStringLiteral("treeView")) : nullptr;
-            if (!files || !chooser->windowHandle() || !chooser->windowHandle()->isExposed()
-                || files->model()->rowCount(files->rootIndex()) < 2)
+            QFileDialog *chooser = chooserWithTheFiles();
+            if (!chooser)
                 return false;
             SCOPED_TRACE(c.name);
             // In the folder itself, not in its parent with the missing folder's name offered as
@@ -233,29 +289,185 @@ void runTheCases(MainWindow *window)
             return true;
         });
     }
-    bool done = false;
-    steps.push_back([&done] {
-        QDialog *dialog = modalOf("EdidDialogCore");
-        if (!dialog)
-            return false;
-        dialog->reject();
-        done = true;
-        return true;
-    });
+    steps.push_back(cancelOnTop("EdidDialogCore"));
+    takeSteps(steps, [] { return !modalOf("EdidDialogCore"); });
+}
 
-    std::size_t next = 0;
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        if (next < steps.size() && steps[next]())
-            ++next;
-    });
-    driver.start(5);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done && !modalOf("EdidDialogCore"); }, kWaitMs))
-        << "steps taken: " << next << " of " << steps.size() << ", on top: "
-        << (QApplication::activeModalWidget()
-                   ? QApplication::activeModalWidget()->metaObject()->className()
-                   : "nothing");
-    driver.stop();
+// The chooser in the application's language at a stage of the run: the language is chosen on
+// the settings page (German is stored before the start), then the chooser is opened anew.
+struct LanguageStage
+{
+    const char *name;
+    int index; // in the settings page's list of languages
+    const char *qtCatalogue; // Qt's catalogue of the language; null: Qt has none, its English shows
+    const char *filter;
+    bool save;
+};
+
+const LanguageStage kStages[] = {
+    { "German, stored at the start", 4, "qtbase_de", "BIN-Dateien (*.bin)", true },
+    { "Japanese, chosen while running", 2, "qtbase_ja", "BIN ファイル (*.bin)", false },
+    { "Thai, chosen while running", 9, nullptr, "ไฟล์ BIN (*.bin)", true },
+};
+
+// Qt's texts in a stage's language, as Qt's catalogue of it has them.
+class QtTexts
+{
+public:
+    explicit QtTexts(const LanguageStage &stage)
+    {
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        m_loaded = !stage.qtCatalogue || m_catalogue.load(QLatin1String(stage.qtCatalogue), folder);
+        EXPECT_TRUE(m_loaded) << "no " << stage.qtCatalogue << " in " << folder.toStdString();
+    }
+    QString operator()(const char *context, const char *source) const
+    {
+        const QString text = m_catalogue.translate(context, source);
+        return text.isEmpty() ? QString::fromUtf8(source) : text;
+    }
+
+private:
+    QTranslator m_catalogue;
+    bool m_loaded = false;
+};
+
+void expectLanguage(QFileDialog *chooser, const LanguageStage &stage)
+{
+    const QtTexts qt(stage);
+    for (const auto &[name, source] :
+        { std::pair { "lookInLabel", "Look in:" }, std::pair { "fileNameLabel", "File &name:" },
+            std::pair { "fileTypeLabel", "Files of type:" } }) {
+        auto *label = chooser->findChild<QLabel *>(QLatin1String(name));
+        ASSERT_TRUE(label) << name;
+        EXPECT_EQ(label->text().toStdString(), qt("QFileDialog", source).toStdString());
+        // Where Qt has the language, its catalogue is not English: the check above has teeth.
+        EXPECT_EQ(label->text() == QLatin1String(source), stage.qtCatalogue == nullptr) << name;
+    }
+    auto *buttons = chooser->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    ASSERT_TRUE(buttons);
+    QAbstractButton *accept
+        = buttons->button(stage.save ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+    QAbstractButton *cancel = buttons->button(QDialogButtonBox::Cancel);
+    ASSERT_TRUE(accept && cancel);
+    EXPECT_EQ(accept->text().toStdString(),
+        qt("QFileDialog", stage.save ? "&Save" : "&Open").toStdString());
+    EXPECT_EQ(cancel->text().toStdString(), qt("QPlatformTheme", "Cancel").toStdString());
+    EXPECT_EQ(chooser->nameFilters().join(QStringLiteral(";;")).toStdString(), stage.filter);
+    auto *types = chooser->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    ASSERT_TRUE(types);
+    EXPECT_EQ(types->currentText().toStdString(), stage.filter);
+}
+
+// Every column of the file list shows in full: the size, type and date columns are at least as
+// wide as their captions and the texts in them need (the name column elides long names by
+// design), all of them lie within the list, the places beside it show their names, and the
+// chooser lies within the screen's free room.
+void expectColumnsShown(QFileDialog *chooser)
+{
+    auto *files = chooser->findChild<QTreeView *>(QStringLiteral("treeView"));
+    ASSERT_TRUE(files);
+    QHeaderView *header = files->header();
+    const QAbstractItemView *view = files;
+    int columns = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        columns += header->sectionSize(column);
+        if (column == 0)
+            continue;
+        QStringList texts;
+        for (int row = 0; row < files->model()->rowCount(files->rootIndex()); ++row)
+            texts << files->model()->index(row, column, files->rootIndex()).data().toString();
+        const std::string what
+            = header->model()->headerData(column, Qt::Horizontal).toString().toStdString() + ": "
+            + texts.join(QStringLiteral(", ")).toStdString();
+        EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << what;
+        EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column)) << what;
+    }
+    EXPECT_LE(columns, files->viewport()->width());
+    auto *places = chooser->findChild<QAbstractItemView *>(QStringLiteral("sidebar"));
+    ASSERT_TRUE(places);
+    EXPECT_LE(places->sizeHintForColumn(0), places->viewport()->width())
+        << places->model()->index(0, 0).data().toString().toStdString();
+    const QRect room = chooser->screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(chooser->frameGeometry()))
+        << chooser->frameGeometry().width() << "x" << chooser->frameGeometry().height() << " in "
+        << room.width() << "x" << room.height();
+}
+
+// For each stage: chooses its language on the settings page, opens the Kelorn's EDID dialog and
+// its chooser, checks the chooser's language and columns, and in a save chooser the question
+// before a file is replaced; cancels the chooser and closes the dialog.
+void runTheStages(MainWindow *window)
+{
+    ASSERT_TRUE(readyForChoosers(window)) << "no settings page";
+    const ScopedEnv home("HOME", QDir::homePath());
+    const FolderCase folder = { "two EDID files", nullptr, nullptr, "Documents", "Documents" };
+    CaseHome run;
+    prepare(folder, run);
+
+    std::vector<std::function<bool()>> steps;
+    for (const LanguageStage &stage : kStages) {
+        steps.push_back([window, &stage] {
+            e2e::showSettingsPage(window);
+            auto *languages = e2e::visible<QComboBox>("cbSoftwareLanguage");
+            if (!languages || QApplication::activeModalWidget())
+                return false;
+            languages->setCurrentIndex(stage.index);
+            return true;
+        });
+        steps.push_back([&stage] {
+            // The page stores the choice and the window installs it, from the event loop.
+            return CommonSettingManager::getInstance()->getCurrentSoftwareLanguageIndex()
+                == stage.index
+                && clickLater("btnVideoSetting");
+        });
+        steps.push_back([&stage] {
+            auto *dialog = qobject_cast<EdidDialogCore *>(modalOf("EdidDialogCore"));
+            return dialog && dialog->hasReadTheCard()
+                && clickLater(stage.save ? "btnEDIDExport" : "btnEDIDImport");
+        });
+        steps.push_back([&stage] {
+            QFileDialog *chooser = chooserWithTheFiles();
+            if (!chooser)
+                return false;
+            SCOPED_TRACE(stage.name);
+            expectLanguage(chooser, stage);
+            expectColumnsShown(chooser);
+            if (!stage.save) {
+                chooser->reject();
+                return true;
+            }
+            // Saving over a file asks first, in the language too.
+            chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                ->setText(QStringLiteral("first.bin"));
+            auto *buttons = chooser->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            QPointer<QAbstractButton> save = buttons->button(QDialogButtonBox::Save);
+            QTimer::singleShot(0, save, [save] {
+                if (save)
+                    save->click();
+            });
+            return true;
+        });
+        if (stage.save) {
+            steps.push_back([&stage] {
+                auto *question = qobject_cast<QMessageBox *>(modalOf("QMessageBox"));
+                if (!question)
+                    return false;
+                SCOPED_TRACE(stage.name);
+                const QtTexts qt(stage);
+                EXPECT_EQ(question->text().toStdString(),
+                    qt("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                        .arg(QStringLiteral("first.bin"))
+                        .toStdString());
+                question->done(QMessageBox::No);
+                return true;
+            });
+            steps.push_back(cancelOnTop("QFileDialog"));
+        }
+        steps.push_back(cancelOnTop("EdidDialogCore"));
+    }
+    takeSteps(steps, [] { return !QApplication::activeModalWidget(); });
 }
 
 } // namespace
@@ -270,4 +482,22 @@ TEST(EdidFileChooserTest, ChoosersReadOverTheDarkFormsAndOpenInAFolderThatExists
     }
     e2e::markNoticesShown();
     EXPECT_EQ(e2e::runApplication(runTheCases), 0);
+}
+
+TEST(EdidFileChooserTest, ChooserSpeaksTheChosenLanguageAndShowsItsColumnsOnALaptopScreen)
+{
+    if (!e2e::inOwnProcess()) {
+        const QTemporaryDir dir;
+        QProcessEnvironment env
+            = e2e::scenarioEnvironment(e2e::scenarioOf(dir, { QStringLiteral("Kelorn") }));
+        // A laptop's 1366 x 768 screen, with the window frames a desktop adds.
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"),
+            QStringLiteral("offscreen:configfile=")
+                + e2e::sourcePath("tests/app/catalog/laptop-and-large-screens.json"));
+        e2e::runInOwnProcess(env);
+        return;
+    }
+    e2e::markNoticesShown();
+    CommonSettingManager::getInstance()->updateCurrentSoftwareLanguageIndex(kStages[0].index);
+    EXPECT_EQ(e2e::runApplication(runTheStages), 0);
 }

@@ -27,13 +27,16 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSemaphore>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -536,6 +539,52 @@ TEST(EdidCoreTest, FailedExportLeavesTheOldFileAndSaysSo)
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("previous contents"));
     EXPECT_TRUE(opened.dialog->isVisible());
+}
+
+// Both choosers of every dialog with the file buttons name the EDID files in the dialog's
+// language, in each language the same in every dialog, and keep the pattern the chooser filters
+// by at the filter's end.
+TEST(EdidCoreTest, FileFilterIsTranslatedAndKeepsItsPattern)
+{
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/languages/language_en_US.qm")));
+    QCoreApplication::installTranslator(&english);
+    const auto removeEnglish = qScopeGuard([&] { QCoreApplication::removeTranslator(&english); });
+    QStringList filters;
+    EdidDialogCore::setFileChooser(
+        [&filters](QWidget *, bool, const QString &, const QString &, const QString &filter) {
+            filters << filter;
+            return QString();
+        });
+    const auto noChooser = qScopeGuard([] { EdidDialogCore::setFileChooser({}); });
+    const QRegularExpression namedPattern(QStringLiteral("^(\\S.*\\S) \\(\\*\\.bin\\)$"));
+    for (const char *locale : { "en_US", "zh_TW", "ja_JP", "zh_CN", "de_DE", "es_ES", "ru_RU",
+             "fr_FR", "ko_KR", "th_TH" }) {
+        SCOPED_TRACE(locale);
+        QTranslator language;
+        ASSERT_TRUE(language.load(QStringLiteral(":/languages/language_%1.qm").arg(locale)));
+        QCoreApplication::installTranslator(&language);
+        QSet<QString> names;
+        for (const char *className : { "DlgKelornHdmi", "DlgNevornHdmi", "DlgRalornDUO1Hdmi",
+                 "DlgRalornDUO2Hdmi", "DlgTevornHdmi" }) {
+            SCOPED_TRACE(className);
+            filters.clear();
+            auto opened = open(className);
+            opened.dialog->form()->btnEDIDImport->click();
+            opened.dialog->form()->btnEDIDExport->click();
+            ASSERT_EQ(filters.size(), 2);
+            EXPECT_EQ(filters.at(0), filters.at(1));
+            const QRegularExpressionMatch match = namedPattern.match(filters.at(0));
+            ASSERT_TRUE(match.hasMatch()) << filters.at(0).toStdString();
+            names.insert(match.captured(1));
+        }
+        QCoreApplication::removeTranslator(&language);
+        ASSERT_EQ(names.size(), 1) << QStringList(names.values()).join(" | ").toStdString();
+        const QString name = *names.cbegin();
+        EXPECT_FALSE(name.startsWith(QLatin1String("LAB_"))) << name.toStdString();
+        EXPECT_EQ(name == QLatin1String("BIN Files"), QLatin1String(locale) == "en_US")
+            << name.toStdString();
+    }
 }
 
 TEST(EdidGatedDialogsTest, FirmwareGateOpensTheModeRow)
