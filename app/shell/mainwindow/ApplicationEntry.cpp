@@ -94,18 +94,23 @@ ApplicationEntry::Outcome ApplicationEntry::run(InstanceLock instance)
         fontForLanguage(settings->getCurrentSoftwareLanguageIndex(), QApplication::font()));
     DesktopOpen::install();
 
-    Outcome outcome;
+    int code = 0;
     {
         // Boxes fill their titles and messages just before they show: their names are taken
         // then.
         AccessibleNames::install();
         MainWindow window;
         window.show();
-        outcome.code = QApplication::exec();
+        code = QApplication::exec();
     }
-    outcome.sdkStillStarting = !shutDown();
+    const Outcome outcome = shutDownAfterWindow(code);
     instance.lock->unlock();
     return outcome;
+}
+
+ApplicationEntry::Outcome ApplicationEntry::shutDownAfterWindow(int code)
+{
+    return { code, !shutDown() };
 }
 
 void ApplicationEntry::leaveIfSdkStillStarting(const Outcome &outcome)
