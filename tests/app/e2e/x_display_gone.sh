@@ -10,18 +10,8 @@ app=$1
 scenario=$2
 base=$3
 
-for tool in Xvfb xwininfo xdpyinfo; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool not installed"; exit 77; }
-done
-
-mkdir -p "$base"
-work=$(mktemp -d "$base/run-XXXXXX") || exit 1
-# Every wait is bounded by one deadline inside the test's time-out; a sanitizer build on a busy
-# machine is slow to start.
-deadline=$(($(date +%s) + 240))
-late() {
-    [ "$(date +%s)" -ge "$deadline" ]
-}
+. "$(dirname "$0")/../../common/script-run.sh"
+begin_run "$base" 240 Xvfb xwininfo xdpyinfo
 xvfb=
 app_pid=
 cleanup() {

@@ -11,18 +11,8 @@ app=$1
 scenario=$2
 base=$3
 
-for tool in Xvfb import convert compare xwininfo xdpyinfo; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool not installed"; exit 77; }
-done
-
-mkdir -p "$base"
-work=$(mktemp -d "$base/run-XXXXXX") || exit 1
-# Every wait below is bounded by one deadline, inside the test's time-out, so a run that takes
-# too long says where it stopped. A sanitizer build on a busy machine is slow to start.
-deadline=$(($(date +%s) + 270))
-late() {
-    [ "$(date +%s)" -ge "$deadline" ]
-}
+. "$(dirname "$0")/../../common/script-run.sh"
+begin_run "$base" 270 Xvfb import convert compare xwininfo xdpyinfo
 xvfb=
 app_pid=
 # A run that ended by itself failed, e.g. on a sanitizer report, which ends the program.
