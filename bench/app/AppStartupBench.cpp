@@ -3,8 +3,11 @@
 // device strip), to the first paint, peak RSS, and wake-ups per second while idle.
 //
 // Usage: bench_app_startup [runs] [idle seconds]   (defaults 7 and 10)
+//        bench_app_startup --smoke                 (one usual start, checked, no figures)
 // Children run this program again with BENCH_CHILD set; times are CLOCK_MONOTONIC, which all
-// processes share, so the parent subtracts its own start stamp.
+// processes share, so the parent subtracts its own start stamp. A child ends as the application
+// does. A run that fails (no first paint, an exit status other than 0, a signal, a hang) ends
+// the benchmark with a non-zero status and no figures.
 //
 // The usual start: fresh settings folders holding a used settings file, and one GStreamer
 // registry shared by all runs, primed by an unmeasured start (a user's registry is rebuilt once
@@ -240,33 +243,57 @@ int runChild(const QByteArray &mode, int argc, char **argv)
         window.show();
         return QApplication::exec();
     }
-    // The application's own start, without the single-instance lock (the runs do not overlap).
-    CommonSettingManager *settings = CommonSettingManager::getInstance();
-    settings->createCommonSettingsFile();
-    QApplication::setFont(ApplicationEntry::fontForLanguage(
-        settings->getCurrentSoftwareLanguageIndex(), QApplication::font()));
-    MainWindow window;
-    auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidgetContent"));
-    report("built", nowNs());
-    report("stacked", stack ? stack->count() : 0);
-    FirstPaint paint(&window, [&window, idle] {
-        if (!idle)
-            window.on_btnClose_clicked();
-    });
-    if (idle)
-        measureOwnIdle(app, idleSeconds, [&window] { window.on_btnClose_clicked(); });
-    app.installEventFilter(&paint);
-    window.show();
-    return QApplication::exec();
+    // The application's own start, without the single-instance lock (the runs do not overlap),
+    // and its own end: the window goes, then the SDK shuts down, or the process leaves at once
+    // while the SDK's start still runs.
+    int code = 0;
+    {
+        CommonSettingManager *settings = CommonSettingManager::getInstance();
+        settings->createCommonSettingsFile();
+        QApplication::setFont(ApplicationEntry::fontForLanguage(
+            settings->getCurrentSoftwareLanguageIndex(), QApplication::font()));
+        MainWindow window;
+        auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidgetContent"));
+        report("built", nowNs());
+        report("stacked", stack ? stack->count() : 0);
+        FirstPaint paint(&window, [&window, idle] {
+            if (!idle)
+                window.on_btnClose_clicked();
+        });
+        if (idle)
+            measureOwnIdle(app, idleSeconds, [&window] { window.on_btnClose_clicked(); });
+        app.installEventFilter(&paint);
+        window.show();
+        code = QApplication::exec();
+    }
+    const ApplicationEntry::Outcome outcome = ApplicationEntry::shutDownAfterWindow(code);
+    ApplicationEntry::leaveIfSdkStillStarting(outcome);
+    return outcome.code;
 }
+
+// A bound on one run, not a measure of speed.
+constexpr int kRunBoundMs = 60000;
 
 struct Run
 {
     std::map<QByteArray, qint64> values;
-    bool ok = false;
+    QString failure; // how the run failed; empty when it painted and ended with 0
 };
 
-Run runOnce(const QByteArray &mode, const QProcessEnvironment &env)
+// Why a finished child counts as failed, or nothing: a signal, an exit status other than 0, or
+// no `needed` line in its output.
+QString failureOf(const QProcess &child, bool sawNeeded, const char *needed)
+{
+    if (child.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("ended by signal %1").arg(child.exitCode());
+    if (child.exitCode() != 0)
+        return QStringLiteral("exited with %1").arg(child.exitCode());
+    if (!sawNeeded)
+        return QStringLiteral("ended without its \"%1\" line").arg(QLatin1String(needed));
+    return {};
+}
+
+Run runOnce(const QByteArray &mode, const QProcessEnvironment &env, int boundMs = kRunBoundMs)
 {
     Run run;
     QProcess child;
@@ -275,9 +302,10 @@ Run runOnce(const QByteArray &mode, const QProcessEnvironment &env)
     child.setProcessEnvironment(childEnv);
     const qint64 start = nowNs();
     child.start(QCoreApplication::applicationFilePath(), {});
-    if (!child.waitForFinished(60000)) {
+    if (!child.waitForFinished(boundMs)) {
         child.kill();
         child.waitForFinished();
+        run.failure = QStringLiteral("did not end within %1 s").arg(boundMs / 1000);
         return run;
     }
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
@@ -289,8 +317,18 @@ Run runOnce(const QByteArray &mode, const QProcessEnvironment &env)
             value -= start;
         run.values[parts.at(0)] = value;
     }
-    run.ok = child.exitCode() == 0 && run.values.count("paint");
+    run.failure = failureOf(child, run.values.count("paint"), "paint");
     return run;
+}
+
+// Says so when `run` failed: the benchmark then ends without figures.
+bool failed(const char *what, const Run &run)
+{
+    if (run.failure.isEmpty())
+        return false;
+    std::printf("FAILED: %s run %s\n", what, qPrintable(run.failure));
+    std::fflush(stdout);
+    return true;
 }
 
 double median(std::vector<double> values)
@@ -302,8 +340,8 @@ double median(std::vector<double> values)
 }
 
 // Runs a child in an idle mode and prints its wake-ups per second: in all, by thread and by GUI
-// timer, and what remains beyond the polls the application must run.
-void measureIdle(const char *label, const QByteArray &mode, QProcessEnvironment env, int seconds)
+// timer, and what remains beyond the polls the application must run. False when the run failed.
+bool measureIdle(const char *label, const QByteArray &mode, QProcessEnvironment env, int seconds)
 {
     QProcess child;
     env.insert(QStringLiteral("BENCH_CHILD"), QString::fromLatin1(mode));
@@ -314,8 +352,8 @@ void measureIdle(const char *label, const QByteArray &mode, QProcessEnvironment 
     if (!child.waitForFinished((seconds + 60) * 1000)) {
         child.kill();
         child.waitForFinished();
-        std::printf("%-28s did not finish\n", label);
-        return;
+        std::printf("FAILED: %s run did not finish\n", label);
+        return false;
     }
     qint64 total = -1;
     std::vector<std::pair<qint64, QString>> threads;
@@ -332,9 +370,10 @@ void measureIdle(const char *label, const QByteArray &mode, QProcessEnvironment 
         else if (parts.at(0) == "idle")
             total = parts.at(1).toLongLong();
     }
-    if (total < 0) {
-        std::printf("%-28s no result\n", label);
-        return;
+    const QString failure = failureOf(child, total >= 0, "idle");
+    if (!failure.isEmpty()) {
+        std::printf("FAILED: %s run %s\n", label, qPrintable(failure));
+        return false;
     }
     const auto rate = [seconds](qint64 count) { return double(count) / seconds; };
     // What the required polls cost: the poll's worker threads (they end after each poll) and the
@@ -365,6 +404,7 @@ void measureIdle(const char *label, const QByteArray &mode, QProcessEnvironment 
     for (const auto &[source, count] : timers)
         std::printf(" %s %.1f,", qPrintable(source), rate(count));
     std::printf("\n");
+    return true;
 }
 
 // The first five devices of the all-models scenario.
@@ -427,10 +467,9 @@ struct Figures
     std::vector<double> main, built, paint, rss, rssAtPaint, cpu;
     int stacked = 0;
 
+    // Given only runs that did not fail.
     void add(const Run &run)
     {
-        if (!run.ok)
-            return;
         if (run.values.count("built")) {
             built.push_back(run.values.at("built") / 1e6);
             stacked = int(run.values.at("stacked"));
@@ -454,14 +493,21 @@ int measureMapped(int runs)
     bareEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     QProcessEnvironment prime = privateEnvironment(dir, QStringLiteral("prime"), allModels);
     prime.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    runOnce("tavrin", prime);
+    if (failed("Xvfb: priming", runOnce("tavrin", prime)))
+        return 1;
     Figures bare, app;
     for (int i = 0; i < runs; ++i) {
-        bare.add(runOnce("bare", bareEnv));
+        const Run bareRun = runOnce("bare", bareEnv);
+        if (failed("Xvfb: bare window", bareRun))
+            return 1;
+        bare.add(bareRun);
         QProcessEnvironment env
             = privateEnvironment(dir, QStringLiteral("run%1").arg(i), allModels);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        app.add(runOnce("tavrin", env));
+        const Run appRun = runOnce("tavrin", env);
+        if (failed("Xvfb: tavrin", appRun))
+            return 1;
+        app.add(appRun);
     }
     std::printf("%-28s %8.1f ms   peak RSS %6.1f MiB\n", "Xvfb: bare window mapped",
         median(bare.paint), median(bare.rss));
@@ -472,13 +518,14 @@ int measureMapped(int runs)
     return 0;
 }
 
-// Runs this program's mapped measurement under xvfb-run and passes its lines on.
-void measureUnderXvfb(int runs)
+// Runs this program's mapped measurement under xvfb-run and passes its lines on. False when
+// it failed.
+bool measureUnderXvfb(int runs)
 {
     const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     if (xvfbRun.isEmpty()) {
         std::printf("xvfb-run not found: no mapped-window figures\n");
-        return;
+        return true;
     }
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -491,10 +538,33 @@ void measureUnderXvfb(int runs)
     if (!child.waitForFinished(runs * 60000 + 60000)) {
         child.kill();
         child.waitForFinished();
-        std::printf("Xvfb measurement did not finish\n");
-        return;
+        std::printf("FAILED: Xvfb measurement did not finish\n");
+        return false;
     }
     std::fputs(child.readAllStandardOutput().constData(), stdout);
+    const QString failure = failureOf(child, true, "");
+    if (!failure.isEmpty())
+        std::printf("FAILED: Xvfb measurement %s\n", qPrintable(failure));
+    return failure.isEmpty();
+}
+
+// One usual start of the application, checked but not timed, for the test suite: the
+// benchmark's own start and end cannot break unseen. A registry the caller names is kept, so
+// the suite's runs do not each scan every media plug-in.
+int smokeRun()
+{
+    QTemporaryDir dir;
+    if (!qEnvironmentVariableIsSet("GST_REGISTRY"))
+        qputenv("GST_REGISTRY", dir.filePath(QStringLiteral("gst-registry.bin")).toLocal8Bit());
+    const QString allModels = QStringLiteral(TAVRIN_SCENARIO_DIR "/all-models.json");
+    // A bound on a start under a sanitizer on a busy machine.
+    constexpr int kSmokeBoundMs = 240000;
+    if (failed("tavrin",
+            runOnce("tavrin", privateEnvironment(dir, QStringLiteral("smoke"), allModels),
+                kSmokeBoundMs)))
+        return 1;
+    std::printf("tavrin started, painted and ended\n");
+    return 0;
 }
 
 int main(int argc, char **argv)
@@ -504,6 +574,8 @@ int main(int argc, char **argv)
         return runChild(mode, argc, argv);
 
     QCoreApplication app(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--smoke") == 0)
+        return smokeRun();
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     const int idleSeconds = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
     if (qEnvironmentVariableIsSet("BENCH_XVFB"))
@@ -515,16 +587,27 @@ int main(int argc, char **argv)
     std::printf("platform %s, %d runs each, medians\n",
         qPrintable(bareEnv.value(QStringLiteral("QT_QPA_PLATFORM"))), runs);
     // The unmeasured start that builds the shared GStreamer registry.
-    runOnce("tavrin", privateEnvironment(dir, QStringLiteral("prime"), allModels));
+    if (failed("priming",
+            runOnce("tavrin", privateEnvironment(dir, QStringLiteral("prime"), allModels))))
+        return 1;
 
     Figures bare, usual, first;
     for (int i = 0; i < runs; ++i) {
-        bare.add(runOnce("bare", bareEnv));
+        const Run bareRun = runOnce("bare", bareEnv);
+        if (failed("bare window", bareRun))
+            return 1;
+        bare.add(bareRun);
         // A fresh settings folder per run: every run is a usual start with stored defaults.
-        usual.add(
-            runOnce("tavrin", privateEnvironment(dir, QStringLiteral("run%1").arg(i), allModels)));
-        first.add(runOnce("tavrin",
-            privateEnvironment(dir, QStringLiteral("first%1").arg(i), allModels, Start::First)));
+        const Run usualRun
+            = runOnce("tavrin", privateEnvironment(dir, QStringLiteral("run%1").arg(i), allModels));
+        if (failed("tavrin usual start", usualRun))
+            return 1;
+        usual.add(usualRun);
+        const Run firstRun = runOnce("tavrin",
+            privateEnvironment(dir, QStringLiteral("first%1").arg(i), allModels, Start::First));
+        if (failed("tavrin first start", firstRun))
+            return 1;
+        first.add(firstRun);
     }
     const double barePaint = median(bare.paint);
     const double paint = median(usual.paint);
@@ -554,11 +637,11 @@ int main(int argc, char **argv)
     std::printf("%-28s %8.1f MiB  aim: at most 55 MiB\n", "tavrin: peak RSS", median(usual.rss));
 
     const QString five = fiveDeviceScenario(dir);
-    measureIdle("bare Qt window, idle", "bare-idle",
-        privateEnvironment(dir, QStringLiteral("idle-bare"), five), idleSeconds);
-    measureIdle("tavrin, 5 devices, idle", "tavrin-idle",
-        privateEnvironment(dir, QStringLiteral("idle-app"), five), idleSeconds);
+    if (!measureIdle("bare Qt window, idle", "bare-idle",
+            privateEnvironment(dir, QStringLiteral("idle-bare"), five), idleSeconds)
+        || !measureIdle("tavrin, 5 devices, idle", "tavrin-idle",
+            privateEnvironment(dir, QStringLiteral("idle-app"), five), idleSeconds))
+        return 1;
     std::printf("aim: fewer than 1 wake-up/s beyond the required polls\n");
-    measureUnderXvfb(runs);
-    return 0;
+    return measureUnderXvfb(runs) ? 0 : 1;
 }

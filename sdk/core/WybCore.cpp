@@ -35,7 +35,16 @@ bool gDiscoveryEnded = false;
 std::mutex gLoopMutex;
 GMainContext *gMainContext = nullptr;
 GMainLoop *gMainLoop = nullptr;
-std::thread gMainLoopThread;
+
+// The loop thread's handle, never destroyed: a process that leaves through exit() (Qt does when
+// its X connection breaks) or returns from main without uninit still has the thread running,
+// and a joinable handle destroyed with the statics would end it in std::terminate. The thread
+// then simply ends with the process; only uninit stops and joins it.
+std::thread &mainLoopThread()
+{
+    static std::thread *const thread = new std::thread;
+    return *thread;
+}
 
 bool exists(const std::string &path, bool directory)
 {
@@ -97,7 +106,7 @@ void startMainLoopThread()
     // Created here rather than on the thread, so uninit always finds a loop to stop.
     gMainLoop = g_main_loop_new(gMainContext, FALSE);
     try {
-        gMainLoopThread = std::thread(runMainLoop, gMainContext, gMainLoop);
+        mainLoopThread() = std::thread(runMainLoop, gMainContext, gMainLoop);
     } catch (...) {
         g_main_loop_unref(gMainLoop);
         gMainLoop = nullptr;
@@ -121,8 +130,8 @@ void stopMainLoopThread()
             g_source_unref(source);
         }
     }
-    if (gMainLoopThread.joinable())
-        gMainLoopThread.join();
+    if (mainLoopThread().joinable())
+        mainLoopThread().join();
     std::lock_guard<std::mutex> guard(gLoopMutex);
     if (gMainContext) {
         g_main_context_unref(gMainContext);

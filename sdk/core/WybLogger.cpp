@@ -6,6 +6,7 @@
 #include "wybplatform/Delays.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <pthread.h>
 
@@ -20,38 +21,52 @@ constexpr std::chrono::milliseconds kWriterPeriod(200);
 // Texts longer than the buffer less its last two bytes are cut, as every SDK log statement does.
 constexpr std::size_t kFormatBuffer = 1024;
 constexpr std::size_t kFormatLimit = 1023;
+// How long the process's exit waits for a writer that is in the middle of its output; one stuck
+// there (standard output into a pipe nobody reads) must not hold the exit.
+constexpr std::chrono::milliseconds kExitLockBound(1000);
 
-std::function<void(const std::string &)> &outputSink()
+// What the writer thread uses. Never destroyed: a process that leaves through exit() with the
+// logger started still has the writer running, and the statics' destructors would take its
+// queue, file and condition from under it (a condition destroyed with a waiter hangs the exit,
+// a joinable thread handle ends it in std::terminate). The exit hook below writes the queue
+// out instead.
+struct State
 {
-    static std::function<void(const std::string &)> sink;
-    return sink;
-}
+    std::mutex lock;
+    std::condition_variable wake;
+    std::vector<Message> queue;
+    // When the oldest record now in the queue was queued; only meaningful while it is not empty.
+    std::chrono::steady_clock::time_point oldestQueued;
+    std::ofstream file;
+    std::function<void(const std::string &)> sink;
+    std::thread writer;
+    // Set by the exit hook: the logger stays stopped for the rest of the process.
+    std::atomic<bool> endedAtExit { false };
+};
 
-// When the oldest record now in the queue was queued; guarded by Logger::mLock and only
-// meaningful while the queue is not empty.
-std::chrono::steady_clock::time_point gOldestQueued;
+State &state()
+{
+    static State *const instance = new State;
+    return *instance;
+}
 
 } // namespace
 
 std::atomic<bool> Logger::mInit{false};
 std::atomic<bool> Logger::mRunning{false};
 std::atomic<int32_t> Logger::mWybLogLevel{static_cast<int32_t>(WybLogLevel::NONE)};
-std::atomic<int32_t> Logger::mWybLogType{static_cast<int32_t>(WybLogType::DELAYED)};
-std::ofstream Logger::mLogFile;
-std::mutex Logger::mLock;
-std::condition_variable Logger::mWake;
-std::vector<Message> Logger::mMessageList;
-std::thread Logger::mWriteThread;
+std::atomic<int32_t> Logger::mWybLogType { static_cast<int32_t>(WybLogType::DELAYED) };
 
 void Logger::start(WybLogLevel level, WybLogType type, const std::string &path)
 {
-    if (mInit.load())
+    State &s = state();
+    if (mInit.load() || s.endedAtExit.load())
         return;
     if (!path.empty()) {
-        mLogFile.clear();
-        mLogFile.open(path, std::ios::out | std::ios::trunc);
-        if (!mLogFile.is_open()) {
-            mLogFile.clear();
+        s.file.clear();
+        s.file.open(path, std::ios::out | std::ios::trunc);
+        if (!s.file.is_open()) {
+            s.file.clear();
             const Message failure(WybLogLevel::WARNING, std::this_thread::get_id(), MODULE_NAME,
                                   "start", __LINE__,
                                   "Failed to open \"" + path + "\"! Logs will be output to stdout.");
@@ -64,32 +79,69 @@ void Logger::start(WybLogLevel level, WybLogType type, const std::string &path)
     mRunning.store(true);
     if (type == WybLogType::DELAYED)
         runDelayedModeThread();
+    static std::once_flag hooked;
+    std::call_once(hooked, [] {
+        // Registered after the standard streams exist, so it runs while they still work. A
+        // hook that cannot be registered leaves the queue unwritten at exit, nothing worse.
+        if (std::atexit(&Logger::stopAtExit) != 0)
+            std::fputs("Logger: no exit hook, records queued at exit are lost\n", stderr);
+    });
 }
 
 void Logger::stop(bool wait)
 {
     if (!mInit.load())
         return;
+    State &s = state();
     {
-        std::lock_guard<std::mutex> guard(mLock);
+        std::lock_guard<std::mutex> guard(s.lock);
         mRunning.store(false);
     }
-    mWake.notify_all();
-    if (mWriteThread.joinable())
-        mWriteThread.join();
+    s.wake.notify_all();
+    if (s.writer.joinable())
+        s.writer.join();
 
-    std::lock_guard<std::mutex> guard(mLock);
+    std::lock_guard<std::mutex> guard(s.lock);
     // Draining here, after the writer is gone and under the lock that write() appends
     // under, leaves no window in which a record queued during shutdown is lost.
     if (wait) {
-        for (const Message &message : mMessageList)
+        for (const Message &message : s.queue)
             writeLog(message);
     }
-    mMessageList.clear();
-    if (mLogFile.is_open())
-        mLogFile.close(); // A failed close only marks the stream; there is nobody to tell.
-    mLogFile.clear();
+    s.queue.clear();
+    if (s.file.is_open())
+        s.file.close(); // A failed close only marks the stream; there is nobody to tell.
+    s.file.clear();
     mInit.store(false);
+}
+
+void Logger::stopAtExit()
+{
+    State &s = state();
+    // The writer holds the lock only while it puts records out; one that keeps it longer is
+    // stuck in its output, and the process leaves without the queue.
+    const auto giveUp = std::chrono::steady_clock::now() + kExitLockBound;
+    while (!s.lock.try_lock()) {
+        if (std::chrono::steady_clock::now() >= giveUp)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::lock_guard<std::mutex> guard(s.lock, std::adopt_lock);
+    s.endedAtExit.store(true);
+    if (!mInit.load())
+        return;
+    // Whole records only: the queue is written out here, the file closed, and records that
+    // come later are dropped, so the writer never starts another one as the process ends.
+    // It is not joined (it may be asleep in its wait, which nothing ends now) but let go.
+    mRunning.store(false);
+    for (const Message &message : s.queue)
+        writeLog(message);
+    s.queue.clear();
+    if (s.file.is_open())
+        s.file.close();
+    mInit.store(false);
+    if (s.writer.joinable())
+        s.writer.detach();
 }
 
 WybLogLevel Logger::getLogLevel()
@@ -103,7 +155,8 @@ void Logger::write(WybLogLevel level, std::thread::id threadId, const std::strin
     if (!mInit.load() || static_cast<int32_t>(level) > mWybLogLevel.load())
         return;
     Message message(level, threadId, module, function, line, text);
-    std::lock_guard<std::mutex> guard(mLock);
+    State &s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
     // Checked again under the lock: stop() may have drained the queue meanwhile, and a
     // record appended after that would surface in the next session.
     if (!mInit.load())
@@ -112,13 +165,13 @@ void Logger::write(WybLogLevel level, std::thread::id threadId, const std::strin
         writeLog(message);
         return;
     }
-    const bool firstPending = mMessageList.empty();
-    mMessageList.push_back(message);
+    const bool firstPending = s.queue.empty();
+    s.queue.push_back(message);
     if (firstPending) {
         // Only the first record of a batch wakes the writer: it then sleeps until the batch
         // is due, and later records of the batch ride along without waking it again.
-        gOldestQueued = std::chrono::steady_clock::now();
-        mWake.notify_one();
+        s.oldestQueued = std::chrono::steady_clock::now();
+        s.wake.notify_one();
     }
 }
 
@@ -129,7 +182,7 @@ void Logger::write(const std::string &text)
     const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(
             std::chrono::system_clock::now());
     const std::string line = Utility::TimeHelper::getFormattedTime(now) + " " + text;
-    std::lock_guard<std::mutex> guard(mLock);
+    std::lock_guard<std::mutex> guard(state().lock);
     writeLog(line);
 }
 
@@ -140,13 +193,14 @@ void Logger::writeLog(const Message &message)
 
 void Logger::writeLog(const std::string &text)
 {
-    if (outputSink()) {
-        outputSink()(text);
+    State &s = state();
+    if (s.sink) {
+        s.sink(text);
         return;
     }
     // Stream errors are not reported and do not stop logging.
-    if (mLogFile.is_open()) {
-        mLogFile << text << std::endl;
+    if (s.file.is_open()) {
+        s.file << text << std::endl;
         return;
     }
     std::cout << text << std::endl;
@@ -154,20 +208,21 @@ void Logger::writeLog(const std::string &text)
 
 void Logger::runDelayedModeThread()
 {
-    mWriteThread = std::thread([] {
+    state().writer = std::thread([] {
         pthread_setname_np(pthread_self(), "wyb-logwriter");
-        std::unique_lock<std::mutex> lock(mLock);
+        State &s = state();
+        std::unique_lock<std::mutex> lock(s.lock);
         while (mRunning.load()) {
             // Asleep while nothing is queued, so an idle logger costs no wake-ups. The
             // predicate also sees records queued before this thread first got the lock, which
             // no notification announced.
-            mWake.wait(lock, [] { return !mRunning.load() || !mMessageList.empty(); });
+            s.wake.wait(lock, [&s] { return !mRunning.load() || !s.queue.empty(); });
             if (!mRunning.load())
                 break;
             // Records are batched for the writing interval counted from the oldest one, so
             // none waits longer than that and a burst costs one wake-up.
-            const auto due = gOldestQueued + wyb::platform::Delays::scaled(kWriterPeriod);
-            mWake.wait_until(lock, due, [] { return !mRunning.load(); });
+            const auto due = s.oldestQueued + wyb::platform::Delays::scaled(kWriterPeriod);
+            s.wake.wait_until(lock, due, [] { return !mRunning.load(); });
             writeQueued();
         }
     });
@@ -175,12 +230,13 @@ void Logger::runDelayedModeThread()
 
 void Logger::writeQueued()
 {
+    std::vector<Message> &queue = state().queue;
     std::size_t written = 0;
-    while (written < mMessageList.size() && mRunning.load()) {
-        writeLog(mMessageList[written]);
+    while (written < queue.size() && mRunning.load()) {
+        writeLog(queue[written]);
         ++written;
     }
-    mMessageList.erase(mMessageList.begin(), mMessageList.begin() + static_cast<long>(written));
+    queue.erase(queue.begin(), queue.begin() + static_cast<long>(written));
 }
 
 void Logger::writeFormatted(WybLogLevel level, const char *module, const char *function, int line,
@@ -198,8 +254,9 @@ void Logger::writeFormatted(WybLogLevel level, const char *module, const char *f
 
 void Logger::setOutputSink(std::function<void(const std::string &)> sink)
 {
-    std::lock_guard<std::mutex> guard(mLock);
-    outputSink() = std::move(sink);
+    State &s = state();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.sink = std::move(sink);
 }
 
 } // namespace Log

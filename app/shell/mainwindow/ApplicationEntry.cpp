@@ -94,18 +94,23 @@ ApplicationEntry::Outcome ApplicationEntry::run(InstanceLock instance)
         fontForLanguage(settings->getCurrentSoftwareLanguageIndex(), QApplication::font()));
     DesktopOpen::install();
 
-    Outcome outcome;
+    int code = 0;
     {
         // Boxes fill their titles and messages just before they show: their names are taken
         // then.
         AccessibleNames::install();
         MainWindow window;
         window.show();
-        outcome.code = QApplication::exec();
+        code = QApplication::exec();
     }
-    outcome.sdkStillStarting = !shutDown();
+    const Outcome outcome = shutDownAfterWindow(code);
     instance.lock->unlock();
     return outcome;
+}
+
+ApplicationEntry::Outcome ApplicationEntry::shutDownAfterWindow(int code)
+{
+    return { code, !shutDown() };
 }
 
 void ApplicationEntry::leaveIfSdkStillStarting(const Outcome &outcome)
@@ -113,10 +118,10 @@ void ApplicationEntry::leaveIfSdkStillStarting(const Outcome &outcome)
     if (!outcome.sdkStillStarting)
         return;
     // The start runs on a detached thread that nobody waits for, so a hung start cannot hold
-    // the exit. The static destructors must not run under it: the handle of the SDK's loop
-    // thread would still be joinable (std::terminate), and the start would go on using the
-    // state they destroy. Everything of the application's own is done by now (its settings are
-    // written as they change), so only the standard streams are flushed.
+    // the exit. The static destructors must not run under it: the start would go on using the
+    // state they destroy (the media framework's start, the simulator's tables). Everything of
+    // the application's own is done by now (its settings are written as they change), so only
+    // the standard streams are flushed.
     std::fflush(nullptr);
     std::_Exit(outcome.code);
 }

@@ -42,6 +42,10 @@ public:
     static Outcome run();
     // The same, with the lock `main` took before it created the Qt application.
     static Outcome run(InstanceLock instance);
+    // What follows a run once its main window has gone and its event loop ended with `code`:
+    // the shut-down, and how the run ended. For a program that builds and shows the window
+    // itself (the start-up benchmark), so it leaves as the application does.
+    static Outcome shutDownAfterWindow(int code);
 
     // What `main` calls with run()'s outcome before it returns its code. Returns when the
     // process may end the ordinary way; when the SDK's start was still running, ends the

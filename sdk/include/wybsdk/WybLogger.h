@@ -19,11 +19,14 @@ namespace Log {
 
 // Thread-safe: any thread may call write; start and stop are called from one thread
 // (the SDK core's init and uninit). The flags and the level are atomics read without
-// the lock; mLock serialises the queue and the output of levelled records.
+// the lock; one lock serialises the queue and the output of levelled records. However the
+// process leaves while the logger runs (exit() from any thread, a return from main without
+// the SDK's uninit), the records queued by then are written whole and nothing follows them.
 class Logger
 {
 public:
-    // Does nothing when already started. An empty path logs to standard output.
+    // Does nothing when already started or once the process has begun to exit. An empty path
+    // logs to standard output.
     static void start(WybLogLevel level, WybLogType type, const std::string &path);
     // With wait, every queued record is written before the logger stops; without it
     // queued records are dropped. Does nothing when not started.
@@ -53,16 +56,14 @@ public:
 
 private:
     static void writeQueued();
+    // The exit hook that start() registers: writes the queue out, closes the file and stops the
+    // logger for the rest of the process, without waiting for the writer thread.
+    static void stopAtExit();
 
     static std::atomic<bool> mInit;
     static std::atomic<bool> mRunning;
     static std::atomic<int32_t> mWybLogLevel;
     static std::atomic<int32_t> mWybLogType;
-    static std::ofstream mLogFile;
-    static std::mutex mLock;
-    static std::condition_variable mWake;
-    static std::vector<Message> mMessageList;
-    static std::thread mWriteThread;
 };
 
 } // namespace Log

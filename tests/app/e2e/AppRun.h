@@ -38,9 +38,8 @@ inline void markNoticesShown()
 }
 
 // Ends the test program the way `main` ends the application when its run left the SDK's start
-// running: without the static destructors, which would run under the start (and end the
-// program in std::terminate). Only once the tests' results are reported, so the exit code still
-// says whether they passed.
+// running: without the static destructors, which would run under the start. Only once the tests'
+// results are reported, so the exit code still says whether they passed.
 inline void endTheProgramAsMainDoes()
 {
     class EndAsMain : public ::testing::EmptyTestEventListener

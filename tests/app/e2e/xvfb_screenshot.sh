@@ -11,18 +11,8 @@ app=$1
 scenario=$2
 base=$3
 
-for tool in Xvfb import convert compare xwininfo xdpyinfo; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool not installed"; exit 77; }
-done
-
-mkdir -p "$base"
-work=$(mktemp -d "$base/run-XXXXXX") || exit 1
-# Every wait below is bounded by one deadline, inside the test's time-out, so a run that takes
-# too long says where it stopped. A sanitizer build on a busy machine is slow to start.
-deadline=$(($(date +%s) + 270))
-late() {
-    [ "$(date +%s)" -ge "$deadline" ]
-}
+. "$(dirname "$0")/../../common/script-run.sh"
+begin_run "$base" 270 Xvfb import convert compare xwininfo xdpyinfo
 xvfb=
 app_pid=
 # A run that ended by itself failed, e.g. on a sanitizer report, which ends the program.
@@ -57,31 +47,16 @@ fail() {
 own_x_display 1024x768x24
 . "$(dirname "$0")/../../common/x11-sanitizers.sh"
 x11_sanitizer_options "$(dirname "$0")/../../common"
+. "$(dirname "$0")/../../common/start-app.sh"
 
 empty="$work/empty.json"
 echo '{"devices": []}' >"$empty"
 
-# Starts one run with private XDG folders (a fresh first start would open the consent box over
-# the window, so the notices are marked as shown) and answers its window id once it is mapped.
+# Starts one run and answers its window id once it is mapped.
 start() {
     name=$1
     home="$work/$name"
-    mkdir -p "$home/runtime" "$home/config/Tavrin" "$home/data" "$home/cache"
-    chmod 700 "$home/runtime"
-    cat >"$home/config/Tavrin/CommonSetting" <<'INI'
-[General]
-FirstExecuteProgram=false
-EndofServiceNotice=false
-INI
-    # The web services at a closed loopback port: the run never reaches out of the machine.
-    closed=http://127.0.0.1:9
-    XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-    XDG_CACHE_HOME="$home/cache" TAVRIN_SIMULATE="$2" QT_QPA_PLATFORM=xcb \
-    TAVRIN_ANALYTICS_URL=$closed TAVRIN_WEB_URL=$closed TAVRIN_API_URL=$closed \
-    TAVRIN_PROBE_URL=$closed TAVRIN_CONTENT_URL=$closed TAVRIN_CONTENT_TEST_URL=$closed \
-    TAVRIN_SWINFO_URL=$closed/software_api.php TAVRIN_SWINFO_TEST_URL=$closed/software_api.php \
-        "$app" >"$home/app.log" 2>&1 &
-    app_pid=$!
+    start_app "$app" "$2" "$home"
     until xwininfo -name Tavrin >/dev/null 2>&1; do
         check_alive
         late && { cat "$home/app.log"; fail "no window in run $name"; }

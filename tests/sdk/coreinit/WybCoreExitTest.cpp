@@ -1,0 +1,111 @@
+// The process leaving through exit() while the SDK is up, without uninit (as Qt leaves when its
+// X connection breaks): it ends with exit's status, from whichever thread exit() is called, and
+// the SDK's log file holds every record queued by then, whole.
+#include "SimCaptureCard.h"
+#include "sim/SimUsbBus.h"
+#include "wybsdk/WybCore.h"
+#include "wybsdk/WybDeviceManager.h"
+#include "wybsdk/WybLogger.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+
+using namespace WYBSDK;
+using namespace WYBSDK::Device;
+using namespace WYBSDK::Device::Manager;
+using namespace wyb::platform::sim;
+
+namespace {
+
+constexpr int kStatus = 7;
+constexpr int kRecords = 50;
+
+std::string record(int i)
+{
+    return "record " + std::to_string(i) + " of the run";
+}
+
+// Starts the SDK on a simulated card with its delayed log in `logPath`, so its loop thread, its
+// log writer and the device registry's threads all run; queues records, then calls exit().
+void startTheSdkAndExit(const std::string &logPath, bool fromAnotherThread)
+{
+    auto bus = std::make_shared<SimUsbBus>();
+    if (bus->add(simCaptureCard(1)) != 0)
+        std::_Exit(90);
+    SimUsbBus::install(bus);
+    if (WybCore::init(Log::WybLogLevel::INFO, Log::WybLogType::DELAYED, logPath.c_str()) != 0)
+        std::_Exit(91);
+    WybList<WybVideoSourceDevice> videos;
+    WybDeviceManager::getVideoSourceDeviceList(videos);
+    if (videos.size() != 1)
+        std::_Exit(92);
+    // Queued: the writer puts them out up to 200 ms later, after exit() has been called.
+    for (int i = 0; i < kRecords; ++i)
+        Log::Logger::write(Log::WybLogLevel::INFO, std::this_thread::get_id(), "WybCoreExitTest",
+            "exit", __LINE__, record(i));
+    if (fromAnotherThread)
+        std::thread([] { std::exit(kStatus); }).join();
+    std::exit(kStatus);
+}
+
+// The log file of one case. The case's process is a fresh copy of the program, which names it
+// by its parent, the test's own process.
+std::string logPath(pid_t testProcess, int caseIndex)
+{
+    return QDir::temp()
+        .filePath(QStringLiteral("wyb-exit-test-%1-%2.log").arg(testProcess).arg(caseIndex))
+        .toStdString();
+}
+
+std::string contentsOf(const std::string &path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+TEST(WybCoreExitTest, ExitWithTheSdkUpEndsWithItsStatusAndTheWholeLog)
+{
+    // A fresh copy of the program runs each case: this one has threads of its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct
+    {
+        const char *thread;
+        bool fromAnotherThread;
+    } cases[] = { { "the main thread", false }, { "another thread", true } };
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        SCOPED_TRACE(cases[i].thread);
+        const std::string log = logPath(::getpid(), i);
+        std::remove(log.c_str());
+        EXPECT_EXIT(startTheSdkAndExit(logPath(::getppid(), i), cases[i].fromAnotherThread),
+            ::testing::ExitedWithCode(kStatus), "");
+        const std::string text = contentsOf(log);
+        std::remove(log.c_str());
+        // No assertion that returns: the copy that runs a later case passes through here.
+        if (text.empty()) {
+            ADD_FAILURE() << "no log written";
+            continue;
+        }
+        EXPECT_EQ(text.back(), '\n') << "the log ends in the middle of a record";
+        std::string lost;
+        for (int r = 0; r < kRecords; ++r) {
+            if (text.find(record(r) + "\n") == std::string::npos)
+                lost += " " + std::to_string(r);
+        }
+        EXPECT_EQ(lost, "") << "records lost";
+    }
+}
