@@ -56,6 +56,11 @@ std::atomic<bool> Logger::mInit{false};
 std::atomic<bool> Logger::mRunning{false};
 std::atomic<int32_t> Logger::mWybLogLevel{static_cast<int32_t>(WybLogLevel::NONE)};
 std::atomic<int32_t> Logger::mWybLogType { static_cast<int32_t>(WybLogType::DELAYED) };
+std::ofstream &Logger::mLogFile = state().file;
+std::mutex &Logger::mLock = state().lock;
+std::condition_variable &Logger::mWake = state().wake;
+std::vector<Message> &Logger::mMessageList = state().queue;
+std::thread &Logger::mWriteThread = state().writer;
 
 void Logger::start(WybLogLevel level, WybLogType type, const std::string &path)
 {
@@ -63,10 +68,10 @@ void Logger::start(WybLogLevel level, WybLogType type, const std::string &path)
     if (mInit.load() || s.endedAtExit.load())
         return;
     if (!path.empty()) {
-        s.file.clear();
-        s.file.open(path, std::ios::out | std::ios::trunc);
-        if (!s.file.is_open()) {
-            s.file.clear();
+        mLogFile.clear();
+        mLogFile.open(path, std::ios::out | std::ios::trunc);
+        if (!mLogFile.is_open()) {
+            mLogFile.clear();
             const Message failure(WybLogLevel::WARNING, std::this_thread::get_id(), MODULE_NAME,
                                   "start", __LINE__,
                                   "Failed to open \"" + path + "\"! Logs will be output to stdout.");
@@ -92,26 +97,25 @@ void Logger::stop(bool wait)
 {
     if (!mInit.load())
         return;
-    State &s = state();
     {
-        std::lock_guard<std::mutex> guard(s.lock);
+        std::lock_guard<std::mutex> guard(mLock);
         mRunning.store(false);
     }
-    s.wake.notify_all();
-    if (s.writer.joinable())
-        s.writer.join();
+    mWake.notify_all();
+    if (mWriteThread.joinable())
+        mWriteThread.join();
 
-    std::lock_guard<std::mutex> guard(s.lock);
+    std::lock_guard<std::mutex> guard(mLock);
     // Draining here, after the writer is gone and under the lock that write() appends
     // under, leaves no window in which a record queued during shutdown is lost.
     if (wait) {
-        for (const Message &message : s.queue)
+        for (const Message &message : mMessageList)
             writeLog(message);
     }
-    s.queue.clear();
-    if (s.file.is_open())
-        s.file.close(); // A failed close only marks the stream; there is nobody to tell.
-    s.file.clear();
+    mMessageList.clear();
+    if (mLogFile.is_open())
+        mLogFile.close(); // A failed close only marks the stream; there is nobody to tell.
+    mLogFile.clear();
     mInit.store(false);
 }
 
@@ -121,12 +125,12 @@ void Logger::stopAtExit()
     // The writer holds the lock only while it puts records out; one that keeps it longer is
     // stuck in its output, and the process leaves without the queue.
     const auto giveUp = std::chrono::steady_clock::now() + kExitLockBound;
-    while (!s.lock.try_lock()) {
+    while (!mLock.try_lock()) {
         if (std::chrono::steady_clock::now() >= giveUp)
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    std::lock_guard<std::mutex> guard(s.lock, std::adopt_lock);
+    std::lock_guard<std::mutex> guard(mLock, std::adopt_lock);
     s.endedAtExit.store(true);
     if (!mInit.load())
         return;
@@ -134,14 +138,14 @@ void Logger::stopAtExit()
     // come later are dropped, so the writer never starts another one as the process ends.
     // It is not joined (it may be asleep in its wait, which nothing ends now) but let go.
     mRunning.store(false);
-    for (const Message &message : s.queue)
+    for (const Message &message : mMessageList)
         writeLog(message);
-    s.queue.clear();
-    if (s.file.is_open())
-        s.file.close();
+    mMessageList.clear();
+    if (mLogFile.is_open())
+        mLogFile.close();
     mInit.store(false);
-    if (s.writer.joinable())
-        s.writer.detach();
+    if (mWriteThread.joinable())
+        mWriteThread.detach();
 }
 
 WybLogLevel Logger::getLogLevel()
@@ -156,7 +160,7 @@ void Logger::write(WybLogLevel level, std::thread::id threadId, const std::strin
         return;
     Message message(level, threadId, module, function, line, text);
     State &s = state();
-    std::lock_guard<std::mutex> guard(s.lock);
+    std::lock_guard<std::mutex> guard(mLock);
     // Checked again under the lock: stop() may have drained the queue meanwhile, and a
     // record appended after that would surface in the next session.
     if (!mInit.load())
@@ -165,13 +169,13 @@ void Logger::write(WybLogLevel level, std::thread::id threadId, const std::strin
         writeLog(message);
         return;
     }
-    const bool firstPending = s.queue.empty();
-    s.queue.push_back(message);
+    const bool firstPending = mMessageList.empty();
+    mMessageList.push_back(message);
     if (firstPending) {
         // Only the first record of a batch wakes the writer: it then sleeps until the batch
         // is due, and later records of the batch ride along without waking it again.
         s.oldestQueued = std::chrono::steady_clock::now();
-        s.wake.notify_one();
+        mWake.notify_one();
     }
 }
 
@@ -182,7 +186,7 @@ void Logger::write(const std::string &text)
     const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(
             std::chrono::system_clock::now());
     const std::string line = Utility::TimeHelper::getFormattedTime(now) + " " + text;
-    std::lock_guard<std::mutex> guard(state().lock);
+    std::lock_guard<std::mutex> guard(mLock);
     writeLog(line);
 }
 
@@ -199,8 +203,8 @@ void Logger::writeLog(const std::string &text)
         return;
     }
     // Stream errors are not reported and do not stop logging.
-    if (s.file.is_open()) {
-        s.file << text << std::endl;
+    if (mLogFile.is_open()) {
+        mLogFile << text << std::endl;
         return;
     }
     std::cout << text << std::endl;
@@ -208,21 +212,21 @@ void Logger::writeLog(const std::string &text)
 
 void Logger::runDelayedModeThread()
 {
-    state().writer = std::thread([] {
+    mWriteThread = std::thread([] {
         pthread_setname_np(pthread_self(), "wyb-logwriter");
         State &s = state();
-        std::unique_lock<std::mutex> lock(s.lock);
+        std::unique_lock<std::mutex> lock(mLock);
         while (mRunning.load()) {
             // Asleep while nothing is queued, so an idle logger costs no wake-ups. The
             // predicate also sees records queued before this thread first got the lock, which
             // no notification announced.
-            s.wake.wait(lock, [&s] { return !mRunning.load() || !s.queue.empty(); });
+            mWake.wait(lock, [&s] { return !mRunning.load() || !mMessageList.empty(); });
             if (!mRunning.load())
                 break;
             // Records are batched for the writing interval counted from the oldest one, so
             // none waits longer than that and a burst costs one wake-up.
             const auto due = s.oldestQueued + wyb::platform::Delays::scaled(kWriterPeriod);
-            s.wake.wait_until(lock, due, [] { return !mRunning.load(); });
+            mWake.wait_until(lock, due, [] { return !mRunning.load(); });
             writeQueued();
         }
     });
@@ -230,7 +234,7 @@ void Logger::runDelayedModeThread()
 
 void Logger::writeQueued()
 {
-    std::vector<Message> &queue = state().queue;
+    std::vector<Message> &queue = mMessageList;
     std::size_t written = 0;
     while (written < queue.size() && mRunning.load()) {
         writeLog(queue[written]);
@@ -255,7 +259,7 @@ void Logger::writeFormatted(WybLogLevel level, const char *module, const char *f
 void Logger::setOutputSink(std::function<void(const std::string &)> sink)
 {
     State &s = state();
-    std::lock_guard<std::mutex> guard(s.lock);
+    std::lock_guard<std::mutex> guard(mLock);
     s.sink = std::move(sink);
 }
 

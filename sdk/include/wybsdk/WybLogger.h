@@ -64,6 +64,13 @@ private:
     static std::atomic<bool> mRunning;
     static std::atomic<int32_t> mWybLogLevel;
     static std::atomic<int32_t> mWybLogType;
+    // The writer's file, lock, wake-up, queue and thread live in storage that is never destroyed,
+    // so a process that leaves through exit() never takes them from under the running writer.
+    static std::ofstream &mLogFile;
+    static std::mutex &mLock;
+    static std::condition_variable &mWake;
+    static std::vector<Message> &mMessageList;
+    static std::thread &mWriteThread;
 };
 
 } // namespace Log
