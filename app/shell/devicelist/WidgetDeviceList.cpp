@@ -285,9 +285,11 @@ void WidgetDeviceList::notice(bool arrived)
     m_debounce->start(wyb::platform::Delays::scaledMs(kDebounceMs));
 }
 
-bool WidgetDeviceList::isRemovalPending() const
+int WidgetDeviceList::removalDueInMs() const
 {
-    return m_debounce && m_debounce->isActive() && !m_pendingInsert;
+    if (!m_debounce || !m_debounce->isActive() || m_pendingInsert)
+        return -1;
+    return m_debounce->remainingTime();
 }
 
 void WidgetDeviceList::handleInsert()

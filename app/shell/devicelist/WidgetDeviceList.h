@@ -52,8 +52,9 @@ public:
     CORV_DEVICE_TYPE currentType() const { return m_currentType; }
     DevicePage *currentPage() const { return m_currentPage; }
     bool isBusy() const { return m_busy; }
-    // A removal notice has come and waits out its debounce.
-    bool isRemovalPending() const;
+    // How long a removal notice that has come still waits out its debounce, in milliseconds;
+    // -1 while none waits.
+    int removalDueInMs() const;
 
 signals:
     void onCorvDeviceChanged(CORV_DEVICE_TYPE type, QString deviceId);

@@ -65,6 +65,8 @@ using e2e::visible;
 constexpr int kComeUpMs = 120000; // the device's pages, then the box
 constexpr int kGoMs = 60000; // after the unplug: the box, its dialog and the device's pages
 constexpr int kBackMs = 120000; // the device taken back
+// What a removal's debounce must still have to run when a case clicks under it.
+constexpr int kClickBeforeRemovalMs = 1000;
 
 // Every visible window besides the main one, the modal one marked.
 std::string openWindows()
@@ -147,13 +149,14 @@ struct CaseRun
         return unplugged;
     }
     // The SDK no longer lists the device, and the device list has a removal notice waiting out
-    // its debounce: when that runs out the list reads the SDK's, which no longer holds the
-    // device, whatever notices the list drops meanwhile (the device's sound function may go
-    // first, its video function's notice come later).
+    // its debounce for a while yet: when that runs out the list reads the SDK's, which no longer
+    // holds the device, whatever notices the list drops meanwhile (the device's sound function
+    // may go first, its video function's notice come later). With time left, a click posted now
+    // reaches the page before the removal takes it, also on a loaded machine.
     bool removalNoticed() const
     {
         const auto *list = window->findChild<WidgetDeviceList *>();
-        return unplugged && list && list->isRemovalPending()
+        return unplugged && list && list->removalDueInMs() >= kClickBeforeRemovalMs
             && !UtilityToolSdkManager::getInstance()->getDeviceList().contains(key);
     }
 };
