@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -116,6 +117,29 @@ void startRetirementDesk()
     RetirementDesk::start();
 }
 
+// Ends a window's loop as the user declining it would, so whatever runs it does what it does on
+// "No": a message box answers its escape button, which Qt makes its No or Cancel (a rejected
+// QMessageBox answers no button at all, and Qt's chooser deletes a file unless it hears "No"); any
+// other dialog is rejected, as its Cancel would (which also ends a desktop chooser's wait, answers
+// an input dialog "cancelled" and lets a dialog give up the work it runs for the device); a menu
+// or popup is hidden, choosing nothing.
+void decline(QWidget *window)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(window)) {
+        // Closing a message box answers its escape button, as Escape would. The box must not
+        // delete itself on the way: it may be made on a stack frame, and it goes with its page.
+        box->setAttribute(Qt::WA_DeleteOnClose, false);
+        box->close();
+        if (!box->isVisible())
+            return;
+        // A box with no escape button ignores the close; rejecting it is all that is left.
+    }
+    if (auto *dialog = qobject_cast<QDialog *>(window))
+        dialog->reject();
+    else
+        window->hide();
+}
+
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(startRetirementDesk)
@@ -147,14 +171,7 @@ void PageRetirement::retire(QWidget *page)
             continue; // went with a window hidden before it
         if (desk)
             firstShownFrom = std::min(firstShownFrom, desk->shownFrom(window));
-        // A dialog is dismissed as its Cancel would (which also ends a desktop chooser's wait and
-        // lets a dialog give up the work it runs for the device); anything else, a menu say, is
-        // hidden, which ends its loop too. Never closed: a window that deletes itself on close
-        // may be made on a stack frame.
-        if (auto *dialog = qobject_cast<QDialog *>(window.data()))
-            dialog->reject();
-        else
-            window->hide();
+        decline(window);
     }
 
     if (windows.isEmpty() || !desk) {

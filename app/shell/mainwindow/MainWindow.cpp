@@ -127,8 +127,8 @@ QString windowButtonStyle(const char *name)
         .arg(base);
 }
 
-// Retires a page or bar: cut off from the window at once, its windows closed, and deleted once
-// the loops that ran over them have returned (see PageRetirement).
+// Retires a page or bar: cut off from the window at once, its windows ended as the user declining
+// them would, and deleted once the loops that ran over them have returned (see PageRetirement).
 void retire(QWidget *widget, QObject *window)
 {
     widget->disconnect(window);

@@ -22,14 +22,19 @@
 #include "wybplatform/ScalerChipCommands.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QList>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -248,6 +253,66 @@ QByteArray contentOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Writes the file a case must leave as it is.
+void writeUntouchedFile(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(kUntouchedFile);
+}
+
+// Selects `path` in Qt's own chooser on top, once its folder is listed, and has the chooser delete
+// it as its list's menu does: the chooser asks first, from a box on its own stack.
+Step deleteInChooser(const QString &path)
+{
+    return { [path] {
+        QPointer<QFileDialog> chooser = qobject_cast<QFileDialog *>(modalOf("QFileDialog"));
+        auto *view
+            = chooser ? chooser->findChild<QListView *>(QStringLiteral("listView")) : nullptr;
+        auto *model = view ? qobject_cast<QFileSystemModel *>(view->model()) : nullptr;
+        auto *remove
+            = chooser ? chooser->findChild<QAction *>(QStringLiteral("qt_delete_action")) : nullptr;
+        if (!model || !remove)
+            return false;
+        const QString folder = QFileInfo(path).absolutePath();
+        if (chooser->directory().absolutePath() != folder) {
+            chooser->setDirectory(folder);
+            return false;
+        }
+        const QModelIndex file = model->index(path);
+        if (!file.isValid() || view->rootIndex() != file.parent())
+            return false; // still being listed
+        view->selectionModel()->select(
+            file, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        remove->setEnabled(true); // as the menu does over a file of a writable folder
+        QMetaObject::invokeMethod(remove, &QAction::trigger, Qt::QueuedConnection);
+        return true;
+    } };
+}
+
+// A case of Qt's chooser, opened for an Export, asking about a file that exists (`ask` brings up
+// the question): the device goes under the question, and the file must come through untouched.
+Case askAboutAnExistingFile(const char *name, Step (*ask)(const QString &path))
+{
+    return { .name = name,
+        .model = "Kelorn",
+        .boxClass = "QMessageBox",
+        .steps =
+            [ask](CaseRun &run) {
+                const QString path = run.files.filePath(QStringLiteral("existing.bin"));
+                writeUntouchedFile(path);
+                answerFilesWith({});
+                return std::vector<Step> { openEdidDialog(run.window),
+                    { [] { return clickLater("btnEDIDExport"); } }, ask(path) };
+            },
+        .afterwards =
+            [](CaseRun &run) {
+                EXPECT_EQ(
+                    contentOf(run.files.filePath(QStringLiteral("existing.bin"))), kUntouchedFile)
+                    << "the file that was still being asked about was written or deleted";
+            } };
+}
+
 // The information page's button for the USB speed the card is not set to; none while the page
 // is not up.
 const char *otherUsbSpeed(MainWindow *window)
@@ -305,27 +370,8 @@ const Case kCases[] = {
             return std::vector<Step> { openEdidDialog(run.window),
                 { [] { return clickLater("btnEDIDImport"); } } };
         } },
-    { .name = "ChooserReplaceQuestion",
-        .model = "Kelorn",
-        .boxClass = "QMessageBox",
-        .steps =
-            [](CaseRun &run) {
-                // Export over a file that exists: Qt's chooser asks whether to replace it.
-                const QString path = run.files.filePath(QStringLiteral("existing.bin"));
-                QFile file(path);
-                if (file.open(QIODevice::WriteOnly))
-                    file.write(kUntouchedFile);
-                file.close();
-                answerFilesWith({});
-                return std::vector<Step> { openEdidDialog(run.window),
-                    { [] { return clickLater("btnEDIDExport"); } }, answerChooserWith(path) };
-            },
-        .afterwards =
-            [](CaseRun &run) {
-                EXPECT_EQ(contentOf(run.files.filePath(QStringLiteral("existing.bin"))),
-                    kUntouchedFile)
-                    << "the file whose replacement was still being asked about was written";
-            } },
+    // Export over a file that exists: Qt's chooser asks whether to replace it.
+    askAboutAnExistingFile("ChooserReplaceQuestion", answerChooserWith),
     { .name = "ChooserNotFoundQuestion",
         .model = "Kelorn",
         .boxClass = "QMessageBox",
@@ -341,6 +387,9 @@ const Case kCases[] = {
             [](CaseRun &run) {
                 EXPECT_FALSE(QFile::exists(run.files.filePath(QStringLiteral("missing.bin"))));
             } },
+    // Delete in the chooser's list: Qt's chooser asks first. Declined, it leaves the file; a box
+    // that answers neither Yes nor No has it deleted.
+    askAboutAnExistingFile("ChooserDeleteQuestion", deleteInChooser),
     { "CustomEdidBox", "NevornPro", "DlgCustomEDIDMessageBox",
         [](CaseRun &run) {
             return std::vector<Step> { openEdidDialog(run.window),

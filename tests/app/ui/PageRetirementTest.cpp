@@ -1,11 +1,14 @@
 // A page taken away while a window of it runs a loop of its own, the window made on a stack frame
 // that the page's deletion would pull away (as Qt makes its chooser's questions and context
-// menus): the loops end without an answer, the page outlives them and goes once they returned.
+// menus): the loops end as the user declining them would, the page outlives them and goes once
+// they returned.
 #include "ui/PageRetirement.h"
 #include "ui/ModalBox.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -55,6 +58,13 @@ struct Scene
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     QPointer<QWidget> page = new QWidget(window.get());
 };
+
+// The box a static function of Qt's shows over `page`, once it shows.
+QDialog *staticBoxShowing(const QWidget *page)
+{
+    auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    return modal && modal->isVisible() && modal->parentWidget() == page ? modal : nullptr;
+}
 
 } // namespace
 
@@ -119,6 +129,71 @@ TEST(PageRetirement, LoopsOverThePageEndUnansweredAndThePageGoesAfterThem)
             EXPECT_TRUE(dialog.isNull());
         }
         EXPECT_EQ(innermostShowing(), nullptr);
+    }
+}
+
+TEST(PageRetirement, QtsOwnBoxesOverARetiredPageAnswerAsTheUserDecliningThem)
+{
+    using Button = QMessageBox::StandardButton;
+    using Buttons = QMessageBox::StandardButtons;
+    using StaticBox = Button (*)(QWidget *, const QString &, const QString &, Buttons, Button);
+    struct Case
+    {
+        const char *what;
+        StaticBox box;
+        Buttons buttons;
+        Button defaultButton;
+        Button declined; // what the user's Escape, No or Cancel answers
+    };
+    // The button sets Qt's file chooser asks with (delete, write-protected, replace: Yes and No
+    // with No the default; not found: OK alone), and the other common sets.
+    const Case cases[] = {
+        { "warning, Yes No (the chooser's delete question)", &QMessageBox::warning,
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::No },
+        { "warning, OK (the chooser's not-found box)", &QMessageBox::warning, QMessageBox::Ok,
+            QMessageBox::NoButton, QMessageBox::Ok },
+        { "question, Yes No", &QMessageBox::question, QMessageBox::Yes | QMessageBox::No,
+            QMessageBox::Yes, QMessageBox::No },
+        { "question, Save Discard Cancel", &QMessageBox::question,
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save,
+            QMessageBox::Cancel },
+        { "information, OK", &QMessageBox::information, QMessageBox::Ok, QMessageBox::NoButton,
+            QMessageBox::Ok },
+        { "critical, OK Cancel", &QMessageBox::critical, QMessageBox::Ok | QMessageBox::Cancel,
+            QMessageBox::Ok, QMessageBox::Cancel },
+    };
+    const auto retireWhenABoxShows = [](Scene &scene, QTimer &unplug) {
+        QObject::connect(&unplug, &QTimer::timeout, [&] {
+            if (staticBoxShowing(scene.page)) {
+                unplug.stop();
+                PageRetirement::retire(scene.page);
+            }
+        });
+        unplug.start(5);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        scene.window->show();
+        QTimer unplug;
+        retireWhenABoxShows(scene, unplug);
+        const Button answer = c.box(scene.page, QStringLiteral("Delete"),
+            QStringLiteral("Are you sure you want to delete 'card.bin'?"), c.buttons,
+            c.defaultButton);
+        EXPECT_EQ(answer, c.declined);
+        EXPECT_FALSE(scene.page.isNull()) << "the page went under the box";
+    }
+    {
+        SCOPED_TRACE("an input dialog");
+        Scene scene;
+        scene.window->show();
+        QTimer unplug;
+        retireWhenABoxShows(scene, unplug);
+        bool ok = true;
+        const QString text = QInputDialog::getText(scene.page, QStringLiteral("New Folder"),
+            QStringLiteral("Name:"), QLineEdit::Normal, QStringLiteral("captures"), &ok);
+        EXPECT_FALSE(ok) << "the input dialog was not cancelled";
+        EXPECT_TRUE(text.isEmpty());
     }
 }
 
