@@ -3,6 +3,7 @@
 // the SDK's log file holds every record queued by then, whole.
 #include "SimCaptureCard.h"
 #include "sim/SimUsbBus.h"
+#include "wybplatform/Delays.h"
 #include "wybsdk/WybCore.h"
 #include "wybsdk/WybDeviceManager.h"
 #include "wybsdk/WybLogger.h"
@@ -40,6 +41,9 @@ std::string record(int i)
 // log writer and the device registry's threads all run; queues records, then calls exit().
 void startTheSdkAndExit(const std::string &logPath, bool fromAnotherThread)
 {
+    // The writer's own pace: at the suite's scale it would put the records out before exit()
+    // is reached, and the exit would have nothing left to write.
+    wyb::platform::Delays::setScale(1.0);
     auto bus = std::make_shared<SimUsbBus>();
     if (bus->add(simCaptureCard(1)) != 0)
         std::_Exit(90);
