@@ -14,6 +14,8 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -80,7 +82,38 @@ std::string contentsOf(const std::string &path)
     return text.str();
 }
 
+constexpr int kStuckRecords = 5;
+std::atomic<bool> gWriterStuck { false };
+
+// Queues records for a log writer that gets stuck in its output (a pipe nobody reads), then
+// calls exit().
+void exitWithTheLogWriterStuck()
+{
+    wyb::platform::Delays::setScale(1.0);
+    Log::Logger::setOutputSink([](const std::string &) {
+        gWriterStuck.store(true);
+        std::this_thread::sleep_for(std::chrono::hours(1));
+    });
+    Log::Logger::start(Log::WybLogLevel::INFO, Log::WybLogType::DELAYED, std::string());
+    for (int i = 0; i < kStuckRecords; ++i)
+        Log::Logger::write(Log::WybLogLevel::INFO, std::this_thread::get_id(), "WybCoreExitTest",
+            "exit", __LINE__, record(i));
+    for (int waited = 0; !gWriterStuck.load(); ++waited) {
+        if (waited == 30000)
+            std::_Exit(93);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::exit(kStatus);
+}
+
 } // namespace
+
+TEST(WybCoreExitTest, ExitWithTheLogWriterStuckSaysHowManyRecordsAreLost)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(exitWithTheLogWriterStuck(), ::testing::ExitedWithCode(kStatus),
+        std::to_string(kStuckRecords) + " queued records are lost");
+}
 
 TEST(WybCoreExitTest, ExitWithTheSdkUpEndsWithItsStatusAndTheWholeLog)
 {
