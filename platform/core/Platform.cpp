@@ -87,15 +87,16 @@ void loadScenarioFromEnvironment()
 
 // One Linux and one simulated instance per interface, made on first use and
 // kept for the life of the process, so a reference handed out stays valid when
-// a test switches between the two.
+// a test switches between the two. Never destroyed: the SDK's start reaches them
+// on its own thread, which goes on while exit() runs the static destructors.
 template <class Interface, class LinuxImpl, class SimImpl>
 Interface &pick()
 {
-    static LinuxImpl linuxImpl;
-    static SimImpl simImpl;
+    static LinuxImpl *const linuxImpl = new LinuxImpl;
+    static SimImpl *const simImpl = new SimImpl;
     if (Platform::simulated())
-        return simImpl;
-    return linuxImpl;
+        return *simImpl;
+    return *linuxImpl;
 }
 
 // The XDG folders are read at each lookup, not once per process, so a changed

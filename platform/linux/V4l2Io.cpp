@@ -38,10 +38,12 @@ public:
 
 } // namespace
 
+// Never destroyed: the SDK's start reaches it on its own thread, which goes on while exit()
+// runs the static destructors.
 V4l2Io &V4l2Io::system()
 {
-    static SystemV4l2Io instance;
-    return instance;
+    static SystemV4l2Io *const instance = new SystemV4l2Io;
+    return *instance;
 }
 
 } // namespace wyb::platform

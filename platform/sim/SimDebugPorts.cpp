@@ -68,10 +68,12 @@ void SimDebugPorts::forget(const SimUsbBus *bus)
     g_relinkBus.compare_exchange_strong(expected, nullptr);
 }
 
+// Never destroyed: the SDK's start lists its ports on its own thread, which goes on while
+// exit() runs the static destructors. Its thread and terminals end with the process.
 SimDebugPorts &SimDebugPorts::shared()
 {
-    static SimDebugPorts ports;
-    return ports;
+    static SimDebugPorts *const ports = new SimDebugPorts;
+    return *ports;
 }
 
 SimDebugPorts::SimDebugPorts()

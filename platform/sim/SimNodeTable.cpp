@@ -5,10 +5,12 @@
 
 namespace wyb::platform::sim {
 
+// Never destroyed: the SDK's start reaches it on its own thread, which goes on while exit()
+// runs the static destructors.
 SimNodeTable &SimNodeTable::instance()
 {
-    static SimNodeTable table;
-    return table;
+    static SimNodeTable *const table = new SimNodeTable;
+    return *table;
 }
 
 std::string SimNodeTable::videoNode(std::uint32_t location, int index)

@@ -34,16 +34,19 @@ bool openTerminal(int &master, std::string &path)
 
 } // namespace
 
+// Both never destroyed: the SDK's start scans the ports and starts the hot-plug watch on its
+// own thread, which goes on while exit() runs the static destructors. The terminals close with
+// the process.
 SimSerialPortCatalog &SimSerialPortCatalog::shared()
 {
-    static SimSerialPortCatalog catalog;
-    return catalog;
+    static SimSerialPortCatalog *const catalog = new SimSerialPortCatalog;
+    return *catalog;
 }
 
 SimSerialPortCatalog::Store &SimSerialPortCatalog::store()
 {
-    static Store shared;
-    return shared;
+    static Store *const shared = new Store;
+    return *shared;
 }
 
 SimSerialPortCatalog::Store::~Store()

@@ -20,10 +20,12 @@ struct ActiveBus
     std::shared_ptr<SimUsbBus> bus;
 };
 
+// Never destroyed: the SDK's start reaches it on its own thread, which goes on while exit()
+// runs the static destructors.
 ActiveBus &activeBus()
 {
-    static ActiveBus instance;
-    return instance;
+    static ActiveBus *const instance = new ActiveBus;
+    return *instance;
 }
 
 // A device stall comes back as the errno uvcvideo makes of the request error code.

@@ -3,6 +3,7 @@
 
 #include "SDKModule.h"
 #include "SdkMainContext.h"
+#include "StartAtExit.h"
 #include "device/manager/DeviceManager.h"
 #include "wybsdk/MacOperatingSystemVersion.h"
 #include "wybsdk/WybLogger.h"
@@ -151,7 +152,9 @@ int WybCore::init(Log::WybLogLevel level, Log::WybLogType type, const char *path
 {
     if (gIsInit)
         return 0;
+    const StartAtExit::Running start;
     Log::Logger::start(level, type, path ? std::string(path) : std::string());
+    StartAtExit::installAfterLogger();
     Log::Logger::write(std::string(MODULE_NAME) + ": v" + kVersion
                        + " Log Level: " + Utility::toString(level)
                        + " Log Type: " + Utility::toString(type));

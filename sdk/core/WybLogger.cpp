@@ -40,6 +40,9 @@ struct State
     std::ofstream file;
     std::function<void(const std::string &)> sink;
     std::thread writer;
+    // How many queued records are not written yet; read without the lock by an exit hook that
+    // gives the writer up.
+    std::atomic<std::size_t> unwritten { 0 };
     // Set by the exit hook: the logger stays stopped for the rest of the process.
     std::atomic<bool> endedAtExit { false };
 };
@@ -113,6 +116,7 @@ void Logger::stop(bool wait)
             writeLog(message);
     }
     mMessageList.clear();
+    state().unwritten.store(0);
     if (mLogFile.is_open())
         mLogFile.close(); // A failed close only marks the stream; there is nobody to tell.
     mLogFile.clear();
@@ -122,16 +126,24 @@ void Logger::stop(bool wait)
 void Logger::stopAtExit()
 {
     State &s = state();
+    // Once per process: the logger stays stopped after it, and a writer given up once is not
+    // waited for again.
+    if (s.endedAtExit.exchange(true))
+        return;
     // The writer holds the lock only while it puts records out; one that keeps it longer is
     // stuck in its output, and the process leaves without the queue.
     const auto giveUp = std::chrono::steady_clock::now() + kExitLockBound;
     while (!mLock.try_lock()) {
-        if (std::chrono::steady_clock::now() >= giveUp)
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            std::fprintf(stderr,
+                "Logger: the log writer is stuck in its output; %zu queued records are "
+                "lost at exit\n",
+                s.unwritten.load());
             return;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     std::lock_guard<std::mutex> guard(mLock, std::adopt_lock);
-    s.endedAtExit.store(true);
     if (!mInit.load())
         return;
     // Whole records only: the queue is written out here, the file closed, and records that
@@ -141,6 +153,7 @@ void Logger::stopAtExit()
     for (const Message &message : mMessageList)
         writeLog(message);
     mMessageList.clear();
+    state().unwritten.store(0);
     if (mLogFile.is_open())
         mLogFile.close();
     mInit.store(false);
@@ -171,6 +184,7 @@ void Logger::write(WybLogLevel level, std::thread::id threadId, const std::strin
     }
     const bool firstPending = mMessageList.empty();
     mMessageList.push_back(message);
+    ++s.unwritten;
     if (firstPending) {
         // Only the first record of a batch wakes the writer: it then sleeps until the batch
         // is due, and later records of the batch ride along without waking it again.
@@ -239,6 +253,7 @@ void Logger::writeQueued()
     while (written < queue.size() && mRunning.load()) {
         writeLog(queue[written]);
         ++written;
+        --state().unwritten;
     }
     queue.erase(queue.begin(), queue.begin() + static_cast<long>(written));
 }

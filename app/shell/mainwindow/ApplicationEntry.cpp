@@ -8,6 +8,7 @@
 #include "shell/mainwindow/MainWindow.h"
 
 #include "wybplatform/NamedLock.h"
+#include "wybsdk/WybLogger.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -121,7 +122,9 @@ void ApplicationEntry::leaveIfSdkStillStarting(const Outcome &outcome)
     // the exit. The static destructors must not run under it: the start would go on using the
     // state they destroy (the media framework's start, the simulator's tables). Everything of
     // the application's own is done by now (its settings are written as they change), so only
-    // the standard streams are flushed.
+    // the SDK's queued log records, which say where the start hangs, are written (within the
+    // logger's own bound) and the standard streams flushed.
+    WYBSDK::Log::Logger::stopAtExit();
     std::fflush(nullptr);
     std::_Exit(outcome.code);
 }

@@ -2,6 +2,7 @@
 #include "DeviceManager.h"
 
 #include "core/SdkStatus.h"
+#include "core/StartAtExit.h"
 
 #include "LinuxDeviceManager.h"
 
@@ -104,6 +105,8 @@ DeviceManager *DeviceManager::instance()
     std::lock_guard<std::recursive_mutex> guard(gCreationLock);
     if (DeviceManager *existing = gDeviceManager.load())
         return existing;
+    // The registry's first build is part of the SDK's start: exit() waits for it.
+    const StartAtExit::Running start;
     DeviceManager *manager = new LinuxDeviceManager();
     gDeviceManager.store(manager);
     if (gWYBDevices.empty())

@@ -15,6 +15,9 @@ public:
     // that starts the rest, but the device lists stay as they were and no hot-plug event is
     // reported, which it writes as an ERROR record.
     // Throws std::system_error when the loop thread cannot be created.
+    // A process that calls exit() while init or the device registry's first build runs on
+    // another thread waits for them at most a second; when they still run then, it writes the
+    // queued log records and ends at once with exit's status, without its static destructors.
     static int init(Log::WybLogLevel level, Log::WybLogType type, const char *path);
     // Stops what init started and writes every queued log line; safe without init. The device
     // registry stops watching devices for good and keeps its last lists; no device thread of

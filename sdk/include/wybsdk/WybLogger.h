@@ -54,11 +54,15 @@ public:
     // standard error.
     static void setOutputSink(std::function<void(const std::string &)> sink);
 
+    // The exit hook that start() registers: writes the queue out, closes the file and stops the
+    // logger for the rest of the process, without waiting for the writer thread. A writer that
+    // keeps the queue longer than a second (stuck in its output) is given up, saying on standard
+    // error how many records are lost. Also for a process that ends through _Exit, which runs no
+    // hook.
+    static void stopAtExit();
+
 private:
     static void writeQueued();
-    // The exit hook that start() registers: writes the queue out, closes the file and stops the
-    // logger for the rest of the process, without waiting for the writer thread.
-    static void stopAtExit();
 
     static std::atomic<bool> mInit;
     static std::atomic<bool> mRunning;

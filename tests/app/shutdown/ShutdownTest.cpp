@@ -16,6 +16,8 @@
 #include "shell/mainwindow/MainWindow.h"
 
 #include "sim/SimUsbBus.h"
+#include "wybplatform/Delays.h"
+#include "wybsdk/WybLogger.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -266,8 +268,12 @@ void beginAStartThatHangs()
     });
 }
 
+// The SDK's last record before the process ends with its start hung: what would say why.
+const char *const kLastSdkRecord = "last record of the SDK before the close";
+
 // A start slower than the window's bound on it: the window shows without devices, and closing it
-// ends the process at once with 0, the start still running.
+// ends the process at once with 0, the start still running, and the SDK's log keeps its last
+// record.
 TEST(ShutdownTest, CloseWhileTheSdkStartRunsExitsWithZero)
 {
     if (!e2e::inOwnProcess()) {
@@ -275,6 +281,7 @@ TEST(ShutdownTest, CloseWhileTheSdkStartRunsExitsWithZero)
         const QString output = e2e::runInOwnProcess(
             e2e::scenarioEnvironment(e2e::scenarioOf(dir, { QStringLiteral("KelornV2") })));
         EXPECT_FALSE(output.contains(QLatin1String("terminate called"))) << output.toStdString();
+        EXPECT_TRUE(output.contains(QLatin1String(kLastSdkRecord))) << output.toStdString();
         return;
     }
     e2e::markNoticesShown();
@@ -287,6 +294,11 @@ TEST(ShutdownTest, CloseWhileTheSdkStartRunsExitsWithZero)
     EXPECT_FALSE(gAtUninit.called) << "a running start was shut down under its feet";
     if (::testing::Test::HasFailure())
         return;
+    // Queued for the log's writer, which at its own pace puts it out only after the process
+    // has gone.
+    wyb::platform::Delays::setScale(1.0);
+    WYBSDK::Log::Logger::write(WYBSDK::Log::WybLogLevel::ERROR, std::this_thread::get_id(),
+        "ShutdownTest", "close", __LINE__, kLastSdkRecord);
     // What `main` does last.
     ApplicationEntry::leaveIfSdkStillStarting(outcome);
     ADD_FAILURE() << "the process went on with the start running";

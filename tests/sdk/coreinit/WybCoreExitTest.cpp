@@ -1,8 +1,9 @@
-// The process leaving through exit() while the SDK is up, without uninit (as Qt leaves when its
-// X connection breaks): it ends with exit's status, from whichever thread exit() is called, and
-// the SDK's log file holds every record queued by then, whole.
+// The process leaving through exit() while the SDK is up or starting, without uninit (as Qt
+// leaves when its X connection breaks): it ends with exit's status, from whichever thread exit()
+// is called, and the SDK's log file holds every record queued by then, whole.
 #include "SimCaptureCard.h"
 #include "sim/SimUsbBus.h"
+#include "wybplatform/Delays.h"
 #include "wybsdk/WybCore.h"
 #include "wybsdk/WybDeviceManager.h"
 #include "wybsdk/WybLogger.h"
@@ -13,10 +14,14 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -40,6 +45,9 @@ std::string record(int i)
 // log writer and the device registry's threads all run; queues records, then calls exit().
 void startTheSdkAndExit(const std::string &logPath, bool fromAnotherThread)
 {
+    // The writer's own pace: at the suite's scale it would put the records out before exit()
+    // is reached, and the exit would have nothing left to write.
+    wyb::platform::Delays::setScale(1.0);
     auto bus = std::make_shared<SimUsbBus>();
     if (bus->add(simCaptureCard(1)) != 0)
         std::_Exit(90);
@@ -76,7 +84,113 @@ std::string contentsOf(const std::string &path)
     return text.str();
 }
 
+// Where the start of exitWhileTheStartScans is. Never destroyed: the hook of the test reads it
+// after the statics' destructors.
+struct HeldStart
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    bool held = false; // the start is held in the scan, at the first device it records
+    bool released = false; // the test's exit hook let it go
+    bool ended = false; // the start has returned
+};
+
+HeldStart &heldStart()
+{
+    static HeldStart *const instance = new HeldStart;
+    return *instance;
+}
+
+// Starts the SDK on a helper thread as the application does (init, then the first device list,
+// which builds the device registry) and calls exit() on the main thread while that start is in
+// the registry's scan, held there in the log line of the first device it found. A hook of this
+// test, registered before the SDK starts, runs after the destructors of every static the start
+// made and lets the start go on (if it has not already), waiting for it to end: a start that
+// then meets what they destroyed fails the process with a sanitizer's report.
+void exitWhileTheStartScans()
+{
+    auto bus = std::make_shared<SimUsbBus>();
+    if (bus->add(simCaptureCard(1)) != 0 || bus->add(simCaptureCard(2)) != 0)
+        std::_Exit(90);
+    SimUsbBus::install(bus);
+    std::atexit([] {
+        HeldStart &h = heldStart();
+        std::unique_lock<std::mutex> lock(h.lock);
+        h.released = true;
+        h.changed.notify_all();
+        h.changed.wait_for(lock, std::chrono::seconds(10), [&h] { return h.ended; });
+    });
+    Log::Logger::setOutputSink([](const std::string &line) {
+        if (line.find("Display Name: ") == std::string::npos)
+            return;
+        HeldStart &h = heldStart();
+        std::unique_lock<std::mutex> lock(h.lock);
+        if (h.held)
+            return;
+        h.held = true;
+        h.changed.notify_all();
+        // Long enough for exit() to reach its hooks, well inside the SDK's bound on its wait.
+        h.changed.wait_for(lock, std::chrono::milliseconds(300), [&h] { return h.released; });
+    });
+    std::thread([] {
+        HeldStart &h = heldStart();
+        if (WybCore::init(Log::WybLogLevel::DEBUG, Log::WybLogType::REALTIME, nullptr) != 0)
+            std::_Exit(91);
+        WybList<WybVideoSourceDevice> videos;
+        WybDeviceManager::getVideoSourceDeviceList(videos);
+        {
+            std::lock_guard<std::mutex> guard(h.lock);
+            h.ended = true;
+        }
+        h.changed.notify_all();
+    }).detach();
+    HeldStart &h = heldStart();
+    {
+        std::unique_lock<std::mutex> lock(h.lock);
+        if (!h.changed.wait_for(lock, std::chrono::seconds(30), [&h] { return h.held; }))
+            std::_Exit(92);
+    }
+    std::exit(kStatus);
+}
+
+constexpr int kStuckRecords = 5;
+std::atomic<bool> gWriterStuck { false };
+
+// Queues records for a log writer that gets stuck in its output (a pipe nobody reads), then
+// calls exit().
+void exitWithTheLogWriterStuck()
+{
+    wyb::platform::Delays::setScale(1.0);
+    Log::Logger::setOutputSink([](const std::string &) {
+        gWriterStuck.store(true);
+        std::this_thread::sleep_for(std::chrono::hours(1));
+    });
+    Log::Logger::start(Log::WybLogLevel::INFO, Log::WybLogType::DELAYED, std::string());
+    for (int i = 0; i < kStuckRecords; ++i)
+        Log::Logger::write(Log::WybLogLevel::INFO, std::this_thread::get_id(), "WybCoreExitTest",
+            "exit", __LINE__, record(i));
+    for (int waited = 0; !gWriterStuck.load(); ++waited) {
+        if (waited == 30000)
+            std::_Exit(93);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::exit(kStatus);
+}
+
 } // namespace
+
+TEST(WybCoreExitTest, ExitWhileTheStartScansEndsWithItsStatus)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(exitWhileTheStartScans(), ::testing::ExitedWithCode(kStatus), "");
+}
+
+TEST(WybCoreExitTest, ExitWithTheLogWriterStuckSaysHowManyRecordsAreLost)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(exitWithTheLogWriterStuck(), ::testing::ExitedWithCode(kStatus),
+        std::to_string(kStuckRecords) + " queued records are lost");
+}
 
 TEST(WybCoreExitTest, ExitWithTheSdkUpEndsWithItsStatusAndTheWholeLog)
 {
