@@ -38,6 +38,8 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 #include <QTreeView>
 
@@ -76,7 +78,7 @@ constexpr char kEdidFilePattern[] = " (*.bin)";
 
 // Longest texts Qt's own chooser shows in its size, type and date columns for everyday files, as
 // its file model writes them: sizes and dates in the system's locale, types as the file model
-// names them (the EDID files' and folders').
+// names them (the EDID files', folders' and text files').
 QStringList sizeSamples()
 {
     QStringList samples;
@@ -87,7 +89,9 @@ QStringList sizeSamples()
 
 QStringList typeSamples()
 {
-    return { QMimeDatabase().mimeTypeForName(QStringLiteral("application/octet-stream")).comment(),
+    const QMimeDatabase types;
+    return { types.mimeTypeForName(QStringLiteral("application/octet-stream")).comment(),
+        types.mimeTypeForName(QStringLiteral("text/plain")).comment(),
         QFileIconProvider().type(QFileInfo(QDir::homePath())) };
 }
 
@@ -133,10 +137,17 @@ private:
         if (!files)
             return;
         QHeaderView *header = files->header();
-        const QFontMetrics metrics = files->fontMetrics();
-        // An item view draws a cell's text inside a margin on either side and elides the rest.
-        const int margins
-            = 2 * (files->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, files) + 1);
+        // A cell is as wide as the view's style makes an item of that text (its margins, and the
+        // text's width rounded up as the view lays it out); anything narrower is elided.
+        QStyleOptionViewItem cell;
+        cell.initFrom(files);
+        cell.features = QStyleOptionViewItem::HasDisplay;
+        const auto cellWidth = [&](const QString &text) {
+            cell.text = text;
+            return files->style()
+                ->sizeFromContents(QStyle::CT_ItemViewItem, &cell, {}, files)
+                .width();
+        };
         const QStringList samples[] = { {}, sizeSamples(), typeSamples(), dateSamples() };
         int columns = 0;
         for (int column = 0; column < header->count(); ++column) {
@@ -145,7 +156,7 @@ private:
             if (column > 0 && column < int(std::size(samples))) {
                 int width = header->sectionSizeHint(column);
                 for (const QString &text : samples[column])
-                    width = std::max(width, metrics.horizontalAdvance(text) + margins);
+                    width = std::max(width, cellWidth(text));
                 if (header->sectionSize(column) < width)
                     header->resizeSection(column, width);
             }

@@ -36,6 +36,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -641,10 +642,14 @@ TEST_F(DevInfoPagesTest, DoubleClickedMultiChannelSwitchChangesTheCardOnce)
         ASSERT_TRUE(testsupport::queueClicks(multi, 2));
         ASSERT_TRUE(waitFor([&] { return changed.count() > 0; }));
         EXPECT_EQ(multi->isChecked(), !before) << "the switch shows the change under way";
-        // Past the reattach, and long enough for a second change's to come.
-        QTest::qWait(Delays::scaledMs(13000) * 3);
-        for (auto *wait : page->findChildren<DlgDebugMessageBox *>())
-            EXPECT_FALSE(wait->isVisible()) << "the wait is over";
+        // The reattach closes the wait box, and in the same step shows the card's answer; a
+        // second change would have put up a box of its own, so once none is up, every change
+        // the clicks made has ended.
+        ASSERT_TRUE(waitFor([&] {
+            const auto boxes = page->findChildren<DlgDebugMessageBox *>();
+            return std::none_of(boxes.cbegin(), boxes.cend(),
+                [](const DlgDebugMessageBox *box) { return box->isVisible(); });
+        })) << "the wait is not over";
         EXPECT_EQ(changed.count(), 1);
         EXPECT_EQ(dolbyWrites(c.productId) - writesBefore, 1);
         bool after = before;

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -208,13 +209,14 @@ void takeSteps(
     driver.stop();
 }
 
-// Qt's own chooser on top, on screen, once it lists the two EDID files of the home folder.
-QFileDialog *chooserWithTheFiles()
+// Qt's own chooser on top, on screen, once it lists `entries` entries of its folder (by default
+// the two EDID files of the home folder).
+QFileDialog *chooserWithTheFiles(int entries = 2)
 {
     auto *chooser = qobject_cast<QFileDialog *>(modalOf("QFileDialog"));
     auto *files = chooser ? chooser->findChild<QTreeView *>(QStringLiteral("treeView")) : nullptr;
     if (!files || !chooser->windowHandle() || !chooser->windowHandle()->isExposed()
-        || files->model()->rowCount(files->rootIndex()) < 2)
+        || files->model()->rowCount(files->rootIndex()) < entries)
         return nullptr;
     return chooser;
 }
@@ -405,6 +407,11 @@ void runTheStages(MainWindow *window)
     const FolderCase folder = { "two EDID files", nullptr, nullptr, "Documents", "Documents" };
     CaseHome run;
     prepare(folder, run);
+    // Beside the EDID files, a folder and a text file, whose types are longer than theirs.
+    ASSERT_TRUE(QDir(run.opensIn).mkdir(QStringLiteral("Archive")));
+    QFile notes(QDir(run.opensIn).filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly) && notes.write("EDID notes\n") == 11);
+    notes.close();
 
     std::vector<std::function<bool()>> steps;
     for (const LanguageStage &stage : kStages) {
@@ -427,8 +434,19 @@ void runTheStages(MainWindow *window)
             return dialog && dialog->hasReadTheCard()
                 && clickLater(stage.save ? "btnEDIDExport" : "btnEDIDImport");
         });
+        steps.push_back([] {
+            // The text file too, as a chooser that shows the files its filter leaves out (greyed)
+            // lists it.
+            QFileDialog *chooser = chooserWithTheFiles(3);
+            auto *model = chooser
+                ? chooser->findChild<QFileSystemModel *>(QStringLiteral("qt_filesystem_model"))
+                : nullptr;
+            if (model)
+                model->setNameFilterDisables(true);
+            return model != nullptr;
+        });
         steps.push_back([&stage] {
-            QFileDialog *chooser = chooserWithTheFiles();
+            QFileDialog *chooser = chooserWithTheFiles(4);
             if (!chooser)
                 return false;
             SCOPED_TRACE(stage.name);

@@ -36,6 +36,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -373,34 +374,39 @@ bool inOwnJasornProcess()
 
 // The window closed while the Jasorn's EDID dialog reads the card, which takes it seconds: the
 // dialog goes with the window at once, not when the read ends, and the read still ends before
-// the SDK shuts down (no device request follows the shut-down).
+// the SDK shuts down (no device request follows the shut-down). Whether the dialog waited for
+// the read is told by the card, not by a clock: a dialog that waited goes only after the card's
+// EDID copy has been read back.
 TEST(ShutdownTest, CloseWhileAnEdidDialogReadsTheCardEndsAtOnce)
 {
     if (!inOwnJasornProcess())
         return;
     UtilityToolSdkManager::setUninitObserver(&noteAtUninit);
     std::shared_ptr<SimUsbBus> bus;
-    qint64 dialogWentAfter = -1;
-    QElapsedTimer sinceClose; // the dialog goes after the drive has ended
+    std::size_t builtAt = 0;
+    bool closed = false;
+    std::optional<std::size_t> requestsWhenDialogWent; // once the window has been closed
+    std::optional<ScopedTimeScale> cardTime;
     const int code = e2e::runApplication([&](MainWindow *window) {
         bus = SimUsbBus::active();
         ASSERT_TRUE(bus);
         auto *list = window->findChild<WidgetDeviceList *>();
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->deviceMap().size(), 1);
-        // Waits as the card takes them, so the read lasts seconds.
-        const ScopedTimeScale cardTime(0.5);
+        // The card's own time, from here to the application's end: the read waits seconds for
+        // its EDID copy, far longer than the window takes to close, even on a loaded machine.
+        // Kept past the close, since the read may begin its wait only after the close.
+        cardTime.emplace(1.0);
         const QString key
             = UtilityToolSdkManager::getInstance()->getDeviceList().key(CORV_DEVICE_JASORN);
-        std::size_t builtAt = 0;
         QPointer<QDialog> dialog;
         // The dialog runs modally, as from its settings page; the window is closed once the
         // card's EDID block is being read.
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            if (!dialog || sinceClose.isValid() || !jasornRefreshAsked(*bus, builtAt))
+            if (!dialog || closed || !jasornRefreshAsked(*bus, builtAt))
                 return;
-            sinceClose.start();
+            closed = true;
             window->on_btnClose_clicked();
         });
         watch.start(5);
@@ -408,19 +414,23 @@ TEST(ShutdownTest, CloseWhileAnEdidDialogReadsTheCardEndsAtOnce)
             dialog = createEdidDialog(CORV_DEVICE_JASORN, window, key);
             ASSERT_TRUE(dialog);
             builtAt = bus->requestLog().size();
-            QObject::connect(dialog, &QObject::destroyed,
-                [&] { dialogWentAfter = sinceClose.isValid() ? sinceClose.elapsed() : -1; });
+            QObject::connect(dialog, &QObject::destroyed, [&] {
+                if (closed)
+                    requestsWhenDialogWent = bus->requestLog().size();
+            });
             dialog->exec();
         });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sinceClose.isValid(); }, kWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closed; }, kWaitMs));
         watch.stop();
         EXPECT_FALSE(window->isVisible());
     });
+    cardTime.reset();
     EXPECT_EQ(code, 0);
     ASSERT_TRUE(gAtUninit.called) << "the SDK was not shut down";
-    EXPECT_GE(dialogWentAfter, 0) << "the dialog outlived the window";
-    EXPECT_LT(dialogWentAfter, 1000) << "the dialog stayed for the read";
     ASSERT_TRUE(bus);
+    ASSERT_TRUE(requestsWhenDialogWent.has_value()) << "the dialog outlived the window";
+    EXPECT_FALSE(jasornCopyReadBack(bus->requestLog(), builtAt, *requestsWhenDialogWent))
+        << "the dialog stayed for the read";
     EXPECT_EQ(bus->requestLog().size(), gAtUninit.requests)
         << "device requests after the SDK's shut-down began";
 }
