@@ -237,13 +237,17 @@ TEST_F(DevInfoPagesTest, EachModelShowsItsPageAndTheSimulatedInput)
         auto *video = child<QLabel>(page.get(), m.videoLabel);
         auto *audio = child<QLabel>(page.get(), m.audioLabel);
         ASSERT_TRUE(video && audio);
-        EXPECT_EQ(video->text(), "N/A"); // nothing is read before the first tick
+        const QString scalerInput = QStringLiteral("1920x1080p / 60 Hz(FPS) / 8 bit / SDR");
         if (m.scaler) {
-            ASSERT_TRUE(waitFor([&] {
-                return video->text() == "1920x1080p / 60 Hz(FPS) / 8 bit / SDR";
-            })) << video->text().toStdString();
+            // The scaler cards' pages start their state worker as they are built and show what
+            // it holds then: nothing yet, or the input when the worker was quicker.
+            EXPECT_TRUE(video->text() == QLatin1String("N/A") || video->text() == scalerInput)
+                << video->text().toStdString();
+            ASSERT_TRUE(waitFor([&] { return video->text() == scalerInput; }))
+                << video->text().toStdString();
             EXPECT_EQ(audio->text(), "48 kHz");
         } else {
+            EXPECT_EQ(video->text(), "N/A"); // nothing is read before the first tick
             // The plain cards' input comes from their state block; the page shows what the
             // controller reads, in the same form.
             QString id = QString::fromLatin1(page->row().modelId);
