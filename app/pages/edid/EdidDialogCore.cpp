@@ -9,6 +9,7 @@
 #include "services/analytics/DelegateGoogleAnalyticsV4.h"
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "services/settings/CommonSettingManager.h"
+#include "ui/DelayedStep.h"
 #include "ui/ModalBox.h"
 #include "ui/ScreenFit.h"
 #include "wybplatform/Delays.h"
@@ -38,7 +39,6 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -199,7 +199,7 @@ QString chooseFile(QWidget *parent, bool save, const QString &caption, const QSt
 
 void later(QObject *context, int ms, std::function<void()> step)
 {
-    QTimer::singleShot(Delays::scaledMs(ms), context, std::move(step));
+    runAfter(Delays::scaledMs(ms), context, std::move(step));
 }
 
 } // namespace
