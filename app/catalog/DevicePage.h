@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalog/CommonDefine.h"
+#include "ui/PageRetirement.h"
 
 #include <QString>
 #include <QWidget>
@@ -10,13 +11,17 @@
 // Thread-bound (GUI thread). Every page family's core derives from it and overrides the calls
 // it answers; the others do nothing. Which calls reach a model's page and which signals are
 // connected is the model's catalogue row, so a signal a page never emits costs nothing.
-class DevicePage : public QWidget
+class DevicePage : public QWidget, public PageWork
 {
     Q_OBJECT
 
 public:
     explicit DevicePage(QWidget *parent = nullptr);
     ~DevicePage() override;
+
+    // The page is retired: its workers and task threads end now (see PageWork). A core that
+    // runs none leaves it as it is.
+    void stopWork() override { }
 
 public slots:
     // Every text of the page again in the current language.

@@ -82,10 +82,15 @@ DebugRecordingControl::DebugRecordingControl(const RecordingRow &row, QWidget *p
 
 DebugRecordingControl::~DebugRecordingControl()
 {
-    // The card stays in debug mode; the next page built for it resumes the recording.
-    m_recorder.close();
+    stopWork();
     if (m_waitBox)
         m_waitBox->deleteLater();
+}
+
+void DebugRecordingControl::stopWork()
+{
+    // The card stays in debug mode; the next page built for it resumes the recording.
+    m_recorder.close();
 }
 
 void DebugRecordingControl::bind(const Widgets &widgets)

@@ -5,6 +5,7 @@
 #include "catalog/CommonDefine.h"
 #include "debuglog/DebugPortRecorder.h"
 #include "dialogs/DlgDebugMessageBox.h"
+#include "ui/PageRetirement.h"
 
 #include <QObject>
 #include <QPointer>
@@ -70,7 +71,7 @@ struct RecordingRow
 // Thread-bound (GUI thread). Lives as a child of its page; every wait is a single-shot timer
 // bound to it, and a generation number makes the end of a wait that a later press overtook
 // do nothing (a Stop during the switch-on wait is not followed by the port opening again).
-class DebugRecordingControl : public QObject
+class DebugRecordingControl : public QObject, public PageWork
 {
     Q_OBJECT
 
@@ -95,6 +96,8 @@ public:
         DebugDevice &device, std::function<QString(const char *)> translate,
         LogRecorder::Options logOptions = {});
     ~DebugRecordingControl() override;
+    // The page is retired: the ports close, as when it goes.
+    void stopWork() override;
 
     // Connects the buttons and shows the idle state.
     void bind(const Widgets &widgets);

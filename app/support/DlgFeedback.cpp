@@ -6,6 +6,8 @@
 #include "dialogs/DlgFeedbackMessageBox.h"
 #include "services/settings/ServiceSettings.h"
 #include "support/ZipThread.h"
+#include "ui/DelayedStep.h"
+#include "ui/PageRetirement.h"
 #include "ui/Palette.h"
 #include "update/DialogFrame.h"
 #include "update/UpdateStyle.h"
@@ -243,11 +245,10 @@ void DlgFeedback::initUi()
         m_progressTimer = new QTimer(this);
         connect(m_progressTimer, SIGNAL(timeout()), this, SLOT(onUploadPercentage()));
         m_progressTimer->start(kProgressTickMs);
-        QTimer::singleShot(
-            wyb::platform::Delays::scaledMs(kArchiveDelayMs), this, &DlgFeedback::zipCdcFiles);
+        runAfter(wyb::platform::Delays::scaledMs(kArchiveDelayMs), this, [this] { zipCdcFiles(); });
     } else {
-        QTimer::singleShot(
-            wyb::platform::Delays::scaledMs(kArchiveDelayMs), this, &DlgFeedback::zipUsbTreeFiles);
+        runAfter(
+            wyb::platform::Delays::scaledMs(kArchiveDelayMs), this, [this] { zipUsbTreeFiles(); });
     }
     applyLayout();
 }
@@ -578,8 +579,12 @@ void DlgFeedback::confirmClose()
 
 void DlgFeedback::reject()
 {
-    // What was typed is lost when the form goes, so it never goes unasked.
-    confirmClose();
+    // What was typed is lost when the form goes, so it never goes unasked; unless its page has
+    // been taken away, and what was typed with it.
+    if (PageRetirement::isRetired(this))
+        leave();
+    else
+        confirmClose();
 }
 
 void DlgFeedback::leave()

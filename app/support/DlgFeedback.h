@@ -3,6 +3,7 @@
 #pragma once
 
 #include "services/sysinfo/CollectSystemInfo.h"
+#include "ui/PageRetirement.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -28,7 +29,7 @@ class ZipThread;
 // size check. One post at a time: Submit is disabled while one is in flight, and a failed post
 // leaves the form open with everything typed. Cancel, the close button and Escape ask before
 // the form closes. Closing hides the dialog; it goes with its parent.
-class DlgFeedback : public QDialog
+class DlgFeedback : public QDialog, public PageWork
 {
     Q_OBJECT
 
@@ -39,6 +40,9 @@ public:
     DlgFeedback(
         QWidget *parent, QString modelName, QString logId, QString firmwareVersion, bool debugLog);
     ~DlgFeedback() override;
+
+    // Its page is retired: the archive being packed is waited for, and never attached.
+    void stopWork() override { finishZip(); }
 
     bool isFundamentalInfoValid() const;
     QString getIssueType();

@@ -57,6 +57,24 @@ public:
     // watch began (none in the application, which starts it with QCoreApplication).
     int shownFrom(const QWidget *window) const { return m_shownFrom.value(window, loopLevel()); }
 
+    // A page retired now: until it is deleted, no timer event and no queued call reaches it.
+    void hold(QWidget *page)
+    {
+        m_retired.append(page);
+        connect(page, &QObject::destroyed, this, [this] {
+            m_retired.removeIf([](const QPointer<QWidget> &page) { return page.isNull(); });
+        });
+    }
+
+    void deleteWaitingPages()
+    {
+        m_poll.stop();
+        m_pending.clear();
+        const QList<QPointer<QWidget>> retired = m_retired;
+        for (const QPointer<QWidget> &page : retired)
+            delete page.data();
+    }
+
     void deleteWhenLoopsReturnTo(QWidget *page, int level)
     {
         m_pending.append({ page, level });
@@ -68,6 +86,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
+        if ((type == QEvent::Timer || type == QEvent::MetaCall) && !m_retired.isEmpty()
+            && PageRetirement::isRetired(watched)) {
+            return true; // a retired page's timer, delayed step or worker's result
+        }
         if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()) {
             auto *widget = static_cast<QWidget *>(watched);
             if (widget->isWindow()) {
@@ -109,8 +131,26 @@ private:
     static inline QPointer<RetirementDesk> s_instance;
     QHash<const QWidget *, int> m_shownFrom;
     QList<Pending> m_pending;
+    QList<QPointer<QWidget>> m_retired; // until deleted
     QTimer m_poll;
 };
+
+// Stops what the page runs: its timers, then the work of each of its objects, innermost first.
+void stopWorkOf(QWidget *page)
+{
+    const QList<QTimer *> timers = page->findChildren<QTimer *>();
+    for (QTimer *timer : timers)
+        timer->stop();
+    // Depth first, each object before its children: backwards, children come first. A stop may
+    // delete objects further on.
+    QList<QPointer<QObject>> objects { page };
+    for (QObject *object : page->findChildren<QObject *>())
+        objects.append(object);
+    for (auto it = objects.crbegin(); it != objects.crend(); ++it) {
+        if (auto *work = dynamic_cast<PageWork *>(it->data()))
+            work->stopWork();
+    }
+}
 
 void startRetirementDesk()
 {
@@ -150,6 +190,9 @@ void PageRetirement::retire(QWidget *page)
         return;
     page->setProperty(kRetiredProperty, true);
     page->hide();
+    if (RetirementDesk *desk = RetirementDesk::instance())
+        desk->hold(page);
+    stopWorkOf(page);
 
     // Every window of the page that shows, innermost first: a question a chooser asks goes before
     // the chooser, which goes before its dialog, so each loop returns to a frame whose window has
@@ -179,6 +222,12 @@ void PageRetirement::retire(QWidget *page)
         return;
     }
     desk->deleteWhenLoopsReturnTo(page, firstShownFrom);
+}
+
+void PageRetirement::deleteWaitingPages()
+{
+    if (RetirementDesk *desk = RetirementDesk::instance())
+        desk->deleteWaitingPages();
 }
 
 bool PageRetirement::isRetired(const QObject *object)

@@ -26,6 +26,12 @@ class QWidget;
 //    level is back at the level its first window was shown from. A page with no window showing is
 //    deleted by the next turn of the loop it was retired in, as any deleteLater().
 //
+// The page stops at once, though: its deletion may wait, its work does not. Every QTimer under it
+// is stopped, and until it is deleted no timer event and no queued call reaches anything of it, so
+// a timer started again, a delayed step (see DelayedStep.h) or a worker's queued result does
+// nothing; then every object under it that runs work of its own (the page, a dialog, a section)
+// is told to stop through PageWork. So it reads no device again, not even its own plugged back.
+//
 // The level a window was shown from is recorded for every window of the application, from its
 // start (a QCoreApplication start-up function installs the watch).
 class PageRetirement
@@ -36,4 +42,22 @@ public:
 
     // `object` or one of its ancestors has been retired.
     static bool isRetired(const QObject *object);
+
+    // The application's end, once its event loop has returned (no loop runs over any page then)
+    // and before the SDK shuts down: every retired page that still waits is deleted.
+    static void deleteWaitingPages();
+};
+
+// What a page, or an object under it, runs on its own besides its QTimers: workers, task
+// threads, recordings. The retirement calls stopWork() once, at once, on each object of the page
+// that implements it, innermost first: it ends (joins, or tells to stop and waits for) every
+// worker, so none reaches the device afterwards. The object stays usable for its destructor,
+// which may call the same stops again.
+class PageWork
+{
+public:
+    virtual void stopWork() = 0;
+
+protected:
+    ~PageWork() = default;
 };

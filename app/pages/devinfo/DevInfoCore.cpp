@@ -14,6 +14,7 @@
 #include "services/sdk/DeviceStateWorker.h"
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "ui/AccessibleNames.h"
+#include "ui/DelayedStep.h"
 #include "ui/FormKit.h"
 #include "ui/Palette.h"
 
@@ -64,6 +65,15 @@ DevInfoCore::DevInfoCore(
 
 DevInfoCore::~DevInfoCore()
 {
+    stopWork();
+    delete m_ctx.worker;
+    m_ctx.worker = nullptr;
+    // The sections borrow the context, which goes with this object: none may outlive it.
+    qDeleteAll(m_parts);
+}
+
+void DevInfoCore::stopWork()
+{
     if (m_multiPort)
         m_multiPort->stop();
     if (m_audio)
@@ -72,10 +82,8 @@ DevInfoCore::~DevInfoCore()
         m_headphone->stop();
     if (monitorTimer)
         monitorTimer->stop();
-    delete m_ctx.worker; // waits for a poll in progress, which the SDK bounds
-    m_ctx.worker = nullptr;
-    // The sections borrow the context, which goes with this object: none may outlive it.
-    qDeleteAll(m_parts);
+    if (m_ctx.worker)
+        m_ctx.worker->stop(); // waits for a poll in progress, which the SDK bounds
 }
 
 JasornTaskThread *DevInfoCore::headphoneThread() const
@@ -95,9 +103,9 @@ void DevInfoCore::finishPage()
     if (row.layout == DevInfoRow::Layout::HdcpOnly) {
         // The serial-class card shares its port with the other cards' controllers: the lookup
         // waits until the page is up and closes them first. Bound to the page, so a page gone
-        // within the delay never touches the SDK.
-        QTimer::singleShot(
-            Delays::scaledMs(kSerialLookupMs), Qt::PreciseTimer, this, &DevInfoCore::delayedLookup);
+        // within the delay (or retired) never touches the SDK.
+        runAfter(
+            Delays::scaledMs(kSerialLookupMs), this, [this] { delayedLookup(); }, Qt::PreciseTimer);
         return;
     }
     if (m_multiPort) {

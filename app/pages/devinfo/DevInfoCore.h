@@ -68,6 +68,9 @@ public:
     int runningMinimumHeight() const { return m_minimumHeight; }
     JasornTaskThread *headphoneThread() const;
 
+    // The poll, the device-state workers and the sections' task threads.
+    void stopWork() override;
+
 public slots:
     void updateTranslate() override;
     void updateDeviceState(DEVICE_CDC_STATE state) override;

@@ -6,6 +6,7 @@
 #include "services/analytics/AnalyticsNames.h"
 #include "services/analytics/DelegateGoogleAnalyticsV4.h"
 #include "services/settings/CommonSettingManager.h"
+#include "ui/DelayedStep.h"
 #include "ui/FormKit.h"
 #include "ui/ModalBox.h"
 #include "wybplatform/Delays.h"
@@ -170,7 +171,7 @@ void EdidDialogCore::onMobileClicked(bool on)
         delay = 13000;
     }
     const bool automatic = m_ui.rbAuto->isChecked();
-    QTimer::singleShot(Delays::scaledMs(150), this, [this, automatic] {
+    runAfter(Delays::scaledMs(150), this, [this, automatic] {
         if (automatic) {
             m_customEdidBox->clearEDIDState();
             m_customEdidBox->showEDIDLocked();
@@ -364,7 +365,7 @@ void EdidDialogCore::onStopDetection()
 {
     m_lockedTimer->stop();
     m_customEdidBox->showEDIDStopping();
-    QTimer::singleShot(Delays::scaledMs(500), this, &EdidDialogCore::updateEDIDFinish);
+    runAfter(Delays::scaledMs(500), this, [this] { updateEDIDFinish(); });
 }
 
 void EdidDialogCore::updateEDIDFinish()
@@ -408,7 +409,7 @@ void EdidDialogCore::updateEDIDFinish()
     m_ui.btnEDIDSwitch->setEnabled(false);
     initPreferResolution();
     QPointer<DlgCustomEDIDMessageBox> box(m_customEdidBox);
-    QTimer::singleShot(Delays::scaledMs(3000), this, [box] {
+    runAfter(Delays::scaledMs(3000), this, [box] {
         if (box)
             box->close();
     });

@@ -9,6 +9,7 @@
 #include "services/analytics/DelegateGoogleAnalyticsV4.h"
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "services/settings/CommonSettingManager.h"
+#include "ui/DelayedStep.h"
 #include "ui/ModalBox.h"
 #include "ui/ScreenFit.h"
 #include "wybplatform/Delays.h"
@@ -40,7 +41,6 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionViewItem>
-#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
@@ -210,7 +210,7 @@ QString chooseFile(QWidget *parent, bool save, const QString &caption, const QSt
 
 void later(QObject *context, int ms, std::function<void()> step)
 {
-    QTimer::singleShot(Delays::scaledMs(ms), context, std::move(step));
+    runAfter(Delays::scaledMs(ms), context, std::move(step));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "pages/edid/RunOffGuiThread.h"
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "services/sdk/VersionNumber.h"
+#include "ui/DelayedStep.h"
 #include "ui/FormKit.h"
 #include "ui/ModalBox.h"
 #include "ui/Palette.h"
@@ -21,7 +22,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 using namespace edid;
 using wyb::platform::Delays;
@@ -406,7 +406,7 @@ void DlgJasornHdmi::holdWaitBox(int ms, bool announcesRead, std::function<void()
     if (announcesRead)
         m_boxAwaitsRead = true;
     ++m_boxTimers;
-    QTimer::singleShot(Delays::scaledMs(ms), this, [this, then = std::move(then)] {
+    runAfter(Delays::scaledMs(ms), this, [this, then = std::move(then)] {
         --m_boxTimers;
         closeWaitBoxWhenDue();
         if (then)
@@ -476,7 +476,7 @@ void DlgJasornHdmi::initEdidMode()
             // A card that did not answer says nothing of its firmware: no notice, no modes.
             if (read->versionStatus == 0)
                 showEdidMode(read->gateOpen, read->status, read->mode);
-            QTimer::singleShot(Delays::scaledMs(200), this, [this] { initPreferResolution(true); });
+            runAfter(Delays::scaledMs(200), this, [this] { initPreferResolution(true); });
         });
 }
 
@@ -721,7 +721,7 @@ void DlgJasornHdmi::onModeClicked(int mode)
     // Held from the write until the read that follows it has ended: a second mode click before
     // the read would write under it.
     holdInputs(true);
-    QTimer::singleShot(Delays::scaledMs(1000), this, [this] { initPreferResolution(true); });
+    runAfter(Delays::scaledMs(1000), this, [this] { initPreferResolution(true); });
     holdWaitBox(4000, true, [this] {
         btnEDIDApply->setEnabled(false);
         widgeHdmiResolution->show();

@@ -1,6 +1,8 @@
 // A card's slow calls off the GUI thread, their end handed back to it.
 #include "pages/edid/RunOffGuiThread.h"
 
+#include "ui/PageRetirement.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
@@ -18,7 +20,7 @@ void edid::runOffGuiThread(
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [guard = std::move(guard), done = std::move(done)] {
-                    if (guard)
+                    if (guard && !PageRetirement::isRetired(guard))
                         done();
                 },
                 Qt::QueuedConnection);

@@ -8,6 +8,7 @@
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "services/settings/CommonSettingManager.h"
 #include "ui/ChosenButton.h"
+#include "ui/DelayedStep.h"
 
 #include <wybplatform/Delays.h>
 
@@ -23,7 +24,6 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QTimer>
 
 #include <cmath>
 
@@ -54,8 +54,8 @@ LightingCore::LightingCore(QWidget *parent, QString deviceKey, const Generation 
         for (auto &thread : m_threads)
             thread = new NevornG2RgbThread(this);
     }
-    QTimer::singleShot(wyb::platform::Delays::scaledMs(m_generation.startDelayMs), Qt::CoarseTimer,
-        this, [this] { deferredStart(); });
+    runAfter(wyb::platform::Delays::scaledMs(m_generation.startDelayMs), this,
+        [this] { deferredStart(); });
     m_form.sliderSpeed->installEventFilter(this);
     m_form.sliderBrightness->installEventFilter(this);
 }
@@ -65,6 +65,14 @@ LightingCore::~LightingCore()
     // Stop the senders before the widgets they never touch, but before anything else goes.
     for (NevornG2RgbThread *thread : m_threads)
         delete thread;
+}
+
+void LightingCore::stopWork()
+{
+    for (NevornG2RgbThread *thread : m_threads) {
+        if (thread)
+            thread->stop();
+    }
 }
 
 QString LightingCore::text(const char *key) const
@@ -382,7 +390,7 @@ void LightingCore::reopenAttempt()
     UtilityToolSdkManager::getInstance()->removeDeviceController();
     emit notifyCdcState(type, DEVICE_CDC_STATE(3));
     m_controller = lookUpController();
-    QTimer::singleShot(wyb::platform::Delays::scaledMs(kReopenPauseMs), this, [this] {
+    runAfter(wyb::platform::Delays::scaledMs(kReopenPauseMs), this, [this] {
         if (probe() == 0)
             finishRefresh(true);
         else if (m_attempt < kReopenAttempts)

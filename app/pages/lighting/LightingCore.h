@@ -27,6 +27,9 @@ public:
     LightingCore(QWidget *parent, QString deviceKey, const lighting::Generation &generation);
     ~LightingCore() override;
 
+    // The senders: nothing more reaches the card.
+    void stopWork() override;
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     const lighting::Generation &generation() const { return m_generation; }

@@ -17,6 +17,11 @@ NevornG2RgbThread::NevornG2RgbThread(QObject *parent)
 
 NevornG2RgbThread::~NevornG2RgbThread()
 {
+    stop();
+}
+
+void NevornG2RgbThread::stop()
+{
     requestInterruption();
     {
         QMutexLocker locker(&m_lock);

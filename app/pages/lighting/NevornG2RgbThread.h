@@ -20,6 +20,8 @@ public:
     explicit NevornG2RgbThread(QObject *parent = nullptr);
     // Stops a running send and waits for the thread.
     ~NevornG2RgbThread() override;
+    // The same, for good: values handed over afterwards are never sent.
+    void stop();
 
     // The controller later sends use; owned by the SDK bridge. Null sends nothing.
     void setupController(WYBSDK::Device::Controller::WybWYBDeviceController *controller);

@@ -14,6 +14,7 @@
 #include "services/settings/CommonSettingManager.h"
 #include "services/web/NetworkManager.h"
 #include "support/DlgFeedback.h"
+#include "ui/DelayedStep.h"
 #include "ui/FirstPaintGate.h"
 #include "ui/FormKit.h"
 #include "ui/ModalBox.h"
@@ -644,7 +645,7 @@ void SettingsPageCore::initData()
         break;
     case SettingsRow::ReRead::OnceOnZeros:
         if (m_firmwareVersion.contains(QLatin1String("0.0.0"))) {
-            QTimer::singleShot(wyb::platform::Delays::scaledMs(kReReadMs), this,
+            runAfter(wyb::platform::Delays::scaledMs(kReReadMs), this,
                 [this]() { showFirmwareFromController(); });
         }
         break;

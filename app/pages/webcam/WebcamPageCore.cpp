@@ -6,6 +6,7 @@
 #include "pages/webcam/WebcamStyles.h"
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "ui/FormKit.h"
+#include "ui/PageRetirement.h"
 #include "ui/SliderUnits.h"
 
 #include <QCheckBox>
@@ -1045,8 +1046,10 @@ void WebcamPageCore::initVideoFocus()
     if (m_refocus) {
         connect(m_refocus, &QPushButton::clicked, this, [this] {
             setChipBusy(true);
-            FixAutoFocusControllerMacOs::singleton()->setOnceAutoFocusModeAsync(
-                this, [this](int) { setChipBusy(false); });
+            FixAutoFocusControllerMacOs::singleton()->setOnceAutoFocusModeAsync(this, [this](int) {
+                if (!PageRetirement::isRetired(this))
+                    setChipBusy(false);
+            });
         });
     }
 }
@@ -1071,8 +1074,11 @@ void WebcamPageCore::onFocusMode(int index)
     if (index != 1 && index != 2)
         return;
     // The chip may still be focusing and the controller then waits for it: that wait runs on a
-    // worker, and the UVC mode and the widgets follow once the chip has been written.
+    // worker, and the UVC mode and the widgets follow once the chip has been written, unless the
+    // page has been retired meanwhile.
     auto after = [this, index](int) {
+        if (PageRetirement::isRetired(this))
+            return;
         setMode(Focus, 1);
         m_focus->setVisible(index == 1);
         m_focus->setEnabled(false);

@@ -22,6 +22,11 @@ DeviceStateWorker::DeviceStateWorker(QObject *parent)
 
 DeviceStateWorker::~DeviceStateWorker()
 {
+    stop();
+}
+
+void DeviceStateWorker::stop()
+{
     requestInterruption();
     quit();
     wait();

@@ -22,6 +22,8 @@ public:
     explicit DeviceStateWorker(QObject *parent = nullptr);
     // Lets a running poll finish before the object goes.
     ~DeviceStateWorker() override;
+    // Lets a running poll finish; the worker polls again only when started again.
+    void stop();
 
     void setupController(Controller *controller);
     void supportDolbyDevice(bool support);

@@ -529,6 +529,7 @@ void WidgetDeviceList::switchDevInfo(CORV_DEVICE_TYPE type, QString key)
         m_currentPage = nullptr;
         old->hide();
         old->setParent(nullptr);
+        old->disconnect(this);
         PageRetirement::retire(old);
     }
     m_currentKey = key;

@@ -6,6 +6,7 @@
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "services/settings/CommonSettingManager.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "ui/PageRetirement.h"
 
 #include "wybplatform/NamedLock.h"
 #include "wybsdk/WybLogger.h"
@@ -29,7 +30,8 @@ constexpr int kTraditionalChineseFontPixels = 13;
 
 // The application's shut-down once the main window has gone. The event loop has ended, so no
 // timer of a page fires and no queued signal arrives any more, and the window took every page,
-// bar and dialog with it, each joining its device workers as it went. The camera chip's
+// bar and dialog with it, each joining its device workers as it went; a retired page that
+// waited for a loop above its windows, and that no window holds, goes first. The camera chip's
 // operations and the EDID dialogs' card reads run on the global pool and are waited for too; a
 // card read's long wait is given up first, since its result would go to nobody. Only then does
 // the SDK shut down:
@@ -38,6 +40,7 @@ constexpr int kTraditionalChineseFontPixels = 13;
 // the SDK's start was still running, so the SDK was left up.
 bool shutDown()
 {
+    PageRetirement::deleteWaitingPages();
     UtilityToolSdkManager::getInstance()->cancelEveryWait();
     QThreadPool::globalInstance()->waitForDone();
     return UtilityToolSdkManager::getInstance()->shutDownSdk();

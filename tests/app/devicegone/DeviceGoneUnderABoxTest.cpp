@@ -9,6 +9,7 @@
 #include "OwnProcess.h"
 #include "Scenarios.h"
 #include "ScopedTimeScale.h"
+#include "SimFirmware.h"
 #include "WindowSteps.h"
 
 #include "pages/edid/EdidDialogCore.h"
@@ -16,10 +17,8 @@
 #include "shell/devicelist/WidgetDeviceList.h"
 #include "shell/mainwindow/MainWindow.h"
 
-#include "sim/SimScalerChip.h"
 #include "sim/SimUsbBus.h"
 #include "wybplatform/Platform.h"
-#include "wybplatform/ScalerChipCommands.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -55,7 +54,6 @@
 
 namespace {
 
-using wyb::platform::sim::SimScalerChip;
 using wyb::platform::sim::SimUsbBus;
 using wyb::platform::sim::SimUsbDevice;
 
@@ -327,15 +325,7 @@ const char *otherUsbSpeed(MainWindow *window)
 // A card whose firmware opens the multi-channel switch.
 void multiChannelFirmware(SimUsbDevice &device)
 {
-    const auto chip
-        = std::dynamic_pointer_cast<SimScalerChip>(device.unitHandler(SimScalerChip::kUnit));
-    ASSERT_TRUE(chip) << "no scaler chip";
-    auto state = chip->state();
-    const std::string version = "1.0.9.0";
-    std::vector<std::uint8_t> record(128, 0);
-    std::copy(version.begin(), version.end(), record.begin());
-    state.features.setValue(wyb::platform::scaler::kGetCustomerVersion, record);
-    chip->setState(state);
+    ASSERT_TRUE(apptest::setFirmwareVersion(device, "1.0.9.0")) << "no scaler chip";
 }
 
 const Case kCases[] = {

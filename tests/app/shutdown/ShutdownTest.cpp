@@ -14,6 +14,7 @@
 #include "shell/devicelist/WidgetDeviceList.h"
 #include "shell/mainwindow/ApplicationEntry.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "ui/PageRetirement.h"
 
 #include "sim/SimUsbBus.h"
 #include "wybplatform/Delays.h"
@@ -117,6 +118,22 @@ int stateWorkers(MainWindow *window)
     return count;
 }
 
+// Runs the calling test again in a process of its own with two capture cards whose information
+// pages poll through a device-state worker, the notices counted as shown and `observer` called
+// at the SDK's uninit: true there, false in the process that started it.
+bool inOwnTwoCardProcess(UtilityToolSdkManager::UninitObserver observer)
+{
+    if (!e2e::inOwnProcess()) {
+        const QTemporaryDir dir;
+        e2e::runInOwnProcess(e2e::scenarioEnvironment(
+            e2e::scenarioOf(dir, { QStringLiteral("KelornV2"), QStringLiteral("LodaskG2") })));
+        return false;
+    }
+    e2e::markNoticesShown();
+    UtilityToolSdkManager::setUninitObserver(observer);
+    return true;
+}
+
 // Two capture cards whose information pages poll through a device-state worker: one is shown,
 // the other is unplugged and plugged back again and again while the shown one's worker polls;
 // then the close button. By the time the shut-down reaches the SDK, every worker has been
@@ -125,14 +142,8 @@ int stateWorkers(MainWindow *window)
 // framework that has been shut down.
 TEST(ShutdownTest, CloseStopsEveryDeviceWorkerBeforeTheSdkShutsDown)
 {
-    if (!e2e::inOwnProcess()) {
-        const QTemporaryDir dir;
-        e2e::runInOwnProcess(e2e::scenarioEnvironment(
-            e2e::scenarioOf(dir, { QStringLiteral("KelornV2"), QStringLiteral("LodaskG2") })));
+    if (!inOwnTwoCardProcess(&noteAtUninit))
         return;
-    }
-    e2e::markNoticesShown();
-    UtilityToolSdkManager::setUninitObserver(&noteAtUninit);
     std::size_t requestsBeforeClose = 0;
     std::atomic<int> driverChangesAfterUninit { 0 };
     std::shared_ptr<SimUsbBus> bus;
@@ -190,6 +201,58 @@ TEST(ShutdownTest, CloseStopsEveryDeviceWorkerBeforeTheSdkShutsDown)
     EXPECT_EQ(bus->requestLog().size(), gAtUninit.requests)
         << "device requests after the SDK's shut-down began";
     EXPECT_EQ(driverChangesAfterUninit, 0);
+}
+
+// The information page of a card that goes, retired while a window of it shows and a box of the
+// main window runs its loop above it; it waits for that loop. The window is closed before the
+// loop returns, which ends every loop: the page, which no longer has a parent, is deleted with
+// its workers before the SDK shuts down.
+QPointer<QWidget> gRetiredPage;
+bool gRetiredPageAtUninit = false;
+
+void noteRetiredPageAtUninit()
+{
+    gRetiredPageAtUninit = !gRetiredPage.isNull();
+    noteAtUninit();
+}
+
+TEST(ShutdownTest, CloseWithARetiredPageWaitingEndsItsWorkersBeforeTheSdkShutsDown)
+{
+    if (!inOwnTwoCardProcess(&noteRetiredPageAtUninit))
+        return;
+    bool retired = false;
+    const int code = e2e::runApplication([&](MainWindow *window) {
+        std::shared_ptr<SimUsbBus> bus = SimUsbBus::active();
+        ASSERT_TRUE(bus);
+        auto *list = window->findChild<WidgetDeviceList *>();
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stateWorkers(window) > 0; }, kWaitMs));
+        gRetiredPage = list->currentPage();
+        ASSERT_TRUE(gRetiredPage);
+        const QString shownId
+            = QString::fromLatin1(QByteArray::fromBase64(list->currentKey().toLatin1()));
+        std::shared_ptr<SimUsbDevice> shown;
+        for (const auto &device : bus->devices()) {
+            if (shownId.endsWith(QString::fromStdString(device->description().serialNumber)))
+                shown = device;
+        }
+        ASSERT_TRUE(shown);
+        (new QDialog(gRetiredPage))->show();
+
+        QPointer<QDialog> box = new QDialog(window);
+        QTimer::singleShot(0, box, [&, window] {
+            bus->remove(shown);
+            retired
+                = QTest::qWaitFor([&] { return PageRetirement::isRetired(gRetiredPage); }, kWaitMs);
+            window->on_btnClose_clicked();
+        });
+        box->exec();
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_TRUE(retired) << "the card's page was not retired";
+    ASSERT_TRUE(gAtUninit.called) << "the SDK was not shut down";
+    EXPECT_FALSE(gRetiredPageAtUninit) << "the retired page outlived the application";
+    EXPECT_EQ(gAtUninit.widgetThreads, 0) << "workers of a page still there at the SDK's end";
 }
 
 // One device of each family the bridge hands controllers out for, each controller taken through

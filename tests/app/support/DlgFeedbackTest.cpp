@@ -5,6 +5,7 @@
 #include "TextReading.h"
 #include "debuglog/LogRecorder.h"
 #include "dialogs/DlgFeedbackMessageBox.h"
+#include "ui/PageRetirement.h"
 #include "wybplatform/Delays.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -321,6 +323,26 @@ TEST_F(DlgFeedbackPost, SilentServerEndsAsFailure)
     EXPECT_FALSE(form.send->isEnabled());
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.send->isEnabled(); }, kDueWaitMs));
     EXPECT_TRUE(dialog.isVisible());
+}
+
+// The device of the form's page goes: the form goes with the page, unasked; what was typed goes
+// with it.
+TEST(DlgFeedback, RetiredWithItsPageGoesWithoutAsking)
+{
+    auto *window = new QWidget;
+    window->show();
+    QPointer<QWidget> page = new QWidget(window);
+    QPointer<DlgFeedback> dialog = new DlgFeedback(page, "Jasorn", "", "1.0.0.10", false);
+    Form(*dialog).fill("someone@example.com", "Someone", "The card shows no signal.");
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+
+    PageRetirement::retire(page);
+    const auto *question = dialog->findChild<DlgFeedbackMessageBox *>();
+    EXPECT_FALSE(question && question->isVisible()) << "the retired form asked before it went";
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.isNull(); }, kDueWaitMs));
+    delete window;
 }
 
 TEST(DlgFeedback, NoLogFolderAttachesNothing)

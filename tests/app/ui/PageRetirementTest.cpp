@@ -3,6 +3,7 @@
 // menus): the loops end as the user declining them would, the page outlives them and goes once
 // they returned.
 #include "ui/PageRetirement.h"
+#include "ui/DelayedStep.h"
 #include "ui/ModalBox.h"
 
 #include <QApplication>
@@ -52,6 +53,15 @@ QWidget *innermostShowing()
     }
     return nullptr;
 }
+
+// Something of a page that runs work of its own: counts the retirement's stops.
+class Worker : public QObject, public PageWork
+{
+public:
+    using QObject::QObject;
+    void stopWork() override { ++stops; }
+    int stops = 0;
+};
 
 struct Scene
 {
@@ -223,4 +233,49 @@ TEST(PageRetirement, ABoxOverARetiredPageIsNeverShown)
     });
     EXPECT_TRUE(box.exec(section).gone());
     EXPECT_FALSE(shown);
+}
+
+// The page is retired while a window of it shows and a loop that is not the page's runs above it
+// (a box of the window, opened over the page's form): the page waits for that loop before it
+// goes, but nothing of it runs from the retirement on.
+TEST(PageRetirement, APageRetiredUnderAnotherLoopStopsAtOnceAndGoesAfterIt)
+{
+    Scene scene;
+    scene.window->show();
+    auto *form = new QDialog(scene.page);
+    form->show();
+    auto *worker = new Worker(form);
+    int ticks = 0;
+    auto *poll = new QTimer(scene.page);
+    QObject::connect(poll, &QTimer::timeout, [&] { ++ticks; });
+    poll->start(100);
+    bool stepRan = false;
+    runAfter(150, scene.page, [&] { stepRan = true; });
+    bool queuedCallRan = false;
+
+    int ticksAtRetirement = -1;
+    int stopsAtRetirement = -1;
+    bool pageThereWhenTheLoopReturned = false;
+    auto *other = new QDialog(scene.window.get());
+    QTimer::singleShot(0, other, [&] {
+        PageRetirement::retire(scene.page);
+        ticksAtRetirement = ticks;
+        stopsAtRetirement = worker->stops;
+        QMetaObject::invokeMethod(
+            scene.page, [&] { queuedCallRan = true; }, Qt::QueuedConnection);
+        poll->start(100); // started again by code of the page that still runs
+        QTimer::singleShot(1000, other, [&] {
+            pageThereWhenTheLoopReturned = !scene.page.isNull();
+            other->reject();
+        });
+    });
+    other->exec();
+    delete other;
+
+    EXPECT_EQ(stopsAtRetirement, 1) << "the page's work was not stopped at its retirement";
+    EXPECT_EQ(ticks, ticksAtRetirement) << "the page's timer went on after its retirement";
+    EXPECT_FALSE(stepRan) << "the page's delayed step ran after its retirement";
+    EXPECT_FALSE(queuedCallRan) << "a call queued to the retired page ran";
+    EXPECT_TRUE(pageThereWhenTheLoopReturned) << "the page went under the loop";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scene.page.isNull(); }, 10000));
 }

@@ -6,6 +6,7 @@
 #include "pages/devinfo/sections/DevInfoStyle.h"
 #include "services/sdk/DeviceStateWorker.h"
 #include "services/sysinfo/SystemCountryCode.h"
+#include "ui/DelayedStep.h"
 #include "ui/FormKit.h"
 #include "ui/ModalBox.h"
 
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
-#include <QTimer>
 
 #include <tuple>
 
@@ -193,30 +193,30 @@ void MultiChannelSection::onClicked(bool checked)
     wait->raise();
     wait->show();
     m_ctx.host.pausePoll();
-    QTimer::singleShot(Delays::scaledMs(kDolbySendMs), Qt::PreciseTimer, this, [this, checked] {
-        m_written = controller() && controller()->setDolbyDevice(checked) == 0;
-    });
+    runAfter(
+        Delays::scaledMs(kDolbySendMs), this,
+        [this, checked] { m_written = controller() && controller()->setDolbyDevice(checked) == 0; },
+        Qt::PreciseTimer);
     QPointer<DlgDebugMessageBox> box(wait);
-    QTimer::singleShot(
-        Delays::scaledMs(kDolbyReattachMs), Qt::CoarseTimer, this, [this, box, checked] {
-            if (box) {
-                box->close();
-                box->deleteLater();
-            }
-            m_ctx.host.refetchController();
-            // The card's own answer once it is back; without one, what the write's status says.
-            bool read = false;
-            const bool on = controller() && controller()->getDolbyDevice(read) == 0
-                ? read
-                : (m_written ? checked : !checked);
-            if (m_ctx.row.multiChannel == DevInfoRow::MultiChannel::WorkerGate) {
-                m_ctx.host.handControllerToThreads();
-                m_ctx.worker->setDolbyDevice(on);
-            } else {
-                m_ctx.worker->setupController(controller());
-            }
-            FormKit::setCheckedQuietly(m_switch, on);
-            m_changing = false;
-            m_ctx.host.resumePoll();
-        });
+    runAfter(Delays::scaledMs(kDolbyReattachMs), this, [this, box, checked] {
+        if (box) {
+            box->close();
+            box->deleteLater();
+        }
+        m_ctx.host.refetchController();
+        // The card's own answer once it is back; without one, what the write's status says.
+        bool read = false;
+        const bool on = controller() && controller()->getDolbyDevice(read) == 0
+            ? read
+            : (m_written ? checked : !checked);
+        if (m_ctx.row.multiChannel == DevInfoRow::MultiChannel::WorkerGate) {
+            m_ctx.host.handControllerToThreads();
+            m_ctx.worker->setDolbyDevice(on);
+        } else {
+            m_ctx.worker->setupController(controller());
+        }
+        FormKit::setCheckedQuietly(m_switch, on);
+        m_changing = false;
+        m_ctx.host.resumePoll();
+    });
 }

@@ -4,6 +4,7 @@
 #include "dialogs/DlgDebugMessageBox.h"
 #include "dialogs/DlgTipOldVersionMessageBox.h"
 #include "pages/devinfo/sections/DevInfoStyle.h"
+#include "ui/DelayedStep.h"
 #include "ui/FormKit.h"
 #include "ui/ModalBox.h"
 #include "ui/Palette.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
-#include <QTimer>
 
 using wyb::platform::Delays;
 using namespace WYBSDK::Device::Controller;
@@ -61,7 +61,7 @@ void UsbSpeedSection::change(int speed)
         controller()->setForceSpeed(static_cast<WybUSBForceSpeed>(speed));
     ModalBox<DlgDebugMessageBox> box(&m_ctx.page);
     const QPointer<DlgDebugMessageBox> shown(box.get());
-    QTimer::singleShot(Delays::scaledMs(kUsbReconnectMs), this, [this, shown] {
+    runAfter(Delays::scaledMs(kUsbReconnectMs), this, [this, shown] {
         if (shown)
             shown->close();
         m_ctx.host.refetchController();
@@ -78,8 +78,7 @@ void UsbSpeedSection::checkOldVersion(const QString &version)
 {
     if (version != kOldFirmware)
         return;
-    QTimer::singleShot(
-        Delays::scaledMs(kOldFirmwareDelayMs), this, &UsbSpeedSection::showOldFirmwareReminder);
+    runAfter(Delays::scaledMs(kOldFirmwareDelayMs), this, [this] { showOldFirmwareReminder(); });
 }
 
 void UsbSpeedSection::showOldFirmwareReminder()
