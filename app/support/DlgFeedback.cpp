@@ -112,8 +112,11 @@ DlgFeedback::~DlgFeedback()
 
 void DlgFeedback::finishZip()
 {
-    // The archiver has its own time limit, so this wait is bounded.
+    // Nobody waits for this archive any more (the form goes, or a newer one replaces it): the
+    // archiver is asked to stop before the wait, which then lasts one of its polls and its tool's
+    // ending, not the packing of a large folder.
     if (m_zipThread) {
+        m_zipThread->requestInterruption();
         m_zipThread->wait();
         delete m_zipThread.data();
     }

@@ -41,7 +41,7 @@ public:
         QWidget *parent, QString modelName, QString logId, QString firmwareVersion, bool debugLog);
     ~DlgFeedback() override;
 
-    // Its page is retired: the archive being packed is waited for, and never attached.
+    // Its page is retired: the archive being packed is stopped and waited for, never attached.
     void stopWork() override { finishZip(); }
 
     bool isFundamentalInfoValid() const;

@@ -15,6 +15,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -22,7 +23,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -341,6 +344,40 @@ TEST(DlgFeedback, RetiredWithItsPageGoesWithoutAsking)
     const auto *question = dialog->findChild<DlgFeedbackMessageBox *>();
     EXPECT_FALSE(question && question->isVisible()) << "the retired form asked before it went";
     EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.isNull(); }, kDueWaitMs));
+    delete window;
+}
+
+// The device goes while the form packs a folder that takes long to pack: the archiver is stopped,
+// not waited for, and nothing is attached.
+TEST(DlgFeedback, RetiredWhilePackingStopsTheArchiverAtOnce)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString started = temp.filePath("started");
+    const QString ended = temp.filePath("ended");
+    // Packs for half a minute, far beyond any wait of the test; the marks say what it did.
+    const QString script = temp.filePath("slow-zip.sh");
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        QStringLiteral("#!/bin/sh\n: > '%1'\nsleep 30\n: > '%2'\n").arg(started, ended).toUtf8());
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("TAVRIN_ZIP_PROGRAM", script.toUtf8());
+    const auto restore = qScopeGuard([] { qunsetenv("TAVRIN_ZIP_PROGRAM"); });
+
+    auto *window = new QWidget;
+    window->show();
+    QPointer<QWidget> page = new QWidget(window);
+    QPointer<DlgFeedback> dialog = new DlgFeedback(page, "Jasorn", "", "1.0.0.10", false);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(started); }, kDueWaitMs))
+        << "the form never began to pack";
+
+    PageRetirement::retire(page);
+    EXPECT_FALSE(QFile::exists(ended)) << "the retirement waited for the packing to end";
+    EXPECT_TRUE(dialog->readyArchivePath().isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return page.isNull(); }, kDueWaitMs));
     delete window;
 }
