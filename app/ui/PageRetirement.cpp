@@ -61,8 +61,11 @@ public:
     void hold(QWidget *page)
     {
         m_retired.append(page);
-        connect(page, &QObject::destroyed, this, [this] {
-            m_retired.removeIf([](const QPointer<QWidget> &page) { return page.isNull(); });
+        // By identity: a widget says it is destroyed before the pointers to it are cleared, so
+        // a search for cleared pointers would find none and keep the filter looking for ever.
+        connect(page, &QObject::destroyed, this, [this, page] {
+            m_retired.removeIf(
+                [page](const QPointer<QWidget> &held) { return held.isNull() || held == page; });
         });
     }
 
@@ -158,17 +161,22 @@ void startRetirementDesk()
 }
 
 // Ends a window's loop as the user declining it would, so whatever runs it does what it does on
-// "No": a message box answers its escape button, which Qt makes its No or Cancel (a rejected
-// QMessageBox answers no button at all, and Qt's chooser deletes a file unless it hears "No"); any
-// other dialog is rejected, as its Cancel would (which also ends a desktop chooser's wait, answers
-// an input dialog "cancelled" and lets a dialog give up the work it runs for the device); a menu
-// or popup is hidden, choosing nothing.
+// "No": a message box answers its escape button, as Escape would (a rejected QMessageBox answers
+// no button at all, and Qt's chooser deletes a file unless it hears "No"); any other dialog is
+// rejected, as its Cancel would (which also ends a desktop chooser's wait, answers an input dialog
+// "cancelled" and lets a dialog give up the work it runs for the device); a menu or popup is
+// hidden, choosing nothing.
+//
+// The escape button is whatever Qt makes it: the one the box was given, else its only button,
+// else its Cancel (a rejecting button: Cancel, Close, Abort), else its No. No box of the
+// application has a destructive escape button, so declining never confirms anything.
 void decline(QWidget *window)
 {
+    // A dialog must not delete itself on the way, whether closed or rejected: it may be made on
+    // a stack frame, and it goes with its page.
+    if (qobject_cast<QDialog *>(window))
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
     if (auto *box = qobject_cast<QMessageBox *>(window)) {
-        // Closing a message box answers its escape button, as Escape would. The box must not
-        // delete itself on the way: it may be made on a stack frame, and it goes with its page.
-        box->setAttribute(Qt::WA_DeleteOnClose, false);
         box->close();
         if (!box->isVisible())
             return;

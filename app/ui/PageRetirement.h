@@ -18,10 +18,11 @@ class QWidget;
 //    through runModal() or ModalBox over it answers gone(), so its caller returns touching nothing
 //    and sending nothing to the device;
 //  - hidden, and every window of it that shows is ended too, innermost first, as the user
-//    declining it would: a message box answers its escape button (its No or Cancel), any other
-//    dialog is rejected, a menu hidden. Whatever runs the loop does what it does on "No" (the
-//    chooser keeps the file it asked to replace or delete, a menu runs no action), so nothing is
-//    deleted, written or sent on the way out;
+//    declining it would: a message box answers its escape button (whatever Qt makes it: its
+//    Cancel or No where it has one, else its only button; no box of the application has a
+//    destructive one), any other dialog is rejected, a menu hidden. Whatever runs the loop does
+//    what it does on "No" (the chooser keeps the file it asked to replace or delete, a menu runs
+//    no action), so nothing is deleted, written or sent on the way out;
 //  - deleted only once every loop that ran above its windows has returned: when the thread's loop
 //    level is back at the level its first window was shown from. A page with no window showing is
 //    deleted by the next turn of the loop it was retired in, as any deleteLater().

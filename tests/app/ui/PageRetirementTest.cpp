@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -278,4 +280,66 @@ TEST(PageRetirement, APageRetiredUnderAnotherLoopStopsAtOnceAndGoesAfterIt)
     EXPECT_FALSE(queuedCallRan) << "a call queued to the retired page ran";
     EXPECT_TRUE(pageThereWhenTheLoopReturned) << "the page went under the loop";
     EXPECT_TRUE(QTest::qWaitFor([&] { return scene.page.isNull(); }, 10000));
+}
+
+namespace {
+
+// An object that sees every look at its properties, as the retirement's filter looks at a
+// receiver of a timer event: QObject::property() asks the object for its meta-object first.
+class Watched : public QObject
+{
+public:
+    const QMetaObject *metaObject() const override
+    {
+        ++looks;
+        return &QObject::staticMetaObject;
+    }
+    void timerEvent(QTimerEvent *) override { ++ticks; }
+    mutable int looks = 0;
+    int ticks = 0;
+};
+
+} // namespace
+
+// Once the retired pages are gone, the filter has none to look for: the application's timers and
+// queued calls are delivered unlooked at again, for the rest of the session.
+TEST(PageRetirement, OnceTheRetiredPagesAreGoneNoEventIsLookedAt)
+{
+    {
+        Scene scene;
+        scene.window->show();
+        PageRetirement::retire(scene.page);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return scene.page.isNull(); }, 10000));
+    }
+    Watched watched;
+    const int timer = watched.startTimer(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watched.ticks >= 3; }, 10000));
+    watched.killTimer(timer);
+    EXPECT_EQ(watched.looks, 0) << "the filter still looks at every timer event";
+}
+
+// A dialog over the page that deletes itself on close, opened and waited for in a loop of its
+// frame's own (exec() would keep it for the frame anyway): declining it must leave its deletion to
+// that frame and to its page, never to a deferred delete that may run while the frame still uses
+// it (or one made on the stack).
+TEST(PageRetirement, ADeclinedDialogThatDeletesOnCloseIsLeftToItsFrame)
+{
+    Scene scene;
+    scene.window->show();
+    QPointer<QDialog> dialog = new QDialog(scene.page);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    bool thereWhenItsLoopReturned = false;
+    QTimer::singleShot(0, scene.page, [&] {
+        QEventLoop loop;
+        QObject::connect(dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(0, dialog, [&] { PageRetirement::retire(scene.page); });
+        dialog->open();
+        loop.exec();
+        // Still inside the frame that waited for it: a deferred delete run now pulls it away.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        thereWhenItsLoopReturned = !dialog.isNull();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scene.page.isNull(); }, 10000));
+    EXPECT_TRUE(thereWhenItsLoopReturned) << "the declined dialog deleted itself";
+    EXPECT_TRUE(dialog.isNull()) << "the dialog outlived its page";
 }
