@@ -90,9 +90,8 @@ struct HeldStart
 {
     std::mutex lock;
     std::condition_variable changed;
-    bool held = false; // the start is held in the scan, at the first device it records
-    bool released = false; // the test's exit hook let it go
-    bool ended = false; // the start has returned
+    bool held = false; // the start has reached the scan's first device
+    bool inHold = false; // the start is held there now
 };
 
 HeldStart &heldStart()
@@ -101,24 +100,29 @@ HeldStart &heldStart()
     return *instance;
 }
 
+constexpr int kExitWentOn = 95;
+
 // Starts the SDK on a helper thread as the application does (init, then the first device list,
 // which builds the device registry) and calls exit() on the main thread while that start is in
 // the registry's scan, held there in the log line of the first device it found. A hook of this
-// test, registered before the SDK starts, runs after the destructors of every static the start
-// made and lets the start go on (if it has not already), waiting for it to end: a start that
-// then meets what they destroyed fails the process with a sanitizer's report.
+// test runs right after the SDK's own: when the start is still held then, exit() went on under
+// it (to the finalisers and the destructors registered before the start), and the process ends
+// with a status of its own. The hook is registered after the logger's, which would otherwise
+// run first and wait for the lock that the held start's log line keeps.
 void exitWhileTheStartScans()
 {
     auto bus = std::make_shared<SimUsbBus>();
     if (bus->add(simCaptureCard(1)) != 0 || bus->add(simCaptureCard(2)) != 0)
         std::_Exit(90);
     SimUsbBus::install(bus);
+    Log::Logger::start(Log::WybLogLevel::DEBUG, Log::WybLogType::REALTIME, std::string());
     std::atexit([] {
         HeldStart &h = heldStart();
-        std::unique_lock<std::mutex> lock(h.lock);
-        h.released = true;
-        h.changed.notify_all();
-        h.changed.wait_for(lock, std::chrono::seconds(10), [&h] { return h.ended; });
+        std::lock_guard<std::mutex> guard(h.lock);
+        if (h.inHold) {
+            std::fputs("exit() went on while the start was held in its scan\n", stderr);
+            std::_Exit(kExitWentOn);
+        }
     });
     Log::Logger::setOutputSink([](const std::string &line) {
         if (line.find("Display Name: ") == std::string::npos)
@@ -128,21 +132,19 @@ void exitWhileTheStartScans()
         if (h.held)
             return;
         h.held = true;
+        h.inHold = true;
         h.changed.notify_all();
         // Long enough for exit() to reach its hooks, well inside the SDK's bound on its wait.
-        h.changed.wait_for(lock, std::chrono::milliseconds(300), [&h] { return h.released; });
+        lock.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        lock.lock();
+        h.inHold = false;
     });
     std::thread([] {
-        HeldStart &h = heldStart();
         if (WybCore::init(Log::WybLogLevel::DEBUG, Log::WybLogType::REALTIME, nullptr) != 0)
             std::_Exit(91);
         WybList<WybVideoSourceDevice> videos;
         WybDeviceManager::getVideoSourceDeviceList(videos);
-        {
-            std::lock_guard<std::mutex> guard(h.lock);
-            h.ended = true;
-        }
-        h.changed.notify_all();
     }).detach();
     HeldStart &h = heldStart();
     {
