@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QProcess>
 
 #include <unistd.h>
 
@@ -223,5 +224,50 @@ TEST(WybCoreExitTest, ExitWithTheSdkUpEndsWithItsStatusAndTheWholeLog)
                 lost += " " + std::to_string(r);
         }
         EXPECT_EQ(lost, "") << "records lost";
+    }
+}
+
+// A client of the public headers (WybCoreExitProgram.cpp) on the capture-card scenario, leaving
+// through exit() on the thread of the SDK's start, or with a start asked for once its exit is
+// under way: it ends with exit's status, its exit handlers run, and the SDK reports nothing.
+TEST(WybCoreExitTest, ExitAtTheEdgesOfTheStartEndsWithItsStatusAndNoFalseReport)
+{
+    const struct
+    {
+        QStringList arguments;
+        const char *said; // what the program saw of the SDK's answers
+    } cases[] = {
+        { { "exit-in-output", "WybCore: v" }, "WybCore: v" },
+        { { "exit-in-output", "Display Name: " }, "Display Name: " },
+        { { "start-after-exit", "registry" },
+            "listed 0 video devices; a lookup answered -4\n"
+            "the pool joined its worker\n" },
+        { { "start-after-exit", "init" },
+            "init answered -1\n"
+            "listed 0 video devices; a lookup answered -4\n"
+            "the pool joined its worker\n" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TAVRIN_SIMULATE", WYB_EXIT_SCENARIO);
+        program.setProcessEnvironment(environment);
+        program.start(WYB_EXIT_PROGRAM, c.arguments);
+        // A guard against a hang only: the program's exit holds nothing back.
+        if (!program.waitForFinished(60000)) {
+            program.kill();
+            program.waitForFinished();
+            ADD_FAILURE() << "the program hung; it said:\n"
+                          << program.readAllStandardError().toStdString();
+            continue;
+        }
+        const std::string said = program.readAllStandardError().toStdString();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << said;
+        EXPECT_EQ(program.exitCode(), kStatus) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_NE(said.find("the exit ran its handlers\n"), std::string::npos) << said;
+        for (const char *fault : { "has not ended", "stuck", "Sanitizer", "runtime error" })
+            EXPECT_EQ(said.find(fault), std::string::npos) << fault << " in:\n" << said;
     }
 }
