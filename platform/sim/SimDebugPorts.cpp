@@ -81,18 +81,6 @@ SimDebugPorts::SimDebugPorts()
 {
 }
 
-SimDebugPorts::~SimDebugPorts()
-{
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_stop = true;
-    }
-    m_wake.notify_all();
-    m_thread.join();
-    for (const Port &port : m_ports)
-        ::close(port.master);
-}
-
 void SimDebugPorts::setTiming(Timing timing)
 {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -286,7 +274,7 @@ void SimDebugPorts::loop()
     pthread_setname_np(pthread_self(), "sim-debugports");
     std::unique_lock<std::mutex> lock(m_lock);
     auto nextLine = std::chrono::steady_clock::now();
-    while (!m_stop) {
+    for (;;) {
         const auto now = std::chrono::steady_clock::now();
         if (!m_tasks.empty() && m_tasks.front().at <= now) {
             Task task = std::move(m_tasks.front());

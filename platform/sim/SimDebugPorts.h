@@ -62,7 +62,8 @@ public:
     };
     void setTiming(Timing timing);
 
-    ~SimDebugPorts();
+    // The one instance lives as long as the process: its thread and terminals end with it.
+    ~SimDebugPorts() = delete;
 
 private:
     struct Port
@@ -99,7 +100,6 @@ private:
     std::weak_ptr<SimUsbBus> m_bus; // the bus m_wanted belongs to
     std::map<int, std::string> m_sent;
     Timing m_timing;
-    bool m_stop = false;
     std::thread m_thread;
 };
 

@@ -49,12 +49,6 @@ SimSerialPortCatalog::Store &SimSerialPortCatalog::store()
     return *shared;
 }
 
-SimSerialPortCatalog::Store::~Store()
-{
-    for (auto &[location, terminal] : terminals)
-        ::close(terminal.master);
-}
-
 std::vector<SerialPortInfo> SimSerialPortCatalog::ports() const
 {
     std::vector<SerialPortInfo> result;

@@ -40,7 +40,6 @@ private:
     {
         std::mutex lock;
         std::map<std::uint32_t, Terminal> terminals;
-        ~Store();
     };
     static Store &store();
 };

@@ -25,10 +25,13 @@ struct State
     std::condition_variable changed;
     int running = 0;
     bool exiting = false;
-    // The thread that called exit(): a static destructor on it that starts the SDK must not
-    // wait for its own exit to end.
+    // The thread that called exit(): a static destructor on it may still start the SDK.
     std::thread::id exitingThread;
 };
+
+// The starts in flight on this thread (the registry's first build may run inside another
+// start). The hook does not wait for those of the thread that calls exit(): they never resume.
+thread_local int t_starts = 0;
 
 // Never destroyed: the hook and the starts use it while the statics are being destroyed.
 State &state()
@@ -45,7 +48,8 @@ void waitForStarts(int status, void *)
         s.exiting = true;
         s.exitingThread = std::this_thread::get_id();
     }
-    if (s.changed.wait_for(lock, kExitWait, [&s] { return s.running == 0; }))
+    const int own = t_starts;
+    if (s.changed.wait_for(lock, kExitWait, [&s, own] { return s.running == own; }))
         return;
     lock.unlock();
     std::fprintf(stderr,
@@ -76,20 +80,26 @@ void StartAtExit::installAfterLogger()
 StartAtExit::Running::Running()
 {
     State &s = state();
-    std::unique_lock<std::mutex> lock(s.lock);
-    // Once the process is exiting, nothing of a start may begin under its finalisers: the
-    // thread waits here until the process has ended.
-    s.changed.wait(
-        lock, [&s] { return !s.exiting || s.exitingThread == std::this_thread::get_id(); });
+    std::lock_guard<std::mutex> guard(s.lock);
+    // Once the process is exiting, nothing of a new start may begin under its finalisers. It
+    // answers at once rather than wait for the end: its thread may hold locks, or be joined by
+    // a static destructor still to run.
+    if (s.exiting && s.exitingThread != std::this_thread::get_id() && t_starts == 0)
+        return;
     ++s.running;
+    ++t_starts;
+    m_admitted = true;
 }
 
 StartAtExit::Running::~Running()
 {
+    if (!m_admitted)
+        return;
     State &s = state();
     {
         std::lock_guard<std::mutex> guard(s.lock);
         --s.running;
+        --t_starts;
     }
     s.changed.notify_all();
 }

@@ -3,6 +3,7 @@
 
 #include "SDKModule.h"
 #include "SdkMainContext.h"
+#include "SdkStatus.h"
 #include "StartAtExit.h"
 #include "device/manager/DeviceManager.h"
 #include "wybsdk/MacOperatingSystemVersion.h"
@@ -153,6 +154,8 @@ int WybCore::init(Log::WybLogLevel level, Log::WybLogType type, const char *path
     if (gIsInit)
         return 0;
     const StartAtExit::Running start;
+    if (!start.admitted())
+        return Status::kFailed;
     Log::Logger::start(level, type, path ? std::string(path) : std::string());
     StartAtExit::installAfterLogger();
     Log::Logger::write(std::string(MODULE_NAME) + ": v" + kVersion

@@ -45,6 +45,22 @@ struct State
     std::atomic<std::size_t> unwritten { 0 };
     // Set by the exit hook: the logger stays stopped for the rest of the process.
     std::atomic<bool> endedAtExit { false };
+    // How many records at the front of the queue the writer has begun to put out in its
+    // current batch (under the lock): a sink that calls exit() in the middle of a batch leaves
+    // the rest to the exit hook.
+    std::size_t taken = 0;
+};
+
+// Set while this thread holds the lock and puts records out: a sink that calls exit() leaves
+// the exit hooks on a thread that holds the lock for good.
+thread_local int t_outputUnderLock = 0;
+
+struct OutputUnderLock
+{
+    OutputUnderLock() { ++t_outputUnderLock; }
+    ~OutputUnderLock() { --t_outputUnderLock; }
+    OutputUnderLock(const OutputUnderLock &) = delete;
+    OutputUnderLock &operator=(const OutputUnderLock &) = delete;
 };
 
 State &state()
@@ -78,6 +94,8 @@ void Logger::start(WybLogLevel level, WybLogType type, const std::string &path)
             const Message failure(WybLogLevel::WARNING, std::this_thread::get_id(), MODULE_NAME,
                                   "start", __LINE__,
                                   "Failed to open \"" + path + "\"! Logs will be output to stdout.");
+            std::lock_guard<std::mutex> guard(mLock);
+            const OutputUnderLock output;
             writeLog(failure);
         }
     }
@@ -109,6 +127,7 @@ void Logger::stop(bool wait)
         mWriteThread.join();
 
     std::lock_guard<std::mutex> guard(mLock);
+    const OutputUnderLock output;
     // Draining here, after the writer is gone and under the lock that write() appends
     // under, leaves no window in which a record queued during shutdown is lost.
     if (wait) {
@@ -130,10 +149,13 @@ void Logger::stopAtExit()
     // waited for again.
     if (s.endedAtExit.exchange(true))
         return;
+    // A sink that called exit() from inside its output: this thread holds the lock already,
+    // and the output it was in never resumes.
+    const bool heldHere = t_outputUnderLock > 0;
     // The writer holds the lock only while it puts records out; one that keeps it longer is
     // stuck in its output, and the process leaves without the queue.
     const auto giveUp = std::chrono::steady_clock::now() + kExitLockBound;
-    while (!mLock.try_lock()) {
+    while (!heldHere && !mLock.try_lock()) {
         if (std::chrono::steady_clock::now() >= giveUp) {
             std::fprintf(stderr,
                 "Logger: the log writer is stuck in its output; %zu queued records are "
@@ -143,17 +165,21 @@ void Logger::stopAtExit()
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // Released at the end in both cases, so that no other thread that logs waits for a lock
+    // whose holder never resumes.
     std::lock_guard<std::mutex> guard(mLock, std::adopt_lock);
     if (!mInit.load())
         return;
     // Whole records only: the queue is written out here, the file closed, and records that
     // come later are dropped, so the writer never starts another one as the process ends.
     // It is not joined (it may be asleep in its wait, which nothing ends now) but let go.
+    // Records a batch interrupted by exit() had begun are not written again.
     mRunning.store(false);
-    for (const Message &message : mMessageList)
-        writeLog(message);
+    for (std::size_t i = s.taken; i < mMessageList.size(); ++i)
+        writeLog(mMessageList[i]);
     mMessageList.clear();
-    state().unwritten.store(0);
+    s.taken = 0;
+    s.unwritten.store(0);
     if (mLogFile.is_open())
         mLogFile.close();
     mInit.store(false);
@@ -179,6 +205,7 @@ void Logger::write(WybLogLevel level, std::thread::id threadId, const std::strin
     if (!mInit.load())
         return;
     if (mWybLogType.load() != static_cast<int32_t>(WybLogType::DELAYED)) {
+        const OutputUnderLock output;
         writeLog(message);
         return;
     }
@@ -201,6 +228,7 @@ void Logger::write(const std::string &text)
             std::chrono::system_clock::now());
     const std::string line = Utility::TimeHelper::getFormattedTime(now) + " " + text;
     std::lock_guard<std::mutex> guard(mLock);
+    const OutputUnderLock output;
     writeLog(line);
 }
 
@@ -241,6 +269,7 @@ void Logger::runDelayedModeThread()
             // none waits longer than that and a burst costs one wake-up.
             const auto due = s.oldestQueued + wyb::platform::Delays::scaled(kWriterPeriod);
             mWake.wait_until(lock, due, [] { return !mRunning.load(); });
+            const OutputUnderLock output;
             writeQueued();
         }
     });
@@ -248,14 +277,16 @@ void Logger::runDelayedModeThread()
 
 void Logger::writeQueued()
 {
+    State &s = state();
     std::vector<Message> &queue = mMessageList;
-    std::size_t written = 0;
-    while (written < queue.size() && mRunning.load()) {
-        writeLog(queue[written]);
-        ++written;
-        --state().unwritten;
+    while (s.taken < queue.size() && mRunning.load()) {
+        // Counted before its output: a sink that calls exit() in it has had the record.
+        ++s.taken;
+        writeLog(queue[s.taken - 1]);
+        --s.unwritten;
     }
-    queue.erase(queue.begin(), queue.begin() + static_cast<long>(written));
+    queue.erase(queue.begin(), queue.begin() + static_cast<long>(s.taken));
+    s.taken = 0;
 }
 
 void Logger::writeFormatted(WybLogLevel level, const char *module, const char *function, int line,

@@ -96,17 +96,55 @@ bool offeredChannelCounts(const GValue *value, std::vector<int> &counts)
     return !counts.empty();
 }
 
+// What a registry that was never built answers: nothing listed, no device watched, as a
+// registry that found no device. Its hooks are reached only for listed devices.
+class UnbuiltRegistry final : public DeviceManager
+{
+protected:
+    bool scanSerialDevice(std::vector<WybSerialDevice> &) override { return false; }
+    bool parseDevice(GstDevice *, WybDeviceType, WybDevice &) override { return false; }
+    int32_t isDeviceAvailable(const WybDevice &, WybDeviceType, bool &) override
+    {
+        return kNotListed;
+    }
+    int32_t parseVIDAndPID(const std::string &, int &, int &) override { return kNotListed; }
+    int32_t parseVenAndDevAndSubsys(const std::string &, int &, int &, int &) override
+    {
+        return kNotListed;
+    }
+    int32_t getUSBInfo(const char *, WybDeviceType, std::string &, WybUSBTransferSpeed &,
+                       std::string &) override
+    {
+        return kNotListed;
+    }
+    int32_t getPCIInfo(const char *, WybDeviceType, int &, int &, int &, int &) override
+    {
+        return kNotListed;
+    }
+};
+
+// Never destroyed: it is handed out while exit() runs the static destructors.
+DeviceManager *unbuiltRegistry()
+{
+    static DeviceManager *const registry = new UnbuiltRegistry;
+    return registry;
+}
+
 } // namespace
 
 DeviceManager *DeviceManager::instance()
 {
     if (gCreated.load())
         return gDeviceManager.load();
+    // The registry's first build is part of the SDK's start: exit() waits for it. Refused once
+    // the process is exiting, it answers before the creation lock, which a start that called
+    // exit() itself holds for good.
+    const StartAtExit::Running start;
+    if (!start.admitted())
+        return unbuiltRegistry();
     std::lock_guard<std::recursive_mutex> guard(gCreationLock);
     if (DeviceManager *existing = gDeviceManager.load())
         return existing;
-    // The registry's first build is part of the SDK's start: exit() waits for it.
-    const StartAtExit::Running start;
     DeviceManager *manager = new LinuxDeviceManager();
     gDeviceManager.store(manager);
     if (gWYBDevices.empty())

@@ -18,6 +18,8 @@ public:
     // A process that calls exit() while init or the device registry's first build runs on
     // another thread waits for them at most a second; when they still run then, it writes the
     // queued log records and ends at once with exit's status, without its static destructors.
+    // Called on another thread once that exit is under way, init starts nothing and returns
+    // -1 at once: the SDK stays not started.
     static int init(Log::WybLogLevel level, Log::WybLogType type, const char *path);
     // Stops what init started and writes every queued log line; safe without init. The device
     // registry stops watching devices for good and keeps its last lists; no device thread of

@@ -23,7 +23,9 @@ using WybHotplugCallback = void (*)(WybDeviceType type, WybDeviceEvent event, co
                                     void *context);
 
 // Stateless; every operation may be called from any thread once the first call has returned
-// (the first call scans the devices and starts hot-plug detection).
+// (the first call scans the devices and starts hot-plug detection). A first call made on
+// another thread while the process's exit() is under way scans nothing: the calls answer at
+// once as with no device attached, and no hot-plug event comes.
 class WybDeviceManager
 {
 public:

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QProcess>
 
 #include <unistd.h>
 
@@ -90,9 +91,8 @@ struct HeldStart
 {
     std::mutex lock;
     std::condition_variable changed;
-    bool held = false; // the start is held in the scan, at the first device it records
-    bool released = false; // the test's exit hook let it go
-    bool ended = false; // the start has returned
+    bool held = false; // the start has reached the scan's first device
+    bool inHold = false; // the start is held there now
 };
 
 HeldStart &heldStart()
@@ -101,24 +101,29 @@ HeldStart &heldStart()
     return *instance;
 }
 
+constexpr int kExitWentOn = 95;
+
 // Starts the SDK on a helper thread as the application does (init, then the first device list,
 // which builds the device registry) and calls exit() on the main thread while that start is in
 // the registry's scan, held there in the log line of the first device it found. A hook of this
-// test, registered before the SDK starts, runs after the destructors of every static the start
-// made and lets the start go on (if it has not already), waiting for it to end: a start that
-// then meets what they destroyed fails the process with a sanitizer's report.
+// test runs right after the SDK's own: when the start is still held then, exit() went on under
+// it (to the finalisers and the destructors registered before the start), and the process ends
+// with a status of its own. The hook is registered after the logger's, which would otherwise
+// run first and wait for the lock that the held start's log line keeps.
 void exitWhileTheStartScans()
 {
     auto bus = std::make_shared<SimUsbBus>();
     if (bus->add(simCaptureCard(1)) != 0 || bus->add(simCaptureCard(2)) != 0)
         std::_Exit(90);
     SimUsbBus::install(bus);
+    Log::Logger::start(Log::WybLogLevel::DEBUG, Log::WybLogType::REALTIME, std::string());
     std::atexit([] {
         HeldStart &h = heldStart();
-        std::unique_lock<std::mutex> lock(h.lock);
-        h.released = true;
-        h.changed.notify_all();
-        h.changed.wait_for(lock, std::chrono::seconds(10), [&h] { return h.ended; });
+        std::lock_guard<std::mutex> guard(h.lock);
+        if (h.inHold) {
+            std::fputs("exit() went on while the start was held in its scan\n", stderr);
+            std::_Exit(kExitWentOn);
+        }
     });
     Log::Logger::setOutputSink([](const std::string &line) {
         if (line.find("Display Name: ") == std::string::npos)
@@ -128,21 +133,19 @@ void exitWhileTheStartScans()
         if (h.held)
             return;
         h.held = true;
+        h.inHold = true;
         h.changed.notify_all();
         // Long enough for exit() to reach its hooks, well inside the SDK's bound on its wait.
-        h.changed.wait_for(lock, std::chrono::milliseconds(300), [&h] { return h.released; });
+        lock.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        lock.lock();
+        h.inHold = false;
     });
     std::thread([] {
-        HeldStart &h = heldStart();
         if (WybCore::init(Log::WybLogLevel::DEBUG, Log::WybLogType::REALTIME, nullptr) != 0)
             std::_Exit(91);
         WybList<WybVideoSourceDevice> videos;
         WybDeviceManager::getVideoSourceDeviceList(videos);
-        {
-            std::lock_guard<std::mutex> guard(h.lock);
-            h.ended = true;
-        }
-        h.changed.notify_all();
     }).detach();
     HeldStart &h = heldStart();
     {
@@ -221,5 +224,50 @@ TEST(WybCoreExitTest, ExitWithTheSdkUpEndsWithItsStatusAndTheWholeLog)
                 lost += " " + std::to_string(r);
         }
         EXPECT_EQ(lost, "") << "records lost";
+    }
+}
+
+// A client of the public headers (WybCoreExitProgram.cpp) on the capture-card scenario, leaving
+// through exit() on the thread of the SDK's start, or with a start asked for once its exit is
+// under way: it ends with exit's status, its exit handlers run, and the SDK reports nothing.
+TEST(WybCoreExitTest, ExitAtTheEdgesOfTheStartEndsWithItsStatusAndNoFalseReport)
+{
+    const struct
+    {
+        QStringList arguments;
+        const char *said; // what the program saw of the SDK's answers
+    } cases[] = {
+        { { "exit-in-output", "WybCore: v" }, "WybCore: v" },
+        { { "exit-in-output", "Display Name: " }, "Display Name: " },
+        { { "start-after-exit", "registry" },
+            "listed 0 video devices; a lookup answered -4\n"
+            "the pool joined its worker\n" },
+        { { "start-after-exit", "init" },
+            "init answered -1\n"
+            "listed 0 video devices; a lookup answered -4\n"
+            "the pool joined its worker\n" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TAVRIN_SIMULATE", WYB_EXIT_SCENARIO);
+        program.setProcessEnvironment(environment);
+        program.start(WYB_EXIT_PROGRAM, c.arguments);
+        // A guard against a hang only: the program's exit holds nothing back.
+        if (!program.waitForFinished(60000)) {
+            program.kill();
+            program.waitForFinished();
+            ADD_FAILURE() << "the program hung; it said:\n"
+                          << program.readAllStandardError().toStdString();
+            continue;
+        }
+        const std::string said = program.readAllStandardError().toStdString();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << said;
+        EXPECT_EQ(program.exitCode(), kStatus) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_NE(said.find("the exit ran its handlers\n"), std::string::npos) << said;
+        for (const char *fault : { "has not ended", "stuck", "Sanitizer", "runtime error" })
+            EXPECT_EQ(said.find(fault), std::string::npos) << fault << " in:\n" << said;
     }
 }

@@ -1,0 +1,130 @@
+// A client of the SDK's public headers that leaves through exit() at the edges of the SDK's
+// start, run by WybCoreExitTest on a simulated scenario (TAVRIN_SIMULATE). It ends with status
+// 7 and says on standard error what it saw:
+//   exit-in-output <text>   exit() from the real-time log sink, on the thread of the start,
+//                           when a line holds <text> (init's version line, a device the
+//                           registry's first build records)
+//   start-after-exit init|registry
+//                           a worker asked for a start once exit() is under way: a static
+//                           whose destructor runs after the SDK's exit hook lets it go and
+//                           joins it, as a thread pool would
+#include "wybsdk/WybCore.h"
+#include "wybsdk/WybDeviceManager.h"
+#include "wybsdk/WybLogger.h"
+
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+
+using namespace WYBSDK;
+using namespace WYBSDK::Device;
+using namespace WYBSDK::Device::Manager;
+
+namespace {
+
+constexpr int kStatus = 7;
+constexpr int kUsage = 2;
+
+// A worker that waits to be let go, then runs its task. Made before main, so its destructor
+// runs after the exit hook that the SDK's first start registers.
+class Pool
+{
+public:
+    ~Pool()
+    {
+        if (!m_worker.joinable())
+            return;
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_go = true;
+        }
+        m_changed.notify_all();
+        m_worker.join();
+        std::fputs("the pool joined its worker\n", stderr);
+    }
+
+    void start(void (*task)())
+    {
+        m_worker = std::thread([this, task] {
+            std::unique_lock<std::mutex> lock(m_lock);
+            m_changed.wait(lock, [this] { return m_go; });
+            lock.unlock();
+            task();
+        });
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    bool m_go = false;
+    std::thread m_worker;
+};
+
+Pool gPool;
+
+void listVideos()
+{
+    WybList<WybVideoSourceDevice> videos;
+    WybDeviceManager::getVideoSourceDeviceList(videos);
+    WybVideoSourceDevice device;
+    std::fprintf(stderr, "listed %lu video devices; a lookup answered %d\n",
+        static_cast<unsigned long>(videos.size()),
+        WybDeviceManager::getVideoSourceDevice("any", device));
+}
+
+std::string gExitMarker;
+
+int exitInOutput(const char *marker)
+{
+    gExitMarker = marker;
+    Log::Logger::setOutputSink([](const std::string &line) {
+        std::fprintf(stderr, "log: %s\n", line.c_str());
+        if (line.find(gExitMarker) != std::string::npos)
+            std::exit(kStatus);
+    });
+    if (WybCore::init(Log::WybLogLevel::DEBUG, Log::WybLogType::REALTIME, nullptr) != 0)
+        return 91;
+    listVideos();
+    return 92; // the marker never came
+}
+
+int startAfterExit(const char *what)
+{
+    if (std::strcmp(what, "registry") == 0) {
+        // Started as an application starts it; the registry is left to the worker.
+        if (WybCore::init(Log::WybLogLevel::WARNING, Log::WybLogType::REALTIME, nullptr) != 0)
+            return 91;
+        gPool.start(listVideos);
+    } else if (std::strcmp(what, "init") == 0) {
+        // Started and stopped once, so that the worker's init is a start of its own.
+        if (WybCore::init(Log::WybLogLevel::WARNING, Log::WybLogType::REALTIME, nullptr) != 0)
+            return 91;
+        WybCore::uninit();
+        gPool.start([] {
+            std::fprintf(stderr, "init answered %d\n",
+                WybCore::init(Log::WybLogLevel::WARNING, Log::WybLogType::REALTIME, nullptr));
+            listVideos();
+        });
+    } else {
+        return kUsage;
+    }
+    std::exit(kStatus);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Registered before the SDK's hooks, so it runs after them: an exit that the SDK ended
+    // early never says it.
+    std::atexit([] { std::fputs("the exit ran its handlers\n", stderr); });
+    if (argc == 3 && std::strcmp(argv[1], "exit-in-output") == 0)
+        return exitInOutput(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "start-after-exit") == 0)
+        return startAfterExit(argv[2]);
+    return kUsage;
+}
