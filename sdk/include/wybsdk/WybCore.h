@@ -10,7 +10,8 @@ class WybCore
 {
 public:
     // Starts the logger, the media framework and the SDK's GLib main-loop thread; a null
-    // or empty path logs to standard output. Returns 0, also when already initialised.
+    // or empty path logs to standard output. Returns 0, also when already initialised (but see
+    // the exit below).
     // Device discovery does not start again after an uninit that stopped it: an init after
     // that starts the rest, but the device lists stay as they were and no hot-plug event is
     // reported, which it writes as an ERROR record.
