@@ -284,8 +284,9 @@ TEST(PageRetirement, APageRetiredUnderAnotherLoopStopsAtOnceAndGoesAfterIt)
 
 namespace {
 
-// An object that sees every look at its properties, as the retirement's filter looks at a
-// receiver of a timer event: QObject::property() asks the object for its meta-object first.
+// An object that sees every look at its properties, as the retirement's filter looks at the
+// receiver of a timer event and at each of its ancestors: QObject::property() asks the object for
+// its meta-object first. Qt itself asks the receiver too, so the looks are counted on its parent.
 class Watched : public QObject
 {
 public:
@@ -294,8 +295,14 @@ public:
         ++looks;
         return &QObject::staticMetaObject;
     }
-    void timerEvent(QTimerEvent *) override { ++ticks; }
     mutable int looks = 0;
+};
+
+class Ticking : public QObject
+{
+public:
+    using QObject::QObject;
+    void timerEvent(QTimerEvent *) override { ++ticks; }
     int ticks = 0;
 };
 
@@ -312,9 +319,10 @@ TEST(PageRetirement, OnceTheRetiredPagesAreGoneNoEventIsLookedAt)
         ASSERT_TRUE(QTest::qWaitFor([&] { return scene.page.isNull(); }, 10000));
     }
     Watched watched;
-    const int timer = watched.startTimer(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return watched.ticks >= 3; }, 10000));
-    watched.killTimer(timer);
+    auto *ticking = new Ticking(&watched);
+    const int timer = ticking->startTimer(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticking->ticks >= 3; }, 10000));
+    ticking->killTimer(timer);
     EXPECT_EQ(watched.looks, 0) << "the filter still looks at every timer event";
 }
 
