@@ -133,14 +133,21 @@ protected:
         }
         if (prepare)
             prepare(*m_device);
-        // By USB id: two Holesk models share one device type.
-        const QString key = UtilityToolSdkManager::getInstance()->getDeviceIdByPid(
-            QLatin1String(webcamModel(type)->pid));
-        m_page.reset(qobject_cast<WebcamPageCore *>(PageFactory::instance().create(
-            type, PageRole::DevInfo, nullptr, PageArgs { key, {} })));
+        m_page = create(type);
         EXPECT_NE(m_page, nullptr);
         SimSdkEnvironment::bus->clearRequestLog();
         return m_page.get();
+    }
+
+    // Another page of the model on the same camera, as the device list builds it.
+    static std::unique_ptr<WebcamPageCore> create(int type)
+    {
+        // By USB id: two Holesk models share one device type.
+        const QString key = UtilityToolSdkManager::getInstance()->getDeviceIdByPid(
+            QLatin1String(webcamModel(type)->pid));
+        return std::unique_ptr<WebcamPageCore>(
+            qobject_cast<WebcamPageCore *>(PageFactory::instance().create(
+                type, PageRole::DevInfo, nullptr, PageArgs { key, {} })));
     }
 
     void TearDown() override
