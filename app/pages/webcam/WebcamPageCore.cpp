@@ -241,10 +241,8 @@ QWidget *WebcamPageCore::sliderRow(QWidget *parent, const SliderControl &control
     // The texts the form shows before the camera is read.
     const bool fifty = control.id != ControlId::Backlight && control.id != ControlId::Gamma
         && control.id != ControlId::WhiteBalance;
-    const QString placeholder = control.id == ControlId::FieldOfView
-        ? shownText(control, 0)
-        : QString::number(fifty ? 50 : 0);
-    m_labelPlaceholders.insert(value, placeholder);
+    value->setText(control.id == ControlId::FieldOfView ? shownText(control, 0)
+                                                        : QString::number(fifty ? 50 : 0));
     AccessibleNames::showSliderValue(bar, value, shownUnits(control));
     layout->addWidget(name);
     layout->addWidget(bar);
@@ -513,7 +511,7 @@ void WebcamPageCore::buildAdvance(QWidget *content)
                 valueRow, control.valueLabel, nullptr, WebcamStyles::kDimmableLabelStyle);
             value->setFixedSize(50, 24);
             value->setAlignment(Qt::AlignCenter);
-            m_labelPlaceholders.insert(value, QStringLiteral("0"));
+            value->setText(QStringLiteral("0"));
             AccessibleNames::showSliderValue(bar, value, shownUnits(control));
             valueLayout->addWidget(bar);
             valueLayout->addWidget(value);
@@ -667,28 +665,42 @@ void WebcamPageCore::buildNoiseReduction(QWidget *content)
     layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
 }
 
+void WebcamPageCore::applyText(const Text &entry)
+{
+    const QString value = entry.key ? text(entry.key) : QString();
+    if (entry.kind == Text::AccessibleName) {
+        static_cast<QWidget *>(entry.target)->setAccessibleName(value);
+    } else if (auto *lbl = qobject_cast<QLabel *>(entry.target)) {
+        lbl->setText(value);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(entry.target)) {
+        if (entry.kind == Text::ToolTip)
+            button->setToolTip(value);
+        else
+            button->setText(value);
+    }
+}
+
+void WebcamPageCore::showText(QObject *target, const char *key)
+{
+    for (auto &entry : m_texts) {
+        if (entry.target == target
+            && (entry.kind == Text::Label || entry.kind == Text::ButtonText)) {
+            entry.key = key;
+            applyText(entry);
+        }
+    }
+}
+
+// Only texts change: the values, indexes and check states are the camera's, and the number
+// labels show its readings, also those beyond a slider's end.
 void WebcamPageCore::retranslateForm()
 {
     setWindowTitle(text("Form"));
-    for (const auto &entry : m_texts) {
-        const QString value = text(entry.key);
-        if (entry.kind == Text::AccessibleName) {
-            static_cast<QWidget *>(entry.target)->setAccessibleName(value);
-        } else if (auto *lbl = qobject_cast<QLabel *>(entry.target)) {
-            lbl->setText(value);
-        } else if (auto *button = qobject_cast<QAbstractButton *>(entry.target)) {
-            if (entry.kind == Text::ToolTip)
-                button->setToolTip(value);
-            else
-                button->setText(value);
-        }
-    }
-    for (auto it = m_labelPlaceholders.cbegin(); it != m_labelPlaceholders.cend(); ++it)
-        it.key()->setText(it.value());
-    for (const auto &entry : m_comboTexts) {
+    for (const auto &entry : std::as_const(m_texts))
+        applyText(entry);
+    for (const auto &entry : std::as_const(m_comboTexts)) {
         for (int i = 0; i < entry.keys.size(); ++i)
             entry.combo->setItemText(i, text(entry.keys[i]));
-        entry.combo->setCurrentIndex(0);
     }
     for (QWidget *row : std::as_const(m_sliderRows))
         FormKit::fitRow(row);
@@ -847,20 +859,20 @@ void WebcamPageCore::initVideoAdvance()
         if (mode == 1 && face) {
             m_exposureEffect->setCurrentIndex(2);
             view->setEnabled(!m_framing->isChecked());
-            m_effectInfo->setText(text("LAB_FACE_AUTO_INFO"));
+            showText(m_effectInfo, "LAB_FACE_AUTO_INFO");
             setExposureRows(false);
         } else if (mode == 1 && hdr) {
             m_exposureEffect->setCurrentIndex(3);
             view->setEnabled(false);
-            m_effectInfo->setText(text("LAB_HDR_NOTICE"));
+            showText(m_effectInfo, "LAB_HDR_NOTICE");
             setExposureRows(false);
         } else if (mode == 2) {
             m_exposureEffect->setCurrentIndex(1);
-            m_effectInfo->clear();
+            showText(m_effectInfo, nullptr);
             setExposureRows(true);
         } else if (mode == 1) {
             m_exposureEffect->setCurrentIndex(0);
-            m_effectInfo->clear();
+            showText(m_effectInfo, nullptr);
             setExposureRows(false);
         }
         connect(m_exposureEffect, &QComboBox::currentIndexChanged, this,
@@ -988,12 +1000,12 @@ void WebcamPageCore::onExposureEffect(int index)
         m_wybController->setFaceAutoFocusMode(index == 2);
         m_wybController->setHDRMode(index == 3);
     }
+    const char *info = nullptr;
     if (index == 2)
-        m_effectInfo->setText(text("LAB_FACE_AUTO_INFO"));
+        info = "LAB_FACE_AUTO_INFO";
     else if (index == 3)
-        m_effectInfo->setText(text("LAB_HDR_NOTICE"));
-    else
-        m_effectInfo->clear();
+        info = "LAB_HDR_NOTICE";
+    showText(m_effectInfo, info);
     widget("widgetFieldView")->setEnabled(index != 3 && !m_framing->isChecked());
     widget("widgetExposure")->setEnabled(index == 1);
     widget("widgetGain")->setEnabled(index == 1);
@@ -1150,9 +1162,9 @@ void WebcamPageCore::showDetectionStatus()
     if (m_wybController)
         m_wybController->getAutoFramingStatus(status);
     if (status == WybAFStatusRunning)
-        m_detect->setText(text("LAB_PAUSE_DETECTION"));
+        showText(m_detect, "LAB_PAUSE_DETECTION");
     else if (status == WybAFStatusPaused)
-        m_detect->setText(text("LAB_START_DETECTION"));
+        showText(m_detect, "LAB_START_DETECTION");
 }
 
 void WebcamPageCore::onDetect()
@@ -1164,10 +1176,10 @@ void WebcamPageCore::onDetect()
         return;
     if (status == WybAFStatusRunning) {
         m_wybController->setAutoFramingStatus(WybAFStatusPaused);
-        m_detect->setText(text("LAB_START_DETECTION"));
+        showText(m_detect, "LAB_START_DETECTION");
     } else if (status == WybAFStatusPaused) {
         m_wybController->setAutoFramingStatus(WybAFStatusRunning);
-        m_detect->setText(text("LAB_PAUSE_DETECTION"));
+        showText(m_detect, "LAB_PAUSE_DETECTION");
     }
 }
 
@@ -1245,47 +1257,7 @@ void WebcamPageCore::onNoiseReductionSwitch(bool checked)
 
 void WebcamPageCore::updateTranslate()
 {
-    struct Saved
-    {
-        QWidget *widget;
-        int value;
-    };
-    QVector<Saved> saved;
-    for (auto *bar : findChildren<QSlider *>())
-        saved.append({ bar, bar->value() });
-    for (auto *combo : findChildren<QComboBox *>())
-        saved.append({ combo, combo->currentIndex() });
-    for (auto *box : { m_whiteBalanceAuto, m_framing, m_reminder, m_audioNoise }) {
-        if (box)
-            saved.append({ box, box->isChecked() ? 1 : 0 });
-    }
-    QVector<std::shared_ptr<QSignalBlocker>> blockers;
-    for (const auto &entry : saved)
-        blockers.append(std::make_shared<QSignalBlocker>(entry.widget));
-
     retranslateForm();
-
-    for (const auto &entry : saved) {
-        if (auto *bar = qobject_cast<QSlider *>(entry.widget))
-            bar->setValue(entry.value);
-        else if (auto *combo = qobject_cast<QComboBox *>(entry.widget))
-            combo->setCurrentIndex(entry.value);
-        else if (auto *box = qobject_cast<QCheckBox *>(entry.widget))
-            box->setChecked(entry.value != 0);
-    }
-    for (const auto *rows : { &m_general, &m_advanced }) {
-        for (const auto &control : *rows)
-            showValue(control, slider(control.slider)->value());
-    }
-    if (m_effectInfo) {
-        m_effectInfo->clear();
-        if (m_exposureEffect->currentIndex() == 3)
-            m_effectInfo->setText(text("LAB_HDR_NOTICE"));
-        else if (m_exposureEffect->currentIndex() == 2)
-            m_effectInfo->setText(text("LAB_FACE_AUTO_INFO"));
-    }
-    if (m_detect)
-        showDetectionStatus();
 }
 
 void WebcamPageCore::queryOccupyName() { }

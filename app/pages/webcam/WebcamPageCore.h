@@ -7,7 +7,6 @@
 #include "catalog/DevicePage.h"
 #include "pages/webcam/WebcamModel.h"
 
-#include <QHash>
 #include <QVector>
 
 #include <functional>
@@ -55,7 +54,7 @@ private:
         QObject *target;
         // AccessibleName: what a screen reader calls a control without a caption of its own.
         enum Kind { Label, ToolTip, Title, ButtonText, AccessibleName } kind;
-        const char *key;
+        const char *key; // null: no text
     };
     struct ComboTexts
     {
@@ -66,6 +65,10 @@ private:
     QString text(const char *key) const;
     void setupForm();
     void retranslateForm();
+    void applyText(const Text &entry);
+    // Puts the text of `key` (none when null) on a label or button whose text follows the
+    // camera's state, so that a language change renews the text it shows.
+    void showText(QObject *target, const char *key);
     QWidget *addSection(const webcam::Section &section, const char *titleLabel,
         const char *iconLabel, const char *line, const char *titleKey, const char *restore,
         bool breakVariant);
@@ -138,7 +141,6 @@ private:
     QLabel *m_effectInfo = nullptr;
     QVector<Text> m_texts;
     QVector<ComboTexts> m_comboTexts;
-    QHash<QLabel *, QString> m_labelPlaceholders;
     // The slider rows, whose captions are fitted again after every language change.
     QList<QWidget *> m_sliderRows;
     // The rows as built: range-scaled rows carry the camera's scale here.

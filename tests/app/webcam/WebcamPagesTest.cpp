@@ -23,6 +23,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,9 @@ using wyb::platform::sim::SimControl;
 using wyb::platform::sim::SimFault;
 using wyb::platform::sim::SimRequestRecord;
 using wyb::platform::sim::SimUsbDevice;
+using WYBSDK::Device::Controller::WybHoleskNR;
+using WYBSDK::Device::Controller::WybHoleskNR0;
+using WYBSDK::Device::Controller::WybHoleskNR2;
 
 namespace {
 
@@ -133,14 +137,21 @@ protected:
         }
         if (prepare)
             prepare(*m_device);
-        // By USB id: two Holesk models share one device type.
-        const QString key = UtilityToolSdkManager::getInstance()->getDeviceIdByPid(
-            QLatin1String(webcamModel(type)->pid));
-        m_page.reset(qobject_cast<WebcamPageCore *>(PageFactory::instance().create(
-            type, PageRole::DevInfo, nullptr, PageArgs { key, {} })));
+        m_page = create(type);
         EXPECT_NE(m_page, nullptr);
         SimSdkEnvironment::bus->clearRequestLog();
         return m_page.get();
+    }
+
+    // Another page of the model on the same camera, as the device list builds it.
+    static std::unique_ptr<WebcamPageCore> create(int type)
+    {
+        // By USB id: two Holesk models share one device type.
+        const QString key = UtilityToolSdkManager::getInstance()->getDeviceIdByPid(
+            QLatin1String(webcamModel(type)->pid));
+        return std::unique_ptr<WebcamPageCore>(
+            qobject_cast<WebcamPageCore *>(PageFactory::instance().create(
+                type, PageRole::DevInfo, nullptr, PageArgs { key, {} })));
     }
 
     void TearDown() override
@@ -150,6 +161,7 @@ protected:
             it->device->clearFaults();
             it->device->setControl(it->unit, it->selector, it->control);
         }
+        m_saved.clear();
     }
 
     template <typename T> T *child(const char *name)
@@ -605,6 +617,135 @@ TEST_F(WebcamPageTest, LanguageChangeKeepsValuesAndWritesNothing)
     EXPECT_EQ(child<QLabel>("lblHueValue")->text(), QStringLiteral("70"));
     EXPECT_EQ(child<QComboBox>("cbAntiFlicker")->currentIndex(), 1);
     EXPECT_TRUE(writes(product()).empty());
+}
+
+// What a page shows, widget by widget in tree order: enabled and hidden states, values, indexes,
+// check states and texts.
+std::vector<std::string> shownState(const QWidget *page)
+{
+    std::vector<std::string> out;
+    for (const QWidget *w : page->findChildren<QWidget *>()) {
+        // Qt's own parts (views, scroll bars) follow the layout, not the page.
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString line = w->objectName() + QLatin1String(w->isEnabled() ? " on" : " off")
+            + QLatin1String(w->isHidden() ? " hidden" : "");
+        if (auto *bar = qobject_cast<const QSlider *>(w)) {
+            line += QStringLiteral(" value %1").arg(bar->value());
+        } else if (auto *lbl = qobject_cast<const QLabel *>(w)) {
+            line += QStringLiteral(" \"%1\"").arg(lbl->text());
+        } else if (auto *combo = qobject_cast<const QComboBox *>(w)) {
+            line += QStringLiteral(" index %1 of").arg(combo->currentIndex());
+            for (int i = 0; i < combo->count(); ++i)
+                line += QStringLiteral(" \"%1\"").arg(combo->itemText(i));
+        } else if (auto *button = qobject_cast<const QAbstractButton *>(w)) {
+            line += QStringLiteral(" %1 \"%2\" tip \"%3\"")
+                        .arg(QLatin1String(button->isChecked() ? "checked" : "unchecked"),
+                            button->text(), button->toolTip());
+        }
+        out.push_back(line.toStdString());
+    }
+    return out;
+}
+
+// A language switch on a page showing the camera's readings, beyond the sliders' ends too (the
+// label then shows the reading, the handle stops at the end): every widget ends as a page built
+// afresh in the new language shows it, and the camera hears nothing of it.
+TEST_F(WebcamPageTest, LanguageSwitchShowsWhatAFreshPageShowsAndSendsNothing)
+{
+    struct Reading
+    {
+        std::uint8_t unit, selector;
+        std::int64_t value;
+    };
+    constexpr std::uint8_t kWhiteBalanceAuto = 0x0B;
+    // Within the cameras' own ranges; gain 0 and backlight 1 lie below some models' sliders.
+    const std::vector<Reading> common
+        = { { kProcessingUnit, kBrightness, 0 }, { kProcessingUnit, kContrast, 32 },
+              { kProcessingUnit, kSaturation, 64 }, { kProcessingUnit, kHue, 100 },
+              { kProcessingUnit, kGain, 0 }, { kProcessingUnit, kBacklight, 1 },
+              { kProcessingUnit, kPowerLine, 1 }, { kProcessingUnit, kWhiteBalanceAuto, 0 },
+              { kProcessingUnit, kWhiteBalance, 5000 }, { kCameraTerminal, kAeMode, 1 },
+              { kCameraTerminal, kExposureTime, 1000 }, { kCameraTerminal, kFocusAuto, 0 },
+              { kCameraTerminal, kFocusAbsolute, 200 }, { kCameraTerminal, kZoom, 255 } };
+    const struct
+    {
+        int type;
+        std::vector<std::pair<const char *, const char *>> labels; // the camera's numbers
+    } cases[] = {
+        { CORV_DEVICE_DARRESK, { { "lblGainValue", "-7" }, { "lblBacklightValue", "1" } } },
+        { CORV_DEVICE_HOLESK,
+            { { "lblBrightnessValue", "-6" }, { "lblContrastValue", "400" },
+                { "lblSaturationValue", "320" } } },
+        { CORV_DEVICE_FENESK, {} },
+        { CORV_DEVICE_BOLESK, {} },
+        { CORV_DEVICE_DARRESKR, {} },
+        { CORV_DEVICE_DARRESKL, {} },
+        { CORV_DEVICE_MIRRESK, { { "lblFieldViewValue", "39\u00B0" } } },
+    };
+    QTranslator english;
+    QTranslator german;
+    ASSERT_TRUE(english.load(QStringLiteral(":/languages/language_en_US.qm")));
+    ASSERT_TRUE(german.load(QStringLiteral(":/languages/language_de_DE.qm")));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(webcamModel(c.type)->className);
+        std::function<void()> restoreMaker;
+        QCoreApplication::installTranslator(&english);
+        open(
+            c.type,
+            [&](SimUsbDevice &) {
+                for (const auto &r : common)
+                    setCurrent(r.unit, r.selector, r.value);
+                if (c.type == CORV_DEVICE_HOLESK || c.type == CORV_DEVICE_MIRRESK) {
+                    QString pid = QLatin1String(webcamModel(c.type)->pid);
+                    auto *maker = UtilityToolSdkManager::getInstance()->getDeviceController(pid,
+                        UtilityToolSdkManager::getInstance()->getDeviceIdByPid(pid), QString());
+                    ASSERT_NE(maker, nullptr);
+                    if (c.type == CORV_DEVICE_HOLESK) {
+                        WybHoleskNR level = WybHoleskNR0;
+                        maker->getHoleskNoiseReductionMode(level);
+                        restoreMaker
+                            = [maker, level] { maker->setHoleskNoiseReductionMode(level); };
+                        maker->setHoleskNoiseReductionMode(WybHoleskNR2);
+                    } else {
+                        bool framing = false;
+                        maker->getAutoFramingMode(framing);
+                        restoreMaker = [maker, framing] { maker->setAutoFramingMode(framing); };
+                        maker->setAutoFramingMode(true);
+                    }
+                }
+            },
+            false);
+
+        const QString englishTitle = child<QLabel>("label_18")->text();
+        QCoreApplication::installTranslator(&german);
+        m_page->updateTranslate();
+        EXPECT_NE(child<QLabel>("label_18")->text(), englishTitle);
+        // Neither a write nor a read: the page keeps what it has shown.
+        std::vector<SimRequestRecord> sent;
+        for (const auto &r : SimSdkEnvironment::bus->requestLog()) {
+            if (r.productId == product())
+                sent.push_back(r);
+        }
+        EXPECT_TRUE(sent.empty()) << sent.size() << " requests, the first with request "
+                                  << int(sent.front().request) << " selector "
+                                  << int(sent.front().selector);
+
+        const auto fresh = create(c.type);
+        ASSERT_NE(fresh, nullptr);
+        QCoreApplication::removeTranslator(&german);
+        QCoreApplication::removeTranslator(&english);
+        const auto switched = shownState(m_page.get());
+        const auto built = shownState(fresh.get());
+        ASSERT_EQ(switched.size(), built.size());
+        for (std::size_t i = 0; i < switched.size(); ++i)
+            EXPECT_EQ(switched[i], built[i]);
+        for (const auto &[name, number] : c.labels)
+            EXPECT_EQ(child<QLabel>(name)->text().toStdString(), number) << name;
+        TearDown();
+        if (restoreMaker)
+            restoreMaker();
+    }
 }
 
 TEST_F(WebcamPageTest, CollapsingSectionsChangesTheContentsHeight)
