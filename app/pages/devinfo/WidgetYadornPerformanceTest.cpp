@@ -34,12 +34,11 @@ template <class W> W *make(QWidget *parent, const QString &name, const QRect &ge
 }
 
 QLabel *label(QWidget *parent, const QString &name, const QRect &geometry, const char *style,
-    const QString &text = {}, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto *l = make<QLabel>(parent, name, geometry);
     l->setStyleSheet(QLatin1String(style));
     l->setAlignment(align);
-    l->setText(text);
     return l;
 }
 
@@ -52,16 +51,56 @@ QFrame *line(QWidget *parent, const QString &name, const QRect &geometry, const 
     return l;
 }
 
-void title(QWidget *page, const char *icon, const char *titleName, const char *lineName,
-    const QString &text)
+// Answers the title's label.
+QLabel *title(QWidget *page, const char *icon, const char *titleName, const char *lineName)
 {
     label(page, QLatin1String(icon), QRect(0, 0, 24, 24), Palette::kTopicIcon);
-    label(page, QLatin1String(titleName), QRect(24, 0, 542, 24),
-        "color:#ffffff;font-size:14px;padding-left:2px;", text);
+    auto *text = label(page, QLatin1String(titleName), QRect(24, 0, 542, 24),
+        "color:#ffffff;font-size:14px;padding-left:2px;");
     line(page, QLatin1String(lineName), QRect(0, 24, 566, 1), TAVRIN_ACCENT);
+    return text;
 }
 
 } // namespace
+
+QString WidgetYadornPerformanceTest::text(const char *key) const
+{
+    return QCoreApplication::translate("WidgetYadornPerformanceTest", key);
+}
+
+template <class W>
+W *WidgetYadornPerformanceTest::keep(W *widget, const QByteArray &key, bool toolTip)
+{
+    m_texts.append({ widget, key, -1, toolTip });
+    apply(m_texts.constLast());
+    return widget;
+}
+
+void WidgetYadornPerformanceTest::keepItem(QComboBox *combo, const QByteArray &key)
+{
+    combo->addItem(QString());
+    m_texts.append({ combo, key, combo->count() - 1, false });
+    apply(m_texts.constLast());
+}
+
+void WidgetYadornPerformanceTest::apply(const KeyedText &t) const
+{
+    const QString value = text(t.key.constData());
+    if (t.item >= 0)
+        static_cast<QComboBox *>(t.widget)->setItemText(t.item, value);
+    else if (t.toolTip)
+        t.widget->setToolTip(value);
+    else if (auto *l = qobject_cast<QLabel *>(t.widget))
+        l->setText(value);
+}
+
+void WidgetYadornPerformanceTest::updateTranslate()
+{
+    setWindowTitle(text("Form"));
+    for (const KeyedText &t : std::as_const(m_texts))
+        apply(t);
+    AccessibleNames::refresh(this);
+}
 
 WidgetYadornPerformanceTest::WidgetYadornPerformanceTest(QWidget *parent)
     : DevicePage(parent)
@@ -76,10 +115,10 @@ WidgetYadornPerformanceTest::WidgetYadornPerformanceTest(QWidget *parent)
     buildTestPage(test);
     stack->addWidget(test);
     auto *occupied = make<QWidget>(stack, QStringLiteral("pageOccupy"));
-    title(occupied, "label_50", "label_47", "line_29", text("LAB_PERF_POP"));
+    keep(title(occupied, "label_50", "label_47", "line_29"), "LAB_PERF_POP");
     FormKit::setPicture(label(occupied, QStringLiteral("label_48"), QRect(249, 154, 70, 70), ""),
         QStringLiteral(":/images/ic_performance_test.svg"));
-    label(occupied, QStringLiteral("lblOccupied_1"), QRect(141, 230, 286, 150), kGrey, {},
+    label(occupied, QStringLiteral("lblOccupied_1"), QRect(141, 230, 286, 150), kGrey,
         Qt::AlignLeft | Qt::AlignTop)
         ->setWordWrap(true);
     stack->addWidget(occupied);
@@ -87,14 +126,9 @@ WidgetYadornPerformanceTest::WidgetYadornPerformanceTest(QWidget *parent)
     AccessibleNames::refresh(this);
 }
 
-QString WidgetYadornPerformanceTest::text(const char *key) const
-{
-    return QCoreApplication::translate("WidgetYadornPerformanceTest", key);
-}
-
 void WidgetYadornPerformanceTest::buildTestPage(QWidget *page)
 {
-    title(page, "label_40", "label_46", "line_28", text("LAB_PERF_POP"));
+    keep(title(page, "label_40", "label_46", "line_28"), "LAB_PERF_POP");
     const auto wrap = [](QLabel *l) {
         l->setWordWrap(true);
         return l;
@@ -103,14 +137,16 @@ void WidgetYadornPerformanceTest::buildTestPage(QWidget *page)
     auto *loading = make<QWidget>(page, QStringLiteral("widgetLoading"), QRect(0, 36, 230, 244));
     FormKit::setPicture(label(loading, QStringLiteral("imgCircle"), QRect(20, 0, 180, 180), ""),
         QStringLiteral(":/images/perfomance test_loading.svg"));
-    label(loading, QStringLiteral("lblSpeedResult"), QRect(52, 65, 114, 24),
-        "color:rgb(224,45,49);font-size:16px;font-weight:bold;", text("RUN"), Qt::AlignCenter);
-    wrap(label(loading, QStringLiteral("lblkbps"), QRect(61, 90, 97, 41),
-        "color:#ffffff;font-size:15px;font-weight:bold;", text("Mbps (Mb/s)"), Qt::AlignCenter));
+    keep(label(loading, QStringLiteral("lblSpeedResult"), QRect(52, 65, 114, 24),
+             "color:rgb(224,45,49);font-size:16px;font-weight:bold;", Qt::AlignCenter),
+        "RUN");
+    keep(wrap(label(loading, QStringLiteral("lblkbps"), QRect(61, 90, 97, 41),
+             "color:#ffffff;font-size:15px;font-weight:bold;", Qt::AlignCenter)),
+        "Mbps (Mb/s)");
     auto *reset
         = make<QPushButton>(loading, QStringLiteral("btnStartTest"), QRect(183, 20, 20, 20));
     reset->setFocusPolicy(Qt::NoFocus);
-    reset->setToolTip(text("LAB_RESET"));
+    keep(reset, "LAB_RESET", true);
     reset->setStyleSheet(QStringLiteral(
         "QPushButton{border:none;background-repeat:no-repeat;background-position:center;"
         "background-image:url(:/images/ic_reset_n.svg);}"
@@ -128,41 +164,42 @@ void WidgetYadornPerformanceTest::buildTestPage(QWidget *page)
     row->setSpacing(0);
     row->setContentsMargins(3, 0, 3, 0);
     auto *caption = make<QLabel>(occupy, QStringLiteral("label_42"));
-    caption->setText(text("LAB_VIDEO_OCCUPIED_AP_IFO"));
+    keep(caption, "LAB_VIDEO_OCCUPIED_AP_IFO");
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption->setWordWrap(true);
     row->addWidget(caption);
     auto *colon = make<QLabel>(occupy, QStringLiteral("label_35"));
-    colon->setText(text(":"));
+    keep(colon, ":");
     colon->setFixedWidth(8);
     colon->setAlignment(Qt::AlignCenter);
     row->addWidget(colon);
     auto *occupied = make<QLabel>(occupy, QStringLiteral("lblOccupied"));
-    occupied->setText(text("LAB_NO_VIDEO_OCCUPIED"));
+    keep(occupied, "LAB_NO_VIDEO_OCCUPIED");
     occupied->setStyleSheet(QStringLiteral("color:rgb(224,45,49);"));
     occupied->setWordWrap(true);
     row->addWidget(occupied);
-    wrap(label(loading, QStringLiteral("lblOccupyInfo"), QRect(0, 208, 230, 35),
-        "color:rgba(255,255,255,180);font-size:13px;", text("LAB_PERF_CLOSE_OCCUPIED_REF"),
-        Qt::AlignHCenter | Qt::AlignTop));
+    keep(wrap(label(loading, QStringLiteral("lblOccupyInfo"), QRect(0, 208, 230, 35),
+             "color:rgba(255,255,255,180);font-size:13px;", Qt::AlignHCenter | Qt::AlignTop)),
+        "LAB_PERF_CLOSE_OCCUPIED_REF");
 
     auto *desc = make<QWidget>(page, QStringLiteral("widgetDesc"), QRect(0, 279, 230, 231));
-    label(
-        desc, QStringLiteral("label_53"), QRect(3, 3, 216, 16), kGrey, text("LAB_PERF_SUGGESTION"));
-    wrap(label(desc, QStringLiteral("label_49"), QRect(3, 28, 223, 55), kGrey,
-        text("LAB_PERF_TEST_QA_TITLE")));
-    wrap(label(desc, QStringLiteral("label_52"), QRect(13, 83, 207, 44), kGrey,
-        text("LAB_PERF_TEST_QA_MSG_NevornG2")));
-    wrap(label(desc, QStringLiteral("label_51"), QRect(13, 132, 207, 32), kGrey,
-        text("LAB_PERF_TEST_QA_MSG_2_1")));
-    wrap(label(desc, QStringLiteral("label_54"), QRect(13, 180, 207, 49), kGrey,
-        text("LAB_PERF_TEST_QA_MSG_3"), Qt::AlignLeft | Qt::AlignTop));
+    keep(label(desc, QStringLiteral("label_53"), QRect(3, 3, 216, 16), kGrey),
+        "LAB_PERF_SUGGESTION");
+    keep(wrap(label(desc, QStringLiteral("label_49"), QRect(3, 28, 223, 55), kGrey)),
+        "LAB_PERF_TEST_QA_TITLE");
+    keep(wrap(label(desc, QStringLiteral("label_52"), QRect(13, 83, 207, 44), kGrey)),
+        "LAB_PERF_TEST_QA_MSG_NevornG2");
+    keep(wrap(label(desc, QStringLiteral("label_51"), QRect(13, 132, 207, 32), kGrey)),
+        "LAB_PERF_TEST_QA_MSG_2_1");
+    keep(wrap(label(desc, QStringLiteral("label_54"), QRect(13, 180, 207, 49), kGrey,
+             Qt::AlignLeft | Qt::AlignTop)),
+        "LAB_PERF_TEST_QA_MSG_3");
 
     auto *result = make<QWidget>(page, QStringLiteral("widgetResult"), QRect(237, 36, 332, 474));
     result->setStyleSheet(
         QStringLiteral("#widgetResult{background:transparent;margin:0;padding:0;border:none;}"));
-    label(result, QStringLiteral("label_26"), QRect(3, 0, 324, 17), kGrey,
-        text("LAB_PERF_TEST_ENCODER_TITLE"));
+    keep(label(result, QStringLiteral("label_26"), QRect(3, 0, 324, 17), kGrey),
+        "LAB_PERF_TEST_ENCODER_TITLE");
     const auto combo = [&](const char *name, const QRect &r) {
         auto *c = make<QComboBox>(result, QLatin1String(name), r);
         c->setFocusPolicy(Qt::NoFocus);
@@ -173,11 +210,11 @@ void WidgetYadornPerformanceTest::buildTestPage(QWidget *page)
     combo("cbUsb", QRect(0, 26, 110, 24));
     auto *formats = combo("cbEncorderType", QRect(120, 26, 140, 24));
     for (const char *format : { "NV12", "YUY2", "RGB24", "P010", "MJPEG" })
-        formats->addItem(text(format));
-    wrap(label(result, QStringLiteral("lblResultInfo"), QRect(0, 53, 330, 33), kAccent,
-        text("LAB_PERE_TEST_C1_RESULT")));
-    wrap(label(result, QStringLiteral("label_27"), QRect(0, 86, 330, 65), kGrey,
-        text("LAB_PERF_TEST_RESULT_TITLE")));
+        keepItem(formats, format);
+    keep(wrap(label(result, QStringLiteral("lblResultInfo"), QRect(0, 53, 330, 33), kAccent)),
+        "LAB_PERE_TEST_C1_RESULT");
+    keep(wrap(label(result, QStringLiteral("label_27"), QRect(0, 86, 330, 65), kGrey)),
+        "LAB_PERF_TEST_RESULT_TITLE");
     buildTable(make<QWidget>(result, QStringLiteral("widgetTable"), QRect(0, 154, 332, 320)));
 }
 
@@ -203,20 +240,22 @@ void WidgetYadornPerformanceTest::buildTable(QWidget *table)
     const int rates[] = { 30, 60, 120, 144, 240 };
     for (int i = 0; i < 5; ++i) {
         const int width = i == 4 ? 50 : 51;
-        auto *head = label(table, QLatin1String(heads[i]), QRect(headX[i], 0, width, 52), kGrey,
-            text(QStringLiteral("%1\nFPS").arg(rates[i]).toLatin1().constData()), Qt::AlignCenter);
+        auto *head = label(
+            table, QLatin1String(heads[i]), QRect(headX[i], 0, width, 52), kGrey, Qt::AlignCenter);
+        keep(head, QByteArray::number(rates[i]) + "\nFPS");
         head->setWordWrap(i == 0);
     }
     const char *resolutions[]
         = { "3840x2160", "2560x1440", "2560x1080", "1920x1080", "1280x720", "720x480", "640x480" };
     for (int r = 0; r < 7; ++r) {
         const int y = 52 + 38 * r;
-        label(table, QStringLiteral("label_%1").arg(28 + r), QRect(0, y, 74, 38), kGrey,
-            text(resolutions[r]), Qt::AlignCenter);
+        keep(label(table, QStringLiteral("label_%1").arg(28 + r), QRect(0, y, 74, 38), kGrey,
+                 Qt::AlignCenter),
+            resolutions[r]);
         for (int c = 0; c < 5; ++c) {
             label(table,
                 QStringLiteral("lbl%1fps%2").arg(rates[c]).arg(QLatin1String(resolutions[r])),
-                QRect(headX[c], y, c == 4 ? 50 : 51, 38), kGrey, {}, Qt::AlignCenter);
+                QRect(headX[c], y, c == 4 ? 50 : 51, 38), kGrey, Qt::AlignCenter);
         }
     }
 }

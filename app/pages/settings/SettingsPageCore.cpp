@@ -283,6 +283,11 @@ QLabel *SettingsPageCore::firmwareLabel() const
     return ui->lblFwVersion;
 }
 
+QLabel *SettingsPageCore::firmwareCaption() const
+{
+    return ui->firmware25;
+}
+
 QWidget *SettingsPageCore::section(const char *objectName) const
 {
     return ui->contents ? ui->contents->findChild<QWidget *>(QLatin1String(objectName)) : nullptr;

@@ -146,6 +146,7 @@ protected:
     QString matchedHardwareId() const;
     void setFirmwareVersion(const QString &version) { m_firmwareVersion = version; }
     QLabel *firmwareLabel() const;
+    QLabel *firmwareCaption() const; // "Firmware version", beside firmwareLabel()
     QWidget *section(const char *objectName) const; // widgetHelp, widgetHardwareInfo, ...
     QString tr2(const char *key) const; // the key in this class's translation context
 

@@ -158,13 +158,22 @@ void RecordingSettingsPage::buildExtraForm()
         if (QWidget *hardware = section("widgetHardwareInfo"))
             buildLinkSection(hardware->parentWidget());
     }
+    if (m_page.label == RecordingPageRow::Label::Driver
+        || m_page.label == RecordingPageRow::Label::DriverAp)
+        keepText(firmwareCaption(), "LAB_DRIVER_VERSION");
+}
+
+void RecordingSettingsPage::keepText(QWidget *widget, const char *key, bool toolTip)
+{
+    m_texts.push_back({ widget, key, toolTip });
 }
 
 void RecordingSettingsPage::buildRecordingPanel(QWidget *help)
 {
-    caption(help, "label_29", 20, 142, 540, 60, true);
-    caption(help, "label_36", 49, 221, 301, 18, true);
+    keepText(caption(help, "label_29", 20, 142, 540, 60, true), "LAB_DEBUG_INFO");
+    keepText(caption(help, "label_36", 49, 221, 301, 18, true), "LAB_SWITCH_RECORDING_BUG");
     auto *message = FormKit::make<QLabel>(help, "lblDebguMsg", QRect(40, 254, 505, 51));
+    keepText(message, "LAB_SWITCH_ON_RECORDING_BUG_DES");
     message->setStyleSheet(QStringLiteral("color:rgba(227, 57, 61, 1);\nfont-size:13px;"));
     message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     message->setWordWrap(true);
@@ -176,7 +185,7 @@ void RecordingSettingsPage::buildRecordingPanel(QWidget *help)
         QStringLiteral("background-image: url(:/images/ic_recording_error_n.svg);"));
 
     auto *recording = FormKit::make<QWidget>(help, "widgetRecording", QRect(366, 218, 179, 24));
-    button(recording, "btnStop", 0, 0, 80, 24, QLatin1String(kStop));
+    auto *stop = button(recording, "btnStop", 0, 0, 80, 24, QLatin1String(kStop));
     auto *cancel = button(recording, "btnCancel", 99, 0, 80, 24,
         QString::fromLatin1(kSmallDark).arg(QLatin1String("color:rgb(58,58,58);")));
     cancel->setEnabled(false);
@@ -184,7 +193,10 @@ void RecordingSettingsPage::buildRecordingPanel(QWidget *help)
         recording, "btnStart", 0, 0, 80, 24, QString::fromLatin1(kSmallDark).arg(QString()));
     cancel->raise();
     start->raise();
-    recording->findChild<QPushButton *>(QStringLiteral("btnStop"))->raise();
+    stop->raise();
+    keepText(stop, "LAB_RECORD_ERROR_STOP");
+    keepText(cancel, "LAB_RECORD_ERROR_CANCEL");
+    keepText(start, "LAB_RECORD_ERROR_START");
 
     auto *report = FormKit::make<QWidget>(help, "widgetReport", QRect(260, 218, 270, 24));
     auto *row = new QHBoxLayout(report);
@@ -210,6 +222,7 @@ void RecordingSettingsPage::buildRecordingPanel(QWidget *help)
     info->setFocusPolicy(Qt::NoFocus);
     info->setStyleSheet(QLatin1String(kLink));
     row->addWidget(info);
+    keepText(info, "LAB_RECORD_ERROR_REPORT");
     row->addItem(new QSpacerItem(35, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
     auto *remove = new QPushButton(report);
     remove->setObjectName(QStringLiteral("btnReportDelete"));
@@ -218,6 +231,7 @@ void RecordingSettingsPage::buildRecordingPanel(QWidget *help)
     remove->setFocusPolicy(Qt::NoFocus);
     remove->setStyleSheet(QLatin1String(kRemove));
     row->addWidget(remove);
+    keepText(remove, "LAB_RECORD_ERROR_REPORT_REMOVE", true);
 }
 
 void RecordingSettingsPage::buildLinkSection(QWidget *contents)
@@ -230,10 +244,11 @@ void RecordingSettingsPage::buildLinkSection(QWidget *contents)
         = FormKit::make<QWidget>(contents, "widgetDeviceInfo", QRect(0, y, 566, rows ? 97 : 73));
     w->setStyleSheet(QLatin1String(Palette::kTransparent));
     FormKit::make<QLabel>(w, "label_37", QRect(0, 0, 24, 24), Palette::kTopicIconSpaced);
-    FormKit::make<QLabel>(w, "label_38", QRect(24, 0, 542, 24), Palette::kTitle);
+    keepText(FormKit::make<QLabel>(w, "label_38", QRect(24, 0, 542, 24), Palette::kTitle),
+        "LAB_DEVICE_INFO");
     FormKit::rule(w, "line_8", QRect(0, 24, 566, 1), QFrame::HLine, QFrame::Sunken);
     if (rows) {
-        caption(w, "label_39", 0, 41, 191, 24, false);
+        keepText(caption(w, "label_39", 0, 41, 191, 24, false), "LAB_NOW_PCIE_GEN");
         auto *gen = caption(w, "lblCurrentGen", 212, 41, 142, 24, false);
         gen->setAlignment(Qt::AlignCenter);
         auto *band = FormKit::make<QLabel>(w, "label_41", QRect(191, 71, 374, 24));
@@ -243,47 +258,28 @@ void RecordingSettingsPage::buildLinkSection(QWidget *contents)
             QLatin1String(kCaption) + QStringLiteral("background-color:rgba(0,0,0,80);"));
         auto *lane = caption(w, "lblCurrentLane", 212, 71, 142, 24, false);
         lane->setAlignment(Qt::AlignCenter);
+        keepText(laneCaption, "LAB_NOW_PCIE_LANE");
     } else {
-        caption(w, "label_39", 0, 41, 191, 30, false);
-        button(w, "btnDeviceDetails", 212, 39, 142, 34, QLatin1String(kRed));
+        keepText(caption(w, "label_39", 0, 41, 191, 30, false), "LAB_ABOUT_CAPTURE_CARD");
+        keepText(button(w, "btnDeviceDetails", 212, 39, 142, 34, QLatin1String(kRed)),
+            "LAB_DEVICE_MORE_DETAILS");
     }
-    caption(w, "label_40", 0, 99, 191, 0, false);
+    keepText(caption(w, "label_40", 0, 99, 191, 0, false), "LAB_PERF");
 }
 
 void RecordingSettingsPage::retranslateExtra()
 {
-    auto text = [this](const char *name, const char *key) {
-        if (auto *label = findChild<QLabel *>(QLatin1String(name)))
-            label->setText(tr2(key));
-        else if (auto *b = findChild<QPushButton *>(QLatin1String(name)))
-            b->setText(tr2(key));
-    };
-    if (m_page.recording) {
-        text("label_29", "LAB_DEBUG_INFO");
-        text("label_36", "LAB_SWITCH_RECORDING_BUG");
-        text("lblDebguMsg", "LAB_SWITCH_ON_RECORDING_BUG_DES");
-        text("btnStop", "LAB_RECORD_ERROR_STOP");
-        text("btnCancel", "LAB_RECORD_ERROR_CANCEL");
-        text("btnStart", "LAB_RECORD_ERROR_START");
-        text("btnReportInfo", "LAB_RECORD_ERROR_REPORT");
-        if (auto *remove = findChild<QPushButton *>(QStringLiteral("btnReportDelete")))
-            remove->setToolTip(tr2("LAB_RECORD_ERROR_REPORT_REMOVE"));
+    // The values beside these captions (the link's generation and lanes) are the page's own: a
+    // retranslation keeps them.
+    for (const KeyedText &t : m_texts) {
+        const QString text = tr2(t.key);
+        if (t.toolTip)
+            t.widget->setToolTip(text);
+        else if (auto *label = qobject_cast<QLabel *>(t.widget))
+            label->setText(text);
+        else if (auto *b = qobject_cast<QAbstractButton *>(t.widget))
+            b->setText(text);
     }
-    if (m_page.link != RecordingPageRow::Link::None) {
-        text("label_38", "LAB_DEVICE_INFO");
-        text("label_40", "LAB_PERF");
-    }
-    if (m_page.link == RecordingPageRow::Link::Rows) {
-        // The link values are the page's own; a retranslation keeps them.
-        text("label_39", "LAB_NOW_PCIE_GEN");
-        text("label_42", "LAB_NOW_PCIE_LANE");
-    } else if (m_page.link == RecordingPageRow::Link::Details) {
-        text("label_39", "LAB_ABOUT_CAPTURE_CARD");
-        text("btnDeviceDetails", "LAB_DEVICE_MORE_DETAILS");
-    }
-    if (m_page.label == RecordingPageRow::Label::Driver
-        || m_page.label == RecordingPageRow::Label::DriverAp)
-        text("label_25", "LAB_DRIVER_VERSION");
 }
 
 // Construction steps.

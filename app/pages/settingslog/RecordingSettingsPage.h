@@ -7,6 +7,7 @@
 #include "pages/settings/SettingsPageCore.h"
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -91,7 +92,18 @@ private:
     int setFunctionDebugState(int index, bool on) override;
     QString cardSerial() override;
 
+    // A text the page adds, held by its widget: designer names repeat across the forms of the
+    // page (the update panel has a label_29 of its own), so a search by name may find another.
+    struct KeyedText
+    {
+        QWidget *widget;
+        const char *key;
+        bool toolTip = false;
+    };
+    void keepText(QWidget *widget, const char *key, bool toolTip = false);
+
     const RecordingPageRow &m_page;
+    std::vector<KeyedText> m_texts;
     debuglog::DebugRecordingControl *m_control = nullptr;
     QList<Controller *> m_controllers; // the multi-port card's video functions
     QString m_driverVersion;

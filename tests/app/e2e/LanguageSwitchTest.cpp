@@ -1,0 +1,342 @@
+// A change of language while the application runs: for each model of the all-models scenario,
+// the pages built in English and switched to German from the settings page's language box show,
+// widget by widget, what the same pages built afresh in German show (texts, tool tips, names a
+// screen reader reads, box items and choices, window titles, slider positions), and the switch
+// sends nothing to any device beyond what its pages send anyway while idle (their polls).
+#include "AppRun.h"
+#include "OwnProcess.h"
+#include "Scenarios.h"
+
+#include "catalog/ModelCatalog.h"
+#include "services/sdk/UtilityToolSdkManager.h"
+#include "services/settings/CommonSettingManager.h"
+#include "shell/devicelist/WidgetDeviceList.h"
+#include "shell/mainwindow/MainWindow.h"
+#include "ui/AccessibleNames.h"
+#include "ui/PageRetirement.h"
+
+#include "sim/SimHidFunction.h"
+#include "sim/SimUsbBus.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <set>
+
+namespace {
+
+using Snapshot = QMap<QString, QString>;
+
+constexpr int kEnglish = 0;
+constexpr int kGerman = 4;
+
+// Models that must be in the table: a capture card with a recording panel, two webcams, the
+// card with a lighting page and the multi-port card with its bandwidth page.
+const char *const kRequiredModels[] = { "Kelorn", "Darresk", "Holesk", "NevornG2", "Yadorn" };
+
+// Where a widget lies under `root`: the names of its ancestors (class names where they have
+// none), each with its place among the siblings of that name, since designer names repeat.
+QString placeOf(const QWidget *w, const QWidget *root)
+{
+    QStringList parts;
+    for (; w && w != root; w = w->parentWidget()) {
+        const auto nameOf = [](const QObject *o) {
+            return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                             : o->objectName();
+        };
+        const QString name = nameOf(w);
+        int place = 0;
+        for (const QObject *sibling : w->parent()->children()) {
+            if (sibling == w)
+                break;
+            if (sibling->isWidgetType() && nameOf(sibling) == name)
+                ++place;
+        }
+        parts.prepend(place ? QStringLiteral("%1[%2]").arg(name).arg(place) : name);
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+// Every text of the window the user or a screen reader can meet, by place and property. Retired
+// pages waiting for their deletion are not part of it, nor the boxes the pages keep for later,
+// which are windows of their own and take their texts when they open.
+Snapshot snapshotOf(QWidget *window)
+{
+    Snapshot shot;
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *w : widgets) {
+        if (PageRetirement::isRetired(w) || w->window() != window)
+            continue;
+        const QString at = placeOf(w, window) + QStringLiteral(" ");
+        const auto put = [&](const char *what, const QString &value) {
+            if (!value.isEmpty())
+                shot.insert(at + QLatin1String(what), value);
+        };
+        put("tool tip", w->toolTip());
+        put("accessible name", w->accessibleName());
+        put("accessible description", w->accessibleDescription());
+        put("window title", w->windowTitle());
+        if (auto *label = qobject_cast<QLabel *>(w))
+            put("text", label->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            put("text", button->text());
+        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            put("text", edit->text());
+            put("placeholder", edit->placeholderText());
+        }
+        if (auto *edit = qobject_cast<QTextEdit *>(w))
+            put("text", edit->toPlainText());
+        if (auto *box = qobject_cast<QGroupBox *>(w))
+            put("title", box->title());
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
+            put("text", spin->text());
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            QStringList items;
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+            put("items", items.join(QStringLiteral(" | ")));
+            put("current index", QString::number(combo->currentIndex()));
+        }
+        if (auto *slider = qobject_cast<QAbstractSlider *>(w))
+            put("value", QString::number(slider->value()));
+        if (auto *list = qobject_cast<QListWidget *>(w)) {
+            QStringList items;
+            for (int i = 0; i < list->count(); ++i)
+                items << list->item(i)->text();
+            put("items", items.join(QStringLiteral(" | ")));
+        }
+        if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+            QStringList items;
+            for (int i = 0; i < tabs->count(); ++i)
+                items << tabs->tabText(i);
+            put("tabs", items.join(QStringLiteral(" | ")));
+        }
+    }
+    return shot;
+}
+
+// The window once what the pages read from their devices has arrived: the same snapshot over a
+// quiet spell.
+Snapshot settledSnapshot(QWidget *window)
+{
+    Snapshot last = snapshotOf(window);
+    int unchanged = 0;
+    const QDeadlineTimer deadline(60000);
+    while (unchanged < 10 && !deadline.hasExpired()) {
+        QTest::qWait(50);
+        Snapshot now = snapshotOf(window);
+        if (now == last) {
+            ++unchanged;
+        } else {
+            unchanged = 0;
+            last = std::move(now);
+        }
+    }
+    return last;
+}
+
+QStringList differences(const Snapshot &switched, const Snapshot &fresh)
+{
+    QStringList found;
+    std::set<QString> keys;
+    for (auto it = switched.cbegin(); it != switched.cend(); ++it)
+        keys.insert(it.key());
+    for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
+        keys.insert(it.key());
+    for (const QString &key : keys) {
+        const QString a = switched.value(key);
+        const QString b = fresh.value(key);
+        if (a != b)
+            found << QStringLiteral("%1: after the switch \"%2\", built in German \"%3\"")
+                         .arg(key, a, b);
+    }
+    return found;
+}
+
+// What the devices were told since the logs were cleared: control transfers to the device and
+// HID reports sent to it, each with its bytes.
+QStringList writesToDevices()
+{
+    using namespace wyb::platform::sim;
+    QStringList found;
+    const auto bus = SimUsbBus::active();
+    if (!bus)
+        return { QStringLiteral("no simulated bus") };
+    const auto bytes = [](const std::vector<std::uint8_t> &data) {
+        return QByteArray(reinterpret_cast<const char *>(data.data()), qsizetype(data.size()))
+            .toHex(' ');
+    };
+    for (const SimRequestRecord &r : bus->requestLog()) {
+        if (!(r.bmRequestType & 0x80))
+            found << QStringLiteral("device %1: request 0x%2 unit %3 selector %4: %5")
+                         .arg(r.productId, 4, 16, QLatin1Char('0'))
+                         .arg(r.request, 2, 16, QLatin1Char('0'))
+                         .arg(r.unit)
+                         .arg(r.selector)
+                         .arg(QString::fromLatin1(bytes(r.data)));
+    }
+    for (const auto &device : bus->devices()) {
+        for (const auto &function : SimHidFunction::functionsOf(*device)) {
+            for (const SimHidRecord &r : function->log()) {
+                if (r.kind == SimHidTransfer::Output || r.kind == SimHidTransfer::SetFeature)
+                    found << QStringLiteral("HID function %1: %2")
+                                 .arg(function->productId(), 4, 16, QLatin1Char('0'))
+                                 .arg(QString::fromLatin1(bytes(r.data)));
+            }
+        }
+    }
+    return found;
+}
+
+void clearDeviceLogs()
+{
+    using namespace wyb::platform::sim;
+    const auto bus = SimUsbBus::active();
+    if (!bus)
+        return;
+    bus->clearRequestLog();
+    for (const auto &device : bus->devices()) {
+        for (const auto &function : SimHidFunction::functionsOf(*device))
+            function->clearLog();
+    }
+}
+
+class LanguageSwitch
+{
+public:
+    explicit LanguageSwitch(MainWindow *window)
+        : m_window(window)
+        , m_stack(window->findChild<QStackedWidget *>(QStringLiteral("stackedWidgetContent")))
+    {
+    }
+
+    bool ready() const { return m_stack && deviceList(); }
+
+    // The model's pages built anew in the current language, the settings page on show, named
+    // for a screen reader as when the window shows at a start.
+    void show(CORV_DEVICE_TYPE type, const QString &key)
+    {
+        m_window->corvDeviceChanged(type, key);
+        deviceList()->switchDevInfo(type, key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (const int page = settingsPageIndex(); page > 0)
+            m_window->switchContent(page);
+        QTest::qWait(20);
+        AccessibleNames::refresh(m_window);
+    }
+
+    // Chooses the language in the settings page's box, as the user does. False when the page
+    // has no box.
+    bool choose(int language)
+    {
+        const int page = settingsPageIndex();
+        if (page <= 0)
+            return false;
+        auto *box
+            = m_stack->widget(page)->findChild<QComboBox *>(QStringLiteral("cbSoftwareLanguage"));
+        box->setCurrentIndex(language);
+        // The box reports its change through the event loop.
+        QTest::qWait(20);
+        return CommonSettingManager::getInstance()->getCurrentSoftwareLanguageIndex() == language;
+    }
+
+    // What the pages send on their own while nobody touches them: the information pages poll
+    // their devices, and a poll asks by sending a request too.
+    static std::set<QString> background()
+    {
+        clearDeviceLogs();
+        QTest::qWait(1000);
+        const QStringList sent = writesToDevices();
+        return { sent.cbegin(), sent.cend() };
+    }
+
+private:
+    WidgetDeviceList *deviceList() const
+    {
+        return m_stack ? qobject_cast<WidgetDeviceList *>(m_stack->widget(0)) : nullptr;
+    }
+
+    int settingsPageIndex() const
+    {
+        for (int i = m_stack->count() - 1; i > 0; --i) {
+            if (m_stack->widget(i)->findChild<QComboBox *>(QStringLiteral("cbSoftwareLanguage")))
+                return i;
+        }
+        return -1;
+    }
+
+    MainWindow *m_window;
+    QStackedWidget *m_stack;
+};
+
+TEST(LanguageSwitch, EveryPageShowsWhatAFreshStartInThatLanguageShows)
+{
+    if (!e2e::inOwnProcess()) {
+        e2e::runInOwnProcess(
+            e2e::scenarioEnvironment(e2e::sourcePath("tools/scenarios/all-models.json")));
+        return;
+    }
+    e2e::markNoticesShown();
+    CommonSettingManager::getInstance()->updateCurrentSoftwareLanguageIndex(kEnglish);
+    const int code = e2e::runApplication([](MainWindow *window) {
+        LanguageSwitch run(window);
+        ASSERT_TRUE(run.ready());
+        // One device of each model that has pages.
+        QMap<int, QString> models;
+        const auto devices = UtilityToolSdkManager::getInstance()->getDeviceList();
+        for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+            const ModelEntry *entry = ModelCatalog::find(it.value());
+            if (entry && entry->pages != PageSet::BarOnly && !models.contains(it.value()))
+                models.insert(it.value(), it.key());
+        }
+        QStringList names;
+        for (auto it = models.cbegin(); it != models.cend(); ++it)
+            names << QLatin1String(ModelCatalog::find(it.key())->model);
+        for (const char *required : kRequiredModels)
+            EXPECT_TRUE(names.contains(QLatin1String(required))) << required;
+
+        for (auto it = models.cbegin(); it != models.cend(); ++it) {
+            const auto type = static_cast<CORV_DEVICE_TYPE>(it.key());
+            const std::string model = ModelCatalog::find(type)->model;
+            SCOPED_TRACE(model);
+            ASSERT_EQ(
+                CommonSettingManager::getInstance()->getCurrentSoftwareLanguageIndex(), kEnglish);
+            run.show(type, it.value());
+            settledSnapshot(window); // the English pages have read their devices
+
+            const std::set<QString> polls = LanguageSwitch::background();
+            clearDeviceLogs();
+            ASSERT_TRUE(run.choose(kGerman)) << model << ": no language box switched";
+            const Snapshot switched = settledSnapshot(window);
+            QStringList writes = writesToDevices();
+            // A poll sends the same bytes each time; anything else came from the switch.
+            writes.removeIf([&](const QString &w) { return polls.count(w) > 0; });
+            EXPECT_TRUE(writes.isEmpty()) << model << ": the switch wrote to devices:\n"
+                                          << writes.join(QLatin1Char('\n')).toStdString();
+
+            run.show(type, it.value());
+            const Snapshot fresh = settledSnapshot(window);
+            const QStringList found = differences(switched, fresh);
+            EXPECT_TRUE(found.isEmpty()) << model << ", " << found.size() << " differences:\n"
+                                         << found.join(QLatin1Char('\n')).toStdString();
+
+            ASSERT_TRUE(run.choose(kEnglish));
+        }
+    });
+    EXPECT_EQ(code, 0);
+}
+
+} // namespace
