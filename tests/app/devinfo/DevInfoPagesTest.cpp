@@ -27,12 +27,14 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -383,6 +385,41 @@ TEST_F(DevInfoPagesTest, HdcpOffWritesTheCardAndReportsOnlyWithConsent)
     qunsetenv("TAVRIN_ANALYTICS_URL");
     qunsetenv("TAVRIN_ANALYTICS_MEASUREMENT_ID");
     qunsetenv("TAVRIN_ANALYTICS_API_SECRET");
+}
+
+// The audio ports' tool tips and the source row's caption follow the last poll: a change of
+// language says them again at once, in the new language and for the state already read, as a
+// page built in that language shows them.
+TEST_F(DevInfoPagesTest, LanguageChangeSaysThePolledAudioStateInTheNewLanguageAtOnce)
+{
+    QTranslator english;
+    QTranslator german;
+    ASSERT_TRUE(english.load(QStringLiteral(":/languages/language_en_US.qm")));
+    ASSERT_TRUE(german.load(QStringLiteral(":/languages/language_de_DE.qm")));
+    QCoreApplication::installTranslator(&english);
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&german);
+        QCoreApplication::removeTranslator(&english);
+    });
+    auto page = makePage(CORV_DEVICE_NEVORNG2);
+    auto *video = child<QLabel>(page.get(), "labelNevornG2VideoFormat");
+    auto *caption = child<QLabel>(page.get(), "lblHdmiLinein");
+    auto *hdmi = child<QLabel>(page.get(), "imgHdmiStatus");
+    auto *headset = child<QLabel>(page.get(), "imgHeadphoneOutStatus");
+    ASSERT_TRUE(waitFor([&] { return video->text().startsWith("1920x"); }));
+    const auto inGerman = [](const char *key) {
+        return QCoreApplication::translate("WidgetNevornG2DevInfo", key).toStdString();
+    };
+    const std::string englishTip = hdmi->toolTip().toStdString();
+
+    QCoreApplication::installTranslator(&german);
+    ASSERT_NE(inGerman("LAB_HDMI_EXIST"), englishTip) << "no German to tell by";
+    // No event runs in between: what shows now is the switch's own doing, not a later poll's.
+    page->updateTranslate();
+    EXPECT_EQ(caption->text().toStdString(), inGerman("LAB_HDMI_IN"))
+        << "a signal without a controller";
+    EXPECT_EQ(hdmi->toolTip().toStdString(), inGerman("LAB_HDMI_EXIST"));
+    EXPECT_EQ(headset->toolTip().toStdString(), inGerman("LAB_HEADSET_NOT_EXIST"));
 }
 
 TEST_F(DevInfoPagesTest, HeldSliderWritesTheTableLevelAndPausesThePoll)

@@ -322,6 +322,7 @@ void AudioChannelsSection::onSourceMuteToggled(bool s)
 
 void AudioChannelsSection::showState(const StateInfo &state)
 {
+    m_stateShown = true;
     m_multiChannelSource = state.compressedAudio;
     m_controllerConnected = state.lineInConnected;
     m_headsetConnected = state.headsetConnected;
@@ -329,6 +330,15 @@ void AudioChannelsSection::showState(const StateInfo &state)
     updateConnectedState();
     updateMuteStatus();
     updateVolumeStatus();
+}
+
+// The ports' tool tips and the source row's caption follow the last poll, and the page's own
+// texts put the caption back to the form's: say them again in the new language, from the state
+// already read, rather than leave them until the next poll.
+void AudioChannelsSection::retranslate()
+{
+    if (m_stateShown)
+        updateConnectedState();
 }
 
 void AudioChannelsSection::updateConnectedState()

@@ -30,6 +30,7 @@ public:
     std::array<QSlider *, 3> sliders() const { return m_sliders; }
 
     void showState(const StateInfo &state) override;
+    void retranslate() override;
 
 private:
     // The channels, in the order of their task threads.
@@ -65,4 +66,5 @@ private:
     bool m_headsetConnected = false;
     bool m_closeLinein = false;
     bool m_multiChannelSource = false;
+    bool m_stateShown = false; // a poll's record has been shown
 };
