@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,49 @@ namespace edidtest {
 
 using edid::Timing;
 using edid::TimingList;
+
+// The calls a card took, in order. Some dialogs read their card on a worker thread while the
+// test looks at the record from the GUI thread, so it is written and read under a lock, as the
+// real controller serialises its calls.
+class CallLog
+{
+public:
+    CallLog &operator<<(const QString &call)
+    {
+        const QMutexLocker hold(&m_lock);
+        m_calls << call;
+        return *this;
+    }
+    operator QStringList() const
+    {
+        const QMutexLocker hold(&m_lock);
+        return m_calls;
+    }
+    qsizetype count(const QString &call) const
+    {
+        const QMutexLocker hold(&m_lock);
+        return m_calls.count(call);
+    }
+    bool contains(const QString &call) const
+    {
+        const QMutexLocker hold(&m_lock);
+        return m_calls.contains(call);
+    }
+    QString value(qsizetype i) const
+    {
+        const QMutexLocker hold(&m_lock);
+        return m_calls.value(i);
+    }
+    template <typename Separator> QString join(const Separator &separator) const
+    {
+        const QMutexLocker hold(&m_lock);
+        return m_calls.join(separator);
+    }
+
+private:
+    mutable QMutex m_lock;
+    QStringList m_calls;
+};
 
 class FakeEdidCard : public edid::EdidCard
 {
@@ -38,7 +83,7 @@ public:
     // What the card reports after an import (a custom EDID's two timings), when not empty.
     QList<Timing> activeAfterImport;
 
-    QStringList calls;
+    CallLog calls;
     TimingList lastSet;
     int lastWidth = -1, lastHeight = -1;
     TimingList lastPreferred;
