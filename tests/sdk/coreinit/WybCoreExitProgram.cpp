@@ -119,8 +119,8 @@ int startAfterExit(const char *what)
 
 int main(int argc, char **argv)
 {
-    // Registered before the SDK's hooks, so it runs after them: an exit that the SDK ended
-    // early never says it.
+    // Registered before the SDK's first start, so the exit hook that start registers runs
+    // before it: an exit that the hook ended early never says it.
     std::atexit([] { std::fputs("the exit ran its handlers\n", stderr); });
     if (argc == 3 && std::strcmp(argv[1], "exit-in-output") == 0)
         return exitInOutput(argv[2]);
