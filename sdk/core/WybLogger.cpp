@@ -45,9 +45,9 @@ struct State
     std::atomic<std::size_t> unwritten { 0 };
     // Set by the exit hook: the logger stays stopped for the rest of the process.
     std::atomic<bool> endedAtExit { false };
-    // How many records at the front of the queue the writer has begun to put out in its
-    // current batch (under the lock): a sink that calls exit() in the middle of a batch leaves
-    // the rest to the exit hook.
+    // How many records at the front of the queue have been handed to the output in the current
+    // batch or drain (under the lock): a sink that calls exit() in the middle of one leaves the
+    // rest to the exit hook, which never writes these again.
     std::size_t taken = 0;
 };
 
@@ -130,11 +130,10 @@ void Logger::stop(bool wait)
     const OutputUnderLock output;
     // Draining here, after the writer is gone and under the lock that write() appends
     // under, leaves no window in which a record queued during shutdown is lost.
-    if (wait) {
-        for (const Message &message : mMessageList)
-            writeLog(message);
-    }
+    if (wait)
+        writeQueued(false);
     mMessageList.clear();
+    state().taken = 0;
     state().unwritten.store(0);
     if (mLogFile.is_open())
         mLogFile.close(); // A failed close only marks the stream; there is nobody to tell.
@@ -173,10 +172,23 @@ void Logger::stopAtExit()
     // Whole records only: the queue is written out here, the file closed, and records that
     // come later are dropped, so the writer never starts another one as the process ends.
     // It is not joined (it may be asleep in its wait, which nothing ends now) but let go.
-    // Records a batch interrupted by exit() had begun are not written again.
+    // Records a batch or drain interrupted by exit() had handed out are not written again.
     mRunning.store(false);
-    for (std::size_t i = s.taken; i < mMessageList.size(); ++i)
-        writeLog(mMessageList[i]);
+    // A sink that called exit() is not entered again: it may hold a lock of its own that it
+    // never releases now, and it asked for the end. What it did not get goes to standard
+    // error, where a program whose sink failed would look.
+    const bool sinkEnded = heldHere && s.sink;
+    if (sinkEnded && s.taken < mMessageList.size()) {
+        std::fprintf(stderr,
+            "Logger: the log sink ended the process; the %zu records it did not get follow\n",
+            mMessageList.size() - s.taken);
+    }
+    for (std::size_t i = s.taken; i < mMessageList.size(); ++i) {
+        if (sinkEnded)
+            std::fprintf(stderr, "%s\n", mMessageList[i].getMessage().c_str());
+        else
+            writeLog(mMessageList[i]);
+    }
     mMessageList.clear();
     s.taken = 0;
     s.unwritten.store(0);
@@ -270,16 +282,16 @@ void Logger::runDelayedModeThread()
             const auto due = s.oldestQueued + wyb::platform::Delays::scaled(kWriterPeriod);
             mWake.wait_until(lock, due, [] { return !mRunning.load(); });
             const OutputUnderLock output;
-            writeQueued();
+            writeQueued(true);
         }
     });
 }
 
-void Logger::writeQueued()
+void Logger::writeQueued(bool whileRunning)
 {
     State &s = state();
     std::vector<Message> &queue = mMessageList;
-    while (s.taken < queue.size() && mRunning.load()) {
+    while (s.taken < queue.size() && (!whileRunning || mRunning.load())) {
         // Counted before its output: a sink that calls exit() in it has had the record.
         ++s.taken;
         writeLog(queue[s.taken - 1]);

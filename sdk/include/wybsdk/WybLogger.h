@@ -57,12 +57,15 @@ public:
     // The exit hook that start() registers: writes the queue out, closes the file and stops the
     // logger for the rest of the process, without waiting for the writer thread. A writer that
     // keeps the queue longer than a second (stuck in its output) is given up, saying on standard
-    // error how many records are lost. Also for a process that ends through _Exit, which runs no
-    // hook.
+    // error how many records are lost. A sink that called exit() is not entered again: the
+    // records it did not get are written to standard error, and none it had is written twice.
+    // Also for a process that ends through _Exit, which runs no hook.
     static void stopAtExit();
 
 private:
-    static void writeQueued();
+    // Puts the queue out under the lock, counting each record as handed out before its output;
+    // the writer's batches stop when the logger stops, a draining stop goes to the end.
+    static void writeQueued(bool whileRunning);
 
     static std::atomic<bool> mInit;
     static std::atomic<bool> mRunning;

@@ -8,10 +8,14 @@
 //                           a worker asked for a start once exit() is under way: a static
 //                           whose destructor runs after the SDK's exit hook lets it go and
 //                           joins it, as a thread pool would
+//   sink-exits batch|stop   exit() from a log sink that serialises its output with a lock of
+//                           its own, on a FATAL record in the middle of five queued ones: put
+//                           out by the delayed writer's batch, or by a draining stop
 #include "wybsdk/WybCore.h"
 #include "wybsdk/WybDeviceManager.h"
 #include "wybsdk/WybLogger.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -115,6 +119,44 @@ int startAfterExit(const char *what)
     std::exit(kStatus);
 }
 
+std::mutex gSinkLock;
+
+int sinkExits(const char *where)
+{
+    const bool inStop = std::strcmp(where, "stop") == 0;
+    if (!inStop && std::strcmp(where, "batch") != 0)
+        return kUsage;
+    Log::Logger::setOutputSink([](const std::string &line) {
+        // Held while it calls exit(), as a sink that guards its stream would: entering it again
+        // from the exit would wait on this lock for good.
+        std::lock_guard<std::mutex> guard(gSinkLock);
+        std::fprintf(stderr, "sink: %s\n", line.c_str());
+        if (line.find("FATAL") != std::string::npos)
+            std::exit(kStatus);
+    });
+    Log::Logger::start(Log::WybLogLevel::INFO, Log::WybLogType::DELAYED, std::string());
+    const struct
+    {
+        Log::WybLogLevel level;
+        const char *text;
+    } records[] = {
+        { Log::WybLogLevel::INFO, "record one" },
+        { Log::WybLogLevel::INFO, "record two" },
+        { Log::WybLogLevel::CRITICAL, "record three FATAL" },
+        { Log::WybLogLevel::INFO, "record four" },
+        { Log::WybLogLevel::INFO, "record five" },
+    };
+    for (const auto &r : records)
+        Log::Logger::write(
+            r.level, std::this_thread::get_id(), "client", "sinkExits", __LINE__, r.text);
+    // Well inside the writer's period, so the five records are still queued for the stop.
+    if (inStop)
+        Log::Logger::stop(true);
+    else
+        std::this_thread::sleep_for(std::chrono::seconds(30));
+    return 93; // the sink never ended the process
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -126,5 +168,7 @@ int main(int argc, char **argv)
         return exitInOutput(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "start-after-exit") == 0)
         return startAfterExit(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "sink-exits") == 0)
+        return sinkExits(argv[2]);
     return kUsage;
 }

@@ -180,6 +180,60 @@ void exitWithTheLogWriterStuck()
     std::exit(kStatus);
 }
 
+// What a run of the exit program (WybCoreExitProgram.cpp) came to.
+struct ProgramRun
+{
+    bool hung = false;
+    QProcess::ExitStatus exitStatus = QProcess::NormalExit;
+    int exitCode = -1;
+    std::string said; // its standard error
+};
+
+// Runs the exit program on the capture-card scenario, with `timeScale` for the SDK's waits when
+// given (the suite's own scale otherwise).
+ProgramRun runExitProgram(const QStringList &arguments, const QString &timeScale = QString())
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TAVRIN_SIMULATE", WYB_EXIT_SCENARIO);
+    if (!timeScale.isEmpty())
+        environment.insert("TAVRIN_TIME_SCALE", timeScale);
+    program.setProcessEnvironment(environment);
+    program.start(WYB_EXIT_PROGRAM, arguments);
+    ProgramRun run;
+    // A guard against a hang only: the program's exit holds nothing back.
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+        run.hung = true;
+    }
+    run.exitStatus = program.exitStatus();
+    run.exitCode = program.exitCode();
+    run.said = program.readAllStandardError().toStdString();
+    return run;
+}
+
+// How many lines of `text` hold `part`, and how many of those the program's sink wrote.
+struct Lines
+{
+    int all = 0;
+    int bySink = 0;
+};
+
+Lines linesHolding(const std::string &text, const std::string &part)
+{
+    Lines lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        if (line.find(part) == std::string::npos)
+            continue;
+        ++lines.all;
+        if (line.rfind("sink: ", 0) == 0)
+            ++lines.bySink;
+    }
+    return lines;
+}
+
 } // namespace
 
 TEST(WybCoreExitTest, ExitWhileTheStartScansEndsWithItsStatus)
@@ -249,25 +303,55 @@ TEST(WybCoreExitTest, ExitAtTheEdgesOfTheStartEndsWithItsStatusAndNoFalseReport)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TAVRIN_SIMULATE", WYB_EXIT_SCENARIO);
-        program.setProcessEnvironment(environment);
-        program.start(WYB_EXIT_PROGRAM, c.arguments);
-        // A guard against a hang only: the program's exit holds nothing back.
-        if (!program.waitForFinished(60000)) {
-            program.kill();
-            program.waitForFinished();
-            ADD_FAILURE() << "the program hung; it said:\n"
-                          << program.readAllStandardError().toStdString();
+        const ProgramRun run = runExitProgram(c.arguments);
+        const std::string &said = run.said;
+        if (run.hung) {
+            ADD_FAILURE() << "the program hung; it said:\n" << said;
             continue;
         }
-        const std::string said = program.readAllStandardError().toStdString();
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << said;
-        EXPECT_EQ(program.exitCode(), kStatus) << said;
+        EXPECT_EQ(run.exitStatus, QProcess::NormalExit) << said;
+        EXPECT_EQ(run.exitCode, kStatus) << said;
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
         EXPECT_NE(said.find("the exit ran its handlers\n"), std::string::npos) << said;
         for (const char *fault : { "has not ended", "stuck", "Sanitizer", "runtime error" })
+            EXPECT_EQ(said.find(fault), std::string::npos) << fault << " in:\n" << said;
+    }
+}
+
+// A log sink that serialises its output with a lock of its own and calls exit() on a FATAL record,
+// with two more records queued behind it: the process ends with exit's status, the sink is not
+// entered again (it would wait on its own lock for good), the records it did not get reach
+// standard error, and no record is written twice.
+TEST(WybCoreExitTest, ASinkThatCallsExitIsNotEnteredAgainAndNoRecordIsWrittenTwice)
+{
+    const struct
+    {
+        const char *where; // who hands the sink its records
+    } cases[] = { { "batch" }, { "stop" } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.where);
+        // The writer's own pace, so that the five records are one batch (and still queued when
+        // the stop drains them): at the suite's scale it would put them out one by one.
+        const ProgramRun run = runExitProgram({ "sink-exits", c.where }, "1");
+        const std::string &said = run.said;
+        if (run.hung) {
+            ADD_FAILURE() << "the program hung; it said:\n" << said;
+            continue;
+        }
+        EXPECT_EQ(run.exitStatus, QProcess::NormalExit) << said;
+        EXPECT_EQ(run.exitCode, kStatus) << said;
+        for (const char *given : { "record one", "record two", "record three FATAL" }) {
+            const Lines lines = linesHolding(said, given);
+            EXPECT_EQ(lines.all, 1) << given << " in:\n" << said;
+            EXPECT_EQ(lines.bySink, 1) << given << " in:\n" << said;
+        }
+        for (const char *left : { "record four", "record five" }) {
+            const Lines lines = linesHolding(said, left);
+            EXPECT_EQ(lines.all, 1) << left << " in:\n" << said;
+            EXPECT_EQ(lines.bySink, 0) << "the sink was entered again:\n" << said;
+        }
+        EXPECT_NE(said.find("the exit ran its handlers\n"), std::string::npos) << said;
+        for (const char *fault : { "stuck", "Sanitizer", "runtime error" })
             EXPECT_EQ(said.find(fault), std::string::npos) << fault << " in:\n" << said;
     }
 }
