@@ -8,10 +8,14 @@
 //                           a worker asked for a start once exit() is under way: a static
 //                           whose destructor runs after the SDK's exit hook lets it go and
 //                           joins it, as a thread pool would
+//   exit-during-start <ms>  the SDK's start (init, then the first device list) on a thread of
+//                           its own; exit(3) on the main thread <ms> after it began
+//   return-during-start     the same start; main returns 3 at once
 #include "wybsdk/WybCore.h"
 #include "wybsdk/WybDeviceManager.h"
 #include "wybsdk/WybLogger.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -115,6 +119,41 @@ int startAfterExit(const char *what)
     std::exit(kStatus);
 }
 
+constexpr int kDuringStartStatus = 3;
+
+// The start as the application makes it, on a helper thread that nobody joins. The thread stays
+// once the start is over: the leak check that ends exit() under the sanitizer runs while a
+// thread that ends then is half gone, and takes the C library's per-thread error text of its
+// dlsym calls (the media framework's start makes some) for a leak.
+void startOnAThreadOfItsOwn()
+{
+    std::thread([] {
+        if (WybCore::init(Log::WybLogLevel::WARNING, Log::WybLogType::REALTIME, nullptr) == 0) {
+            WybList<WybVideoSourceDevice> videos;
+            WybDeviceManager::getVideoSourceDeviceList(videos);
+        }
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::hours(1));
+    }).detach();
+}
+
+int exitDuringStart(const char *milliseconds)
+{
+    char *end = nullptr;
+    const long wait = std::strtol(milliseconds, &end, 10);
+    if (end == milliseconds || *end != '\0' || wait < 0)
+        return kUsage;
+    startOnAThreadOfItsOwn();
+    std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+    std::exit(kDuringStartStatus);
+}
+
+int returnDuringStart()
+{
+    startOnAThreadOfItsOwn();
+    return kDuringStartStatus;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -126,5 +165,9 @@ int main(int argc, char **argv)
         return exitInOutput(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "start-after-exit") == 0)
         return startAfterExit(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "exit-during-start") == 0)
+        return exitDuringStart(argv[2]);
+    if (argc == 2 && std::strcmp(argv[1], "return-during-start") == 0)
+        return returnDuringStart();
     return kUsage;
 }

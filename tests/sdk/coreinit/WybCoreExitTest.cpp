@@ -271,3 +271,102 @@ TEST(WybCoreExitTest, ExitAtTheEdgesOfTheStartEndsWithItsStatusAndNoFalseReport)
             EXPECT_EQ(said.find(fault), std::string::npos) << fault << " in:\n" << said;
     }
 }
+
+namespace {
+
+constexpr int kDuringStartStatus = 3;
+
+struct ChildRun
+{
+    bool finished = false;
+    bool exitedNormally = false;
+    int status = -1;
+    std::string out;
+    std::string said; // standard error
+};
+
+// One run of a client program on the capture-card scenario.
+ChildRun runClient(const char *program, const QStringList &arguments)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TAVRIN_SIMULATE", WYB_EXIT_SCENARIO);
+    child.setProcessEnvironment(environment);
+    child.start(program, arguments);
+    ChildRun run;
+    // A guard against a hang only: the exit waits for the start at most a second.
+    run.finished = child.waitForFinished(60000);
+    if (!run.finished) {
+        child.kill();
+        child.waitForFinished();
+    }
+    run.exitedNormally = child.exitStatus() == QProcess::NormalExit;
+    run.status = child.exitCode();
+    run.out = child.readAllStandardOutput().toStdString();
+    run.said = child.readAllStandardError().toStdString();
+    return run;
+}
+
+// Ended by itself with status 3: no signal, no hang, no sanitizer report.
+void expectItsOwnStatus(const ChildRun &run)
+{
+    EXPECT_TRUE(run.finished) << "hung; it said:\n" << run.said;
+    EXPECT_TRUE(run.exitedNormally) << "ended by a signal; it said:\n" << run.said;
+    EXPECT_EQ(run.status, kDuringStartStatus) << run.said;
+    for (const char *fault : { "Sanitizer", "runtime error" })
+        EXPECT_EQ(run.said.find(fault), std::string::npos) << fault << " in:\n" << run.said;
+}
+
+} // namespace
+
+// A client whose process leaves while the SDK's start (init, then the device registry's first
+// build) runs on a thread of its own: every static that start reads or fills is still there
+// until the exit hook has waited for it. The early moments fall before the hook is registered
+// a second time, after the logger's, where only the one registered at the library's load
+// guards the start. Each moment runs several times: where the start is when exit() comes
+// varies from run to run.
+TEST(WybCoreExitTest, LeavingDuringTheStartEndsWithItsStatus)
+{
+    const struct
+    {
+        QStringList arguments;
+        int runs;
+    } cases[] = {
+        { { "exit-during-start", "0" }, 4 },
+        { { "exit-during-start", "1" }, 4 },
+        { { "exit-during-start", "2" }, 4 },
+        { { "exit-during-start", "3" }, 4 },
+        { { "exit-during-start", "5" }, 4 },
+        { { "exit-during-start", "10" }, 2 },
+        { { "exit-during-start", "20" }, 2 },
+        { { "exit-during-start", "50" }, 2 },
+        { { "return-during-start" }, 4 },
+    };
+    int started = 0;
+    for (const auto &c : cases) {
+        for (int i = 0; i < c.runs; ++i) {
+            SCOPED_TRACE(c.arguments.join(' ').toStdString() + ", run " + std::to_string(i));
+            const ChildRun run = runClient(WYB_EXIT_PROGRAM, c.arguments);
+            expectItsOwnStatus(run);
+            if (run.out.find("WybCore: v") != std::string::npos)
+                ++started;
+        }
+    }
+    // Not every run is left early enough to find the start refused.
+    EXPECT_GT(started, 0) << "no run began the start before its exit";
+}
+
+// A client that registered an exit handler before it loaded the SDK library: the handler runs
+// after the library's exit hook and the destructors of its statics, and the start it makes
+// there (init, then the registry's first build, which finds the card) still finds what it
+// reads.
+TEST(WybCoreExitTest, StartInAnExitHandlerOlderThanTheLibraryEndsWithItsStatus)
+{
+    for (const char *leave : { "exit", "return" }) {
+        SCOPED_TRACE(leave);
+        const ChildRun run = runClient(WYB_EXIT_LOAD_PROGRAM, { leave });
+        expectItsOwnStatus(run);
+        EXPECT_NE(run.said.find("init answered 0\nthe registry answered 0\n"), std::string::npos)
+            << run.said;
+    }
+}
