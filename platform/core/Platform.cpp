@@ -44,20 +44,21 @@ namespace wyb::platform {
 namespace {
 
 // Why the scenario TAVRIN_SIMULATE names did not load; written once, under the
-// once-flag below, before anyone can read it.
+// once-flag below, before anyone can read it. Never destroyed: the SDK's start loads the
+// scenario on its own thread, which goes on while exit() runs the static destructors.
 std::string &scenarioFailure()
 {
-    static std::string failure;
-    return failure;
+    static std::string *const failure = new std::string;
+    return *failure;
 }
 
-// The hot-plug control of the scenario's bus, kept for the rest of the process. First asked
-// for after the bus is installed, so it is made after the record of the active bus and at exit
-// goes before it: its thread is stopped and joined while the bus and its listeners are there.
+// The hot-plug control of the scenario's bus, kept for the rest of the process. Never
+// destroyed, like the bus it drives: the SDK's start makes it on its own thread, which goes on
+// while exit() runs the static destructors. Its thread ends with the process.
 std::unique_ptr<sim::SimPlugControl::Listener> &plugControl()
 {
-    static std::unique_ptr<sim::SimPlugControl::Listener> listener;
-    return listener;
+    static auto *const listener = new std::unique_ptr<sim::SimPlugControl::Listener>;
+    return *listener;
 }
 
 // Loads the scenario TAVRIN_SIMULATE names once, on first use. A scenario that

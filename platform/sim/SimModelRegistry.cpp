@@ -14,10 +14,12 @@ struct Store
     std::vector<SimModelRegistry::Setup> setups;
 };
 
+// Never destroyed: the SDK's start builds the scenario's devices through it on its own thread,
+// which goes on while exit() runs the static destructors.
 Store &store()
 {
-    static Store instance;
-    return instance;
+    static Store *const instance = new Store;
+    return *instance;
 }
 
 } // namespace

@@ -36,9 +36,11 @@ std::uint32_t address24(const std::vector<std::uint8_t> &t, std::size_t from)
 
 } // namespace
 
+// Never destroyed: the SDK's start builds the scenario's devices, and their flash chips, on its
+// own thread, which goes on while exit() runs the static destructors.
 const std::vector<SimSpiFlash::Chip> &SimSpiFlash::catalogue()
 {
-    static const std::vector<Chip> chips = {
+    static const std::vector<Chip> *const chips = new std::vector<Chip> {
         // 1 MB, JEDEC id only (the older reads are not listed for it).
         { "EF4014", 0x100000, { 0xEF, 0x13, 0xEF }, { 0x13, 0x13, 0x13 }, { 0xEF, 0x40, 0x14 } },
         // 64 KB, known by its manufacturer id.
@@ -50,7 +52,7 @@ const std::vector<SimSpiFlash::Chip> &SimSpiFlash::catalogue()
         // The one special chip.
         { "306478", 0x20000, { 0xFF, 0xFF, 0xFF }, { 0xFF, 0xFF, 0xFF }, { 0x30, 0x64, 0x78 } },
     };
-    return chips;
+    return *chips;
 }
 
 SimSpiFlash::Chip SimSpiFlash::chipNamed(const std::string &name)

@@ -28,8 +28,8 @@ const GraphicsProbe kGraphicsProbes[] = {
 
 } // namespace
 
-std::vector<WybModule> SDKModule::mModules;
-std::vector<Graph::WybGraphicsAPI> SDKModule::mGraphAPIs;
+std::vector<WybModule> &SDKModule::mModules = *new std::vector<WybModule>;
+std::vector<Graph::WybGraphicsAPI> &SDKModule::mGraphAPIs = *new std::vector<Graph::WybGraphicsAPI>;
 
 void SDKModule::init()
 {

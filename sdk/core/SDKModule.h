@@ -10,7 +10,8 @@ typedef struct _GstRegistry GstRegistry;
 
 namespace WYBSDK {
 
-// Written only during WybCore::init; read by clients after it returned.
+// Written only during WybCore::init; read by clients after it returned. The tables are never
+// destroyed: the start may still write them while exit() runs the static destructors.
 class SDKModule
 {
 public:
@@ -21,8 +22,8 @@ public:
     static void updateSupportedGraphicsAPI();
     static bool isSupported(GstRegistry *registry, const char *elementName);
 
-    static std::vector<WybModule> mModules;
-    static std::vector<Graph::WybGraphicsAPI> mGraphAPIs;
+    static std::vector<WybModule> &mModules;
+    static std::vector<Graph::WybGraphicsAPI> &mGraphAPIs;
 };
 
 } // namespace WYBSDK

@@ -4,33 +4,43 @@
 
 #include "core/SdkStatus.h"
 
+#include <array>
+#include <cstddef>
+#include <span>
+
 namespace WYBSDK {
 
 using namespace ::WYBSDK::Status;
 namespace Device {
 
-std::vector<WYBDeviceInfo> gWYBDevices;
+// Never destroyed, and the tables below are constant data: the SDK's start fills the list from
+// them on its own thread, which goes on while exit() runs the static destructors.
+std::vector<WYBDeviceInfo> &gWYBDevices = *new std::vector<WYBDeviceInfo>;
 
 namespace {
 
 using I = WYBDeviceInfo;
 using P = WYBProduct;
 using Flag = bool WYBDeviceInfo::*;
-using FeatureSet = std::vector<Flag>;
+using FeatureSet = std::span<const Flag>;
 
 constexpr int kVendor = 0x07CA;
 constexpr int kPciVendor = 0x1461;
 constexpr int kNoXU = -1;
 constexpr WybTransportType kPci = WybTransportType::PCI;
 
-FeatureSet withFeature(FeatureSet features, Flag flag)
+template <std::size_t N>
+constexpr std::array<Flag, N + 1> withFeature(const Flag (&features)[N], Flag flag)
 {
-    features.push_back(flag);
-    return features;
+    std::array<Flag, N + 1> all {};
+    for (std::size_t i = 0; i < N; ++i)
+        all[i] = features[i];
+    all[N] = flag;
+    return all;
 }
 
 // What each family offers; several models share a set.
-const FeatureSet kHilorn = {
+constexpr Flag kHilorn[] = {
     &I::supportDeviceState,
     &I::supportColorSpace,
     &I::supportHDCPContent,
@@ -54,7 +64,7 @@ const FeatureSet kHilorn = {
     &I::supportColorRange,
 };
 
-const FeatureSet kBelorn = {
+constexpr Flag kBelorn[] = {
     &I::supportDeviceState,
     &I::supportColorSpace,
     &I::supportHDCPContent,
@@ -71,7 +81,7 @@ const FeatureSet kBelorn = {
     &I::supportColorRange,
 };
 
-const FeatureSet kNevorn = {
+constexpr Flag kNevorn[] = {
     &I::supportDeviceState,
     &I::supportColorSpace,
     &I::supportColorDepth,
@@ -93,7 +103,7 @@ const FeatureSet kNevorn = {
     &I::supportEDIDImport,
 };
 
-const FeatureSet kKelorn = {
+constexpr Flag kKelorn[] = {
     &I::supportDeviceState,
     &I::supportColorSpace,
     &I::supportColorDepth,
@@ -118,7 +128,7 @@ const FeatureSet kKelorn = {
     &I::supportDebugConnect,
 };
 
-const FeatureSet kKelornV2 = {
+constexpr Flag kKelornV2[] = {
     &I::supportDeviceState,
     &I::supportColorSpace,
     &I::supportColorDepth,
@@ -150,11 +160,11 @@ const FeatureSet kKelornV2 = {
     &I::supportSuffixName,
 };
 
-const FeatureSet kHolesk = {
+constexpr Flag kHolesk[] = {
     &I::supportAPVersion,
 };
 
-const FeatureSet kLodask = {
+constexpr Flag kLodask[] = {
     &I::supportDeviceState,
     &I::supportColorDepth,
     &I::supportDynamicRange,
@@ -170,7 +180,7 @@ const FeatureSet kLodask = {
     &I::supportAPVersion,
 };
 
-const FeatureSet kLodaskG2 = {
+constexpr Flag kLodaskG2[] = {
     &I::supportDeviceState,
     &I::supportColorSpace,
     &I::supportColorDepth,
@@ -192,7 +202,7 @@ const FeatureSet kLodaskG2 = {
     &I::supportHDMIVersion,
 };
 
-const FeatureSet kMirresk = {
+constexpr Flag kMirresk[] = {
     &I::supportMainVersion,
     &I::supportSubVersion,
     &I::supportThirdVersion,
@@ -208,7 +218,7 @@ const FeatureSet kMirresk = {
     &I::reservedCapability,
 };
 
-const FeatureSet kMedornG2 = {
+constexpr Flag kMedornG2[] = {
     &I::supportDeviceState,
     &I::supportColorDepth,
     &I::supportDynamicRange,
@@ -224,7 +234,7 @@ const FeatureSet kMedornG2 = {
     &I::supportEDIDSplitterMode,
 };
 
-const FeatureSet kWebcam3110 = {
+constexpr Flag kWebcam3110[] = {
     &I::supportMainVersion,
     &I::supportSubVersion,
     &I::supportThirdVersion,
@@ -245,7 +255,7 @@ const FeatureSet kWebcam3110 = {
     &I::supportFactoryReset,
 };
 
-const FeatureSet kNevornG2 = {
+constexpr Flag kNevornG2[] = {
     &I::supportDeviceState,
     &I::supportColorSpace,
     &I::supportColorDepth,
@@ -287,7 +297,7 @@ const FeatureSet kNevornG2 = {
     &I::supportForceSpeed,
 };
 
-const FeatureSet kVilorn = {
+constexpr Flag kVilorn[] = {
     &I::supportDeviceState,
     &I::supportColorSpace,
     &I::supportColorDepth,
@@ -322,7 +332,7 @@ const FeatureSet kVilorn = {
     &I::supportForceSpeed,
 };
 
-const FeatureSet kLamorn = {
+constexpr Flag kLamorn[] = {
     &I::supportDeviceState,
     &I::supportColorSpace,
     &I::supportColorDepth,
@@ -360,7 +370,7 @@ const FeatureSet kLamorn = {
     &I::supportSuffixName,
 };
 
-const FeatureSet kNevornPro = {
+constexpr Flag kNevornPro[] = {
     &I::supportDeviceState,
     &I::supportColorSpace,
     &I::supportColorDepth,
@@ -391,7 +401,7 @@ const FeatureSet kNevornPro = {
     &I::supportForceSpeed,
 };
 
-const FeatureSet kBelornG2 = {
+constexpr Flag kBelornG2[] = {
     &I::supportDeviceState,
     &I::supportColorSpace,
     &I::supportColorDepth,
@@ -416,7 +426,7 @@ const FeatureSet kBelornG2 = {
     &I::supportHDMIVersion,
 };
 
-const FeatureSet kSitorn = {
+constexpr Flag kSitorn[] = {
     &I::supportDeviceState,
     &I::supportColorSpace,
     &I::supportColorDepth,
@@ -438,7 +448,7 @@ const FeatureSet kSitorn = {
     &I::supportHDMIVersion,
 };
 
-const FeatureSet kJasorn = {
+constexpr Flag kJasorn[] = {
     &I::supportDeviceState,
     &I::supportColorSpace,
     &I::supportHDCPContent,
@@ -465,7 +475,7 @@ const FeatureSet kJasorn = {
     &I::supportDebugConnect,
 };
 
-const FeatureSet kPcieCard = {
+constexpr Flag kPcieCard[] = {
     &I::supportDeviceState,
     &I::supportColorSpace,
     &I::supportColorDepth,
@@ -482,18 +492,18 @@ const FeatureSet kPcieCard = {
     &I::supportEDIDImport,
 };
 
-const FeatureSet kDavornPro = {
+constexpr Flag kDavornPro[] = {
     &I::supportHDCP,
     &I::supportAPVersion,
 };
 
-const FeatureSet kDavorn = {
+constexpr Flag kDavorn[] = {
     &I::supportAPVersion,
 };
 
 // The first two video functions of the multi-port card carry HDCP, EDID timings and the
 // third version; the other two only mirror the input state.
-const FeatureSet kYadornMain = {
+constexpr Flag kYadornMain[] = {
     &I::supportDeviceState,
     &I::supportColorDepth,
     &I::supportDynamicRange,
@@ -512,7 +522,7 @@ const FeatureSet kYadornMain = {
     &I::supportSourceMode,
 };
 
-const FeatureSet kYadornAux = {
+constexpr Flag kYadornAux[] = {
     &I::supportDeviceState,
     &I::supportColorDepth,
     &I::supportDynamicRange,
@@ -525,7 +535,7 @@ const FeatureSet kYadornAux = {
     &I::supportDebugConnect,
 };
 
-const FeatureSet kUsbProduct0110 = {
+constexpr Flag kUsbProduct0110[] = {
     &I::supportDeviceState,
     &I::supportSignalStatus,
     &I::supportHDCP,
@@ -534,7 +544,7 @@ const FeatureSet kUsbProduct0110 = {
     &I::supportAPVersion,
 };
 
-const FeatureSet kUsbProduct0111 = {
+constexpr Flag kUsbProduct0111[] = {
     &I::supportDeviceState,
     &I::supportSignalStatus,
     &I::supportMainVersion,
@@ -542,7 +552,7 @@ const FeatureSet kUsbProduct0111 = {
     &I::supportAPVersion,
 };
 
-const FeatureSet kUsbProduct511D = withFeature(kWebcam3110, &I::supportBeamforming);
+constexpr auto kUsbProduct511D = withFeature(kWebcam3110, &I::supportBeamforming);
 
 // One model: its identity, where its extension unit and third firmware version lie, and what
 // it offers.
@@ -564,51 +574,51 @@ struct ModelRow
     // Extension unit id, or kNoXU.
     int xu = kNoXU;
     VersionBytes third {};
-    // Null for a model that offers no maker feature.
-    const FeatureSet *features = nullptr;
+    // Empty for a model that offers no maker feature.
+    FeatureSet features {};
 };
 
 // The model table in lookup order: every lookup takes the first match.
 // clang-format off
-const ModelRow kModels[] = {
-    {.product = P::Hilorn, .id = 0x1513, .xu = 3, .third = {26, 4}, .features = &kHilorn},
-    {.product = P::Hilorn, .id = 0x3513, .xu = 3, .third = {26, 4}, .features = &kHilorn},
-    {.product = P::Fesorn, .id = 0x1510, .xu = 3, .third = {26, 4}, .features = &kHilorn},
-    {.product = P::Belorn, .id = 0x1311, .xu = 3, .third = {26, 4}, .features = &kBelorn},
-    {.product = P::Belorn, .id = 0x3311, .xu = 3, .third = {26, 4}, .features = &kBelorn},
-    {.product = P::Nevorn, .id = 0x0553, .xu = 3, .third = {26, 2}, .features = &kNevorn},
-    {.product = P::Kelorn, .id = 0x0531, .xu = 3, .third = {26, 2}, .features = &kKelorn},
-    {.product = P::KelornV2, .id = 0x1531, .features = &kKelornV2},
+constexpr ModelRow kModels[] = {
+    {.product = P::Hilorn, .id = 0x1513, .xu = 3, .third = {26, 4}, .features = kHilorn},
+    {.product = P::Hilorn, .id = 0x3513, .xu = 3, .third = {26, 4}, .features = kHilorn},
+    {.product = P::Fesorn, .id = 0x1510, .xu = 3, .third = {26, 4}, .features = kHilorn},
+    {.product = P::Belorn, .id = 0x1311, .xu = 3, .third = {26, 4}, .features = kBelorn},
+    {.product = P::Belorn, .id = 0x3311, .xu = 3, .third = {26, 4}, .features = kBelorn},
+    {.product = P::Nevorn, .id = 0x0553, .xu = 3, .third = {26, 2}, .features = kNevorn},
+    {.product = P::Kelorn, .id = 0x0531, .xu = 3, .third = {26, 2}, .features = kKelorn},
+    {.product = P::KelornV2, .id = 0x1531, .features = kKelornV2},
     {.product = P::Darresk, .id = 0x313A},
     {.product = P::Bolesk, .id = 0x310B},
     {.product = P::Fenesk, .id = 0x315A},
     {.product = P::DarreskL, .id = 0x313E},
     {.product = P::DarreskR, .id = 0x313D},
-    {.product = P::Holesk, .id = 0x513A, .xu = 4, .features = &kHolesk},
-    {.product = P::Holesk, .id = 0x513B, .xu = 4, .features = &kHolesk},
-    {.product = P::UsbProduct0110, .id = 0x0110, .xu = 4, .features = &kUsbProduct0110},
-    {.product = P::UsbProduct0111, .id = 0x0111, .xu = 4, .features = &kUsbProduct0111},
-    {.product = P::Lodask, .id = 0x1113, .xu = 3, .third = {26, 2}, .features = &kLodask},
-    {.product = P::LodaskG2, .id = 0x2113, .features = &kLodaskG2},
-    {.product = P::Mirresk, .id = 0x513D, .xu = 6, .third = {26, 4}, .features = &kMirresk},
-    {.product = P::MedornG2, .id = 0x3551, .xu = 3, .features = &kMedornG2},
-    {.product = P::UsbProduct511D, .id = 0x511D, .xu = 6, .third = {26, 4}, .features = &kUsbProduct511D},
-    {.product = P::UsbProduct3110, .id = 0x3110, .xu = 6, .third = {26, 4}, .features = &kWebcam3110},
-    {.product = P::NevornG2, .id = 0x2553, .third = {5, 2}, .features = &kNevornG2},
-    {.product = P::Vilorn, .id = 0x0575, .third = {5, 2}, .features = &kVilorn},
-    {.product = P::Lamorn, .id = 0x0535, .third = {5, 2}, .features = &kLamorn},
-    {.product = P::NevornPro, .id = 0x1553, .features = &kNevornPro},
-    {.product = P::BelornG2, .id = 0x3112, .features = &kBelornG2},
-    {.product = P::Sitorn, .id = 0x0571, .features = &kSitorn},
-    {.product = P::Jasorn, .id = 0x1515, .xu = 5, .third = {25, 6}, .features = &kJasorn},
-    {.product = P::Tevorn, .transport = kPci, .id = 0x0054, .subsystem = 0x5730, .features = &kPcieCard},
-    {.product = P::RalornD, .transport = kPci, .id = 0x0054, .subsystem = 0x5700, .features = &kPcieCard},
-    {.product = P::DavornPro, .id = 0x3132, .features = &kDavornPro},
-    {.product = P::Davorn, .id = 0x3131, .features = &kDavorn},
-    {.product = P::Yadorn, .id = 0x7500, .xu = 3, .third = {0, 5}, .features = &kYadornMain},
-    {.product = P::Yadorn, .id = 0x7501, .xu = 3, .third = {0, 5}, .features = &kYadornMain},
-    {.product = P::Yadorn, .id = 0x7502, .xu = 3, .features = &kYadornAux},
-    {.product = P::Yadorn, .id = 0x7503, .xu = 3, .features = &kYadornAux},
+    {.product = P::Holesk, .id = 0x513A, .xu = 4, .features = kHolesk},
+    {.product = P::Holesk, .id = 0x513B, .xu = 4, .features = kHolesk},
+    {.product = P::UsbProduct0110, .id = 0x0110, .xu = 4, .features = kUsbProduct0110},
+    {.product = P::UsbProduct0111, .id = 0x0111, .xu = 4, .features = kUsbProduct0111},
+    {.product = P::Lodask, .id = 0x1113, .xu = 3, .third = {26, 2}, .features = kLodask},
+    {.product = P::LodaskG2, .id = 0x2113, .features = kLodaskG2},
+    {.product = P::Mirresk, .id = 0x513D, .xu = 6, .third = {26, 4}, .features = kMirresk},
+    {.product = P::MedornG2, .id = 0x3551, .xu = 3, .features = kMedornG2},
+    {.product = P::UsbProduct511D, .id = 0x511D, .xu = 6, .third = {26, 4}, .features = kUsbProduct511D},
+    {.product = P::UsbProduct3110, .id = 0x3110, .xu = 6, .third = {26, 4}, .features = kWebcam3110},
+    {.product = P::NevornG2, .id = 0x2553, .third = {5, 2}, .features = kNevornG2},
+    {.product = P::Vilorn, .id = 0x0575, .third = {5, 2}, .features = kVilorn},
+    {.product = P::Lamorn, .id = 0x0535, .third = {5, 2}, .features = kLamorn},
+    {.product = P::NevornPro, .id = 0x1553, .features = kNevornPro},
+    {.product = P::BelornG2, .id = 0x3112, .features = kBelornG2},
+    {.product = P::Sitorn, .id = 0x0571, .features = kSitorn},
+    {.product = P::Jasorn, .id = 0x1515, .xu = 5, .third = {25, 6}, .features = kJasorn},
+    {.product = P::Tevorn, .transport = kPci, .id = 0x0054, .subsystem = 0x5730, .features = kPcieCard},
+    {.product = P::RalornD, .transport = kPci, .id = 0x0054, .subsystem = 0x5700, .features = kPcieCard},
+    {.product = P::DavornPro, .id = 0x3132, .features = kDavornPro},
+    {.product = P::Davorn, .id = 0x3131, .features = kDavorn},
+    {.product = P::Yadorn, .id = 0x7500, .xu = 3, .third = {0, 5}, .features = kYadornMain},
+    {.product = P::Yadorn, .id = 0x7501, .xu = 3, .third = {0, 5}, .features = kYadornMain},
+    {.product = P::Yadorn, .id = 0x7502, .xu = 3, .features = kYadornAux},
+    {.product = P::Yadorn, .id = 0x7503, .xu = 3, .features = kYadornAux},
 };
 // clang-format on
 
@@ -633,10 +643,8 @@ WYBDeviceInfo recordOf(const ModelRow &row)
         info.thirdVersionOffset = row.third.offset;
         info.thirdVersionLength = row.third.length;
     }
-    if (row.features) {
-        for (Flag flag : *row.features)
-            info.*flag = true;
-    }
+    for (Flag flag : row.features)
+        info.*flag = true;
     return info;
 }
 

@@ -127,8 +127,10 @@ struct WYBDeviceInfo
         WYBDeviceInfo &info);
 };
 
-// The SDK's one ordered model table. Every lookup takes the first match, so order matters.
-extern std::vector<WYBDeviceInfo> gWYBDevices;
+// The SDK's one ordered model table. Every lookup takes the first match, so order matters. The
+// list itself is never destroyed: the SDK's start may still fill it while exit() runs the
+// static destructors.
+extern std::vector<WYBDeviceInfo> &gWYBDevices;
 
 } // namespace Device
 } // namespace WYBSDK

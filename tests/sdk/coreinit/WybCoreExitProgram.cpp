@@ -11,6 +11,9 @@
 //   sink-exits batch|stop   exit() from a log sink that serialises its output with a lock of
 //                           its own, on a FATAL record in the middle of five queued ones: put
 //                           out by the delayed writer's batch, or by a draining stop
+//   exit-during-start <ms>  the SDK's start (init, then the first device list) on a thread of
+//                           its own; exit(3) on the main thread <ms> after it began
+//   return-during-start     the same start; main returns 3 at once
 #include "wybsdk/WybCore.h"
 #include "wybsdk/WybDeviceManager.h"
 #include "wybsdk/WybLogger.h"
@@ -157,6 +160,41 @@ int sinkExits(const char *where)
     return 93; // the sink never ended the process
 }
 
+constexpr int kDuringStartStatus = 3;
+
+// The start as the application makes it, on a helper thread that nobody joins. The thread stays
+// once the start is over: the leak check that ends exit() under the sanitizer runs while a
+// thread that ends then is half gone, and takes the C library's per-thread error text of its
+// dlsym calls (the media framework's start makes some) for a leak.
+void startOnAThreadOfItsOwn()
+{
+    std::thread([] {
+        if (WybCore::init(Log::WybLogLevel::WARNING, Log::WybLogType::REALTIME, nullptr) == 0) {
+            WybList<WybVideoSourceDevice> videos;
+            WybDeviceManager::getVideoSourceDeviceList(videos);
+        }
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::hours(1));
+    }).detach();
+}
+
+int exitDuringStart(const char *milliseconds)
+{
+    char *end = nullptr;
+    const long wait = std::strtol(milliseconds, &end, 10);
+    if (end == milliseconds || *end != '\0' || wait < 0)
+        return kUsage;
+    startOnAThreadOfItsOwn();
+    std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+    std::exit(kDuringStartStatus);
+}
+
+int returnDuringStart()
+{
+    startOnAThreadOfItsOwn();
+    return kDuringStartStatus;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -170,5 +208,9 @@ int main(int argc, char **argv)
         return startAfterExit(argv[2]);
     if (argc == 3 && std::strcmp(argv[1], "sink-exits") == 0)
         return sinkExits(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "exit-during-start") == 0)
+        return exitDuringStart(argv[2]);
+    if (argc == 2 && std::strcmp(argv[1], "return-during-start") == 0)
+        return returnDuringStart();
     return kUsage;
 }

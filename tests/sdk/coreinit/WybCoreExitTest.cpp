@@ -180,36 +180,39 @@ void exitWithTheLogWriterStuck()
     std::exit(kStatus);
 }
 
-// What a run of the exit program (WybCoreExitProgram.cpp) came to.
-struct ProgramRun
+// What a run of a client program came to.
+struct ChildRun
 {
-    bool hung = false;
-    QProcess::ExitStatus exitStatus = QProcess::NormalExit;
-    int exitCode = -1;
-    std::string said; // its standard error
+    bool finished = false;
+    bool exitedNormally = false;
+    int status = -1;
+    std::string out;
+    std::string said; // standard error
 };
 
-// Runs the exit program on the capture-card scenario, with `timeScale` for the SDK's waits when
-// given (the suite's own scale otherwise).
-ProgramRun runExitProgram(const QStringList &arguments, const QString &timeScale = QString())
+// One run of a client program on the capture-card scenario, with `timeScale` for the SDK's waits
+// when given (the suite's own scale otherwise).
+ChildRun runClient(
+    const char *program, const QStringList &arguments, const QString &timeScale = QString())
 {
-    QProcess program;
+    QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TAVRIN_SIMULATE", WYB_EXIT_SCENARIO);
     if (!timeScale.isEmpty())
         environment.insert("TAVRIN_TIME_SCALE", timeScale);
-    program.setProcessEnvironment(environment);
-    program.start(WYB_EXIT_PROGRAM, arguments);
-    ProgramRun run;
-    // A guard against a hang only: the program's exit holds nothing back.
-    if (!program.waitForFinished(60000)) {
-        program.kill();
-        program.waitForFinished();
-        run.hung = true;
+    child.setProcessEnvironment(environment);
+    child.start(program, arguments);
+    ChildRun run;
+    // A guard against a hang only: the exit waits for the start at most a second.
+    run.finished = child.waitForFinished(60000);
+    if (!run.finished) {
+        child.kill();
+        child.waitForFinished();
     }
-    run.exitStatus = program.exitStatus();
-    run.exitCode = program.exitCode();
-    run.said = program.readAllStandardError().toStdString();
+    run.exitedNormally = child.exitStatus() == QProcess::NormalExit;
+    run.status = child.exitCode();
+    run.out = child.readAllStandardOutput().toStdString();
+    run.said = child.readAllStandardError().toStdString();
     return run;
 }
 
@@ -303,14 +306,14 @@ TEST(WybCoreExitTest, ExitAtTheEdgesOfTheStartEndsWithItsStatusAndNoFalseReport)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const ProgramRun run = runExitProgram(c.arguments);
+        const ChildRun run = runClient(WYB_EXIT_PROGRAM, c.arguments);
         const std::string &said = run.said;
-        if (run.hung) {
+        if (!run.finished) {
             ADD_FAILURE() << "the program hung; it said:\n" << said;
             continue;
         }
-        EXPECT_EQ(run.exitStatus, QProcess::NormalExit) << said;
-        EXPECT_EQ(run.exitCode, kStatus) << said;
+        EXPECT_TRUE(run.exitedNormally) << said;
+        EXPECT_EQ(run.status, kStatus) << said;
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
         EXPECT_NE(said.find("the exit ran its handlers\n"), std::string::npos) << said;
         for (const char *fault : { "has not ended", "stuck", "Sanitizer", "runtime error" })
@@ -332,14 +335,14 @@ TEST(WybCoreExitTest, ASinkThatCallsExitIsNotEnteredAgainAndNoRecordIsWrittenTwi
         SCOPED_TRACE(c.where);
         // The writer's own pace, so that the five records are one batch (and still queued when
         // the stop drains them): at the suite's scale it would put them out one by one.
-        const ProgramRun run = runExitProgram({ "sink-exits", c.where }, "1");
+        const ChildRun run = runClient(WYB_EXIT_PROGRAM, { "sink-exits", c.where }, "1");
         const std::string &said = run.said;
-        if (run.hung) {
+        if (!run.finished) {
             ADD_FAILURE() << "the program hung; it said:\n" << said;
             continue;
         }
-        EXPECT_EQ(run.exitStatus, QProcess::NormalExit) << said;
-        EXPECT_EQ(run.exitCode, kStatus) << said;
+        EXPECT_TRUE(run.exitedNormally) << said;
+        EXPECT_EQ(run.status, kStatus) << said;
         for (const char *given : { "record one", "record two", "record three FATAL" }) {
             const Lines lines = linesHolding(said, given);
             EXPECT_EQ(lines.all, 1) << given << " in:\n" << said;
@@ -353,5 +356,73 @@ TEST(WybCoreExitTest, ASinkThatCallsExitIsNotEnteredAgainAndNoRecordIsWrittenTwi
         EXPECT_NE(said.find("the exit ran its handlers\n"), std::string::npos) << said;
         for (const char *fault : { "stuck", "Sanitizer", "runtime error" })
             EXPECT_EQ(said.find(fault), std::string::npos) << fault << " in:\n" << said;
+    }
+}
+
+namespace {
+
+constexpr int kDuringStartStatus = 3;
+
+// Ended by itself with status 3: no signal, no hang, no sanitizer report.
+void expectItsOwnStatus(const ChildRun &run)
+{
+    EXPECT_TRUE(run.finished) << "hung; it said:\n" << run.said;
+    EXPECT_TRUE(run.exitedNormally) << "ended by a signal; it said:\n" << run.said;
+    EXPECT_EQ(run.status, kDuringStartStatus) << run.said;
+    for (const char *fault : { "Sanitizer", "runtime error" })
+        EXPECT_EQ(run.said.find(fault), std::string::npos) << fault << " in:\n" << run.said;
+}
+
+} // namespace
+
+// A client whose process leaves while the SDK's start (init, then the device registry's first
+// build) runs on a thread of its own: every static that start reads or fills is still there
+// until the exit hook has waited for it. The early moments fall before the hook is registered
+// a second time, after the logger's, where only the one registered at the library's load
+// guards the start. Each moment runs several times: where the start is when exit() comes
+// varies from run to run.
+TEST(WybCoreExitTest, LeavingDuringTheStartEndsWithItsStatus)
+{
+    const struct
+    {
+        QStringList arguments;
+        int runs;
+    } cases[] = {
+        { { "exit-during-start", "0" }, 4 },
+        { { "exit-during-start", "1" }, 4 },
+        { { "exit-during-start", "2" }, 4 },
+        { { "exit-during-start", "3" }, 4 },
+        { { "exit-during-start", "5" }, 4 },
+        { { "exit-during-start", "10" }, 2 },
+        { { "exit-during-start", "20" }, 2 },
+        { { "exit-during-start", "50" }, 2 },
+        { { "return-during-start" }, 4 },
+    };
+    int started = 0;
+    for (const auto &c : cases) {
+        for (int i = 0; i < c.runs; ++i) {
+            SCOPED_TRACE(c.arguments.join(' ').toStdString() + ", run " + std::to_string(i));
+            const ChildRun run = runClient(WYB_EXIT_PROGRAM, c.arguments);
+            expectItsOwnStatus(run);
+            if (run.out.find("WybCore: v") != std::string::npos)
+                ++started;
+        }
+    }
+    // Not every run is left early enough to find the start refused.
+    EXPECT_GT(started, 0) << "no run began the start before its exit";
+}
+
+// A client that registered an exit handler before it loaded the SDK library: the handler runs
+// after the library's exit hook and the destructors of its statics, and the start it makes
+// there (init, then the registry's first build, which finds the card) still finds what it
+// reads.
+TEST(WybCoreExitTest, StartInAnExitHandlerOlderThanTheLibraryEndsWithItsStatus)
+{
+    for (const char *leave : { "exit", "return" }) {
+        SCOPED_TRACE(leave);
+        const ChildRun run = runClient(WYB_EXIT_LOAD_PROGRAM, { leave });
+        expectItsOwnStatus(run);
+        EXPECT_NE(run.said.find("init answered 0\nthe registry answered 0\n"), std::string::npos)
+            << run.said;
     }
 }
