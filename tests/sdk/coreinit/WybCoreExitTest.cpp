@@ -146,6 +146,10 @@ void exitWhileTheStartScans()
             std::_Exit(91);
         WybList<WybVideoSourceDevice> videos;
         WybDeviceManager::getVideoSourceDeviceList(videos);
+        // Parked, not ended: the leak check that ends exit() under the sanitizer takes the C
+        // library's per-thread error text of a thread ending beside it for a leak.
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::hours(1));
     }).detach();
     HeldStart &h = heldStart();
     {
