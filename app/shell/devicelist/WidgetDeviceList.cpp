@@ -579,6 +579,7 @@ void WidgetDeviceList::stopMonitorPolling()
 
 void WidgetDeviceList::updateTranslate()
 {
+    setWindowTitle(tr("Form"));
     const InfoPageLinks *links = currentLinks();
     if (links && links->translate)
         m_currentPage->updateTranslate();

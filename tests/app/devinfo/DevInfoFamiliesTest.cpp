@@ -32,6 +32,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 using apptest::SimSdkEnvironment;
 using wyb::platform::Delays;
@@ -490,6 +491,26 @@ QString rowText(QWidget *page, const char *kind, char letter)
     return child<QLabel>(page, QByteArray("labelYadorn") + kind + letter)->text();
 }
 
+// Every port's input, video and audio, as the rows show them.
+std::string rows(QWidget *page)
+{
+    QStringList texts;
+    for (const char *kind : { "Hdmi", "VideoFormat", "AudioFormat" }) {
+        for (char c : { 'A', 'B', 'C', 'D' })
+            texts << rowText(page, kind, c);
+    }
+    return texts.join(QStringLiteral(" | ")).toStdString();
+}
+
+void setSourceMode(WybYadornSourceMode mode)
+{
+    QString idA = QStringLiteral("31de6946");
+    auto *card = UtilityToolSdkManager::getInstance()->getYadornDeviceController(
+        idA, keyOf(CORV_DEVICE_YADORN));
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->setYadornSourceMode(mode), 0);
+}
+
 } // namespace
 
 TEST_F(DevInfoFamiliesTest, MultiPortRowsFollowTheSourceModeAndTheAttachedFunctions)
@@ -556,16 +577,20 @@ TEST_F(DevInfoFamiliesTest, MultiPortRowsFollowTheSourceModeAndTheAttachedFuncti
     ASSERT_EQ(SimSdkEnvironment::bus->add(functionC), 0);
     ASSERT_TRUE(waitFor([&] { return rowText(page.get(), "Hdmi", 'C') == "HDMI-A"; }));
 
-    // A language change keeps A's and B's texts; the derived rows return with the next tick.
-    const QString videoA = rowText(page.get(), "VideoFormat", 'A');
+    // A language change says every row again at once, as the polls read them: no event runs in
+    // between, so what shows is the switch's own doing, not a later poll's.
+    const std::string polled = rows(page.get());
     page->updateTranslate();
-    EXPECT_EQ(rowText(page.get(), "VideoFormat", 'A'), videoA);
+    EXPECT_EQ(rows(page.get()), polled);
 }
 
 TEST_F(DevInfoFamiliesTest, SecondMultiPortCardShowsOneNoticeUntilItGoes)
 {
+    setSourceMode(WybYadornSourceModeSplit);
     auto page = makeYadornPage();
     page->show();
+    // The rows as a poll reads them, before the second card comes.
+    ASSERT_TRUE(waitFor([&] { return rowText(page.get(), "Hdmi", 'D') == "HDMI-B"; }));
     const auto before = SimSdkEnvironment::bus->devices();
     // The two-card scenario on a bus of its own, beside the all-models devices.
     QFile source(QString::fromLocal8Bit(qgetenv("TAVRIN_SOURCE_DIR"))
@@ -610,6 +635,11 @@ TEST_F(DevInfoFamiliesTest, SecondMultiPortCardShowsOneNoticeUntilItGoes)
     EXPECT_EQ(notices(), 1);
     EXPECT_EQ(page->findChildren<DlgMultiDeviceMessageBox *>().size(), 1);
     EXPECT_EQ(rowText(page.get(), "Hdmi", 'A'), frozen);
+    // A language change meanwhile keeps the rows read before: no poll would put them right.
+    const std::string read = rows(page.get());
+    page->updateTranslate();
+    QTest::qWait(Delays::scaledMs(3500) * 3);
+    EXPECT_EQ(rows(page.get()), read);
 
     for (const auto &device : added)
         SimSdkEnvironment::bus->remove(device);

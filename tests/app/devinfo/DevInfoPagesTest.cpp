@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -133,6 +132,64 @@ int hdmiLevel()
         return 1;
     return level;
 }
+
+// A loopback analytics service that takes every post; the sender is pointed at it while this
+// lives, and built afresh afterwards.
+class AnalyticsService
+{
+public:
+    AnalyticsService()
+    {
+        LoopbackHttpServer::Route accepted;
+        accepted.status = 204;
+        m_server.setRoute("/mp/collect", accepted);
+        qputenv("TAVRIN_ANALYTICS_URL", m_server.baseUrl().toUtf8());
+        qputenv("TAVRIN_ANALYTICS_MEASUREMENT_ID", "G-ABCDEFGHIJ");
+        qputenv("TAVRIN_ANALYTICS_API_SECRET", "abcdefghijklmnopqrstuv");
+    }
+    ~AnalyticsService()
+    {
+        DelegateGoogleAnalyticsV4::deleteInstance();
+        qunsetenv("TAVRIN_ANALYTICS_URL");
+        qunsetenv("TAVRIN_ANALYTICS_MEASUREMENT_ID");
+        qunsetenv("TAVRIN_ANALYTICS_API_SECRET");
+    }
+    AnalyticsService(const AnalyticsService &) = delete;
+    AnalyticsService &operator=(const AnalyticsService &) = delete;
+
+    const LoopbackHttpServer &server() const { return m_server; }
+
+private:
+    LoopbackHttpServer m_server;
+};
+
+// The application's English under every page from the start, German over it on a switch; both
+// go with this.
+class Languages
+{
+public:
+    Languages()
+    {
+        m_loaded = m_english.load(QStringLiteral(":/languages/language_en_US.qm"))
+            && m_german.load(QStringLiteral(":/languages/language_de_DE.qm"));
+        QCoreApplication::installTranslator(&m_english);
+    }
+    ~Languages()
+    {
+        QCoreApplication::removeTranslator(&m_german);
+        QCoreApplication::removeTranslator(&m_english);
+    }
+    Languages(const Languages &) = delete;
+    Languages &operator=(const Languages &) = delete;
+
+    bool loaded() const { return m_loaded; }
+    void switchToGerman() { QCoreApplication::installTranslator(&m_german); }
+
+private:
+    QTranslator m_english;
+    QTranslator m_german;
+    bool m_loaded = false;
+};
 
 std::unique_ptr<DevInfoCore> makePage(CORV_DEVICE_TYPE type)
 {
@@ -339,13 +396,8 @@ TEST_F(DevInfoPagesTest, DirectPollOfABusyCardKeepsTheStateShownAndDoesNotWait)
 
 TEST_F(DevInfoPagesTest, HdcpOffWritesTheCardAndReportsOnlyWithConsent)
 {
-    LoopbackHttpServer server;
-    LoopbackHttpServer::Route accepted;
-    accepted.status = 204;
-    server.setRoute("/mp/collect", accepted);
-    qputenv("TAVRIN_ANALYTICS_URL", server.baseUrl().toUtf8());
-    qputenv("TAVRIN_ANALYTICS_MEASUREMENT_ID", "G-ABCDEFGHIJ");
-    qputenv("TAVRIN_ANALYTICS_API_SECRET", "abcdefghijklmnopqrstuv");
+    const AnalyticsService analytics;
+    const LoopbackHttpServer &server = analytics.server();
     const auto hdcpOffPosts = [&] {
         int n = 0;
         for (const auto &r : server.requests()) {
@@ -381,10 +433,6 @@ TEST_F(DevInfoPagesTest, HdcpOffWritesTheCardAndReportsOnlyWithConsent)
         EXPECT_EQ(off->text(), "LAB_OFF_SUGGESTION"); // no translator loaded: the key shows
         EXPECT_EQ(features(kNevornG2).number(sc::kGetHdcp), 0);
     }
-    DelegateGoogleAnalyticsV4::deleteInstance();
-    qunsetenv("TAVRIN_ANALYTICS_URL");
-    qunsetenv("TAVRIN_ANALYTICS_MEASUREMENT_ID");
-    qunsetenv("TAVRIN_ANALYTICS_API_SECRET");
 }
 
 // The audio ports' tool tips and the source row's caption follow the last poll: a change of
@@ -392,15 +440,8 @@ TEST_F(DevInfoPagesTest, HdcpOffWritesTheCardAndReportsOnlyWithConsent)
 // page built in that language shows them.
 TEST_F(DevInfoPagesTest, LanguageChangeSaysThePolledAudioStateInTheNewLanguageAtOnce)
 {
-    QTranslator english;
-    QTranslator german;
-    ASSERT_TRUE(english.load(QStringLiteral(":/languages/language_en_US.qm")));
-    ASSERT_TRUE(german.load(QStringLiteral(":/languages/language_de_DE.qm")));
-    QCoreApplication::installTranslator(&english);
-    const auto restore = qScopeGuard([&] {
-        QCoreApplication::removeTranslator(&german);
-        QCoreApplication::removeTranslator(&english);
-    });
+    Languages languages;
+    ASSERT_TRUE(languages.loaded());
     auto page = makePage(CORV_DEVICE_NEVORNG2);
     auto *video = child<QLabel>(page.get(), "labelNevornG2VideoFormat");
     auto *caption = child<QLabel>(page.get(), "lblHdmiLinein");
@@ -412,7 +453,7 @@ TEST_F(DevInfoPagesTest, LanguageChangeSaysThePolledAudioStateInTheNewLanguageAt
     };
     const std::string englishTip = hdmi->toolTip().toStdString();
 
-    QCoreApplication::installTranslator(&german);
+    languages.switchToGerman();
     ASSERT_NE(inGerman("LAB_HDMI_EXIST"), englishTip) << "no German to tell by";
     // No event runs in between: what shows now is the switch's own doing, not a later poll's.
     page->updateTranslate();
@@ -420,6 +461,52 @@ TEST_F(DevInfoPagesTest, LanguageChangeSaysThePolledAudioStateInTheNewLanguageAt
         << "a signal without a controller";
     EXPECT_EQ(hdmi->toolTip().toStdString(), inGerman("LAB_HDMI_EXIST"));
     EXPECT_EQ(headset->toolTip().toStdString(), inGerman("LAB_HEADSET_NOT_EXIST"));
+}
+
+// The HDCP advice follows the chosen source: a change of language says it in the new language
+// and keeps the choice, and, with the user's consent to usage data, reports nothing, since nobody
+// chose anything.
+TEST_F(DevInfoPagesTest, LanguageChangeKeepsTheChosenSourceAndReportsNoUsage)
+{
+    const AnalyticsService analytics;
+    const LoopbackHttpServer &server = analytics.server();
+    CommonSettingManager::getInstance()->updateFirstExecuteProgram(false);
+    CommonSettingManager::getInstance()->updateAgreeUecImprovement(true);
+    DelegateGoogleAnalyticsV4::deleteInstance();
+    Languages languages;
+    ASSERT_TRUE(languages.loaded());
+    auto page = makePage(CORV_DEVICE_NEVORNG2);
+    auto *combo = child<QComboBox>(page.get(), "cbSourceDevice");
+    auto *on = child<QRadioButton>(page.get(), "rbHDCPOn");
+    auto *off = child<QRadioButton>(page.get(), "rbHDCPOff");
+    const auto posted = [&](const char *event, const char *value) {
+        for (const auto &r : server.requests()) {
+            if (r.body.contains(event) && r.body.contains(value))
+                return true;
+        }
+        return false;
+    };
+    combo->setCurrentIndex(2);
+    // The choice's last event: those offered before it have gone too.
+    ASSERT_TRUE(waitFor([&] { return posted("HdcpXSource", "Switch/Xbox Series X | S X "); }))
+        << "the user's choice is reported";
+    const qsizetype before = server.requests().size();
+
+    languages.switchToGerman();
+    page->updateTranslate();
+    const auto inGerman = [](const char *key) {
+        return QCoreApplication::translate("WidgetNevornG2DevInfo", key).toStdString();
+    };
+    ASSERT_NE(inGerman("LAB_ON_SUGGESTION"), "LAB_ON_SUGGESTION") << "no German to tell by";
+    EXPECT_EQ(combo->currentIndex(), 2);
+    EXPECT_EQ(combo->currentText().toStdString(), inGerman("LAB_XBOX_SWITCH"));
+    EXPECT_EQ(on->text().toStdString(), inGerman("LAB_ON_SUGGESTION"));
+    EXPECT_EQ(off->text().toStdString(), inGerman("LAB_OFF"));
+    QTest::qWait(Delays::scaledMs(1500) * 10);
+    QStringList reported;
+    for (const auto &r : server.requests().mid(before))
+        reported << QString::fromUtf8(r.body);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(DevInfoPagesTest, HeldSliderWritesTheTableLevelAndPausesThePoll)

@@ -1,9 +1,12 @@
 // A change of language while the application runs: for each model of the all-models scenario,
 // the pages built in English and switched to German from the settings page's language box show,
 // widget by widget, what the same pages built afresh in German show (texts, tool tips, names a
-// screen reader reads, box items and choices, window titles, slider positions), and the switch
-// sends nothing to any device beyond what its pages send anyway while idle (their polls).
+// screen reader reads, box items and choices, window titles, slider positions, check, enabled and
+// hidden states), at once, before any poll could say a text again; the strip of devices and the
+// title bar show what a window started in German shows. The switch sends nothing to any device
+// beyond what its pages send anyway while idle (their polls), and no usage event.
 #include "AppRun.h"
+#include "LoopbackHttpServer.h"
 #include "OwnProcess.h"
 #include "Scenarios.h"
 
@@ -17,23 +20,29 @@
 
 #include "sim/SimHidFunction.h"
 #include "sim/SimUsbBus.h"
+#include "wybplatform/Delays.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QGroupBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -86,13 +95,20 @@ Snapshot snapshotOf(QWidget *window)
                 shot.insert(at + QLatin1String(what), value);
         };
         put("tool tip", w->toolTip());
+        // A page's own choice, not how its window happens to show: the pages compared lie on
+        // the stack under the settings page.
+        put("hidden", w->isHidden() ? QStringLiteral("yes") : QString());
+        put("disabled", w->isEnabled() ? QString() : QStringLiteral("yes"));
         put("accessible name", w->accessibleName());
         put("accessible description", w->accessibleDescription());
         put("window title", w->windowTitle());
         if (auto *label = qobject_cast<QLabel *>(w))
             put("text", label->text());
-        if (auto *button = qobject_cast<QAbstractButton *>(w))
+        if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             put("text", button->text());
+            if (button->isCheckable())
+                put("checked", button->isChecked() ? QStringLiteral("yes") : QStringLiteral("no"));
+        }
         if (auto *edit = qobject_cast<QLineEdit *>(w)) {
             put("text", edit->text());
             put("placeholder", edit->placeholderText());
@@ -164,6 +180,44 @@ QStringList differences(const Snapshot &switched, const Snapshot &fresh)
                          .arg(key, a, b);
     }
     return found;
+}
+
+// The parts of the window that showing a model's pages does not build again: the window's title,
+// the title bar with the logo, and the strip of devices with its scroll buttons (not the page
+// below the strip).
+bool inChrome(const QString &key)
+{
+    const QLatin1String list("stackedWidgetContent/WidgetDeviceList");
+    if (const qsizetype at = key.indexOf(list); at >= 0)
+        return !key.mid(at + list.size()).startsWith(QLatin1String("/widgetDeviceInfo"));
+    return !key.contains(QLatin1String("stackedWidgetContent/"))
+        && !key.startsWith(QLatin1String("centralWidget/widgetTaskbar/"));
+}
+
+Snapshot partOf(const Snapshot &shot, bool chrome)
+{
+    Snapshot part;
+    for (auto it = shot.cbegin(); it != shot.cend(); ++it) {
+        if (inChrome(it.key()) == chrome)
+            part.insert(it.key(), it.value());
+    }
+    return part;
+}
+
+QJsonObject toJson(const Snapshot &shot)
+{
+    QJsonObject o;
+    for (auto it = shot.cbegin(); it != shot.cend(); ++it)
+        o.insert(it.key(), it.value());
+    return o;
+}
+
+Snapshot fromJson(const QJsonObject &o)
+{
+    Snapshot shot;
+    for (auto it = o.constBegin(); it != o.constEnd(); ++it)
+        shot.insert(it.key(), it.value().toString());
+    return shot;
 }
 
 // What the devices were told since the logs were cleared: control transfers to the device and
@@ -238,8 +292,10 @@ public:
         AccessibleNames::refresh(m_window);
     }
 
-    // Chooses the language in the settings page's box, as the user does. False when the page
-    // has no box.
+    // Chooses the language in the settings page's box, as the user does, and delivers only what
+    // the choice posts: the box's report, queued to its page, and the language events. No timer
+    // runs, so what the window shows then is the switch's own doing, before any poll could say a
+    // text again (a poll every 30 ms under the suite's time scale). False when the page has no box.
     bool choose(int language)
     {
         const int page = settingsPageIndex();
@@ -248,8 +304,9 @@ public:
         auto *box
             = m_stack->widget(page)->findChild<QComboBox *>(QStringLiteral("cbSoftwareLanguage"));
         box->setCurrentIndex(language);
-        // The box reports its change through the event loop.
-        QTest::qWait(20);
+        for (QObject *o = box; o && o != m_stack; o = o->parent())
+            QCoreApplication::sendPostedEvents(o, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         return CommonSettingManager::getInstance()->getCurrentSoftwareLanguageIndex() == language;
     }
 
@@ -282,60 +339,163 @@ private:
     QStackedWidget *m_stack;
 };
 
+// One device of each model that has pages, by model.
+QMap<int, QString> modelsOnTheBus()
+{
+    QMap<int, QString> models;
+    const auto devices = UtilityToolSdkManager::getInstance()->getDeviceList();
+    for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+        const ModelEntry *entry = ModelCatalog::find(it.value());
+        if (entry && entry->pages != PageSet::BarOnly && !models.contains(it.value()))
+            models.insert(it.value(), it.key());
+    }
+    return models;
+}
+
+// The usage events posted so far, once none has come for a spell: queued events go out one per
+// send interval.
+QList<LoopbackHttpServer::Request> settledPosts(const LoopbackHttpServer &server)
+{
+    QList<LoopbackHttpServer::Request> last = server.requests();
+    int unchanged = 0;
+    const QDeadlineTimer deadline(60000);
+    while (unchanged < 10 && !deadline.hasExpired()) {
+        QTest::qWait(qMax(50, wyb::platform::Delays::scaledMs(1500) * 2));
+        QList<LoopbackHttpServer::Request> now = server.requests();
+        if (now.size() == last.size()) {
+            ++unchanged;
+        } else {
+            unchanged = 0;
+            last = std::move(now);
+        }
+    }
+    return last;
+}
+
+// Where the strip and the title bar of a window started in German are recorded, per model, for
+// the run that switches to compare with.
+const char *const kFreshChrome = "TAVRIN_LANGUAGE_FRESH_CHROME";
+// "German": the run started in German that records them; otherwise the run that switches.
+const char *const kStartIn = "TAVRIN_LANGUAGE_START";
+
+// Consent to usage data, with the events going to `server`.
+void reportUsageTo(const LoopbackHttpServer &server)
+{
+    qputenv("TAVRIN_ANALYTICS_URL", server.baseUrl().toUtf8());
+    qputenv("TAVRIN_ANALYTICS_MEASUREMENT_ID", "G-ABCDEFGHIJ");
+    qputenv("TAVRIN_ANALYTICS_API_SECRET", "abcdefghijklmnopqrstuv");
+    CommonSettingManager::getInstance()->updateAgreeUecImprovement(true);
+}
+
+void recordFreshChrome(MainWindow *window, QJsonObject &chrome)
+{
+    LanguageSwitch run(window);
+    ASSERT_TRUE(run.ready());
+    const QMap<int, QString> models = modelsOnTheBus();
+    for (auto it = models.cbegin(); it != models.cend(); ++it) {
+        const auto type = static_cast<CORV_DEVICE_TYPE>(it.key());
+        run.show(type, it.value());
+        chrome.insert(QLatin1String(ModelCatalog::find(type)->model),
+            toJson(partOf(settledSnapshot(window), true)));
+    }
+}
+
+void switchEveryModel(
+    MainWindow *window, const QJsonObject &freshChrome, const LoopbackHttpServer &usage)
+{
+    LanguageSwitch run(window);
+    ASSERT_TRUE(run.ready());
+    const QMap<int, QString> models = modelsOnTheBus();
+    QStringList names;
+    for (auto it = models.cbegin(); it != models.cend(); ++it)
+        names << QLatin1String(ModelCatalog::find(it.key())->model);
+    for (const char *required : kRequiredModels)
+        EXPECT_TRUE(names.contains(QLatin1String(required))) << required;
+
+    for (auto it = models.cbegin(); it != models.cend(); ++it) {
+        const auto type = static_cast<CORV_DEVICE_TYPE>(it.key());
+        const std::string model = ModelCatalog::find(type)->model;
+        SCOPED_TRACE(model);
+        ASSERT_EQ(CommonSettingManager::getInstance()->getCurrentSoftwareLanguageIndex(), kEnglish);
+        run.show(type, it.value());
+        settledSnapshot(window); // the English pages have read their devices
+
+        const std::set<QString> polls = LanguageSwitch::background();
+        const qsizetype posted = settledPosts(usage).size();
+        clearDeviceLogs();
+        ASSERT_TRUE(run.choose(kGerman)) << model << ": no language box switched";
+        const Snapshot atOnce = snapshotOf(window);
+        const Snapshot later = settledSnapshot(window);
+        QStringList writes = writesToDevices();
+        // A poll sends the same bytes each time; anything else came from the switch.
+        writes.removeIf([&](const QString &w) { return polls.count(w) > 0; });
+        EXPECT_TRUE(writes.isEmpty()) << model << ": the switch wrote to devices:\n"
+                                      << writes.join(QLatin1Char('\n')).toStdString();
+        QStringList events;
+        for (const auto &post : settledPosts(usage).mid(posted))
+            events << QString::fromUtf8(post.body);
+        EXPECT_TRUE(events.isEmpty()) << model << ": the switch reported usage:\n"
+                                      << events.join(QLatin1Char('\n')).toStdString();
+
+        const Snapshot chrome
+            = fromJson(freshChrome.value(QLatin1String(model.c_str())).toObject());
+        EXPECT_FALSE(chrome.isEmpty()) << model << ": no window started in German to compare with";
+        const QStringList chromeFound = differences(partOf(atOnce, true), chrome);
+        EXPECT_TRUE(chromeFound.isEmpty())
+            << model << ", strip and title bar, " << chromeFound.size() << " differences:\n"
+            << chromeFound.join(QLatin1Char('\n')).toStdString();
+
+        run.show(type, it.value());
+        const Snapshot fresh = partOf(settledSnapshot(window), false);
+        for (const auto &[when, switched] :
+            { std::pair { "at once", &atOnce }, std::pair { "later", &later } }) {
+            const QStringList found = differences(partOf(*switched, false), fresh);
+            EXPECT_TRUE(found.isEmpty())
+                << model << ", " << when << ", " << found.size() << " differences:\n"
+                << found.join(QLatin1Char('\n')).toStdString();
+        }
+
+        ASSERT_TRUE(run.choose(kEnglish));
+    }
+}
+
 TEST(LanguageSwitch, EveryPageShowsWhatAFreshStartInThatLanguageShows)
 {
     if (!e2e::inOwnProcess()) {
-        e2e::runInOwnProcess(
-            e2e::scenarioEnvironment(e2e::sourcePath("tools/scenarios/all-models.json")));
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        QProcessEnvironment env
+            = e2e::scenarioEnvironment(e2e::sourcePath("tools/scenarios/all-models.json"));
+        env.insert(QLatin1String(kFreshChrome), folder.filePath(QStringLiteral("chrome.json")));
+        env.insert(QLatin1String(kStartIn), QStringLiteral("German"));
+        e2e::runInOwnProcess(env);
+        env.insert(QLatin1String(kStartIn), QStringLiteral("English"));
+        e2e::runInOwnProcess(env);
         return;
     }
     e2e::markNoticesShown();
+    LoopbackHttpServer usage;
+    LoopbackHttpServer::Route accepted;
+    accepted.status = 204;
+    usage.setRoute("/mp/collect", accepted);
+    reportUsageTo(usage);
+    QFile chromeFile(qEnvironmentVariable(kFreshChrome));
+
+    if (qEnvironmentVariable(kStartIn) == QLatin1String("German")) {
+        CommonSettingManager::getInstance()->updateCurrentSoftwareLanguageIndex(kGerman);
+        QJsonObject chrome;
+        const int code
+            = e2e::runApplication([&](MainWindow *window) { recordFreshChrome(window, chrome); });
+        EXPECT_EQ(code, 0);
+        ASSERT_TRUE(chromeFile.open(QIODevice::WriteOnly));
+        ASSERT_GT(chromeFile.write(QJsonDocument(chrome).toJson()), 0);
+        return;
+    }
+    ASSERT_TRUE(chromeFile.open(QIODevice::ReadOnly)) << "the window started in German left none";
+    const QJsonObject freshChrome = QJsonDocument::fromJson(chromeFile.readAll()).object();
     CommonSettingManager::getInstance()->updateCurrentSoftwareLanguageIndex(kEnglish);
-    const int code = e2e::runApplication([](MainWindow *window) {
-        LanguageSwitch run(window);
-        ASSERT_TRUE(run.ready());
-        // One device of each model that has pages.
-        QMap<int, QString> models;
-        const auto devices = UtilityToolSdkManager::getInstance()->getDeviceList();
-        for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
-            const ModelEntry *entry = ModelCatalog::find(it.value());
-            if (entry && entry->pages != PageSet::BarOnly && !models.contains(it.value()))
-                models.insert(it.value(), it.key());
-        }
-        QStringList names;
-        for (auto it = models.cbegin(); it != models.cend(); ++it)
-            names << QLatin1String(ModelCatalog::find(it.key())->model);
-        for (const char *required : kRequiredModels)
-            EXPECT_TRUE(names.contains(QLatin1String(required))) << required;
-
-        for (auto it = models.cbegin(); it != models.cend(); ++it) {
-            const auto type = static_cast<CORV_DEVICE_TYPE>(it.key());
-            const std::string model = ModelCatalog::find(type)->model;
-            SCOPED_TRACE(model);
-            ASSERT_EQ(
-                CommonSettingManager::getInstance()->getCurrentSoftwareLanguageIndex(), kEnglish);
-            run.show(type, it.value());
-            settledSnapshot(window); // the English pages have read their devices
-
-            const std::set<QString> polls = LanguageSwitch::background();
-            clearDeviceLogs();
-            ASSERT_TRUE(run.choose(kGerman)) << model << ": no language box switched";
-            const Snapshot switched = settledSnapshot(window);
-            QStringList writes = writesToDevices();
-            // A poll sends the same bytes each time; anything else came from the switch.
-            writes.removeIf([&](const QString &w) { return polls.count(w) > 0; });
-            EXPECT_TRUE(writes.isEmpty()) << model << ": the switch wrote to devices:\n"
-                                          << writes.join(QLatin1Char('\n')).toStdString();
-
-            run.show(type, it.value());
-            const Snapshot fresh = settledSnapshot(window);
-            const QStringList found = differences(switched, fresh);
-            EXPECT_TRUE(found.isEmpty()) << model << ", " << found.size() << " differences:\n"
-                                         << found.join(QLatin1Char('\n')).toStdString();
-
-            ASSERT_TRUE(run.choose(kEnglish));
-        }
-    });
+    const int code = e2e::runApplication(
+        [&](MainWindow *window) { switchEveryModel(window, freshChrome, usage); });
     EXPECT_EQ(code, 0);
 }
 

@@ -15,6 +15,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -102,6 +103,16 @@ void HdcpSection::init()
 
 void HdcpSection::update(int index)
 {
+    showAdvice(index);
+    const QString source = sourceValue(index);
+    analytics(Analytics::HdcpVideoAudioSource, QStringLiteral("Result"), source);
+    analytics(Analytics::HdcpXSource, QStringLiteral("Result"),
+        source + QStringLiteral(" X ")
+            + (m_on->isChecked() ? QStringLiteral("ON") : QStringLiteral("OFF")));
+}
+
+void HdcpSection::showAdvice(int index)
+{
     static const char *const suggestions[]
         = { "LAB_PS4_PS5_SUGGESTION", "LAB_IPHONE_IPAD_ANDROID_SUGGESTION",
               "LAB_XBOX_SWITCH_SUGGESTION", "LAB_OTHER_DEVICE_SUGGESTION" };
@@ -115,11 +126,6 @@ void HdcpSection::update(int index)
         m_off->setText(tr2(offKeys[index]));
         m_info->setText(tr2(suggestions[index]).arg(link));
     }
-    const QString source = sourceValue(index);
-    analytics(Analytics::HdcpVideoAudioSource, QStringLiteral("Result"), source);
-    analytics(Analytics::HdcpXSource, QStringLiteral("Result"),
-        source + QStringLiteral(" X ")
-            + (m_on->isChecked() ? QStringLiteral("ON") : QStringLiteral("OFF")));
 }
 
 void HdcpSection::resetTexts()
@@ -135,10 +141,15 @@ void HdcpSection::resetTexts()
     m_source->setCurrentIndex(0);
 }
 
+// The form's texts end on the first source: a switch keeps the user's choice and reports none,
+// since nobody chose anything.
 void HdcpSection::retranslate()
 {
     const int index = m_source->currentIndex();
-    resetTexts();
-    m_source->setCurrentIndex(index);
-    update(index);
+    {
+        const QSignalBlocker blocker(m_source);
+        resetTexts();
+        m_source->setCurrentIndex(index);
+    }
+    showAdvice(index);
 }

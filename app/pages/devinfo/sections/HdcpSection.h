@@ -26,7 +26,10 @@ public:
     void retranslate() override;
 
 private:
+    // A source chosen: its advice, and the usage events that report the choice.
     void update(int index);
+    // The chosen source's advice and the switch's captions, in the current language.
+    void showAdvice(int index);
 
     QComboBox *m_source = nullptr;
     QLabel *m_info = nullptr;

@@ -295,16 +295,11 @@ void MultiPortSection::resetTexts()
     }
 }
 
+// The ports' labels and formats follow the last poll and read the same in every language: a
+// switch keeps them, where the form's own texts would show "HDMI-A" and "N/A" until the next poll
+// (for good while two cards are attached, as nothing is polled then).
 void MultiPortSection::retranslate()
 {
-    QStringList texts;
-    for (int i = 0; i < 2; ++i)
-        texts << m_videos[i]->text() << m_audios[i]->text();
-    resetTexts();
-    for (int i = 0; i < 2; ++i) {
-        m_videos[i]->setText(texts.at(2 * i));
-        m_audios[i]->setText(texts.at(2 * i + 1));
-    }
     if (m_notice)
         m_notice->updateTranslate();
 }
