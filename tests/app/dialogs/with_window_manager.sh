@@ -23,6 +23,10 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# A signal ends the run through its exit, so that the cleanup runs then too.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 deadline=$(($(date +%s) + 60))
 
 late() {
