@@ -46,10 +46,16 @@ function(tavrin_add_test)
     # one build folder (or two copies of one program) never meet either.
     set(home ${PROJECT_BINARY_DIR}/tests/home/${T_NAME})
     file(MAKE_DIRECTORY ${home}/runtime ${home}/config ${home}/data ${home}/cache)
+    # The session bus: a path where no bus listens. With none named, libdbus launches one, forking
+    # from a thread of the program (Qt's accessibility bridge asks for the bus at a window's
+    # first text), and a child forked from a sanitizer build can deadlock in the allocator before
+    # its exec, leaving the program waiting for that bus for good. A dead address fails at once,
+    # without a fork. A test that needs a bus starts one of its own.
+    set(no_bus "DBUS_SESSION_BUS_ADDRESS=unix:path=${home}/no-session-bus")
     set_tests_properties(${T_NAME} PROPERTIES
         LABELS "${T_LABELS}"
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "XDG_RUNTIME_DIR=${home}/runtime;XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;QT_QPA_PLATFORM=offscreen;TAVRIN_TIME_SCALE=0.01;TAVRIN_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;TAVRIN_SOURCE_DIR=${PROJECT_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;TSAN_OPTIONS=${TAVRIN_TEST_TSAN_OPTIONS}")
+        ENVIRONMENT "XDG_RUNTIME_DIR=${home}/runtime;XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;QT_QPA_PLATFORM=offscreen;TAVRIN_TIME_SCALE=0.01;TAVRIN_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures;TAVRIN_SOURCE_DIR=${PROJECT_SOURCE_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1;TSAN_OPTIONS=${TAVRIN_TEST_TSAN_OPTIONS};${no_bus}")
 endfunction()
 
 # Adds every subfolder of the current folder that has a CMakeLists.txt.

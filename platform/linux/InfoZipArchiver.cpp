@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace wyb::platform {
 
 namespace {
@@ -14,6 +18,23 @@ namespace {
 constexpr int kListTimeoutMs = 30000;
 constexpr int kPollMs = 100;
 constexpr int kTerminateGraceMs = 1000;
+
+// The tool ends with the caller however the application ends (a log-out's SIGTERM, a kill, a
+// crash): nobody takes what it writes any more, and a zip left alone packs on to the end and
+// leaves an archive of hundreds of megabytes in the temporary folder. SIGTERM, not SIGKILL:
+// zip then removes its own temporary file, as it does at the time-out's stop below. The kernel
+// sends the signal when the thread that started the tool ends, not the process; each run here
+// is started and waited for by one call on one thread, so that thread outlives the tool.
+void endWithCaller(QProcess &process)
+{
+    const pid_t caller = ::getpid();
+    process.setChildProcessModifier([caller] {
+        // In the child between fork and exec: async-signal-safe calls only. A caller gone
+        // before the signal was set sent none; the tool then does not start at all.
+        if (::prctl(PR_SET_PDEATHSIG, SIGTERM) == 0 && ::getppid() != caller)
+            ::_exit(127);
+    });
+}
 
 // unzip: 0 success, 1 warnings only (processing completed).
 bool exitedWell(const QProcess &process)
@@ -28,6 +49,7 @@ QByteArray runListing(const QString &program, const QStringList &arguments, bool
     process.setProgram(program);
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
+    endWithCaller(process);
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted() || !process.waitForFinished(kListTimeoutMs)
         || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
@@ -45,6 +67,12 @@ QByteArray runListing(const QString &program, const QStringList &arguments, bool
 int runTool(QProcess &process, int timeoutMs, const Archiver::KeepGoing &keepGoing)
 {
     process.setStandardInputFile(QProcess::nullDevice());
+    // Nobody reads what the tool says. Not a pipe either: once the caller has gone, the tool's
+    // message at the death signal would meet a pipe with no reader and SIGPIPE would end it
+    // before it removes its temporary file.
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    endWithCaller(process);
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted())
         return Archiver::ToolFailed;

@@ -10,6 +10,11 @@ for tool in Xvfb "$manager" xdpyinfo xprop xwininfo; do
 done
 
 work=$(mktemp -d) || exit 1
+# No session bus for what runs here: a path where none listens fails at once, where a missing
+# one makes libdbus fork to launch one, and that child of a sanitizer build can deadlock before
+# its exec (see start-app.sh).
+DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+export DBUS_SESSION_BUS_ADDRESS
 xvfb=
 wm=
 cleanup() {
@@ -18,6 +23,10 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# A signal ends the run through its exit, so that the cleanup runs then too.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 deadline=$(($(date +%s) + 60))
 
 late() {

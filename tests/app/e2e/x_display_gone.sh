@@ -28,6 +28,10 @@ cleanup() {
     wait 2>/dev/null
 }
 trap cleanup EXIT
+# A signal ends the run through its exit, so that the cleanup runs then too.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 fail() {
     echo "FAIL: $1 (files in $work)"
     [ -n "${log:-}" ] && cat "$log"

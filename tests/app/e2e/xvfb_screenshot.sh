@@ -38,6 +38,10 @@ cleanup() {
     fi
 }
 trap cleanup EXIT
+# A signal ends the run through its exit, so that the cleanup runs then too.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 fail() {
     echo "FAIL: $1 (files in $work)"
     exit 1

@@ -108,8 +108,8 @@ TEST(EdidPcieRowsTest, SecondDuoInputHoldsBack1080p60FromTheLaterSlots)
     dialog.form()->btnEDIDApply->click();
     ASSERT_TRUE(waitEnded(ending));
     EXPECT_EQ(ending.result, QDialog::Accepted);
-    ASSERT_EQ(opened.card->lastSet.size(), 5u);
-    EXPECT_TRUE(edid::sameTiming(opened.card->lastSet.at(2), k1080p60));
+    ASSERT_EQ(opened.card->lastSet.value().size(), 5u);
+    EXPECT_TRUE(edid::sameTiming(opened.card->lastSet.value().at(2), k1080p60));
     EXPECT_EQ(opened.card->lastPreferred.size(), 0u);
 }
 
@@ -152,7 +152,7 @@ TEST(EdidPcieRowsTest, SitornOffersTwoVersionsAndBurnsNoDescriptor)
     EXPECT_EQ(ending.result, QDialog::Accepted);
     EXPECT_EQ(announced.count(), 1);
     EXPECT_TRUE(opened.card->calls.contains(QStringLiteral("setHdmi 0")));
-    EXPECT_TRUE(opened.card->burns.isEmpty());
+    EXPECT_TRUE(opened.card->burns.value().isEmpty());
 }
 
 TEST(EdidPcieRowsTest, VilornPicksAnExtraTimingAsPreferred)
@@ -170,7 +170,7 @@ TEST(EdidPcieRowsTest, VilornPicksAnExtraTimingAsPreferred)
     ASSERT_EQ(opened.card->lastPreferred.size(), 1u);
     EXPECT_TRUE(edid::sameTiming(opened.card->lastPreferred.at(0), extra));
     // The active timings keep their order.
-    EXPECT_TRUE(edid::sameTiming(opened.card->lastSet.at(0), k1080p60));
+    EXPECT_TRUE(edid::sameTiming(opened.card->lastSet.value().at(0), k1080p60));
 }
 
 // What an imported file must be before the card is touched: the card's size exactly, the EDID
@@ -281,7 +281,7 @@ TEST(EdidCoreTest, FailedApplyShowsTheFailureBoxAndKeepsTheResult)
 TEST(EdidCoreTest, SwapIsIgnoredWithoutEntriesOnBothSides)
 {
     // An empty active list leaves slot 0 selected with nothing in it.
-    auto opened = open("DlgTevornHdmi", [](FakeEdidCard &card) { card.active = {}; });
+    auto opened = open("DlgTevornHdmi", [](FakeEdidCard &card) { card.active = QList<Timing>(); });
     edid::EdidForm &ui = *opened.dialog->form();
     ASSERT_GT(ui.listWidgetAllExtEDID->count(), 0);
     QTest::mouseClick(ui.listWidgetAllExtEDID->viewport(), Qt::LeftButton, {},
@@ -650,8 +650,8 @@ TEST(EdidGatedDialogsTest, JasornAppliesThePickedTimingWithTheSize)
     dialog.cbResolution->setCurrentIndex(1);
     ASSERT_TRUE(dialog.btnEDIDApply->isEnabled());
     dialog.btnEDIDApply->click();
-    ASSERT_EQ(fake->lastSet.size(), 1u);
-    EXPECT_TRUE(edid::sameTiming(fake->lastSet.at(0), four.at(1)));
+    ASSERT_EQ(fake->lastSet.value().size(), 1u);
+    EXPECT_TRUE(edid::sameTiming(fake->lastSet.value().at(0), four.at(1)));
     EXPECT_EQ(fake->lastWidth, 49);
     EXPECT_EQ(fake->lastHeight, 27);
     EXPECT_TRUE(dialog.isVisible());
@@ -1072,8 +1072,8 @@ TEST(EdidGatedDialogsTest, JasornAppliesNothingThatNobodyGaveAfterAFailedRead)
     dialog->cbResolution->setCurrentIndex(1);
     ASSERT_TRUE(dialog->btnEDIDApply->isEnabled());
     dialog->btnEDIDApply->click();
-    ASSERT_EQ(fake->lastSet.size(), 1u);
-    EXPECT_TRUE(edid::sameTiming(fake->lastSet.at(0), k1440p60));
+    ASSERT_EQ(fake->lastSet.value().size(), 1u);
+    EXPECT_TRUE(edid::sameTiming(fake->lastSet.value().at(0), k1440p60));
     EXPECT_EQ(fake->lastWidth, -1) << "a width nobody gave was written";
     EXPECT_EQ(fake->lastHeight, -1);
 
@@ -1132,8 +1132,8 @@ TEST(EdidGatedDialogsTest, JasornFailedReadAfterAGoodOneKeepsNothingOfIt)
                 dialog.cbResolution->setCurrentIndex(1);
                 ASSERT_TRUE(dialog.btnEDIDApply->isEnabled());
                 dialog.btnEDIDApply->click();
-                ASSERT_EQ(fake->lastSet.size(), 1u);
-                EXPECT_TRUE(edid::sameTiming(fake->lastSet.at(0), k1440p60));
+                ASSERT_EQ(fake->lastSet.value().size(), 1u);
+                EXPECT_TRUE(edid::sameTiming(fake->lastSet.value().at(0), k1440p60));
                 EXPECT_EQ(fake->lastWidth, -1) << "a width from before the read was written";
                 EXPECT_EQ(fake->lastHeight, -1);
             } else {
@@ -1201,8 +1201,8 @@ TEST(EdidGatedDialogsTest, JasornChoosingTheRowShownMakesItThePick)
     EXPECT_FALSE(list->isVisible());
     ASSERT_TRUE(dialog.btnEDIDApply->isEnabled()) << "the row chosen was not taken";
     dialog.btnEDIDApply->click();
-    ASSERT_EQ(fake->lastSet.size(), 1u);
-    EXPECT_TRUE(edid::sameTiming(fake->lastSet.at(0), k1080p60));
+    ASSERT_EQ(fake->lastSet.value().size(), 1u);
+    EXPECT_TRUE(edid::sameTiming(fake->lastSet.value().at(0), k1080p60));
     EXPECT_EQ(fake->lastWidth, 60);
     EXPECT_EQ(fake->lastHeight, 34);
 }

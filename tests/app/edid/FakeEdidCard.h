@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace edidtest {
 
 using edid::Timing;
@@ -59,10 +61,39 @@ private:
     QStringList m_calls;
 };
 
+// A piece of the card's state that its calls write on a worker thread while the test sets it
+// up or reads it on the GUI thread: every access goes under a lock, and a read answers a copy.
+template <typename T> class Guarded
+{
+public:
+    Guarded &operator=(T value)
+    {
+        const QMutexLocker hold(&m_lock);
+        m_value = std::move(value);
+        return *this;
+    }
+    T value() const
+    {
+        const QMutexLocker hold(&m_lock);
+        return m_value;
+    }
+    operator T() const { return value(); }
+    // Runs `change` on the value under the lock and answers what it answers.
+    template <typename Change> auto update(Change &&change)
+    {
+        const QMutexLocker hold(&m_lock);
+        return change(m_value);
+    }
+
+private:
+    mutable QMutex m_lock;
+    T m_value {};
+};
+
 class FakeEdidCard : public edid::EdidCard
 {
 public:
-    QList<Timing> active;
+    Guarded<QList<Timing>> active;
     QList<Timing> supported;
     QList<Timing> extra;
     QList<Timing> preferred;
@@ -76,19 +107,19 @@ public:
     // A failed read answers its status and, as the SDK does, may leave its outputs half set.
     int supportedStatus = 0, timingsStatus = 0, versionStatus = 0;
     // Active reads answer this list first (a card that is slow to report), then `active`.
-    QList<QList<Timing>> firstActiveReads;
-    Timing forced;
+    Guarded<QList<QList<Timing>>> firstActiveReads;
+    Guarded<Timing> forced;
     // The source locks onto a forced timing when it is among these.
     QList<Timing> locksAt;
     // What the card reports after an import (a custom EDID's two timings), when not empty.
     QList<Timing> activeAfterImport;
 
     CallLog calls;
-    TimingList lastSet;
+    Guarded<TimingList> lastSet;
     int lastWidth = -1, lastHeight = -1;
     TimingList lastPreferred;
     QByteArray lastImport;
-    QStringList burns;
+    Guarded<QStringList> burns;
 
     static void append(TimingList &list, const QList<Timing> &from)
     {
@@ -113,7 +144,9 @@ public:
             h = 0;
             return timingsStatus;
         }
-        append(a, firstActiveReads.isEmpty() ? active : firstActiveReads.takeFirst());
+        append(a, firstActiveReads.update([this](QList<QList<Timing>> &reads) {
+            return reads.isEmpty() ? active.value() : reads.takeFirst();
+        }));
         w = width;
         h = height;
         v = vrr;
@@ -171,7 +204,9 @@ public:
     int burnUsbDescription(const QString &path, int speed, int index) override
     {
         calls << QStringLiteral("burn %1").arg(index);
-        burns << QStringLiteral("%1|%2|%3").arg(path).arg(speed).arg(index);
+        burns.update([&](QStringList &list) {
+            list << QStringLiteral("%1|%2|%3").arg(path).arg(speed).arg(index);
+        });
         return 0;
     }
     int getApVersion(QString &v) override
@@ -184,8 +219,9 @@ public:
     int getDeviceState(edid::WybDeviceStateInfo &s) override
     {
         s = edid::WybDeviceStateInfo();
+        const Timing now = forced;
         for (const Timing &t : locksAt) {
-            if (edid::sameTiming(t, forced)) {
+            if (edid::sameTiming(t, now)) {
                 s.signalDetected = true;
                 s.width = t.resolution.width;
                 s.height = t.resolution.height;

@@ -356,12 +356,16 @@ TEST(DlgFeedback, RetiredWhilePackingStopsTheArchiverAtOnce)
     ASSERT_TRUE(temp.isValid());
     const QString started = temp.filePath("started");
     const QString ended = temp.filePath("ended");
-    // Packs for half a minute, far beyond any wait of the test; the marks say what it did.
+    // Packs for half a minute, far beyond any wait of the test; the marks say what it did. Its
+    // sleep runs apart and is waited for, so the archiver's stop reaches the script at once and
+    // the script takes the sleep with it: nothing of it outlives the test.
     const QString script = temp.filePath("slow-zip.sh");
     QFile file(script);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(
-        QStringLiteral("#!/bin/sh\n: > '%1'\nsleep 30\n: > '%2'\n").arg(started, ended).toUtf8());
+    file.write(QStringLiteral("#!/bin/sh\ntrap 'kill $! 2>/dev/null; exit 143' TERM\n: > '%1'\n"
+                              "sleep 30 &\nwait $!\n: > '%2'\n")
+                   .arg(started, ended)
+                   .toUtf8());
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("TAVRIN_ZIP_PROGRAM", script.toUtf8());

@@ -2,11 +2,20 @@
 // folder are refused before anything is written.
 #include "linux/InfoZipArchiver.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <thread>
+
+#include <sys/types.h>
 
 using namespace wyb::platform;
 
@@ -138,4 +147,118 @@ TEST(InfoZipArchiverTest, HungZipEndsByTimeOutOrCancel)
     EXPECT_EQ(archiver.zip(temp.filePath("in"), temp.filePath("a.zip"), {}, 0,
                   [&polls] { return ++polls < 3; }),
         Archiver::Cancelled);
+}
+
+namespace {
+
+// A process's state letter and parent from /proc; false once it is gone.
+bool readProcess(pid_t pid, char *state, pid_t *parent)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // "pid (name) S ppid ...": the name may hold spaces and parentheses.
+    const QByteArray stat = file.readAll();
+    const qsizetype close = stat.lastIndexOf(')');
+    const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+    if (close < 0 || fields.size() < 2 || fields.at(0).isEmpty())
+        return false;
+    *state = fields.at(0).at(0);
+    *parent = fields.at(1).toInt();
+    return true;
+}
+
+// The process named `name` that `parent` started, or 0.
+pid_t childNamed(pid_t parent, const QByteArray &name)
+{
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(entry));
+        if (!number || !comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name)
+            continue;
+        char state = 0;
+        pid_t itsParent = 0;
+        if (readProcess(pid, &state, &itsParent) && itsParent == parent)
+            return pid;
+    }
+    return 0;
+}
+
+bool processEnded(pid_t pid)
+{
+    char state = 0;
+    pid_t parent = 0;
+    return !readProcess(pid, &state, &parent) || state == 'Z' || state == 'X';
+}
+
+} // namespace
+
+// A program that ends while its archiver packs (a log-out's SIGTERM, a kill) takes zip with
+// it: zip stops and removes its temporary file, and no archive of a folder that nobody waits
+// for is left to grow in the temporary folder. The folder is one large sparse file, which zip
+// would pack for minutes.
+TEST(InfoZipArchiverTest, ZipEndsWithTheProgramThatStartedIt)
+{
+    const char *const callerVariable = "TAVRIN_ZIP_CALLER";
+    if (qEnvironmentVariableIsSet(callerVariable)) {
+        // As the feedback form packs: on a worker thread, until the program is ended from
+        // outside.
+        const QString folder = qEnvironmentVariable(callerVariable);
+        std::thread worker(
+            [folder] { InfoZipArchiver().zip(folder + "/in", folder + "/out/a.zip", {}, 0, {}); });
+        worker.join();
+        return;
+    }
+    for (const int signal : { SIGTERM, SIGKILL }) {
+        SCOPED_TRACE(strsignal(signal));
+        QTemporaryDir temp;
+        ASSERT_TRUE(QDir().mkpath(temp.filePath("in")) && QDir().mkpath(temp.filePath("out")));
+        QFile big(temp.filePath("in/big"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(qint64(64) << 30));
+        big.close();
+
+        QProcess caller;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(callerVariable), temp.path());
+        // No private folders, which a killed test program would leave behind.
+        for (const char *name :
+            { "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
+            environment.remove(QString::fromLatin1(name));
+        caller.setProcessEnvironment(environment);
+        caller.setProcessChannelMode(QProcess::MergedChannels);
+        caller.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral(
+                "--gtest_filter=InfoZipArchiverTest.ZipEndsWithTheProgramThatStartedIt") });
+        ASSERT_TRUE(caller.waitForStarted());
+
+        // Packing: zip runs and has begun to write its temporary file beside the archive.
+        const QDir out(temp.filePath("out"));
+        pid_t zip = 0;
+        const bool packing = QTest::qWaitFor(
+            [&] {
+                zip = zip ? zip : childNamed(static_cast<pid_t>(caller.processId()), "zip");
+                const QFileInfoList files = out.entryInfoList(QDir::Files);
+                return zip != 0 && !files.isEmpty() && files.first().size() > 0;
+            },
+            60000);
+        if (!packing) {
+            caller.kill();
+            caller.waitForFinished();
+        }
+        ASSERT_TRUE(packing) << caller.readAll().toStdString();
+
+        ::kill(static_cast<pid_t>(caller.processId()), signal);
+        EXPECT_TRUE(caller.waitForFinished(30000));
+        // A bound for a zip that packs on; the one that ends with its caller goes at once.
+        const bool zipEnded = QTest::qWaitFor([zip] { return processEnded(zip); }, 30000);
+        if (!zipEnded)
+            ::kill(zip, SIGKILL);
+        EXPECT_TRUE(zipEnded) << "zip went on packing after the program that started it ended";
+        const QStringList left
+            = out.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        EXPECT_TRUE(left.isEmpty())
+            << "left in the archive's folder: " << left.join(QStringLiteral(", ")).toStdString();
+    }
 }
