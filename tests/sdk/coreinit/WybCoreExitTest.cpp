@@ -220,6 +220,21 @@ ChildRun runClient(
     return run;
 }
 
+// Ended by itself with `status`: no hang, no signal, no sanitizer report. False when it hung,
+// which leaves nothing else worth checking.
+bool expectItsOwnStatus(const ChildRun &run, int status)
+{
+    if (!run.finished) {
+        ADD_FAILURE() << "the program hung; it said:\n" << run.said;
+        return false;
+    }
+    EXPECT_TRUE(run.exitedNormally) << "ended by a signal; it said:\n" << run.said;
+    EXPECT_EQ(run.status, status) << run.said;
+    for (const char *fault : { "Sanitizer", "runtime error" })
+        EXPECT_EQ(run.said.find(fault), std::string::npos) << fault << " in:\n" << run.said;
+    return true;
+}
+
 // How many lines of `text` hold `part`, and how many of those the program's sink wrote.
 struct Lines
 {
@@ -312,15 +327,11 @@ TEST(WybCoreExitTest, ExitAtTheEdgesOfTheStartEndsWithItsStatusAndNoFalseReport)
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const ChildRun run = runClient(WYB_EXIT_PROGRAM, c.arguments);
         const std::string &said = run.said;
-        if (!run.finished) {
-            ADD_FAILURE() << "the program hung; it said:\n" << said;
+        if (!expectItsOwnStatus(run, kStatus))
             continue;
-        }
-        EXPECT_TRUE(run.exitedNormally) << said;
-        EXPECT_EQ(run.status, kStatus) << said;
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
         EXPECT_NE(said.find("the exit ran its handlers\n"), std::string::npos) << said;
-        for (const char *fault : { "has not ended", "stuck", "Sanitizer", "runtime error" })
+        for (const char *fault : { "has not ended", "stuck" })
             EXPECT_EQ(said.find(fault), std::string::npos) << fault << " in:\n" << said;
     }
 }
@@ -341,12 +352,8 @@ TEST(WybCoreExitTest, ASinkThatCallsExitIsNotEnteredAgainAndNoRecordIsWrittenTwi
         // the stop drains them): at the suite's scale it would put them out one by one.
         const ChildRun run = runClient(WYB_EXIT_PROGRAM, { "sink-exits", c.where }, "1");
         const std::string &said = run.said;
-        if (!run.finished) {
-            ADD_FAILURE() << "the program hung; it said:\n" << said;
+        if (!expectItsOwnStatus(run, kStatus))
             continue;
-        }
-        EXPECT_TRUE(run.exitedNormally) << said;
-        EXPECT_EQ(run.status, kStatus) << said;
         for (const char *given : { "record one", "record two", "record three FATAL" }) {
             const Lines lines = linesHolding(said, given);
             EXPECT_EQ(lines.all, 1) << given << " in:\n" << said;
@@ -358,26 +365,11 @@ TEST(WybCoreExitTest, ASinkThatCallsExitIsNotEnteredAgainAndNoRecordIsWrittenTwi
             EXPECT_EQ(lines.bySink, 0) << "the sink was entered again:\n" << said;
         }
         EXPECT_NE(said.find("the exit ran its handlers\n"), std::string::npos) << said;
-        for (const char *fault : { "stuck", "Sanitizer", "runtime error" })
-            EXPECT_EQ(said.find(fault), std::string::npos) << fault << " in:\n" << said;
+        EXPECT_EQ(said.find("stuck"), std::string::npos) << said;
     }
 }
 
-namespace {
-
 constexpr int kDuringStartStatus = 3;
-
-// Ended by itself with status 3: no signal, no hang, no sanitizer report.
-void expectItsOwnStatus(const ChildRun &run)
-{
-    EXPECT_TRUE(run.finished) << "hung; it said:\n" << run.said;
-    EXPECT_TRUE(run.exitedNormally) << "ended by a signal; it said:\n" << run.said;
-    EXPECT_EQ(run.status, kDuringStartStatus) << run.said;
-    for (const char *fault : { "Sanitizer", "runtime error" })
-        EXPECT_EQ(run.said.find(fault), std::string::npos) << fault << " in:\n" << run.said;
-}
-
-} // namespace
 
 // A client whose process leaves while the SDK's start (init, then the device registry's first
 // build) runs on a thread of its own: every static that start reads or fills is still there
@@ -407,7 +399,7 @@ TEST(WybCoreExitTest, LeavingDuringTheStartEndsWithItsStatus)
         for (int i = 0; i < c.runs; ++i) {
             SCOPED_TRACE(c.arguments.join(' ').toStdString() + ", run " + std::to_string(i));
             const ChildRun run = runClient(WYB_EXIT_PROGRAM, c.arguments);
-            expectItsOwnStatus(run);
+            expectItsOwnStatus(run, kDuringStartStatus);
             if (run.out.find("WybCore: v") != std::string::npos)
                 ++started;
         }
@@ -425,7 +417,7 @@ TEST(WybCoreExitTest, StartInAnExitHandlerOlderThanTheLibraryEndsWithItsStatus)
     for (const char *leave : { "exit", "return" }) {
         SCOPED_TRACE(leave);
         const ChildRun run = runClient(WYB_EXIT_LOAD_PROGRAM, { leave });
-        expectItsOwnStatus(run);
+        expectItsOwnStatus(run, kDuringStartStatus);
         EXPECT_NE(run.said.find("init answered 0\nthe registry answered 0\n"), std::string::npos)
             << run.said;
     }
