@@ -54,7 +54,8 @@ void waitForStarts(int status, void *)
     lock.unlock();
     std::fprintf(stderr,
         "WybCore: the SDK's start has not ended %lld s after exit(); the process ends "
-        "without its static destructors\n",
+        "without the exit handlers registered before the SDK's start and without its static "
+        "destructors\n",
         static_cast<long long>(kExitWait.count()));
     Log::Logger::stopAtExit();
     std::fflush(nullptr);

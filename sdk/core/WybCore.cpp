@@ -1,6 +1,7 @@
 // SDK start-up and shut-down: logger, media framework, the SDK's own GLib loop thread.
 #include "wybsdk/WybCore.h"
 
+#include "LoggerReentry.h"
 #include "SDKModule.h"
 #include "SdkMainContext.h"
 #include "SdkStatus.h"
@@ -15,6 +16,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -33,6 +35,71 @@ const char *const kPluginScanner = "/Frameworks/bin/gst-plugin-scanner";
 bool gIsInit = false;
 // Set by the first uninit that stopped the device registry's discovery, which never restarts.
 bool gDiscoveryEnded = false;
+
+// Which of init and uninit runs, and on which thread. A second call on another thread waits for
+// the first to end, on a condition rather than a lock held across the work: the work logs, and
+// a log sink must be called with no lock held that another entry point takes. Never destroyed:
+// an exit handler may call uninit after the statics' destructors.
+struct Phase
+{
+    std::mutex lock;
+    std::condition_variable ended;
+    enum class Step { Idle, Starting, Stopping } step = Step::Idle;
+    std::thread::id thread;
+};
+
+Phase &phase()
+{
+    static Phase *const instance = new Phase;
+    return *instance;
+}
+
+// Holds the phase for one init or uninit. Not admitted while the other step runs on this thread
+// (a sink or an exit handler inside it called back) or while a step runs on another thread and
+// this one may not wait for it: from inside a log sink, whose output that thread may be waiting
+// for.
+class PhaseTurn
+{
+public:
+    explicit PhaseTurn(Phase::Step step)
+    {
+        Phase &p = phase();
+        std::unique_lock<std::mutex> lock(p.lock);
+        const auto mine = std::this_thread::get_id();
+        if (p.step != Phase::Step::Idle && p.thread == mine) {
+            m_nested = p.step;
+            return;
+        }
+        if (p.step != Phase::Step::Idle && Log::isInsideLogSink())
+            return;
+        p.ended.wait(lock, [&p] { return p.step == Phase::Step::Idle; });
+        p.step = step;
+        p.thread = mine;
+        m_admitted = true;
+    }
+    ~PhaseTurn()
+    {
+        if (!m_admitted)
+            return;
+        Phase &p = phase();
+        {
+            std::lock_guard<std::mutex> guard(p.lock);
+            p.step = Phase::Step::Idle;
+            p.thread = std::thread::id();
+        }
+        p.ended.notify_all();
+    }
+    PhaseTurn(const PhaseTurn &) = delete;
+    PhaseTurn &operator=(const PhaseTurn &) = delete;
+
+    bool admitted() const { return m_admitted; }
+    // The step already running on this thread, when this call is nested in it.
+    Phase::Step nested() const { return m_nested; }
+
+private:
+    bool m_admitted = false;
+    Phase::Step m_nested = Phase::Step::Idle;
+};
 // Guards gMainLoop and gMainContext, which the loop thread and sdkMainContext read.
 std::mutex gLoopMutex;
 GMainContext *gMainContext = nullptr;
@@ -132,8 +199,15 @@ void stopMainLoopThread()
             g_source_unref(source);
         }
     }
-    if (mainLoopThread().joinable())
-        mainLoopThread().join();
+    if (mainLoopThread().joinable()) {
+        // An uninit on the loop thread itself (a log sink called from a callback of the loop
+        // that calls exit(), whose handler uninits) cannot wait for its own thread: the loop
+        // ends when that callback returns.
+        if (mainLoopThread().get_id() == std::this_thread::get_id())
+            mainLoopThread().detach();
+        else
+            mainLoopThread().join();
+    }
     std::lock_guard<std::mutex> guard(gLoopMutex);
     if (gMainContext) {
         g_main_context_unref(gMainContext);
@@ -151,6 +225,12 @@ GMainContext *sdkMainContext()
 
 int WybCore::init(Log::WybLogLevel level, Log::WybLogType type, const char *path)
 {
+    const PhaseTurn turn(Phase::Step::Starting);
+    if (!turn.admitted()) {
+        // Inside this thread's own start, the start is under way; inside its uninit, or from a
+        // sink while another thread starts or stops the SDK, nothing is started.
+        return turn.nested() == Phase::Step::Starting ? 0 : Status::kFailed;
+    }
     if (gIsInit)
         return 0;
     const StartAtExit::Running start;
@@ -175,6 +255,11 @@ int WybCore::init(Log::WybLogLevel level, Log::WybLogType type, const char *path
 
 void WybCore::uninit()
 {
+    // Nested in this thread's own init or uninit (a sink or exit handler that calls back), or
+    // from a sink while another thread starts or stops the SDK: that call finishes the work.
+    const PhaseTurn turn(Phase::Step::Stopping);
+    if (!turn.admitted())
+        return;
     SDKModule::deinit();
     // Device discovery stops first: the hot-plug watch, then the device monitor with the
     // providers and their threads. Nothing of them runs once uninit returns, nor later from a

@@ -2,13 +2,18 @@
 // writer thread at most 200 ms after a record was queued.
 #include "wybsdk/WybLogger.h"
 
+#include "LoggerReentry.h"
 #include "wybsdk/TimeHelper.h"
 #include "wybplatform/Delays.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <exception>
 #include <iostream>
+#include <memory>
 #include <pthread.h>
+#include <utility>
 
 namespace WYBSDK {
 namespace Log {
@@ -21,46 +26,67 @@ constexpr std::chrono::milliseconds kWriterPeriod(200);
 // Texts longer than the buffer less its last two bytes are cut, as every SDK log statement does.
 constexpr std::size_t kFormatBuffer = 1024;
 constexpr std::size_t kFormatLimit = 1023;
-// How long the process's exit waits for a writer that is in the middle of its output; one stuck
-// there (standard output into a pipe nobody reads) must not hold the exit.
-constexpr std::chrono::milliseconds kExitLockBound(1000);
+// How long the process's exit waits for an output in progress on another thread; one stuck there
+// (standard output into a pipe nobody reads, a sink that waits) must not hold the exit.
+constexpr std::chrono::milliseconds kExitOutputBound(1000);
 
-// What the writer thread uses. Never destroyed: a process that leaves through exit() with the
+using Sink = std::function<void(const std::string &)>;
+
+// What the logger's threads share. Never destroyed: a process that leaves through exit() with the
 // logger started still has the writer running, and the statics' destructors would take its
 // queue, file and condition from under it (a condition destroyed with a waiter hangs the exit,
 // a joinable thread handle ends it in std::terminate). The exit hook below writes the queue
 // out instead.
+//
+// The lock guards everything here but is only ever held for short steps that call nothing of a
+// client's and wait for nothing else: the output itself (a sink, the file, standard output) runs
+// without it, by one thread at a time, the output's owner. A record is handed to the output by
+// appending its line to `lines`; whoever finds no owner becomes it and puts the lines out in
+// order until none is left. Nobody waits for an owner but a stop (which needs the file) and the
+// exit hook (within its bound), so a sink may block, throw, log, stop the logger or call exit()
+// without holding up a thread that logs.
 struct State
 {
     std::mutex lock;
     std::condition_variable wake;
+    // Signalled whenever the output changes hands.
+    std::condition_variable outputFree;
+    // The delayed-mode queue, oldest first.
     std::vector<Message> queue;
     // When the oldest record now in the queue was queued; only meaningful while it is not empty.
     std::chrono::steady_clock::time_point oldestQueued;
+    // Lines handed to the output and not put out yet, oldest first.
+    std::deque<std::string> lines;
+    bool outputting = false;
+    std::thread::id outputOwner;
     std::ofstream file;
-    std::function<void(const std::string &)> sink;
+    // Shared, so a sink replaced while it runs lives until its call returns.
+    std::shared_ptr<const Sink> sink;
     std::thread writer;
-    // How many queued records are not written yet; read without the lock by an exit hook that
-    // gives the writer up.
-    std::atomic<std::size_t> unwritten { 0 };
-    // Set by the exit hook: the logger stays stopped for the rest of the process.
-    std::atomic<bool> endedAtExit { false };
-    // How many records at the front of the queue have been handed to the output in the current
-    // batch or drain (under the lock): a sink that calls exit() in the middle of one leaves the
-    // rest to the exit hook, which never writes these again.
-    std::size_t taken = 0;
+    // Set by the writer thread as it ends (under the lock), one flag per writer.
+    std::shared_ptr<bool> writerEnded;
+    // Each start makes a new session; a writer left by an earlier one ends as soon as it wakes.
+    unsigned session = 0;
+    // Set by the exit hook as it begins, for the rest of the process: from then on no sink is
+    // entered, and the hook puts out what is left.
+    bool exiting = false;
+    // Set once the exit hook has run on a started logger: later records go to standard error.
+    bool afterExit = false;
+    std::atomic<bool> hookRan { false };
+    std::atomic<bool> sinkThrowSaid { false };
 };
 
-// Set while this thread holds the lock and puts records out: a sink that calls exit() leaves
-// the exit hooks on a thread that holds the lock for good.
-thread_local int t_outputUnderLock = 0;
+// How deep this thread is in a sink's call: a sink that logs, stops the logger or calls exit()
+// (whose handlers run on this thread) must never be entered again from inside itself, nor wait
+// for the output it is part of.
+thread_local int t_inSink = 0;
 
-struct OutputUnderLock
+struct InSink
 {
-    OutputUnderLock() { ++t_outputUnderLock; }
-    ~OutputUnderLock() { --t_outputUnderLock; }
-    OutputUnderLock(const OutputUnderLock &) = delete;
-    OutputUnderLock &operator=(const OutputUnderLock &) = delete;
+    InSink() { ++t_inSink; }
+    ~InSink() { --t_inSink; }
+    InSink(const InSink &) = delete;
+    InSink &operator=(const InSink &) = delete;
 };
 
 State &state()
@@ -69,7 +95,108 @@ State &state()
     return *instance;
 }
 
+// Whole lines, each with one call, so that a line is never split by another thread's.
+void toStandardError(const std::string &line)
+{
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// Moves what is left for the output (handed-out lines, then the delayed queue) to `rest`.
+// Under the lock.
+void takeTheRest(State &s, std::vector<std::string> &rest)
+{
+    for (std::string &line : s.lines)
+        rest.push_back(std::move(line));
+    s.lines.clear();
+    for (const Message &message : s.queue)
+        rest.push_back(message.getMessage());
+    s.queue.clear();
+}
+
+// Lines that could not go to the regular output, after one line that says why.
+void restToStandardError(const std::vector<std::string> &rest, const char *why)
+{
+    if (rest.empty())
+        return;
+    std::fprintf(stderr, "Logger: %s; the %zu records it did not get follow\n", why,
+                 rest.size());
+    for (const std::string &line : rest)
+        toStandardError(line);
+}
+
+// The output primitive behind writeLog: the sink when one is set, else the file when open, else
+// standard output. Takes no lock: only the output's owner (or the exit hook, once nobody else
+// puts anything out) calls it.
+void putLine(State &s, const std::string &text, const Sink *sink)
+{
+    if (sink) {
+        try {
+            const InSink inside;
+            (*sink)(text);
+        } catch (...) {
+            // The sink's failure is the client's to fix, and said once; the logger goes on
+            // with the next record. The record it failed on is not lost: it follows here.
+            if (!s.sinkThrowSaid.exchange(true)) {
+                std::string what = "an exception";
+                try {
+                    throw;
+                } catch (const std::exception &error) {
+                    what = std::string("\"") + error.what() + "\"";
+                } catch (...) {
+                }
+                std::fprintf(stderr,
+                    "Logger: the log sink threw %s; the records it throws on go to standard "
+                    "error\n",
+                    what.c_str());
+            }
+            toStandardError(text);
+        }
+        return;
+    }
+    // Stream errors are not reported and do not stop logging.
+    if (s.file.is_open()) {
+        s.file << text << std::endl;
+        return;
+    }
+    std::cout << text << std::endl;
+}
+
+// The current owner's loop: puts out the handed-out lines in order until none is left, or until
+// the exit hook takes over. Called with the lock held and the output owned; returns with the
+// lock held and the output given up.
+void putOut(State &s, std::unique_lock<std::mutex> &lock)
+{
+    while (!s.lines.empty() && !s.exiting) {
+        const std::string line = std::move(s.lines.front());
+        s.lines.pop_front();
+        const std::shared_ptr<const Sink> sink = s.sink;
+        lock.unlock();
+        putLine(s, line, sink.get());
+        lock.lock();
+    }
+    s.outputting = false;
+    s.outputOwner = std::thread::id();
+    s.outputFree.notify_all();
+}
+
+// Hands a line to the output and puts it out at once unless another thread is putting lines out
+// (or this thread is, further up, in a sink): that one puts it out right after its own.
+void handOut(State &s, std::unique_lock<std::mutex> &lock, std::string line)
+{
+    s.lines.push_back(std::move(line));
+    if (s.outputting || s.exiting)
+        return;
+    s.outputting = true;
+    s.outputOwner = std::this_thread::get_id();
+    putOut(s, lock);
+}
+
 } // namespace
+
+bool isInsideLogSink()
+{
+    return t_inSink > 0;
+}
 
 std::atomic<bool> Logger::mInit{false};
 std::atomic<bool> Logger::mRunning{false};
@@ -84,27 +211,39 @@ std::thread &Logger::mWriteThread = state().writer;
 void Logger::start(WybLogLevel level, WybLogType type, const std::string &path)
 {
     State &s = state();
-    if (mInit.load() || s.endedAtExit.load())
+    std::unique_lock<std::mutex> lock(mLock);
+    if (mInit.load() || s.hookRan.load())
         return;
+    // A stop from inside a sink leaves the output to that sink's caller, which may still be
+    // putting lines out: the file is the output's, so only a free output opens it.
+    if (s.outputting && s.outputOwner != std::this_thread::get_id())
+        s.outputFree.wait(lock, [&s] { return !s.outputting || s.exiting; });
+    if (s.hookRan.load())
+        return;
+    bool unopened = false;
     if (!path.empty()) {
         mLogFile.clear();
         mLogFile.open(path, std::ios::out | std::ios::trunc);
-        if (!mLogFile.is_open()) {
+        unopened = !mLogFile.is_open();
+        if (unopened)
             mLogFile.clear();
-            const Message failure(WybLogLevel::WARNING, std::this_thread::get_id(), MODULE_NAME,
-                                  "start", __LINE__,
-                                  "Failed to open \"" + path + "\"! Logs will be output to stdout.");
-            std::lock_guard<std::mutex> guard(mLock);
-            const OutputUnderLock output;
-            writeLog(failure);
-        }
     }
     mWybLogLevel.store(static_cast<int32_t>(level));
     mWybLogType.store(static_cast<int32_t>(type));
+    ++s.session;
     mInit.store(true);
     mRunning.store(true);
     if (type == WybLogType::DELAYED)
         runDelayedModeThread();
+    // Said once the logger is up, so that a sink that logs or starts it from inside this line
+    // finds it started.
+    if (unopened) {
+        const Message failure(WybLogLevel::WARNING, std::this_thread::get_id(), MODULE_NAME,
+                              "start", __LINE__,
+                              "Failed to open \"" + path + "\"! Logs will be output to stdout.");
+        handOut(s, lock, failure.getMessage());
+    }
+    lock.unlock();
     static std::once_flag hooked;
     std::call_once(hooked, [] {
         // Registered after the standard streams exist, so it runs while they still work. A
@@ -116,87 +255,112 @@ void Logger::start(WybLogLevel level, WybLogType type, const std::string &path)
 
 void Logger::stop(bool wait)
 {
+    State &s = state();
+    std::unique_lock<std::mutex> lock(mLock);
     if (!mInit.load())
         return;
-    {
-        std::lock_guard<std::mutex> guard(mLock);
-        mRunning.store(false);
-    }
+    mRunning.store(false);
     mWake.notify_all();
-    if (mWriteThread.joinable())
-        mWriteThread.join();
-
-    std::lock_guard<std::mutex> guard(mLock);
-    const OutputUnderLock output;
-    // Draining here, after the writer is gone and under the lock that write() appends
-    // under, leaves no window in which a record queued during shutdown is lost.
-    if (wait)
-        writeQueued(false);
-    mMessageList.clear();
-    state().taken = 0;
-    state().unwritten.store(0);
+    // Taken out under the lock, so that of two stops only one waits for it.
+    std::thread writer = std::move(mWriteThread);
+    const std::shared_ptr<bool> writerEnded = std::move(s.writerEnded);
+    if (writer.joinable()) {
+        // A sink on the writer thread that stops the logger (itself, or through exit()'s
+        // handlers) cannot wait for its own thread; nor does a stop wait for a writer whose
+        // output the exit has given up. Either ends by itself, since its session is over.
+        if (writer.get_id() != std::this_thread::get_id())
+            s.outputFree.wait(lock, [&] { return *writerEnded || s.exiting; });
+        if (*writerEnded) {
+            lock.unlock();
+            writer.join();
+            lock.lock();
+        } else {
+            writer.detach();
+        }
+    }
+    if (!mInit.load() || s.exiting)
+        return;
+    if (isInsideLogSink()) {
+        // This thread is inside the sink, which cannot be entered again from inside itself: what
+        // is left goes to standard error, so that a wait still loses nothing.
+        std::vector<std::string> rest;
+        takeTheRest(s, rest);
+        if (wait)
+            restToStandardError(rest, "stopped from inside its sink");
+    } else {
+        // The file belongs to the output: a stop waits for an output in progress on another
+        // thread (which puts out every line handed to it), then drains what the writer left
+        // queued under the same lock that write() appends under, so nothing queued during the
+        // shutdown is lost.
+        s.outputFree.wait(lock, [&s] { return !s.outputting || s.exiting; });
+        if (s.exiting || !mInit.load())
+            return; // the exit hook puts out the rest and ends the logger
+        if (wait) {
+            for (const Message &message : s.queue)
+                s.lines.push_back(message.getMessage());
+        }
+        s.queue.clear();
+        if (!s.lines.empty()) {
+            s.outputting = true;
+            s.outputOwner = std::this_thread::get_id();
+            putOut(s, lock);
+            if (s.exiting)
+                return;
+        }
+    }
+    mInit.store(false);
+    // Nobody else puts anything out now: lines handed out later find the logger stopped.
     if (mLogFile.is_open())
         mLogFile.close(); // A failed close only marks the stream; there is nobody to tell.
     mLogFile.clear();
-    mInit.store(false);
 }
 
 void Logger::stopAtExit()
 {
     State &s = state();
-    // Once per process: the logger stays stopped after it, and a writer given up once is not
+    // Once per process: the logger stays stopped after it, and an output given up once is not
     // waited for again.
-    if (s.endedAtExit.exchange(true))
+    if (s.hookRan.exchange(true))
         return;
-    // A sink that called exit() from inside its output: this thread holds the lock already,
-    // and the output it was in never resumes.
-    const bool heldHere = t_outputUnderLock > 0;
-    // The writer holds the lock only while it puts records out; one that keeps it longer is
-    // stuck in its output, and the process leaves without the queue.
-    const auto giveUp = std::chrono::steady_clock::now() + kExitLockBound;
-    while (!heldHere && !mLock.try_lock()) {
-        if (std::chrono::steady_clock::now() >= giveUp) {
-            std::fprintf(stderr,
-                "Logger: the log writer is stuck in its output; %zu queued records are "
-                "lost at exit\n",
-                s.unwritten.load());
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    // Released at the end in both cases, so that no other thread that logs waits for a lock
-    // whose holder never resumes.
-    std::lock_guard<std::mutex> guard(mLock, std::adopt_lock);
-    if (!mInit.load())
+    std::unique_lock<std::mutex> lock(mLock);
+    const bool started = mInit.load();
+    if (!started && s.lines.empty() && s.queue.empty())
         return;
-    // Whole records only: the queue is written out here, the file closed, and records that
-    // come later are dropped, so the writer never starts another one as the process ends.
-    // It is not joined (it may be asleep in its wait, which nothing ends now) but let go.
-    // Records a batch or drain interrupted by exit() had handed out are not written again.
+    // From here on no sink is entered: an owner's loop stops handing lines out and leaves them
+    // here, and records that come while this hook runs are appended for it.
+    s.exiting = true;
     mRunning.store(false);
-    // A sink that called exit() is not entered again: it may hold a lock of its own that it
-    // never releases now, and it asked for the end. What it did not get goes to standard
-    // error, where a program whose sink failed would look.
-    const bool sinkEnded = heldHere && s.sink;
-    if (sinkEnded && s.taken < mMessageList.size()) {
-        std::fprintf(stderr,
-            "Logger: the log sink ended the process; the %zu records it did not get follow\n",
-            mMessageList.size() - s.taken);
+    mWake.notify_all();
+    s.outputFree.notify_all();
+    // A sink that called exit() is on this thread, inside its output, which never resumes.
+    const bool ownOutput = s.outputting && s.outputOwner == std::this_thread::get_id();
+    // Another thread's output in progress is given its bound to finish the line it has, so that
+    // its lines come before the rest.
+    const bool stuck = !ownOutput && s.outputting
+        && !s.outputFree.wait_for(lock, kExitOutputBound, [&s] { return !s.outputting; });
+    std::vector<std::string> rest;
+    takeTheRest(s, rest);
+    if (ownOutput && s.sink) {
+        restToStandardError(rest, "the log sink ended the process");
+    } else if (stuck) {
+        restToStandardError(rest, "the log output has not returned for a second at exit");
+    } else if (s.sink) {
+        restToStandardError(rest, "the process is exiting, the log sink is no longer called");
+    } else {
+        // The file or standard output, which nothing else uses now.
+        for (const std::string &line : rest)
+            putLine(s, line, nullptr);
     }
-    for (std::size_t i = s.taken; i < mMessageList.size(); ++i) {
-        if (sinkEnded)
-            std::fprintf(stderr, "%s\n", mMessageList[i].getMessage().c_str());
-        else
-            writeLog(mMessageList[i]);
-    }
-    mMessageList.clear();
-    s.taken = 0;
-    s.unwritten.store(0);
-    if (mLogFile.is_open())
+    // Whole records only: the file is closed, and later records go to standard error, so the
+    // writer never starts another one as the process ends. It is not joined (it may be asleep in
+    // its wait, which nothing ends now, or in an output that never returns) but let go.
+    if (!stuck && !ownOutput && mLogFile.is_open())
         mLogFile.close();
     mInit.store(false);
+    s.afterExit = started;
     if (mWriteThread.joinable())
         mWriteThread.detach();
+    s.outputFree.notify_all();
 }
 
 WybLogLevel Logger::getLogLevel()
@@ -207,23 +371,25 @@ WybLogLevel Logger::getLogLevel()
 void Logger::write(WybLogLevel level, std::thread::id threadId, const std::string &module,
                    const std::string &function, int line, const std::string &text)
 {
-    if (!mInit.load() || static_cast<int32_t>(level) > mWybLogLevel.load())
+    State &s = state();
+    if ((!mInit.load() && !s.hookRan.load()) || static_cast<int32_t>(level) > mWybLogLevel.load())
         return;
     Message message(level, threadId, module, function, line, text);
-    State &s = state();
-    std::lock_guard<std::mutex> guard(mLock);
+    std::unique_lock<std::mutex> lock(mLock);
+    if (s.afterExit) {
+        toStandardError(message.getMessage());
+        return;
+    }
     // Checked again under the lock: stop() may have drained the queue meanwhile, and a
     // record appended after that would surface in the next session.
     if (!mInit.load())
         return;
-    if (mWybLogType.load() != static_cast<int32_t>(WybLogType::DELAYED)) {
-        const OutputUnderLock output;
-        writeLog(message);
+    if (mWybLogType.load() != static_cast<int32_t>(WybLogType::DELAYED) || s.exiting) {
+        handOut(s, lock, message.getMessage());
         return;
     }
-    const bool firstPending = mMessageList.empty();
-    mMessageList.push_back(message);
-    ++s.unwritten;
+    const bool firstPending = s.queue.empty();
+    s.queue.push_back(std::move(message));
     if (firstPending) {
         // Only the first record of a batch wakes the writer: it then sleeps until the batch
         // is due, and later records of the batch ride along without waking it again.
@@ -234,14 +400,22 @@ void Logger::write(WybLogLevel level, std::thread::id threadId, const std::strin
 
 void Logger::write(const std::string &text)
 {
-    if (!mInit.load())
+    State &s = state();
+    if (!mInit.load() && !s.hookRan.load())
         return;
     const auto now = std::chrono::time_point_cast<std::chrono::microseconds>(
             std::chrono::system_clock::now());
-    const std::string line = Utility::TimeHelper::getFormattedTime(now) + " " + text;
-    std::lock_guard<std::mutex> guard(mLock);
-    const OutputUnderLock output;
-    writeLog(line);
+    std::string line = Utility::TimeHelper::getFormattedTime(now) + " " + text;
+    std::unique_lock<std::mutex> lock(mLock);
+    if (s.afterExit) {
+        toStandardError(line);
+        return;
+    }
+    // Under the lock, like the levelled write: a stop or the exit hook may have ended the
+    // logger since the test above.
+    if (!mInit.load())
+        return;
+    handOut(s, lock, std::move(line));
 }
 
 void Logger::writeLog(const Message &message)
@@ -252,53 +426,50 @@ void Logger::writeLog(const Message &message)
 void Logger::writeLog(const std::string &text)
 {
     State &s = state();
-    if (s.sink) {
-        s.sink(text);
-        return;
+    std::shared_ptr<const Sink> sink;
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        sink = s.sink;
     }
-    // Stream errors are not reported and do not stop logging.
-    if (mLogFile.is_open()) {
-        mLogFile << text << std::endl;
-        return;
-    }
-    std::cout << text << std::endl;
+    putLine(s, text, sink.get());
 }
 
 void Logger::runDelayedModeThread()
 {
-    mWriteThread = std::thread([] {
+    // Called under the lock by start().
+    const unsigned session = state().session;
+    auto ended = std::make_shared<bool>(false);
+    state().writerEnded = ended;
+    mWriteThread = std::thread([session, ended] {
         pthread_setname_np(pthread_self(), "wyb-logwriter");
         State &s = state();
+        const auto current = [&s, session] { return mRunning.load() && s.session == session; };
         std::unique_lock<std::mutex> lock(mLock);
-        while (mRunning.load()) {
+        while (current()) {
             // Asleep while nothing is queued, so an idle logger costs no wake-ups. The
             // predicate also sees records queued before this thread first got the lock, which
             // no notification announced.
-            mWake.wait(lock, [&s] { return !mRunning.load() || !mMessageList.empty(); });
-            if (!mRunning.load())
+            mWake.wait(lock, [&] { return !current() || !s.queue.empty(); });
+            if (!current())
                 break;
             // Records are batched for the writing interval counted from the oldest one, so
             // none waits longer than that and a burst costs one wake-up.
             const auto due = s.oldestQueued + wyb::platform::Delays::scaled(kWriterPeriod);
-            mWake.wait_until(lock, due, [] { return !mRunning.load(); });
-            const OutputUnderLock output;
-            writeQueued(true);
+            mWake.wait_until(lock, due, [&] { return !current(); });
+            if (!current())
+                break;
+            for (const Message &message : s.queue)
+                s.lines.push_back(message.getMessage());
+            s.queue.clear();
+            if (!s.outputting && !s.exiting) {
+                s.outputting = true;
+                s.outputOwner = std::this_thread::get_id();
+                putOut(s, lock);
+            }
         }
+        *ended = true;
+        s.outputFree.notify_all();
     });
-}
-
-void Logger::writeQueued(bool whileRunning)
-{
-    State &s = state();
-    std::vector<Message> &queue = mMessageList;
-    while (s.taken < queue.size() && (!whileRunning || mRunning.load())) {
-        // Counted before its output: a sink that calls exit() in it has had the record.
-        ++s.taken;
-        writeLog(queue[s.taken - 1]);
-        --s.unwritten;
-    }
-    queue.erase(queue.begin(), queue.begin() + static_cast<long>(s.taken));
-    s.taken = 0;
 }
 
 void Logger::writeFormatted(WybLogLevel level, const char *module, const char *function, int line,
@@ -317,8 +488,14 @@ void Logger::writeFormatted(WybLogLevel level, const char *module, const char *f
 void Logger::setOutputSink(std::function<void(const std::string &)> sink)
 {
     State &s = state();
-    std::lock_guard<std::mutex> guard(mLock);
-    s.sink = std::move(sink);
+    auto shared = sink ? std::make_shared<const Sink>(std::move(sink)) : nullptr;
+    std::shared_ptr<const Sink> old;
+    {
+        std::lock_guard<std::mutex> guard(mLock);
+        old = std::exchange(s.sink, std::move(shared));
+    }
+    // The old sink is released here, outside the lock: its captures' destructors are the
+    // client's code too.
 }
 
 } // namespace Log

@@ -5,20 +5,26 @@
 
 namespace WYBSDK {
 
-// init and uninit are called from one thread, never at the same time.
+// Thread-safe: init and uninit called on two threads at once run one after the other, the
+// second waiting for the first to end. Called back on the thread that runs one of them (from a
+// log sink, or an exit handler that a sink's exit() runs), they wait for nothing: init inside
+// init answers 0 (the start is under way), init inside uninit answers -1, and uninit inside
+// either returns at once, leaving the work to the call under way. From inside a log sink while
+// the other thread runs one of them, init answers -1 and uninit returns at once.
 class WybCore
 {
 public:
     // Starts the logger, the media framework and the SDK's GLib main-loop thread; a null
     // or empty path logs to standard output. Returns 0, also when already initialised (but see
-    // the exit below).
+    // the exit below and the class's comment).
     // Device discovery does not start again after an uninit that stopped it: an init after
     // that starts the rest, but the device lists stay as they were and no hot-plug event is
     // reported, which it writes as an ERROR record.
     // Throws std::system_error when the loop thread cannot be created.
     // A process that calls exit() while init or the device registry's first build runs on
     // another thread waits for them at most a second; when they still run then, it writes the
-    // queued log records and ends at once with exit's status, without its static destructors.
+    // queued log records and ends at once with exit's status, without running the exit handlers
+    // registered before the SDK's start (the client's own among them) or the static destructors.
     // Called on another thread once that exit is under way, init starts nothing and returns
     // -1 at once: the SDK stays not started.
     static int init(Log::WybLogLevel level, Log::WybLogType type, const char *path);

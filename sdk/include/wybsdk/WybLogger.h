@@ -17,11 +17,24 @@
 namespace WYBSDK {
 namespace Log {
 
-// Thread-safe: any thread may call write; start and stop are called from one thread
-// (the SDK core's init and uninit). The flags and the level are atomics read without
-// the lock; one lock serialises the queue and the output of levelled records. However the
-// process leaves while the logger runs (exit() from any thread, a return from main without
-// the SDK's uninit), the records queued by then are written whole and nothing follows them.
+// Thread-safe: any thread may call any entry point, also from inside a log sink and from an exit
+// handler. The flags and the level are atomics read without the lock. The lock guards the queue
+// and the output's state, and is never held while a sink runs or while an entry point waits for
+// another thread: no entry point (both writes, start, stop, setOutputSink, and what
+// WybCore::init and uninit call) ever waits for a lock its own thread holds, and a sink is
+// called with no lock held that another entry point needs.
+//
+// One thread at a time puts lines out, in the order they were handed to the output. A record
+// written while another thread is putting lines out (or from inside the sink on the thread that
+// runs it) is put out by that thread right after its own, so the write returns at once even in
+// real-time mode; a sink is never entered from inside itself. A sink that throws is caught: the
+// logger says so once on standard error, the record it threw on goes to standard error, and the
+// logger goes on with the next record.
+//
+// However the process leaves while the logger runs (exit() from any thread or from a sink, a
+// return from main without the SDK's uninit), the records queued by then are written whole,
+// each exactly once and in order, and nothing follows them. Once the exit hook has begun no
+// sink is entered again.
 class Logger
 {
 public:
@@ -29,7 +42,11 @@ public:
     // logs to standard output.
     static void start(WybLogLevel level, WybLogType type, const std::string &path);
     // With wait, every queued record is written before the logger stops; without it
-    // queued records are dropped. Does nothing when not started.
+    // queued records are dropped. Does nothing when not started. Waits for the writer thread
+    // and for an output in progress on another thread (the file is the output's). Called from
+    // inside the sink (itself, or an exit handler its exit() runs), it waits for neither: the
+    // sink cannot be entered again there, so with wait the records left go to standard error,
+    // after one line that says so.
     static void stop(bool wait);
     static WybLogLevel getLogLevel();
 
@@ -40,8 +57,11 @@ public:
     static void write(const std::string &text);
     // Writes the record's line at once, without level test.
     static void writeLog(const Message &message);
-    // The output primitive: one line to the log file when open, else to standard output.
+    // The output primitive: one line to the sink when set, else to the log file when open, else
+    // to standard output. Used by the thread that puts lines out; takes no lock around the
+    // output.
     static void writeLog(const std::string &text);
+    // Creates the writer thread; start calls it, under the logger's lock, in delayed mode.
     static void runDelayedModeThread();
 
     // printf-style front end of the levelled write: the text is cut at 1022 characters.
@@ -51,22 +71,20 @@ public:
 
     // While set, every output line goes to the sink instead of file or stdout: tests read the
     // log there, a command-line program whose standard output is its result sends it to
-    // standard error.
+    // standard error. A sink replaced while it runs finishes its call.
     static void setOutputSink(std::function<void(const std::string &)> sink);
 
     // The exit hook that start() registers: writes the queue out, closes the file and stops the
-    // logger for the rest of the process, without waiting for the writer thread. A writer that
-    // keeps the queue longer than a second (stuck in its output) is given up, saying on standard
-    // error how many records are lost. A sink that called exit() is not entered again: the
-    // records it did not get are written to standard error, and none it had is written twice.
+    // logger for the rest of the process, without waiting for the writer thread. From its start
+    // on no sink is entered again, so with a sink set the records left go to standard error,
+    // after one line that says why and how many. An output in progress on another thread is
+    // given a second to return; one that keeps it longer (stuck in a pipe nobody reads, a sink
+    // that waits) is given up, and the records it did not get go to standard error. A sink that
+    // called exit() is not waited for. Records written after the hook go to standard error.
     // Also for a process that ends through _Exit, which runs no hook.
     static void stopAtExit();
 
 private:
-    // Puts the queue out under the lock, counting each record as handed out before its output;
-    // the writer's batches stop when the logger stops, a draining stop goes to the end.
-    static void writeQueued(bool whileRunning);
-
     static std::atomic<bool> mInit;
     static std::atomic<bool> mRunning;
     static std::atomic<int32_t> mWybLogLevel;

@@ -9,8 +9,9 @@
 //                           whose destructor runs after the SDK's exit hook lets it go and
 //                           joins it, as a thread pool would
 //   sink-exits batch|stop   exit() from a log sink that serialises its output with a lock of
-//                           its own, on a FATAL record in the middle of five queued ones: put
-//                           out by the delayed writer's batch, or by a draining stop
+//                           its own, on a FATAL record in the middle of five queued ones (it
+//                           waits until all five are): put out by the delayed writer's
+//                           batches, or by a draining stop
 //   exit-during-start <ms>  the SDK's start (init, then the first device list) on a thread of
 //                           its own; exit(3) on the main thread <ms> after it began
 //   return-during-start     the same start; main returns 3 at once
@@ -123,6 +124,9 @@ int startAfterExit(const char *what)
 }
 
 std::mutex gSinkLock;
+std::mutex gQueuedLock;
+std::condition_variable gQueuedChanged;
+bool gAllQueued = false;
 
 int sinkExits(const char *where)
 {
@@ -134,8 +138,13 @@ int sinkExits(const char *where)
         // from the exit would wait on this lock for good.
         std::lock_guard<std::mutex> guard(gSinkLock);
         std::fprintf(stderr, "sink: %s\n", line.c_str());
-        if (line.find("FATAL") != std::string::npos)
-            std::exit(kStatus);
+        if (line.find("FATAL") == std::string::npos)
+            return;
+        // The two records behind it are queued by then, however slowly main wrote them.
+        std::unique_lock<std::mutex> queued(gQueuedLock);
+        if (!gQueuedChanged.wait_for(queued, std::chrono::seconds(30), [] { return gAllQueued; }))
+            std::fputs("the records were never all queued\n", stderr);
+        std::exit(kStatus);
     });
     Log::Logger::start(Log::WybLogLevel::INFO, Log::WybLogType::DELAYED, std::string());
     const struct
@@ -152,7 +161,11 @@ int sinkExits(const char *where)
     for (const auto &r : records)
         Log::Logger::write(
             r.level, std::this_thread::get_id(), "client", "sinkExits", __LINE__, r.text);
-    // Well inside the writer's period, so the five records are still queued for the stop.
+    {
+        std::lock_guard<std::mutex> guard(gQueuedLock);
+        gAllQueued = true;
+    }
+    gQueuedChanged.notify_all();
     if (inStop)
         Log::Logger::stop(true);
     else

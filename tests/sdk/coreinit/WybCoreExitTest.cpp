@@ -1,6 +1,7 @@
 // The process leaving through exit() while the SDK is up or starting, without uninit (as Qt
 // leaves when its X connection breaks): it ends with exit's status, from whichever thread exit()
 // is called, and the SDK's log file holds every record queued by then, whole.
+#include "ClientRun.h"
 #include "SimCaptureCard.h"
 #include "sim/SimUsbBus.h"
 #include "wybplatform/Delays.h"
@@ -163,8 +164,8 @@ void exitWhileTheStartScans()
 constexpr int kStuckRecords = 5;
 std::atomic<bool> gWriterStuck { false };
 
-// Queues records for a log writer that gets stuck in its output (a pipe nobody reads), then
-// calls exit().
+// Queues records for a log writer that gets stuck in its output (a pipe nobody reads, a sink
+// that waits) with the first of them, then calls exit().
 void exitWithTheLogWriterStuck()
 {
     wyb::platform::Delays::setScale(1.0);
@@ -182,57 +183,6 @@ void exitWithTheLogWriterStuck()
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     std::exit(kStatus);
-}
-
-// What a run of a client program came to.
-struct ChildRun
-{
-    bool finished = false;
-    bool exitedNormally = false;
-    int status = -1;
-    std::string out;
-    std::string said; // standard error
-};
-
-// One run of a client program on the capture-card scenario, with `timeScale` for the SDK's waits
-// when given (the suite's own scale otherwise).
-ChildRun runClient(
-    const char *program, const QStringList &arguments, const QString &timeScale = QString())
-{
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TAVRIN_SIMULATE", WYB_EXIT_SCENARIO);
-    if (!timeScale.isEmpty())
-        environment.insert("TAVRIN_TIME_SCALE", timeScale);
-    child.setProcessEnvironment(environment);
-    child.start(program, arguments);
-    ChildRun run;
-    // A guard against a hang only: the exit waits for the start at most a second.
-    run.finished = child.waitForFinished(60000);
-    if (!run.finished) {
-        child.kill();
-        child.waitForFinished();
-    }
-    run.exitedNormally = child.exitStatus() == QProcess::NormalExit;
-    run.status = child.exitCode();
-    run.out = child.readAllStandardOutput().toStdString();
-    run.said = child.readAllStandardError().toStdString();
-    return run;
-}
-
-// Ended by itself with `status`: no hang, no signal, no sanitizer report. False when it hung,
-// which leaves nothing else worth checking.
-bool expectItsOwnStatus(const ChildRun &run, int status)
-{
-    if (!run.finished) {
-        ADD_FAILURE() << "the program hung; it said:\n" << run.said;
-        return false;
-    }
-    EXPECT_TRUE(run.exitedNormally) << "ended by a signal; it said:\n" << run.said;
-    EXPECT_EQ(run.status, status) << run.said;
-    for (const char *fault : { "Sanitizer", "runtime error" })
-        EXPECT_EQ(run.said.find(fault), std::string::npos) << fault << " in:\n" << run.said;
-    return true;
 }
 
 // How many lines of `text` hold `part`, and how many of those the program's sink wrote.
@@ -264,11 +214,16 @@ TEST(WybCoreExitTest, ExitWhileTheStartScansEndsWithItsStatus)
     EXPECT_EXIT(exitWhileTheStartScans(), ::testing::ExitedWithCode(kStatus), "");
 }
 
-TEST(WybCoreExitTest, ExitWithTheLogWriterStuckSaysHowManyRecordsAreLost)
+// The writer is stuck in the sink with the first record: the exit gives it its second, then says
+// how many records the sink did not get, exactly, and puts those on standard error in order.
+TEST(WybCoreExitTest, ExitWithTheLogWriterStuckPutsTheRecordsItDidNotGetOnStandardError)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(exitWithTheLogWriterStuck(), ::testing::ExitedWithCode(kStatus),
-        std::to_string(kStuckRecords) + " queued records are lost");
+    std::string expected = "the " + std::to_string(kStuckRecords - 1)
+        + " records it did not get follow\n";
+    for (int i = 1; i < kStuckRecords; ++i)
+        expected += "[^\n]*" + record(i) + "\n";
+    EXPECT_EXIT(exitWithTheLogWriterStuck(), ::testing::ExitedWithCode(kStatus), expected);
 }
 
 TEST(WybCoreExitTest, ExitWithTheSdkUpEndsWithItsStatusAndTheWholeLog)
@@ -345,12 +300,19 @@ TEST(WybCoreExitTest, ASinkThatCallsExitIsNotEnteredAgainAndNoRecordIsWrittenTwi
     const struct
     {
         const char *where; // who hands the sink its records
-    } cases[] = { { "batch" }, { "stop" } };
+        const char *timeScale;
+    } cases[] = {
+        // The suite's own pace: the sink waits until all five are queued before it exits.
+        { "batch", nullptr },
+        // The writer's own pace, so that the five are normally still queued when the stop
+        // drains them; should the writer take some first, the sink still exits among them and
+        // every check below holds.
+        { "stop", "1" },
+    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.where);
-        // The writer's own pace, so that the five records are one batch (and still queued when
-        // the stop drains them): at the suite's scale it would put them out one by one.
-        const ChildRun run = runClient(WYB_EXIT_PROGRAM, { "sink-exits", c.where }, "1");
+        const ChildRun run = runClient(WYB_EXIT_PROGRAM, { "sink-exits", c.where },
+            c.timeScale ? QString(c.timeScale) : QString());
         const std::string &said = run.said;
         if (!expectItsOwnStatus(run, kStatus))
             continue;
@@ -365,7 +327,8 @@ TEST(WybCoreExitTest, ASinkThatCallsExitIsNotEnteredAgainAndNoRecordIsWrittenTwi
             EXPECT_EQ(lines.bySink, 0) << "the sink was entered again:\n" << said;
         }
         EXPECT_NE(said.find("the exit ran its handlers\n"), std::string::npos) << said;
-        EXPECT_EQ(said.find("stuck"), std::string::npos) << said;
+        for (const char *fault : { "stuck", "never all queued" })
+            EXPECT_EQ(said.find(fault), std::string::npos) << fault << " in:\n" << said;
     }
 }
 
