@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,8 +25,8 @@ struct ChildRun
 
 namespace client_run {
 
-inline void startClient(QProcess &child, const char *program, const QStringList &arguments,
-                        const QString &timeScale)
+inline void startClient(
+    QProcess &child, const char *program, const QStringList &arguments, const QString &timeScale)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TAVRIN_SIMULATE", WYB_EXIT_SCENARIO);
@@ -34,11 +36,13 @@ inline void startClient(QProcess &child, const char *program, const QStringList 
     child.start(program, arguments);
 }
 
-inline ChildRun finishClient(QProcess &child)
+// A guard against a hang only: every exit the programs make is bounded well below it.
+constexpr int kHangGuardMs = 60000;
+
+inline ChildRun finishClient(QProcess &child, int guardMs = kHangGuardMs)
 {
     ChildRun run;
-    // A guard against a hang only: every exit the programs make is bounded well below it.
-    run.finished = child.waitForFinished(60000);
+    run.finished = child.waitForFinished(guardMs);
     if (!run.finished) {
         child.kill();
         child.waitForFinished();
@@ -63,8 +67,8 @@ inline ChildRun runClient(
 }
 
 // Runs of one program with each argument list, a few at a time, in the order given.
-inline std::vector<ChildRun> runClients(const char *program,
-                                        const std::vector<QStringList> &argumentLists)
+inline std::vector<ChildRun> runClients(
+    const char *program, const std::vector<QStringList> &argumentLists)
 {
     constexpr std::size_t kAtOnce = 6;
     std::vector<ChildRun> runs;
@@ -75,8 +79,11 @@ inline std::vector<ChildRun> runClients(const char *program,
             // A child whose pipe fills waits for its turn to be read; its guard starts then.
             client_run::startClient(*batch.back(), program, argumentLists[i], QString());
         }
+        // One guard for the whole batch, so that a batch of hung programs costs it once.
+        QDeadlineTimer guard(client_run::kHangGuardMs);
         for (auto &child : batch)
-            runs.push_back(client_run::finishClient(*child));
+            runs.push_back(
+                client_run::finishClient(*child, int(std::max<qint64>(1, guard.remainingTime()))));
     }
     return runs;
 }

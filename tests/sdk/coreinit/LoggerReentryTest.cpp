@@ -1,0 +1,204 @@
+// A client's log sink, or an exit handler that the sink's exit() runs, or another thread during
+// that exit, comes back into the SDK (LoggerReentryProgram.cpp): the program ends with its own
+// status, no sink is entered from inside itself or once exit() began, and every record it wrote
+// appears once, in order, through the sink or on standard error.
+#include "ClientRun.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kStatus = 7;
+
+// One record the program wrote, as it appeared.
+struct Record
+{
+    std::string who;
+    int n = 0;
+    bool bySink = false;
+};
+
+std::vector<Record> recordsIn(const std::string &said)
+{
+    static const std::regex kRecord("rec:([a-z-]+):([0-9]+)");
+    std::vector<Record> records;
+    std::istringstream stream(said);
+    for (std::string line; std::getline(stream, line);) {
+        std::smatch match;
+        if (!std::regex_search(line, match, kRecord))
+            continue;
+        records.push_back(
+            { match[1].str(), std::stoi(match[2].str()), line.rfind("sink: ", 0) == 0 });
+    }
+    return records;
+}
+
+// How often each record of `who` appeared, by number.
+std::map<int, int> timesOf(const std::vector<Record> &records, const std::string &who)
+{
+    std::map<int, int> times;
+    for (const Record &r : records) {
+        if (r.who == who)
+            ++times[r.n];
+    }
+    return times;
+}
+
+int timesOf(const std::vector<Record> &records, const std::string &who, int n)
+{
+    const auto times = timesOf(records, who);
+    const auto it = times.find(n);
+    return it == times.end() ? 0 : it->second;
+}
+
+// Nothing twice, and each writer's records in the order it wrote them.
+void expectEachOnceInOrder(const std::vector<Record> &records, const std::string &said)
+{
+    std::map<std::string, int> last;
+    for (const Record &r : records) {
+        const auto it = last.find(r.who);
+        if (it != last.end())
+            EXPECT_LT(it->second, r.n)
+                << "rec:" << r.who << ":" << r.n << " twice or out of order in:\n"
+                << said;
+        last[r.who] = r.n;
+    }
+}
+
+// What the program says only when a fault happened.
+void expectNoFault(const std::string &said)
+{
+    for (const char *fault : { "SINK ENTERED AFTER EXIT", "SINK RE-ENTERED", "MADE NO PROGRESS",
+             "MAIN NEVER FINISHED", "stuck", "has not ended", "has not returned" })
+        EXPECT_EQ(said.find(fault), std::string::npos) << fault << " in:\n" << said;
+}
+
+} // namespace
+
+TEST(LoggerReentryTest, EntryPointsCalledBackFromASinkEndWithTheStatusAndEveryRecordOnce)
+{
+    const char *const entries[]
+        = { "write", "write-text", "start", "stop", "set-sink", "init", "uninit" };
+    const char *const contexts[] = { "in-sink", "exit-handler", "other-thread" };
+    const char *const modes[] = { "realtime", "delayed" };
+    std::vector<QStringList> cases;
+    for (const char *entry : entries) {
+        for (const char *context : contexts) {
+            for (const char *mode : modes)
+                cases.push_back({ entry, context, mode });
+        }
+    }
+    const std::vector<ChildRun> runs = runClients(WYB_REENTRY_PROGRAM, cases);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const QStringList &c = cases[i];
+        SCOPED_TRACE(c.join(' ').toStdString());
+        const ChildRun &run = runs[i];
+        if (!expectItsOwnStatus(run, kStatus))
+            continue;
+        const std::string &said = run.said;
+        expectNoFault(said);
+        const std::vector<Record> records = recordsIn(said);
+        expectEachOnceInOrder(records, said);
+
+        const bool inSink = c[1] == "in-sink";
+        const bool delayed = c[2] == "delayed";
+        const bool stops = c[0] == "stop" || c[0] == "uninit";
+        const bool writes = c[0] == "write" || c[0] == "write-text";
+        // The trigger and what main wrote before it reached the sink.
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(timesOf(records, "main", n), 1) << "rec:main:" << n << " in:\n" << said;
+        for (const Record &r : records) {
+            if (r.who == "main" && r.n == 3)
+                EXPECT_TRUE(r.bySink) << said;
+        }
+        // What main wrote after it: written by a running logger (or still queued when the sink
+        // called exit() on the writer thread), or never written (a real-time exit in the
+        // trigger's own write), or dropped by the stopped logger.
+        for (int n = 4; n <= 5; ++n) {
+            const int times = timesOf(records, "main", n);
+            if (inSink ? !stops : delayed)
+                EXPECT_EQ(times, 1) << "rec:main:" << n << " in:\n" << said;
+            else if (!inSink)
+                EXPECT_EQ(times, 0) << "rec:main:" << n << " in:\n" << said;
+        }
+        if (inSink) {
+            EXPECT_NE(said.find("sink: trigger handled"), std::string::npos) << said;
+            if (writes)
+                EXPECT_EQ(timesOf(records, "nested", 1), 1) << said;
+        } else if (writes && c[1] == "exit-handler") {
+            // From the exit handlers that run before the logger's own and after it.
+            for (const char *who : { "handler-after", "handler-before" }) {
+                const auto times = timesOf(records, who);
+                ASSERT_EQ(times.size(), 1u) << who << " in:\n" << said;
+                EXPECT_EQ(times.begin()->second, 1) << who << " in:\n" << said;
+            }
+        }
+        if (c[1] == "other-thread" && !stops) {
+            // Nothing the other thread wrote during the exit is lost between its first and last.
+            const auto times = timesOf(records, "other");
+            ASSERT_FALSE(times.empty()) << said;
+            EXPECT_EQ(int(times.size()), times.rbegin()->first - times.begin()->first + 1)
+                << "records of the other thread lost in:\n"
+                << said;
+        }
+    }
+}
+
+// A sink that throws: the logger says so once and goes on; the records it threw on reach standard
+// error, the others the sink, each once and in order. In real-time mode nothing comes out of the
+// client's own write.
+TEST(LoggerReentryTest, ASinkThatThrowsIsSaidOnceAndTheLoggerGoesOn)
+{
+    const std::vector<QStringList> cases = { { "throw", "realtime" }, { "throw", "delayed" } };
+    const std::vector<ChildRun> runs = runClients(WYB_REENTRY_PROGRAM, cases);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].join(' ').toStdString());
+        const ChildRun &run = runs[i];
+        if (!expectItsOwnStatus(run, kStatus))
+            continue;
+        const std::string &said = run.said;
+        const std::string notice = "the log sink threw \"the sink failed\"";
+        const std::size_t first = said.find(notice);
+        EXPECT_NE(first, std::string::npos) << said;
+        EXPECT_EQ(said.find(notice, first + 1), std::string::npos) << "said twice:\n" << said;
+        const std::vector<Record> records = recordsIn(said);
+        expectEachOnceInOrder(records, said);
+        for (int n = 1; n <= 5; ++n) {
+            SCOPED_TRACE("rec:main:" + std::to_string(n));
+            int seen = 0;
+            for (const Record &r : records) {
+                if (r.who != "main" || r.n != n)
+                    continue;
+                ++seen;
+                EXPECT_EQ(r.bySink, n % 2 == 1) << said;
+            }
+            EXPECT_EQ(seen, 1) << said;
+        }
+    }
+}
+
+TEST(LoggerReentryTest, InitAndUninitOnTwoThreadsAtOnceNeverAbort)
+{
+    std::vector<QStringList> cases;
+    for (int i = 0; i < 6; ++i) {
+        cases.push_back({ "two-inits", "realtime" });
+        cases.push_back({ "two-inits", "delayed" });
+    }
+    const std::vector<ChildRun> runs = runClients(WYB_REENTRY_PROGRAM, cases);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].join(' ').toStdString() + ", run " + std::to_string(i));
+        const ChildRun &run = runs[i];
+        if (!expectItsOwnStatus(run, kStatus))
+            continue;
+        const std::string answer = "init answered 0\n";
+        const std::size_t first = run.said.find(answer);
+        ASSERT_NE(first, std::string::npos) << run.said;
+        EXPECT_NE(run.said.find(answer, first + 1), std::string::npos) << run.said;
+    }
+}
