@@ -69,6 +69,8 @@ Cflags: -I\${includedir}
 " @ONLY)
     install(FILES ${pc} DESTINATION ${TAVRIN_INSTALL_PKGCONFIGDIR} COMPONENT Development)
     set_property(GLOBAL APPEND PROPERTY TAVRIN_PKGCONFIG_NAMES ${target})
+    set_property(GLOBAL APPEND PROPERTY TAVRIN_ABI_LIBRARIES
+        "${target}\t$<TARGET_FILE:${target}>\t${L_HEADERS}\n")
 endfunction()
 
 # The package files; called once, after every library has been declared.
@@ -90,4 +92,10 @@ function(tavrin_install_package)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/InstallPkgConfigPrefix.cmake.in
         ${PROJECT_BINARY_DIR}/cmake/InstallPkgConfigPrefix.cmake @ONLY)
     install(SCRIPT ${PROJECT_BINARY_DIR}/cmake/InstallPkgConfigPrefix.cmake COMPONENT Development)
+
+    # What scripts/abi-check compares with the stored ABIs: a line per library, its name, its
+    # built file and the folder of its public headers, tab-separated.
+    get_property(abi_libraries GLOBAL PROPERTY TAVRIN_ABI_LIBRARIES)
+    list(JOIN abi_libraries "" abi_libraries)
+    file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/tavrin-libraries.txt CONTENT "${abi_libraries}")
 endfunction()
