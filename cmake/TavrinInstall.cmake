@@ -22,15 +22,22 @@ function(tavrin_pc_dir out base dir)
     endif()
 endfunction()
 
-# tavrin_install_library(<target> HEADERS <dir> DESCRIPTION <text> [REQUIRES <module>...])
-# HEADERS is the folder whose subfolders hold the public headers (installed as they are, so
-# "wybsdk/WybCore.h" stays the include name); REQUIRES are the pkg-config modules the public
-# headers need (the libraries' public link dependencies).
+# tavrin_install_library(<target> SOVERSION <n> HEADERS <dir> DESCRIPTION <text>
+#                        [REQUIRES <module>...])
+# SOVERSION is the library's own ABI number, its SONAME's: it moves only when that library's
+# ABI breaks (scripts/abi-check holds it to its stored ABI), so a program built against a
+# library whose ABI stayed keeps running after an update. The file name carries the project's
+# version. HEADERS is the folder whose subfolders hold the public headers (installed as they
+# are, so "wybsdk/WybCore.h" stays the include name); REQUIRES are the pkg-config modules the
+# public headers need (the libraries' public link dependencies).
 function(tavrin_install_library target)
-    cmake_parse_arguments(L "" "HEADERS;DESCRIPTION" "REQUIRES" ${ARGN})
+    cmake_parse_arguments(L "" "SOVERSION;HEADERS;DESCRIPTION" "REQUIRES" ${ARGN})
+    if(NOT L_SOVERSION MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "tavrin_install_library(${target}): SOVERSION must be a number")
+    endif()
     set_target_properties(${target} PROPERTIES
         VERSION ${PROJECT_VERSION}
-        SOVERSION ${PROJECT_VERSION_MAJOR}
+        SOVERSION ${L_SOVERSION}
         # Installed side by side, the libraries find each other next to themselves.
         INSTALL_RPATH "$ORIGIN")
     target_include_directories(${target}
@@ -62,6 +69,8 @@ Cflags: -I\${includedir}
 " @ONLY)
     install(FILES ${pc} DESTINATION ${TAVRIN_INSTALL_PKGCONFIGDIR} COMPONENT Development)
     set_property(GLOBAL APPEND PROPERTY TAVRIN_PKGCONFIG_NAMES ${target})
+    set_property(GLOBAL APPEND PROPERTY TAVRIN_ABI_LIBRARIES
+        "${target}\t$<TARGET_FILE:${target}>\t${L_HEADERS}\n")
 endfunction()
 
 # The package files; called once, after every library has been declared.
@@ -83,4 +92,10 @@ function(tavrin_install_package)
     configure_file(${PROJECT_SOURCE_DIR}/cmake/InstallPkgConfigPrefix.cmake.in
         ${PROJECT_BINARY_DIR}/cmake/InstallPkgConfigPrefix.cmake @ONLY)
     install(SCRIPT ${PROJECT_BINARY_DIR}/cmake/InstallPkgConfigPrefix.cmake COMPONENT Development)
+
+    # What scripts/abi-check compares with the stored ABIs: a line per library, its name, its
+    # built file and the folder of its public headers, tab-separated.
+    get_property(abi_libraries GLOBAL PROPERTY TAVRIN_ABI_LIBRARIES)
+    list(JOIN abi_libraries "" abi_libraries)
+    file(GENERATE OUTPUT ${PROJECT_BINARY_DIR}/tavrin-libraries.txt CONTENT "${abi_libraries}")
 endfunction()

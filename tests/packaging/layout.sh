@@ -1,9 +1,18 @@
 # The files an installation must hold, shared by the installed-tree and package checks.
+
+# The shared libraries: name | the number of its SONAME (its own ABI's, not the project's
+# major version) | folder of its public headers | one of them.
+tavrin_libraries=(
+    wybsdk:2:wybsdk:WybCore.h
+    chipio:1:chipio:chipio.h
+    WybPluginLib:1:pluginlib:PluginManager.h
+    wybplatform:1:wybplatform:Platform.h
+)
+
 # expected_paths PREFIX LIBDIR UDEV_RULES_DIR VERSION: one absolute path a line; LIBDIR is
 # relative to PREFIX.
 expected_paths() {
     local prefix=$1 libdir=$2 udev=$3 version=$4
-    local major=${version%%.*}
     echo "$prefix/bin/tavrin"
     echo "$prefix/bin/wyb-list"
     echo "$udev/60-tavrin.rules"
@@ -22,13 +31,11 @@ expected_paths() {
     echo "$prefix/$libdir/cmake/Tavrin/TavrinConfig.cmake"
     echo "$prefix/$libdir/cmake/Tavrin/TavrinConfigVersion.cmake"
     echo "$prefix/$libdir/cmake/Tavrin/TavrinTargets.cmake"
-    # library | folder of its public headers | one of them
-    local row lib headers header
-    for row in wybsdk:wybsdk:WybCore.h chipio:chipio:chipio.h \
-        WybPluginLib:pluginlib:PluginManager.h wybplatform:wybplatform:Platform.h; do
-        IFS=: read -r lib headers header <<<"$row"
+    local row lib soversion headers header
+    for row in "${tavrin_libraries[@]}"; do
+        IFS=: read -r lib soversion headers header <<<"$row"
         echo "$prefix/$libdir/lib$lib.so.$version"
-        echo "$prefix/$libdir/lib$lib.so.$major"
+        echo "$prefix/$libdir/lib$lib.so.$soversion"
         echo "$prefix/$libdir/lib$lib.so"
         echo "$prefix/$libdir/pkgconfig/$lib.pc"
         echo "$prefix/include/$headers/$header"
