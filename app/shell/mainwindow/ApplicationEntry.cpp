@@ -9,9 +9,11 @@
 #include "ui/PageRetirement.h"
 
 #include "wybplatform/NamedLock.h"
+#include "wybplatform/PrivateTempDir.h"
 #include "wybsdk/WybLogger.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QMessageBox>
 #include <QThreadPool>
 
@@ -90,6 +92,11 @@ ApplicationEntry::Outcome ApplicationEntry::run(InstanceLock instance)
         box.exec();
         return { 1, false };
     }
+
+    // Folders that forms of an earlier run left when it ended without their destructors (a
+    // log-out, a lost display, a kill); a folder of a process that still runs stays.
+    if (const int removed = wyb::platform::PrivateTempDir::sweepLeftovers())
+        qInfo() << "[ApplicationEntry] removed" << removed << "temporary folders of ended runs";
 
     CommonSettingManager *settings = CommonSettingManager::getInstance();
     settings->createCommonSettingsFile();
