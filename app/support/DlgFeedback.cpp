@@ -13,6 +13,7 @@
 #include "update/UpdateStyle.h"
 #include "wybplatform/Delays.h"
 #include "wybplatform/Platform.h"
+#include "wybplatform/PrivateTempDir.h"
 #include "wybplatform/UsbRegistry.h"
 
 #include <QCheckBox>
@@ -34,7 +35,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -401,8 +401,11 @@ void DlgFeedback::zipUsbTreeFiles()
 void DlgFeedback::startZip(const QString &folder)
 {
     finishZip();
+    // What a form of a process that has gone (a log-out, a lost display) left is removed before
+    // this one packs: each such end would leave another archive of hundreds of megabytes.
+    wyb::platform::PrivateTempDir::sweepLeftovers();
     // A private folder: other users cannot guess, replace or read the archive.
-    m_tempDir = std::make_unique<QTemporaryDir>();
+    m_tempDir = std::make_unique<wyb::platform::PrivateTempDir>();
     if (!m_tempDir->isValid()) {
         qWarning() << "[CloudSuggestFeedbackAgent] no private temporary folder";
         m_archivePath.clear();

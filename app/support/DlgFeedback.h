@@ -20,13 +20,17 @@ class QNetworkAccessManager;
 class QNetworkReply;
 class QPlainTextEdit;
 class QPushButton;
-class QTemporaryDir;
 class QTimer;
 class ZipThread;
 
+namespace wyb::platform {
+class PrivateTempDir;
+}
+
 // Thread-bound (GUI thread); the archive is packed on a ZipThread. The archive lives in a
-// private temporary folder of this dialog and is attached only when it finished and passed the
-// size check. One post at a time: Submit is disabled while one is in flight, and a failed post
+// private temporary folder of this dialog, which the next start or form removes should the
+// process end without this dialog's destructor, and is attached only when it finished and
+// passed the size check. One post at a time: Submit is disabled while one is in flight, and a failed post
 // leaves the form open with everything typed. Cancel, the close button and Escape ask before
 // the form closes. Closing hides the dialog; it goes with its parent.
 class DlgFeedback : public QDialog, public PageWork
@@ -99,7 +103,7 @@ private:
     QNetworkAccessManager *m_network = nullptr;
     CollectSystemInfo m_systemInfo;
     DlgFeedbackMessageBox *m_messageBox = nullptr;
-    std::unique_ptr<QTemporaryDir> m_tempDir;
+    std::unique_ptr<wyb::platform::PrivateTempDir> m_tempDir;
     // The packer of the current archive; it writes into m_tempDir, so it ends before that goes.
     QPointer<QThread> m_zipThread;
 

@@ -6,12 +6,15 @@
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "services/settings/CommonSettingManager.h"
 #include "shell/mainwindow/MainWindow.h"
+#include "shell/mainwindow/QuitSignals.h"
 #include "ui/PageRetirement.h"
 
 #include "wybplatform/NamedLock.h"
+#include "wybplatform/PrivateTempDir.h"
 #include "wybsdk/WybLogger.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QMessageBox>
 #include <QThreadPool>
 
@@ -87,9 +90,17 @@ ApplicationEntry::Outcome ApplicationEntry::run(InstanceLock instance)
     // share the devices and the settings file.
     if (!instance.held) {
         QMessageBox box(QMessageBox::Warning, QString(), alreadyRunningText());
-        box.exec();
-        return { 1, false };
+        QuitSignals::watch(&box, [&box] { box.reject(); });
+        if (!QuitSignals::received())
+            box.exec();
+        const int signal = QuitSignals::received();
+        return { signal ? QuitSignals::exitCode(signal) : 1, false };
     }
+
+    // Folders that forms of an earlier run left when it ended without their destructors (a
+    // log-out, a lost display, a kill); a folder of a process that still runs stays.
+    if (const int removed = wyb::platform::PrivateTempDir::sweepLeftovers())
+        qInfo() << "[ApplicationEntry] removed" << removed << "temporary folders of ended runs";
 
     CommonSettingManager *settings = CommonSettingManager::getInstance();
     settings->createCommonSettingsFile();
@@ -104,9 +115,21 @@ ApplicationEntry::Outcome ApplicationEntry::run(InstanceLock instance)
         // then.
         AccessibleNames::install();
         MainWindow window;
-        window.show();
-        code = QApplication::exec();
+        // A quit signal closes the window as its close button does. The exit after it ends
+        // the event loop even when a nested loop runs (a box that waits for an answer) or the
+        // close is refused: nobody is there to answer.
+        QuitSignals::watch(&window, [&window] {
+            window.close();
+            QCoreApplication::exit(0);
+        });
+        // A signal during the start: the window goes without being shown.
+        if (!QuitSignals::received()) {
+            window.show();
+            code = QApplication::exec();
+        }
     }
+    if (const int signal = QuitSignals::received())
+        code = QuitSignals::exitCode(signal);
     const Outcome outcome = shutDownAfterWindow(code);
     instance.lock->unlock();
     return outcome;

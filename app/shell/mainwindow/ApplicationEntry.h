@@ -36,9 +36,11 @@ public:
 
     // Runs the application on the existing QApplication: code 1 when another copy holds the
     // single-instance lock (after the warning box is closed), otherwise the event loop's exit
-    // code. However the window was closed, the application then shuts down one way: the window
-    // goes with its pages and their device workers, then the SDK is shut down. Thread-bound:
-    // the GUI thread, once per process.
+    // code; 128 + the signal's number when a quit signal (QuitSignals) ended it. However the
+    // window was closed, the application then shuts down one way: the window goes with its
+    // pages and their device workers, then the SDK is shut down. A run that holds the lock
+    // first removes the temporary folders that runs ended without their destructors left.
+    // Thread-bound: the GUI thread, once per process.
     static Outcome run();
     // The same, with the lock `main` took before it created the Qt application.
     static Outcome run(InstanceLock instance);

@@ -28,11 +28,11 @@ inline bool inOwnProcess()
     return qEnvironmentVariable(kChildVariable) == currentTestName();
 }
 
-// Runs the current test in a child with private XDG folders and `extra` set (an empty value
-// removes the variable); expects the child's tests to pass. Answers the child's output.
-inline QString runInOwnProcess(const QProcessEnvironment &extra)
+// The environment of a child that runs the current test: private XDG folders below `home`, and
+// `extra` set (an empty value removes the variable).
+inline QProcessEnvironment ownProcessEnvironment(
+    const QTemporaryDir &home, const QProcessEnvironment &extra)
 {
-    QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *folder : { "runtime", "config", "data", "cache" }) {
         const QString path = home.filePath(QString::fromLatin1(folder));
@@ -69,11 +69,25 @@ inline QString runInOwnProcess(const QProcessEnvironment &extra)
         else
             env.insert(key, extra.value(key));
     }
-    QProcess child;
+    return env;
+}
+
+// Starts the current test in a child with ownProcessEnvironment(); the caller waits for it.
+inline void startInOwnProcess(QProcess &child, const QProcessEnvironment &env)
+{
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
         { QStringLiteral("--gtest_filter=") + currentTestName() });
+}
+
+// Runs the current test in a child with private XDG folders and `extra` set (an empty value
+// removes the variable); expects the child's tests to pass. Answers the child's output.
+inline QString runInOwnProcess(const QProcessEnvironment &extra)
+{
+    QTemporaryDir home;
+    QProcess child;
+    startInOwnProcess(child, ownProcessEnvironment(home, extra));
     const bool finished = child.waitForFinished(600000);
     if (!finished) {
         child.kill();

@@ -2,6 +2,7 @@
 #include "support/DlgFeedback.h"
 
 #include "LoopbackHttpServer.h"
+#include "ScopedEnv.h"
 #include "TextReading.h"
 #include "debuglog/LogRecorder.h"
 #include "dialogs/DlgFeedbackMessageBox.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -31,6 +33,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -384,6 +388,77 @@ TEST(DlgFeedback, RetiredWhilePackingStopsTheArchiverAtOnce)
     EXPECT_TRUE(dialog->readyArchivePath().isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return page.isNull(); }, kDueWaitMs));
     delete window;
+}
+
+// The form's process ends while the form holds its packed archive, without the form's
+// destructor: a kill, or a log-out's SIGTERM to a program that does not handle it. The next
+// form removes that archive's folder, and keeps its own.
+TEST(DlgFeedback, NextFormRemovesWhatTheFormOfAnEndedProcessPacked)
+{
+    const char *const packerVariable = "TAVRIN_FEEDBACK_PACKER";
+    if (qEnvironmentVariableIsSet(packerVariable)) {
+        QDir(debuglog::LogRecorder::baseFolder()).mkpath(".");
+        DlgFeedback dialog(nullptr, "Jasorn", "", "1.0.0.10", false);
+        dialog.show();
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !dialog.readyArchivePath().isEmpty(); }, kDueWaitMs));
+        std::printf("archive: %s\n", qPrintable(dialog.readyArchivePath()));
+        std::fflush(stdout);
+        // Until ended from outside, as a form waits for its user.
+        for (;;)
+            QTest::qWait(1000);
+    }
+    for (const int signal : { SIGKILL, SIGTERM }) {
+        SCOPED_TRACE(strsignal(signal));
+        QTemporaryDir temp;
+        ASSERT_TRUE(temp.isValid());
+        // The packer's home folders live in `temp` too, so what its end leaves goes with it.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(packerVariable), QStringLiteral("1"));
+        environment.insert(QStringLiteral("TMPDIR"), temp.path());
+        for (const char *name :
+            { "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" }) {
+            const QString folder = temp.filePath(QString::fromLatin1(name));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            environment.insert(QString::fromLatin1(name), folder);
+        }
+        QProcess packer;
+        packer.setProcessEnvironment(environment);
+        packer.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--gtest_filter=DlgFeedback.NextFormRemovesWhatTheFormOfAnEndedProcess"
+                             "Packed") });
+        ASSERT_TRUE(packer.waitForStarted());
+        QString archive;
+        const bool packed = QTest::qWaitFor(
+            [&] {
+                while (packer.canReadLine()) {
+                    const QString line = QString::fromLocal8Bit(packer.readLine()).trimmed();
+                    if (line.startsWith(QLatin1String("archive: ")))
+                        archive = line.mid(9);
+                }
+                return !archive.isEmpty() || packer.state() != QProcess::Running;
+            },
+            kDueWaitMs);
+        if (!packed || archive.isEmpty()) {
+            packer.kill();
+            packer.waitForFinished();
+            FAIL() << "no archive packed: " << packer.readAll().toStdString();
+        }
+        ::kill(static_cast<pid_t>(packer.processId()), signal);
+        ASSERT_TRUE(packer.waitForFinished(kDueWaitMs));
+        ASSERT_EQ(packer.exitStatus(), QProcess::CrashExit);
+        ASSERT_TRUE(QFileInfo(archive).isFile());
+
+        ScopedEnv tmp("TMPDIR", temp.path());
+        QDir(debuglog::LogRecorder::baseFolder()).mkpath(".");
+        DlgFeedback next(nullptr, "Jasorn", "", "1.0.0.10", false);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !next.readyArchivePath().isEmpty(); }, kDueWaitMs));
+        EXPECT_FALSE(QFileInfo::exists(QFileInfo(archive).path()))
+            << "the ended form's folder stayed";
+        EXPECT_TRUE(QFileInfo(next.readyArchivePath()).isFile());
+    }
 }
 
 TEST(DlgFeedback, NoLogFolderAttachesNothing)

@@ -1,0 +1,272 @@
+// Private temporary folders and the sweep of those whose process has gone: folders of processes
+// that were killed go, a folder of a process that still runs stays whole, and the sweep keeps to
+// real folders of its own kind.
+#include "wybplatform/PrivateTempDir.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using wyb::platform::PrivateTempDir;
+
+namespace {
+
+constexpr char kOwnerVariable[] = "TAVRIN_PRIVATE_DIR_OWNER";
+constexpr char kArchive[] = "UsbTree.zip";
+// A bound on what is due (a child's start under a sanitizer), not a measure of speed.
+constexpr int kDueWaitMs = 60000;
+
+// A child of this program that made its private folder under `root`, put an archive in it and
+// keeps running until it is ended.
+struct Owner
+{
+    Owner() = default;
+    Owner(Owner &&) = default;
+    // However the test ends, no child outlives it.
+    ~Owner()
+    {
+        if (process && process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    QString folder;
+};
+
+constexpr char kFolderLine[] = "folder: ";
+
+Owner startOwner(const QString &root)
+{
+    Owner owner;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kOwnerVariable), root);
+    // No private home folders, which an ended child would leave behind.
+    for (const char *name :
+        { "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
+        environment.remove(QString::fromLatin1(name));
+    owner.process->setProcessEnvironment(environment);
+    owner.process->start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--gtest_filter=PrivateTempDirTest.SweepTakesWhatEndedProcessesLeft") });
+    if (!owner.process->waitForStarted())
+        return owner;
+    // The child names its folder once the archive is in it; a folder left empty tells the
+    // caller it never did.
+    [[maybe_unused]] const bool named = QTest::qWaitFor(
+        [&] {
+            while (owner.process->canReadLine()) {
+                const QString line = QString::fromLocal8Bit(owner.process->readLine()).trimmed();
+                if (line.startsWith(QLatin1String(kFolderLine)))
+                    owner.folder = line.mid(int(sizeof(kFolderLine)) - 1);
+            }
+            return !owner.folder.isEmpty() || owner.process->state() != QProcess::Running;
+        },
+        kDueWaitMs);
+    return owner;
+}
+
+void endOwner(Owner &owner, int signal)
+{
+    ::kill(static_cast<pid_t>(owner.process->processId()), signal);
+    owner.process->waitForFinished(kDueWaitMs);
+}
+
+bool isWhole(const QString &folder)
+{
+    return QFileInfo(folder + "/" + PrivateTempDir::kLockFileName).isFile()
+        && QFileInfo(folder + "/" + kArchive).size() > 0;
+}
+
+// Sets a path's modification time `seconds` back, not following a link.
+bool age(const QString &path, qint64 seconds)
+{
+    const timespec when { std::time(nullptr) - seconds, 0 };
+    const timespec times[2] = { when, when };
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW)
+        == 0;
+}
+
+bool writeFile(const QString &path, const QByteArray &content = "PK\x05\x06")
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+} // namespace
+
+// As the feedback form's process ends at a log-out (SIGTERM) or a kill (SIGKILL) after its
+// archive was packed: the sweep of the next start removes those folders, and leaves the folder
+// of a process that still runs whole, however the sweep is timed against it.
+TEST(PrivateTempDirTest, SweepTakesWhatEndedProcessesLeft)
+{
+    if (qEnvironmentVariableIsSet(kOwnerVariable)) {
+        PrivateTempDir folder(qEnvironmentVariable(kOwnerVariable));
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(writeFile(folder.filePath(kArchive)));
+        std::printf("%s%s\n", kFolderLine, QFile::encodeName(folder.path()).constData());
+        std::fflush(stdout);
+        // Until ended from outside, as a form waits for its user.
+        for (;;)
+            ::pause();
+    }
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    Owner killed = startOwner(root.path());
+    Owner terminated = startOwner(root.path());
+    Owner live = startOwner(root.path());
+    for (const Owner *owner : { &killed, &terminated, &live })
+        ASSERT_TRUE(isWhole(owner->folder))
+            << "no folder from a child: " << owner->folder.toStdString();
+    endOwner(killed, SIGKILL);
+    endOwner(terminated, SIGTERM);
+
+    // The live process's folder is not taken by a sweep in its own process either.
+    PrivateTempDir own(root.path());
+    ASSERT_TRUE(own.isValid());
+    ASSERT_TRUE(writeFile(own.filePath(kArchive)));
+
+    EXPECT_EQ(PrivateTempDir::sweepLeftovers(root.path()), 2);
+    EXPECT_FALSE(QFileInfo::exists(killed.folder)) << "a killed process's folder stayed";
+    EXPECT_FALSE(QFileInfo::exists(terminated.folder)) << "a terminated process's folder stayed";
+    EXPECT_TRUE(isWhole(live.folder)) << "the folder of a process that runs was swept";
+    EXPECT_TRUE(isWhole(own.path())) << "the sweeping process's own folder was swept";
+    EXPECT_EQ(PrivateTempDir::sweepLeftovers(root.path()), 0);
+
+    endOwner(live, SIGKILL);
+    EXPECT_EQ(PrivateTempDir::sweepLeftovers(root.path()), 1);
+    EXPECT_FALSE(QFileInfo::exists(live.folder));
+}
+
+// The folder is the owner's alone and goes with it.
+TEST(PrivateTempDirTest, FolderIsPrivateAndGoesWithItsOwner)
+{
+    QTemporaryDir root;
+    QString path;
+    {
+        PrivateTempDir folder(root.path());
+        ASSERT_TRUE(folder.isValid());
+        path = folder.path();
+        EXPECT_TRUE(QFileInfo(path).fileName().startsWith(PrivateTempDir::kPrefix));
+        struct stat info
+        {
+        };
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+        ASSERT_TRUE(writeFile(folder.filePath(kArchive)));
+        ASSERT_TRUE(QDir().mkpath(folder.filePath("in/deeper")));
+    }
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_FALSE(PrivateTempDir(root.path() + "/missing").isValid());
+}
+
+// What a sweep finds in a shared temporary folder besides its own kind: links, folders without a
+// lock (this release's own, made a moment ago or long ago, and the earlier release's), and
+// folders of other programs. Outside the root, what a link leads to is never touched.
+TEST(PrivateTempDirTest, SweepKeepsToRealFoldersOfItsOwnKind)
+{
+    QTemporaryDir root;
+    QTemporaryDir outside;
+    ASSERT_TRUE(root.isValid() && outside.isValid());
+    const QString precious = outside.filePath("precious.zip");
+    ASSERT_TRUE(writeFile(precious));
+    const qint64 stale = PrivateTempDir::kUnlockedStaleSeconds + 60;
+    const qint64 fresh = 0;
+
+    enum class Make {
+        Ended,
+        NoLock,
+        Link,
+        EarlierLink,
+        EndedWithLinks,
+        Earlier,
+        EarlierWithFolder,
+        File
+    };
+    const struct
+    {
+        const char *name;
+        Make make;
+        qint64 age;
+        bool goes;
+    } cases[] = {
+        // An ended owner: an unlocked lock file, whatever its age.
+        { "tavrin-private-ended1", Make::Ended, fresh, true },
+        // Links inside are removed as links: what they lead to stays.
+        { "tavrin-private-ended2", Make::EndedWithLinks, fresh, true },
+        // A link of the prefix's name to a folder holding an unlocked lock file: not followed.
+        { "tavrin-private-link01", Make::Link, stale, false },
+        // A link of the earlier release's kind to a long untouched folder of archives.
+        { "tavrin-Lk4Lk4", Make::EarlierLink, stale, false },
+        // No lock file yet: its maker may be between the folder and its lock.
+        { "tavrin-private-nolck1", Make::NoLock, fresh, false },
+        { "tavrin-private-nolck2", Make::NoLock, stale, true },
+        // The earlier release's folders: archives only, and long untouched.
+        { "tavrin-Ab3xZ9", Make::Earlier, stale, true },
+        { "tavrin-Qq7Rt2", Make::Earlier, fresh, false },
+        { "tavrin-Mk2Lp8", Make::EarlierWithFolder, stale, false },
+        { "tavrin-Xy9Lp", Make::Earlier, stale, false },
+        { "tavrin-settings", Make::Earlier, stale, false },
+        { "tavrin-private-file01", Make::File, stale, false },
+    };
+    const QString target = outside.filePath("target");
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_TRUE(writeFile(target + "/" + PrivateTempDir::kLockFileName, {}));
+    ASSERT_TRUE(writeFile(target + "/" + kArchive));
+    const QString archives = outside.filePath("archives");
+    ASSERT_TRUE(QDir().mkpath(archives));
+    ASSERT_TRUE(writeFile(archives + "/" + kArchive));
+    ASSERT_TRUE(age(archives, stale));
+    for (const auto &c : cases) {
+        const QString path = root.filePath(c.name);
+        switch (c.make) {
+        case Make::Link:
+            ASSERT_TRUE(QFile::link(target, path));
+            break;
+        case Make::EarlierLink:
+            ASSERT_TRUE(QFile::link(archives, path));
+            break;
+        case Make::File:
+            ASSERT_TRUE(writeFile(path));
+            break;
+        default:
+            ASSERT_TRUE(QDir().mkpath(path));
+            ASSERT_TRUE(writeFile(path + "/" + kArchive));
+            break;
+        }
+        if (c.make == Make::Ended || c.make == Make::EndedWithLinks) {
+            ASSERT_TRUE(writeFile(path + "/" + PrivateTempDir::kLockFileName, {}));
+        }
+        if (c.make == Make::EndedWithLinks) {
+            ASSERT_TRUE(QFile::link(outside.path(), path + "/folder-link"));
+            ASSERT_TRUE(QFile::link(precious, path + "/file-link"));
+        }
+        if (c.make == Make::EarlierWithFolder) {
+            ASSERT_TRUE(QDir().mkpath(path + "/sub"));
+        }
+        ASSERT_TRUE(age(path, c.age));
+    }
+
+    PrivateTempDir::sweepLeftovers(root.path());
+    for (const auto &c : cases) {
+        const QFileInfo entry(root.filePath(c.name));
+        EXPECT_EQ(!entry.exists() && !entry.isSymLink(), c.goes) << c.name;
+    }
+    EXPECT_TRUE(QFileInfo(precious).isFile()) << "a link was followed out of a swept folder";
+    for (const QString &linked : { target, archives })
+        EXPECT_TRUE(QFileInfo(linked + "/" + kArchive).isFile()) << "a linked folder was swept";
+}
