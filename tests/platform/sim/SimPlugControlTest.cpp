@@ -366,8 +366,10 @@ TEST(SimPlugControlTest, StopsPromptlyAndReadsNothingOnceItsListenerGoes)
     writer.join();
 }
 
-// A simulated program run keeps its control while it runs, and stops it before the bus goes
-// when it ends, even while a writer still sends lines.
+// A simulated program run keeps its control to its end: the control, like the bus it drives, is
+// never destroyed, and its thread goes on carrying out lines until the process ends. So a run
+// that ends while a writer still sends lines exits with its own status, the control still acting
+// on the bus while the run's static objects go.
 TEST(SimPlugControlTest, ASimulatedRunKeepsItsControlToItsEnd)
 {
     const char *const child = "TAVRIN_PLUG_CONTROL_CHILD";
