@@ -502,11 +502,28 @@ TEST_F(DevInfoPagesTest, LanguageChangeKeepsTheChosenSourceAndReportsNoUsage)
     EXPECT_EQ(combo->currentText().toStdString(), inGerman("LAB_XBOX_SWITCH"));
     EXPECT_EQ(on->text().toStdString(), inGerman("LAB_ON_SUGGESTION"));
     EXPECT_EQ(off->text().toStdString(), inGerman("LAB_OFF"));
-    QTest::qWait(Delays::scaledMs(1500) * 10);
-    QStringList reported;
-    for (const auto &r : server.requests().mid(before))
-        reported << QString::fromUtf8(r.body);
-    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
+
+    // A choice made after the switch reports itself. Events are posted one at a time in the
+    // order they were offered, so any event of the switch would have come before this one.
+    QRadioButton *const choice = on->isChecked() ? off : on;
+    const QByteArray result = choice == on ? "\"On\"" : "\"Off\"";
+    const auto reported = [&] {
+        QStringList bodies;
+        for (const auto &r : server.requests().mid(before))
+            bodies << QString::fromUtf8(r.body);
+        return bodies;
+    };
+    const auto isTheChoice = [&](const QString &body) {
+        return body.contains(QLatin1String("HdcpDetection"))
+            && body.contains(QLatin1String(result));
+    };
+    choice->click();
+    ASSERT_TRUE(waitFor([&] {
+        const QStringList bodies = reported();
+        return !bodies.isEmpty() && isTheChoice(bodies.last());
+    })) << "the choice after the switch is reported";
+    const QStringList since = reported();
+    EXPECT_EQ(since.size(), 1) << since.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(DevInfoPagesTest, HeldSliderWritesTheTableLevelAndPausesThePoll)

@@ -1,6 +1,7 @@
 // A change of language while the application runs: for each model of the all-models scenario,
-// the pages built in English and switched to German from the settings page's language box show,
-// widget by widget, what the same pages built afresh in German show (texts, tool tips, names a
+// the pages built in English, with a source chosen in the HDCP box where there is one, and
+// switched to German from the settings page's language box show, widget by widget, what the same
+// pages built afresh in German, with the same source chosen, show (texts, tool tips, names a
 // screen reader reads, box items and choices, window titles, slider positions, check, enabled and
 // hidden states), at once, before any poll could say a text again; the strip of devices and the
 // title bar show what a window started in German shows. The switch sends nothing to any device
@@ -50,6 +51,10 @@ using Snapshot = QMap<QString, QString>;
 
 constexpr int kEnglish = 0;
 constexpr int kGerman = 4;
+
+// The source chosen in the HDCP box before a switch: not the first, which a form shows when built,
+// and one whose advice changes both captions of the HDCP switch.
+constexpr int kChosenSource = 2;
 
 // Models that must be in the table: a capture card with a recording panel, two webcams, the
 // card with a lighting page and the multi-port card with its bandwidth page.
@@ -268,6 +273,20 @@ void clearDeviceLogs()
     }
 }
 
+// Chooses kChosenSource in the HDCP box of the pages on show, as the user does, so that a switch
+// that lost the choice shows the first source's advice and one that chose again reports usage.
+// False when the pages have no such box.
+bool chooseHdcpSource(QWidget *window)
+{
+    for (auto *box : window->findChildren<QComboBox *>(QStringLiteral("cbSourceDevice"))) {
+        if (PageRetirement::isRetired(box))
+            continue;
+        box->setCurrentIndex(kChosenSource);
+        return box->currentIndex() == kChosenSource;
+    }
+    return false;
+}
+
 class LanguageSwitch
 {
 public:
@@ -279,9 +298,11 @@ public:
 
     bool ready() const { return m_stack && deviceList(); }
 
-    // The model's pages built anew in the current language, the settings page on show, named
-    // for a screen reader as when the window shows at a start.
-    void show(CORV_DEVICE_TYPE type, const QString &key)
+    // The model's pages built anew in the current language, the settings page on show, a source
+    // chosen in the HDCP box where there is one (true then), named for a screen reader as when
+    // the window shows at a start. The names are derived after the choice: a form derives them
+    // when it is shown or translated, and the choice changes the captions of the HDCP switch.
+    bool show(CORV_DEVICE_TYPE type, const QString &key)
     {
         m_window->corvDeviceChanged(type, key);
         deviceList()->switchDevInfo(type, key);
@@ -289,7 +310,9 @@ public:
         if (const int page = settingsPageIndex(); page > 0)
             m_window->switchContent(page);
         QTest::qWait(20);
+        const bool chosen = chooseHdcpSource(m_window);
         AccessibleNames::refresh(m_window);
+        return chosen;
     }
 
     // Chooses the language in the settings page's box, as the user does, and delivers only what
@@ -411,13 +434,15 @@ void switchEveryModel(
         names << QLatin1String(ModelCatalog::find(it.key())->model);
     for (const char *required : kRequiredModels)
         EXPECT_TRUE(names.contains(QLatin1String(required))) << required;
+    QStringList withHdcp;
 
     for (auto it = models.cbegin(); it != models.cend(); ++it) {
         const auto type = static_cast<CORV_DEVICE_TYPE>(it.key());
         const std::string model = ModelCatalog::find(type)->model;
         SCOPED_TRACE(model);
         ASSERT_EQ(CommonSettingManager::getInstance()->getCurrentSoftwareLanguageIndex(), kEnglish);
-        run.show(type, it.value());
+        if (run.show(type, it.value()))
+            withHdcp << QLatin1String(model.c_str());
         settledSnapshot(window); // the English pages have read their devices
 
         const std::set<QString> polls = LanguageSwitch::background();
@@ -445,7 +470,8 @@ void switchEveryModel(
             << model << ", strip and title bar, " << chromeFound.size() << " differences:\n"
             << chromeFound.join(QLatin1Char('\n')).toStdString();
 
-        run.show(type, it.value());
+        EXPECT_EQ(run.show(type, it.value()), withHdcp.contains(QLatin1String(model.c_str())))
+            << model << ": the HDCP box came and went with the language";
         const Snapshot fresh = partOf(settledSnapshot(window), false);
         for (const auto &[when, switched] :
             { std::pair { "at once", &atOnce }, std::pair { "later", &later } }) {
@@ -457,6 +483,9 @@ void switchEveryModel(
 
         ASSERT_TRUE(run.choose(kEnglish));
     }
+    EXPECT_TRUE(withHdcp.contains(QLatin1String("NevornG2")))
+        << "no HDCP source chosen before a switch: "
+        << withHdcp.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST(LanguageSwitch, EveryPageShowsWhatAFreshStartInThatLanguageShows)

@@ -108,9 +108,10 @@ TEST(EdidPcieRowsTest, SecondDuoInputHoldsBack1080p60FromTheLaterSlots)
     dialog.form()->btnEDIDApply->click();
     ASSERT_TRUE(waitEnded(ending));
     EXPECT_EQ(ending.result, QDialog::Accepted);
-    ASSERT_EQ(opened.card->lastSet.value().size(), 5u);
-    EXPECT_TRUE(edid::sameTiming(opened.card->lastSet.value().at(2), k1080p60));
-    EXPECT_EQ(opened.card->lastPreferred.size(), 0u);
+    const TimingsWrite set = opened.card->lastSet;
+    ASSERT_EQ(set.active.size(), 5u);
+    EXPECT_TRUE(edid::sameTiming(set.active.at(2), k1080p60));
+    EXPECT_EQ(set.preferred.size(), 0u);
 }
 
 TEST(EdidPcieRowsTest, ShortReadsAreRepeatedOnceWithoutDuplicates)
@@ -167,10 +168,12 @@ TEST(EdidPcieRowsTest, VilornPicksAnExtraTimingAsPreferred)
     Ending ending(&dialog);
     dialog.form()->btnEDIDApply->click();
     ASSERT_TRUE(waitEnded(ending));
-    ASSERT_EQ(opened.card->lastPreferred.size(), 1u);
-    EXPECT_TRUE(edid::sameTiming(opened.card->lastPreferred.at(0), extra));
+    const TimingsWrite set = opened.card->lastSet;
+    ASSERT_EQ(set.preferred.size(), 1u);
+    EXPECT_TRUE(edid::sameTiming(set.preferred.at(0), extra));
     // The active timings keep their order.
-    EXPECT_TRUE(edid::sameTiming(opened.card->lastSet.value().at(0), k1080p60));
+    ASSERT_GT(set.active.size(), 0u);
+    EXPECT_TRUE(edid::sameTiming(set.active.at(0), k1080p60));
 }
 
 // What an imported file must be before the card is touched: the card's size exactly, the EDID
@@ -384,7 +387,7 @@ TEST_F(NevornProCustomEdidTest, AutoRunStoppedWithNothingLockedTurnsTheSwitchOff
         << qPrintable(opened.card->calls.join(','));
     QFile defaults(m_data.path() + QStringLiteral("/usb/nevornpro_default_2.0_edid.bin"));
     ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(opened.card->lastImport.startsWith(defaults.readAll()));
+    EXPECT_TRUE(opened.card->lastImport.value().startsWith(defaults.readAll()));
     EXPECT_FALSE(CommonSettingManager::getInstance()->isCustomEDIDAuto());
 }
 
@@ -404,7 +407,7 @@ TEST_F(NevornProCustomEdidTest, QuickTogglesImportOnceAndAMissingFileRevertsTheS
     // The switch is off, so the default EDID is the one the card got.
     QFile defaults(m_data.path() + QStringLiteral("/usb/nevornpro_default_2.0_edid.bin"));
     ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
-    EXPECT_EQ(opened.card->lastImport, defaults.readAll());
+    EXPECT_EQ(opened.card->lastImport.value(), defaults.readAll());
 
     QFile::remove(m_data.path() + QStringLiteral("/usb/nevornpro_custom_2.0_edid.bin"));
     ui.ckbMobileMode->click();
@@ -509,7 +512,7 @@ TEST_F(NevornProCustomEdidTest, DoubleClickedSwitchAsksOnceAndEndsAsTheCard)
             EXPECT_EQ(card.mode, 2);
             EXPECT_EQ(card.hdmi, 1);
             EXPECT_EQ(card.calls.count(QStringLiteral("import")), 1);
-            EXPECT_TRUE(card.lastImport.startsWith(customEdid));
+            EXPECT_TRUE(card.lastImport.value().startsWith(customEdid));
         } else {
             EXPECT_EQ(card.mode, 0);
             EXPECT_EQ(card.hdmi, 0);
@@ -650,10 +653,11 @@ TEST(EdidGatedDialogsTest, JasornAppliesThePickedTimingWithTheSize)
     dialog.cbResolution->setCurrentIndex(1);
     ASSERT_TRUE(dialog.btnEDIDApply->isEnabled());
     dialog.btnEDIDApply->click();
-    ASSERT_EQ(fake->lastSet.value().size(), 1u);
-    EXPECT_TRUE(edid::sameTiming(fake->lastSet.value().at(0), four.at(1)));
-    EXPECT_EQ(fake->lastWidth, 49);
-    EXPECT_EQ(fake->lastHeight, 27);
+    const TimingsWrite set = fake->lastSet;
+    ASSERT_EQ(set.active.size(), 1u);
+    EXPECT_TRUE(edid::sameTiming(set.active.at(0), four.at(1)));
+    EXPECT_EQ(set.width, 49);
+    EXPECT_EQ(set.height, 27);
     EXPECT_TRUE(dialog.isVisible());
     Ending ending(&dialog);
     dialog.btnClose->click();
@@ -1072,10 +1076,11 @@ TEST(EdidGatedDialogsTest, JasornAppliesNothingThatNobodyGaveAfterAFailedRead)
     dialog->cbResolution->setCurrentIndex(1);
     ASSERT_TRUE(dialog->btnEDIDApply->isEnabled());
     dialog->btnEDIDApply->click();
-    ASSERT_EQ(fake->lastSet.value().size(), 1u);
-    EXPECT_TRUE(edid::sameTiming(fake->lastSet.value().at(0), k1440p60));
-    EXPECT_EQ(fake->lastWidth, -1) << "a width nobody gave was written";
-    EXPECT_EQ(fake->lastHeight, -1);
+    const TimingsWrite set = fake->lastSet;
+    ASSERT_EQ(set.active.size(), 1u);
+    EXPECT_TRUE(edid::sameTiming(set.active.at(0), k1440p60));
+    EXPECT_EQ(set.width, -1) << "a width nobody gave was written";
+    EXPECT_EQ(set.height, -1);
 
     // Custom before any size is known: empty fields to fill, Apply held until both are.
     dialog->cbMonitorSize->setCurrentIndex(dialog->cbMonitorSize->count() - 1);
@@ -1091,8 +1096,9 @@ TEST(EdidGatedDialogsTest, JasornAppliesNothingThatNobodyGaveAfterAFailedRead)
     QTest::keyClicks(dialog->edScreenH, QStringLiteral("30"));
     ASSERT_TRUE(dialog->btnEDIDApply->isEnabled());
     dialog->btnEDIDApply->click();
-    EXPECT_EQ(fake->lastWidth, 50);
-    EXPECT_EQ(fake->lastHeight, 30);
+    const TimingsWrite sized = fake->lastSet;
+    EXPECT_EQ(sized.width, 50);
+    EXPECT_EQ(sized.height, 30);
 
     // No selectable timings either: a screen size alone leaves Apply held.
     failing = std::make_unique<FailingJasornReads>(0, -13, -13, FailingLoad::First);
@@ -1132,10 +1138,11 @@ TEST(EdidGatedDialogsTest, JasornFailedReadAfterAGoodOneKeepsNothingOfIt)
                 dialog.cbResolution->setCurrentIndex(1);
                 ASSERT_TRUE(dialog.btnEDIDApply->isEnabled());
                 dialog.btnEDIDApply->click();
-                ASSERT_EQ(fake->lastSet.value().size(), 1u);
-                EXPECT_TRUE(edid::sameTiming(fake->lastSet.value().at(0), k1440p60));
-                EXPECT_EQ(fake->lastWidth, -1) << "a width from before the read was written";
-                EXPECT_EQ(fake->lastHeight, -1);
+                const TimingsWrite set = fake->lastSet;
+                ASSERT_EQ(set.active.size(), 1u);
+                EXPECT_TRUE(edid::sameTiming(set.active.at(0), k1440p60));
+                EXPECT_EQ(set.width, -1) << "a width from before the read was written";
+                EXPECT_EQ(set.height, -1);
             } else {
                 dialog.cbMonitorSize->setCurrentIndex(3);
                 EXPECT_FALSE(dialog.btnEDIDApply->isEnabled()) << "a size without a timing";
@@ -1201,10 +1208,11 @@ TEST(EdidGatedDialogsTest, JasornChoosingTheRowShownMakesItThePick)
     EXPECT_FALSE(list->isVisible());
     ASSERT_TRUE(dialog.btnEDIDApply->isEnabled()) << "the row chosen was not taken";
     dialog.btnEDIDApply->click();
-    ASSERT_EQ(fake->lastSet.value().size(), 1u);
-    EXPECT_TRUE(edid::sameTiming(fake->lastSet.value().at(0), k1080p60));
-    EXPECT_EQ(fake->lastWidth, 60);
-    EXPECT_EQ(fake->lastHeight, 34);
+    const TimingsWrite set = fake->lastSet;
+    ASSERT_EQ(set.active.size(), 1u);
+    EXPECT_TRUE(edid::sameTiming(set.active.at(0), k1080p60));
+    EXPECT_EQ(set.width, 60);
+    EXPECT_EQ(set.height, 34);
 }
 
 namespace {

@@ -18,6 +18,15 @@ namespace edidtest {
 using edid::Timing;
 using edid::TimingList;
 
+// What one setTimings call gave the card, kept as one value so that a reader never sees the
+// timings of one call beside the size of another.
+struct TimingsWrite
+{
+    TimingList active;
+    int width = -1, height = -1;
+    TimingList preferred;
+};
+
 // The calls a card took, in order. Some dialogs read their card on a worker thread while the
 // test looks at the record from the GUI thread, so it is written and read under a lock, as the
 // real controller serialises its calls.
@@ -63,6 +72,7 @@ private:
 
 // A piece of the card's state that its calls write on a worker thread while the test sets it
 // up or reads it on the GUI thread: every access goes under a lock, and a read answers a copy.
+// What one call writes is one such piece, so a read sees the whole of one call.
 template <typename T> class Guarded
 {
 public:
@@ -115,10 +125,8 @@ public:
     QList<Timing> activeAfterImport;
 
     CallLog calls;
-    Guarded<TimingList> lastSet;
-    int lastWidth = -1, lastHeight = -1;
-    TimingList lastPreferred;
-    QByteArray lastImport;
+    Guarded<TimingsWrite> lastSet;
+    Guarded<QByteArray> lastImport;
     Guarded<QStringList> burns;
 
     static void append(TimingList &list, const QList<Timing> &from)
@@ -156,10 +164,7 @@ public:
     int setTimings(TimingList &a, int w, int h, TimingList p) override
     {
         calls << QStringLiteral("setTimings");
-        lastSet = a;
-        lastWidth = w;
-        lastHeight = h;
-        lastPreferred = p;
+        lastSet = TimingsWrite { a, w, h, std::move(p) };
         return setStatus;
     }
     int restoreTimings() override

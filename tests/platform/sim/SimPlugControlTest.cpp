@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -67,6 +68,16 @@ struct Fixture
 };
 
 // A FIFO in a folder of its own, removed with it.
+// Whether anyone has the FIFO at `path` open for reading: a writer that will not wait is refused
+// (ENXIO) when no one does.
+bool hasReaderAt(const std::string &path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0)
+        ::close(fd);
+    return fd >= 0 || errno != ENXIO;
+}
+
 struct Fifo
 {
     QTemporaryDir dir;
@@ -81,15 +92,7 @@ struct Fifo
         std::fputs(text.c_str(), fifo);
         std::fclose(fifo);
     }
-    // Whether anyone has the FIFO open for reading: a writer that will not wait is refused
-    // (ENXIO) when no one does.
-    bool hasReader() const
-    {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd >= 0)
-            ::close(fd);
-        return fd >= 0 || errno != ENXIO;
-    }
+    bool hasReader() const { return hasReaderAt(path); }
 };
 
 bool writeFile(const std::string &path, const std::string &text)
@@ -366,12 +369,22 @@ TEST(SimPlugControlTest, StopsPromptlyAndReadsNothingOnceItsListenerGoes)
     writer.join();
 }
 
-// A simulated program run keeps its control while it runs, and stops it before the bus goes
-// when it ends, even while a writer still sends lines.
+// A simulated program run keeps its control to its end: the control, like the bus it drives, is
+// never destroyed, and its thread goes on carrying out lines until the process ends. So it still
+// reads its FIFO once everything the run made has gone at exit, and a run that ends while a
+// writer still sends lines exits with its own status, the control acting on the bus meanwhile.
 TEST(SimPlugControlTest, ASimulatedRunKeepsItsControlToItsEnd)
 {
     const char *const child = "TAVRIN_PLUG_CONTROL_CHILD";
     if (qEnvironmentVariableIsSet(child)) {
+        // Registered before the simulator makes the control, so it runs at exit after whatever
+        // was made later has been destroyed; the writer keeps the FIFO open all the while.
+        std::atexit([] {
+            if (!hasReaderAt(std::getenv("TAVRIN_SIMULATE_CONTROL"))) {
+                std::fputs("the control stopped reading before the process ended\n", stderr);
+                std::_Exit(3);
+            }
+        });
         ASSERT_TRUE(wyb::platform::Platform::simulated());
         const std::shared_ptr<SimUsbBus> bus = SimUsbBus::active();
         std::atomic<int> changes { 0 };
