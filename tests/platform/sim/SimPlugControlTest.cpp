@@ -310,11 +310,36 @@ TEST(SimPlugControlTest, EndsWhenItsFifoIsReplacedByAFile)
     ASSERT_NE(listener, nullptr);
     ASSERT_TRUE(waitFor([&fifo] { return fifo.hasReader(); }));
     // A writer that holds the FIFO open while it is replaced; its end of file sends the
-    // listener back to the path.
-    const int writer = ::open(fifo.path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(writer, 0) << std::strerror(errno);
+    // listener back to the path. The probe above was a writer too: its close may just have sent
+    // the listener back to the path, so a first open can find no reader (ENXIO) or lose it before
+    // the write (EPIPE, with SIGPIPE held back on this thread); both are tried again.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &pipe, &before);
     static const char line[] = "unplug SN1\n";
-    ASSERT_EQ(::write(writer, line, sizeof line - 1), ssize_t(sizeof line - 1));
+    int writer = -1;
+    bool sent = false;
+    ASSERT_TRUE(waitFor([&] {
+        if (sent)
+            return true;
+        if (writer < 0)
+            writer = ::open(fifo.path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer < 0)
+            return false;
+        sent = ::write(writer, line, sizeof line - 1) == ssize_t(sizeof line - 1);
+        if (sent)
+            return true;
+        ::close(writer);
+        writer = -1;
+        return false;
+    })) << "the listener never took a writer";
+    // A SIGPIPE left pending by a lost write is taken here, not when the mask is restored.
+    timespec none {};
+    while (sigtimedwait(&pipe, nullptr, &none) == SIGPIPE) {
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
     EXPECT_TRUE(waitFor([&f] { return f.changes == 1; }));
 
     ASSERT_EQ(::unlink(fifo.path.c_str()), 0);
