@@ -12,6 +12,7 @@
 #include "Scenarios.h"
 
 #include "catalog/ModelCatalog.h"
+#include "services/analytics/DelegateGoogleAnalyticsV4.h"
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "services/settings/CommonSettingManager.h"
 #include "shell/devicelist/WidgetDeviceList.h"
@@ -375,24 +376,29 @@ QMap<int, QString> modelsOnTheBus()
     return models;
 }
 
-// The usage events posted so far, once none has come for a spell: queued events go out one per
-// send interval.
-QList<LoopbackHttpServer::Request> settledPosts(const LoopbackHttpServer &server)
+// The usage events posted up to and including a marker event offered now. Queued events go out
+// one per send interval in the order they were offered, so every event offered before the marker
+// has come by the time it does: nothing that must not come is waited for.
+QList<LoopbackHttpServer::Request> postsThroughAMarker(const LoopbackHttpServer &server)
 {
-    QList<LoopbackHttpServer::Request> last = server.requests();
-    int unchanged = 0;
-    const QDeadlineTimer deadline(60000);
-    while (unchanged < 10 && !deadline.hasExpired()) {
-        QTest::qWait(qMax(50, wyb::platform::Delays::scaledMs(1500) * 2));
-        QList<LoopbackHttpServer::Request> now = server.requests();
-        if (now.size() == last.size()) {
-            ++unchanged;
-        } else {
-            unchanged = 0;
-            last = std::move(now);
+    static int markers = 0;
+    const QString marker = QStringLiteral("marker-%1").arg(++markers);
+    DelegateGoogleAnalyticsV4::getInstance()->updateGoogleAnalytics(
+        QStringLiteral("LanguageSwitchTestMarker"), { { QStringLiteral("Marker"), marker } });
+    const auto arrived = [&] {
+        const auto posts = server.requests();
+        for (qsizetype i = 0; i < posts.size(); ++i) {
+            if (QString::fromUtf8(posts[i].body).contains(marker))
+                return i + 1;
         }
-    }
-    return last;
+        return qsizetype(0);
+    };
+    const QDeadlineTimer guard(60000);
+    while (!arrived() && !guard.hasExpired())
+        QTest::qWait(20);
+    const qsizetype through = arrived();
+    EXPECT_GT(through, 0) << "the marker event was never posted";
+    return server.requests().mid(0, through);
 }
 
 // Where the strip and the title bar of a window started in German are recorded, per model, for
@@ -446,7 +452,7 @@ void switchEveryModel(
         settledSnapshot(window); // the English pages have read their devices
 
         const std::set<QString> polls = LanguageSwitch::background();
-        const qsizetype posted = settledPosts(usage).size();
+        const qsizetype posted = postsThroughAMarker(usage).size();
         clearDeviceLogs();
         ASSERT_TRUE(run.choose(kGerman)) << model << ": no language box switched";
         const Snapshot atOnce = snapshotOf(window);
@@ -457,7 +463,9 @@ void switchEveryModel(
         EXPECT_TRUE(writes.isEmpty()) << model << ": the switch wrote to devices:\n"
                                       << writes.join(QLatin1Char('\n')).toStdString();
         QStringList events;
-        for (const auto &post : settledPosts(usage).mid(posted))
+        const auto since = postsThroughAMarker(usage).mid(posted);
+        // The last one is the marker.
+        for (const auto &post : since.mid(0, since.size() - 1))
             events << QString::fromUtf8(post.body);
         EXPECT_TRUE(events.isEmpty()) << model << ": the switch reported usage:\n"
                                       << events.join(QLatin1Char('\n')).toStdString();
