@@ -17,6 +17,7 @@
 #include "services/settings/CommonSettingManager.h"
 
 #include "sim/SimScalerChip.h"
+#include "ui/AccessibleNames.h"
 #include "wybplatform/Delays.h"
 #include "wybplatform/ScalerChipCommands.h"
 
@@ -487,6 +488,14 @@ TEST_F(DevInfoPagesTest, LanguageChangeKeepsTheChosenSourceAndReportsNoUsage)
         return false;
     };
     combo->setCurrentIndex(2);
+    // A screen reader is told the captions the choice shows, as a refresh of the page would
+    // name them.
+    for (QRadioButton *button : { on, off }) {
+        const QString told = button->accessibleName();
+        AccessibleNames::refresh(page.get());
+        EXPECT_FALSE(told.isEmpty()) << button->objectName().toStdString();
+        EXPECT_EQ(told.toStdString(), button->accessibleName().toStdString());
+    }
     // The choice's last event: those offered before it have gone too.
     ASSERT_TRUE(waitFor([&] { return posted("HdcpXSource", "Switch/Xbox Series X | S X "); }))
         << "the user's choice is reported";

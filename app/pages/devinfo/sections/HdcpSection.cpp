@@ -6,6 +6,7 @@
 #include "pages/devinfo/sections/DevInfoStyle.h"
 #include "services/analytics/AnalyticsNames.h"
 #include "services/settings/ServiceSettings.h"
+#include "ui/AccessibleNames.h"
 #include "ui/FormKit.h"
 #include "ui/Palette.h"
 
@@ -125,6 +126,10 @@ void HdcpSection::showAdvice(int index)
         m_on->setText(tr2(onKeys[index]));
         m_off->setText(tr2(offKeys[index]));
         m_info->setText(tr2(suggestions[index]).arg(link));
+        // The captions name the buttons for a screen reader, which is told the new ones at once
+        // rather than at the form's next translation.
+        AccessibleNames::refresh(m_on);
+        AccessibleNames::refresh(m_off);
     }
 }
 
