@@ -179,10 +179,15 @@ void inExitHandler(const char *who)
         std::lock_guard<std::mutex> guard(gMomentsLock);
         from = gOtherBegun;
     }
-    const int needed = blockingAllowed() ? 1 : 2;
-    if (!waitFor([from, needed] {
-            return gOtherBegun >= from + needed || gOtherBegun >= kOtherRecords;
-        }))
+    // A stop may wait in its first call until the logger's exit hook, which runs after the
+    // handlers registered after init: there it is enough that the thread has made that call.
+    // Anything else must go on while this handler waits: two more calls begun.
+    const auto wentOn = [from] {
+        if (gOtherBegun >= kOtherRecords)
+            return true;
+        return blockingAllowed() ? gOtherBegun >= 1 : gOtherBegun >= from + 2;
+    };
+    if (!waitFor(wentOn))
         std::fprintf(stderr, "THE OTHER THREAD MADE NO PROGRESS IN %s\n", who);
 }
 
