@@ -46,9 +46,10 @@ Entry gEntry = Entry::Write;
 Context gContext = Context::InSink;
 Log::WybLogType gMode = Log::WybLogType::REALTIME;
 
-// Moments of the run, waited for by condition.
+// Moments of the run, waited for by condition. The condition is never destroyed: exit() runs on
+// a sink's thread while other threads still wait on it or signal it.
 std::mutex gMomentsLock;
-std::condition_variable gMomentsChanged;
+std::condition_variable &gMomentsChanged = *new std::condition_variable;
 bool gMainDone = false; // every record of main is written
 bool gTriggerDone = false; // the sink has handled the trigger
 int gOtherBegun = 0; // iterations the other thread has begun

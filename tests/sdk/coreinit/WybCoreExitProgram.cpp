@@ -125,7 +125,8 @@ int startAfterExit(const char *what)
 
 std::mutex gSinkLock;
 std::mutex gQueuedLock;
-std::condition_variable gQueuedChanged;
+// Never destroyed: the sink's exit() runs while main may still signal it.
+std::condition_variable &gQueuedChanged = *new std::condition_variable;
 bool gAllQueued = false;
 
 int sinkExits(const char *where)
