@@ -176,9 +176,10 @@ TEST(QuitSignalTest, ApplicationEndsWithTheStatusOfTheSignal)
             FAIL() << "the run did not get there:\n" << run.readAll().toStdString();
         }
         const pid_t pid = static_cast<pid_t>(run.processId());
+        const int second = c.signal == SIGTERM ? SIGINT : c.signal;
         ::kill(pid, c.signal);
         if (c.count > 1)
-            ::kill(pid, c.signal == SIGTERM ? SIGINT : c.signal);
+            ::kill(pid, second);
         const bool finished = run.waitForFinished(e2e::kHangGuardMs);
         if (!finished) {
             run.kill();
@@ -188,7 +189,13 @@ TEST(QuitSignalTest, ApplicationEndsWithTheStatusOfTheSignal)
         ASSERT_TRUE(finished) << "the run did not end at the signal:\n" << output;
         EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << "ended by the signal itself:\n"
                                                           << output;
-        EXPECT_EQ(run.exitCode(), 128 + c.signal) << output;
+        // Signals pending together are delivered lowest number first, not in the order they
+        // were sent: of two different ones sent at once, either may be the first it took.
+        if (c.count > 1 && second != c.signal)
+            EXPECT_TRUE(run.exitCode() == 128 + c.signal || run.exitCode() == 128 + second)
+                << run.exitCode() << "\n" << output;
+        else
+            EXPECT_EQ(run.exitCode(), 128 + c.signal) << output;
         EXPECT_FALSE(QFileInfo::exists(ended)) << "the ended run's folder stayed";
         EXPECT_TRUE(QFileInfo(live.filePath(PrivateTempDir::kLockFileName)).isFile()
             && QFileInfo(live.filePath("UsbTree.zip")).isFile())
