@@ -30,9 +30,9 @@ class PrivateTempDir;
 // Thread-bound (GUI thread); the archive is packed on a ZipThread. The archive lives in a
 // private temporary folder of this dialog, which the next start or form removes should the
 // process end without this dialog's destructor, and is attached only when it finished and
-// passed the size check. One post at a time: Submit is disabled while one is in flight, and a failed post
-// leaves the form open with everything typed. Cancel, the close button and Escape ask before
-// the form closes. Closing hides the dialog; it goes with its parent.
+// passed the size check. One post at a time: Submit is disabled while one is in flight, and a
+// failed post leaves the form open with everything typed. Cancel, the close button and Escape
+// ask before the form closes. Closing hides the dialog; it goes with its parent.
 class DlgFeedback : public QDialog, public PageWork
 {
     Q_OBJECT
