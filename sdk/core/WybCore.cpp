@@ -1,6 +1,7 @@
 // SDK start-up and shut-down: logger, media framework, the SDK's own GLib loop thread.
 #include "wybsdk/WybCore.h"
 
+#include "ClientCallbackScope.h"
 #include "LoggerReentry.h"
 #include "SDKModule.h"
 #include "SdkMainContext.h"
@@ -57,7 +58,7 @@ Phase &phase()
 // Holds the phase for one init or uninit. Not admitted while the other step runs on this thread
 // (a sink or an exit handler inside it called back) or while a step runs on another thread and
 // this one may not wait for it: from inside a log sink, whose output that thread may be waiting
-// for.
+// for, or in a hot-plug callback, whose thread uninit joins.
 class PhaseTurn
 {
 public:
@@ -70,7 +71,8 @@ public:
             m_nested = p.step;
             return;
         }
-        if (p.step != Phase::Step::Idle && Log::isInsideLogSink())
+        if (p.step != Phase::Step::Idle
+            && (Log::isInsideLogSink() || ClientCallbackScope::active()))
             return;
         p.ended.wait(lock, [&p] { return p.step == Phase::Step::Idle; });
         p.step = step;
@@ -227,8 +229,9 @@ int WybCore::init(Log::WybLogLevel level, Log::WybLogType type, const char *path
 {
     const PhaseTurn turn(Phase::Step::Starting);
     if (!turn.admitted()) {
-        // Inside this thread's own start, the start is under way; inside its uninit, or from a
-        // sink while another thread starts or stops the SDK, nothing is started.
+        // Inside this thread's own start, the start is under way. Inside its uninit, or where
+        // it may not wait for another thread's init or uninit (a sink, a hot-plug callback),
+        // nothing is started: the SDK is not started yet, or is stopping.
         return turn.nested() == Phase::Step::Starting ? 0 : Status::kFailed;
     }
     if (gIsInit)
@@ -256,7 +259,9 @@ int WybCore::init(Log::WybLogLevel level, Log::WybLogType type, const char *path
 void WybCore::uninit()
 {
     // Nested in this thread's own init or uninit (a sink or exit handler that calls back), or
-    // from a sink while another thread starts or stops the SDK: that call finishes the work.
+    // where it may not wait for another thread's (a sink, a hot-plug callback): nothing is
+    // stopped here. An uninit under way finishes the work; after an init
+    // under way the SDK stays started.
     const PhaseTurn turn(Phase::Step::Stopping);
     if (!turn.admitted())
         return;

@@ -1,6 +1,7 @@
 // Device registry; see the header for locking.
 #include "DeviceManager.h"
 
+#include "core/ClientCallbackScope.h"
 #include "core/SdkStatus.h"
 #include "core/StartAtExit.h"
 
@@ -693,17 +694,48 @@ int32_t DeviceManager::registerHotPlugCallback(HotPlugCallback callback, void *c
 
 void DeviceManager::deregisterHotPlugCallback(int32_t handle)
 {
-    std::lock_guard<std::mutex> guard(callbackLock);
+    std::unique_lock<std::mutex> lock(callbackLock);
     callbacks.erase(handle);
+    // Once this returns the callback is not called again: a round under way on another thread
+    // may have it in hand, so that round is waited for. On the round's own thread (a callback
+    // that deregisters) it is skipped from here on instead.
+    if (dispatchThread != std::this_thread::get_id())
+        dispatchEnded.wait(lock, [this] { return dispatchThread == std::thread::id(); });
 }
 
 void DeviceManager::onNotifyDeviceChanges(WybDeviceType type, WybDeviceEvent event, const std::string &id)
 {
-    std::lock_guard<std::mutex> guard(callbackLock);
-    for (const auto &[handle, entry] : callbacks) {
-        if (entry.first)
-            entry.first(type, event, id.c_str(), entry.second);
+    // The callbacks run without the lock: a client's callback may register, deregister, log,
+    // stop the SDK or call exit(), none of which may wait for a lock its own thread holds.
+    std::vector<std::pair<int32_t, std::pair<HotPlugCallback, void *>>> round;
+    {
+        std::lock_guard<std::mutex> guard(callbackLock);
+        round.assign(callbacks.begin(), callbacks.end());
+        dispatchThread = std::this_thread::get_id();
     }
+    const ClientCallbackScope inCallback;
+    for (const auto &[handle, entry] : round) {
+        {
+            // Deregistered by an earlier callback of this round.
+            std::lock_guard<std::mutex> guard(callbackLock);
+            if (callbacks.find(handle) == callbacks.end())
+                continue;
+        }
+        try {
+            entry.first(type, event, id.c_str(), entry.second);
+        } catch (...) {
+            // The client's fault, said once; the other callbacks and later events still come.
+            static std::atomic<bool> said { false };
+            if (!said.exchange(true))
+                WYB_LOG_ERROR("A hot-plug callback threw an exception; the SDK goes on without "
+                              "its rest of the call.");
+        }
+    }
+    {
+        std::lock_guard<std::mutex> guard(callbackLock);
+        dispatchThread = std::thread::id();
+    }
+    dispatchEnded.notify_all();
     WYB_LOG_DEBUG("Device ID [%s] is %s", id.c_str(), event == WybDeviceEvent::Arrived ? "ARRIVED" : "REMOVED");
 }
 

@@ -10,9 +10,11 @@
 #include "wybsdk/WybUSBDeviceInfo.h"
 #include "wybsdk/WybVideoSourceDevice.h"
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -120,7 +122,11 @@ protected:
     std::mutex devicesLock;
     int32_t lastCallbackHandle = 0;
     std::map<int32_t, std::pair<HotPlugCallback, void *>> callbacks;
+    // Guards the callbacks and the round in progress; never held while a callback runs.
     std::mutex callbackLock;
+    // The thread calling the callbacks of an event, while it does; signalled as it ends.
+    std::thread::id dispatchThread;
+    std::condition_variable dispatchEnded;
 };
 
 } // namespace Manager

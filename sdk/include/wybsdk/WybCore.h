@@ -6,11 +6,18 @@
 namespace WYBSDK {
 
 // Thread-safe: init and uninit called on two threads at once run one after the other, the
-// second waiting for the first to end. Called back on the thread that runs one of them (from a
-// log sink, or an exit handler that a sink's exit() runs), they wait for nothing: init inside
-// init answers 0 (the start is under way), init inside uninit answers -1, and uninit inside
-// either returns at once, leaving the work to the call under way. From inside a log sink while
-// the other thread runs one of them, init answers -1 and uninit returns at once.
+// second waiting for the first to end, except where waiting could never end:
+// - Called back on the thread that runs one of them (from a log sink, a hot-plug callback, or an
+//   exit handler that a callback's exit() runs), they wait for nothing: init inside init answers
+//   0 (the start is under way), init inside uninit answers -1, and uninit inside either returns
+//   at once, leaving the work to the call under way.
+// - Called from a log sink or a hot-plug callback while another thread runs one of them, they
+//   do not wait for it either (that call may be waiting for this thread: uninit joins the
+//   hot-plug thread, a stop waits for the sink's output): init answers -1 and starts nothing,
+//   uninit returns at once and stops nothing. After another thread's uninit the SDK is stopped;
+//   after its init it is started.
+// With no other call under way, both do their work from any of these callbacks as from
+// anywhere else; an uninit there lets go of the thread it runs on instead of joining it.
 class WybCore
 {
 public:

@@ -17,8 +17,9 @@ namespace Device {
 namespace Manager {
 
 // Called for every arrival and removal; `id` is valid only during the call. Runs on the
-// platform's notification thread with the manager's callback lock held: it must not register
-// or deregister a callback.
+// platform's notification thread, one event at a time, with no lock of the SDK's held: it may
+// call any entry point of the SDK, register and deregister callbacks among them (WybCore.h says
+// what init and uninit do there). An exception it throws is caught and logged once.
 using WybHotplugCallback = void (*)(WybDeviceType type, WybDeviceEvent event, const char *id,
                                     void *context);
 
@@ -52,6 +53,8 @@ public:
 
     // Handles count up from 1 and are never reused. A null callback is refused with -10.
     static int32_t registerHotplugCallback(WybHotplugCallback callback, void *context);
+    // Once it returns the callback is not called again: an event's callbacks running on another
+    // thread are waited for (from a callback, nothing is waited for).
     static void deregisterHotplugCallback(int32_t handle);
 };
 
