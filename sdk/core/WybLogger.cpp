@@ -6,6 +6,7 @@
 #include "wybsdk/TimeHelper.h"
 #include "wybplatform/Delays.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -27,7 +28,8 @@ constexpr std::chrono::milliseconds kWriterPeriod(200);
 constexpr std::size_t kFormatBuffer = 1024;
 constexpr std::size_t kFormatLimit = 1023;
 // How long the process's exit waits for an output in progress on another thread; one stuck there
-// (standard output into a pipe nobody reads, a sink that waits) must not hold the exit.
+// (standard output into a pipe nobody reads, a sink that waits) must not hold the exit. A stop
+// gives a sink's call as long.
 constexpr std::chrono::milliseconds kExitOutputBound(1000);
 
 using Sink = std::function<void(const std::string &)>;
@@ -59,6 +61,10 @@ struct State
     std::deque<std::string> lines;
     bool outputting = false;
     std::thread::id outputOwner;
+    // Set while the owner is inside a sink's call, where it does not use the file.
+    bool ownerInSink = false;
+    // Lines put out so far, to tell an owner that goes on from one stuck in a call.
+    std::uint64_t linesOut = 0;
     std::ofstream file;
     // Shared, so a sink replaced while it runs lives until its call returns.
     std::shared_ptr<const Sink> sink;
@@ -72,6 +78,8 @@ struct State
     bool exiting = false;
     // Set once the exit hook has run on a started logger: later records go to standard error.
     bool afterExit = false;
+    // Set once the exit hook has run, started logger or not: no sink is entered after it.
+    bool exitDone = false;
     std::atomic<bool> hookRan { false };
     std::atomic<bool> sinkThrowSaid { false };
 };
@@ -169,10 +177,16 @@ void putOut(State &s, std::unique_lock<std::mutex> &lock)
     while (!s.lines.empty() && !s.exiting) {
         const std::string line = std::move(s.lines.front());
         s.lines.pop_front();
-        const std::shared_ptr<const Sink> sink = s.sink;
+        std::shared_ptr<const Sink> sink = s.sink;
+        s.ownerInSink = sink != nullptr;
         lock.unlock();
         putLine(s, line, sink.get());
+        // Let go before the lock is taken again: a sink replaced meanwhile has its last owner
+        // here, and its captures' destructors are the client's code, which may log.
+        sink.reset();
         lock.lock();
+        s.ownerInSink = false;
+        ++s.linesOut;
     }
     s.outputting = false;
     s.outputOwner = std::thread::id();
@@ -180,15 +194,34 @@ void putOut(State &s, std::unique_lock<std::mutex> &lock)
 }
 
 // Hands a line to the output and puts it out at once unless another thread is putting lines out
-// (or this thread is, further up, in a sink): that one puts it out right after its own.
+// (or this thread is, further up, in a sink): that one puts it out right after its own. The
+// delayed queue goes first: every record in it is older than the line, so each thread's records
+// keep the order it wrote them in, whoever puts them out (the exit hook too).
 void handOut(State &s, std::unique_lock<std::mutex> &lock, std::string line)
 {
+    for (const Message &message : s.queue)
+        s.lines.push_back(message.getMessage());
+    s.queue.clear();
     s.lines.push_back(std::move(line));
     if (s.outputting || s.exiting)
         return;
     s.outputting = true;
     s.outputOwner = std::this_thread::get_id();
     putOut(s, lock);
+}
+
+// Waits for `done`, or for the exit hook to begin. False, without `done`, once the output's owner
+// has sat in one sink call for the bound: that is the client's code, which may never return (a
+// sink whose exit() runs handlers that wait for this thread), and a stop must end by itself.
+template <typename Done> bool waitForOutput(State &s, std::unique_lock<std::mutex> &lock, Done done)
+{
+    for (;;) {
+        const std::uint64_t seen = s.linesOut;
+        if (s.outputFree.wait_for(lock, kExitOutputBound, [&] { return done() || s.exiting; }))
+            return true;
+        if (s.ownerInSink && s.linesOut == seen)
+            return false;
+    }
 }
 
 } // namespace
@@ -217,7 +250,7 @@ void Logger::start(WybLogLevel level, WybLogType type, const std::string &path)
     // A stop from inside a sink leaves the output to that sink's caller, which may still be
     // putting lines out: the file is the output's, so only a free output opens it.
     if (s.outputting && s.outputOwner != std::this_thread::get_id())
-        s.outputFree.wait(lock, [&s] { return !s.outputting || s.exiting; });
+        s.outputFree.wait(lock, [&s] { return !s.outputting || s.exiting || s.ownerInSink; });
     if (s.hookRan.load())
         return;
     bool unopened = false;
@@ -234,7 +267,7 @@ void Logger::start(WybLogLevel level, WybLogType type, const std::string &path)
     mInit.store(true);
     mRunning.store(true);
     if (type == WybLogType::DELAYED)
-        runDelayedModeThread();
+        startWriter();
     // Said once the logger is up, so that a sink that logs or starts it from inside this line
     // finds it started.
     if (unopened) {
@@ -259,8 +292,16 @@ void Logger::stop(bool wait)
     std::unique_lock<std::mutex> lock(mLock);
     if (!mInit.load())
         return;
+    // From here on records are handed to the output directly (write() sees the logger no
+    // longer running): what a sink or another thread writes during the stop is put out by it,
+    // never left in the queue for a later session or the exit.
     mRunning.store(false);
+    if (!wait)
+        s.queue.clear();
     mWake.notify_all();
+    // Set when the output's owner has sat in one sink call too long: its records go to standard
+    // error instead.
+    bool gaveUp = false;
     // Taken out under the lock, so that of two stops only one waits for it.
     std::thread writer = std::move(mWriteThread);
     const std::shared_ptr<bool> writerEnded = std::move(s.writerEnded);
@@ -269,7 +310,7 @@ void Logger::stop(bool wait)
         // handlers) cannot wait for its own thread; nor does a stop wait for a writer whose
         // output the exit has given up. Either ends by itself, since its session is over.
         if (writer.get_id() != std::this_thread::get_id())
-            s.outputFree.wait(lock, [&] { return *writerEnded || s.exiting; });
+            gaveUp = !waitForOutput(s, lock, [&] { return *writerEnded; });
         if (*writerEnded) {
             lock.unlock();
             writer.join();
@@ -292,20 +333,30 @@ void Logger::stop(bool wait)
         // thread (which puts out every line handed to it), then drains what the writer left
         // queued under the same lock that write() appends under, so nothing queued during the
         // shutdown is lost.
-        s.outputFree.wait(lock, [&s] { return !s.outputting || s.exiting; });
+        if (!gaveUp)
+            gaveUp = !waitForOutput(s, lock, [&s] { return !s.outputting; });
         if (s.exiting || !mInit.load())
             return; // the exit hook puts out the rest and ends the logger
-        if (wait) {
-            for (const Message &message : s.queue)
-                s.lines.push_back(message.getMessage());
-        }
-        s.queue.clear();
-        if (!s.lines.empty()) {
-            s.outputting = true;
-            s.outputOwner = std::this_thread::get_id();
-            putOut(s, lock);
-            if (s.exiting)
-                return;
+        if (gaveUp) {
+            // The owner stays inside the sink, which is not entered on another thread; nor
+            // does it use the file there, so the file can be closed under it. The lines handed
+            // to it are written, queued records only with wait (the queue is empty without).
+            std::vector<std::string> rest;
+            takeTheRest(s, rest);
+            restToStandardError(rest, "the log sink has not returned for a second at the stop");
+        } else {
+            if (wait) {
+                for (const Message &message : s.queue)
+                    s.lines.push_back(message.getMessage());
+            }
+            s.queue.clear();
+            if (!s.lines.empty()) {
+                s.outputting = true;
+                s.outputOwner = std::this_thread::get_id();
+                putOut(s, lock);
+                if (s.exiting)
+                    return;
+            }
         }
     }
     mInit.store(false);
@@ -319,13 +370,16 @@ void Logger::stopAtExit()
 {
     State &s = state();
     // Once per process: the logger stays stopped after it, and an output given up once is not
-    // waited for again.
+    // waited for again. Marked under the lock, so that a line handed out meanwhile is either
+    // taken here or finds the exit over.
+    std::unique_lock<std::mutex> lock(mLock);
     if (s.hookRan.exchange(true))
         return;
-    std::unique_lock<std::mutex> lock(mLock);
     const bool started = mInit.load();
-    if (!started && s.lines.empty() && s.queue.empty())
+    if (!started && s.lines.empty() && s.queue.empty()) {
+        s.exitDone = true;
         return;
+    }
     // From here on no sink is entered: an owner's loop stops handing lines out and leaves them
     // here, and records that come while this hook runs are appended for it.
     s.exiting = true;
@@ -358,6 +412,7 @@ void Logger::stopAtExit()
         mLogFile.close();
     mInit.store(false);
     s.afterExit = started;
+    s.exitDone = true;
     if (mWriteThread.joinable())
         mWriteThread.detach();
     s.outputFree.notify_all();
@@ -384,7 +439,9 @@ void Logger::write(WybLogLevel level, std::thread::id threadId, const std::strin
     // record appended after that would surface in the next session.
     if (!mInit.load())
         return;
-    if (mWybLogType.load() != static_cast<int32_t>(WybLogType::DELAYED) || s.exiting) {
+    // Queued only while the writer runs: a stop or the exit hook under way takes it at once.
+    if (mWybLogType.load() != static_cast<int32_t>(WybLogType::DELAYED) || s.exiting
+        || !mRunning.load()) {
         handOut(s, lock, message.getMessage());
         return;
     }
@@ -426,17 +483,26 @@ void Logger::writeLog(const Message &message)
 void Logger::writeLog(const std::string &text)
 {
     State &s = state();
-    std::shared_ptr<const Sink> sink;
-    {
-        std::lock_guard<std::mutex> guard(mLock);
-        sink = s.sink;
+    std::unique_lock<std::mutex> lock(mLock);
+    if (s.exitDone) {
+        toStandardError(text);
+        return;
     }
-    putLine(s, text, sink.get());
+    handOut(s, lock, text);
 }
 
 void Logger::runDelayedModeThread()
 {
-    // Called under the lock by start().
+    // Kept for programs built when it was public: it starts nothing that runs already.
+    std::lock_guard<std::mutex> guard(mLock);
+    if (mInit.load() && mRunning.load() && !mWriteThread.joinable()
+        && mWybLogType.load() == static_cast<int32_t>(WybLogType::DELAYED))
+        startWriter();
+}
+
+void Logger::startWriter()
+{
+    // Under the lock, by start() or runDelayedModeThread().
     const unsigned session = state().session;
     auto ended = std::make_shared<bool>(false);
     state().writerEnded = ended;

@@ -17,19 +17,21 @@
 namespace WYBSDK {
 namespace Log {
 
-// Thread-safe: any thread may call any entry point, also from inside a log sink and from an exit
-// handler. The flags and the level are atomics read without the lock. The lock guards the queue
-// and the output's state, and is never held while a sink runs or while an entry point waits for
-// another thread: no entry point (both writes, start, stop, setOutputSink, and what
-// WybCore::init and uninit call) ever waits for a lock its own thread holds, and a sink is
-// called with no lock held that another entry point needs.
+// Thread-safe: any thread may call any entry point, also from inside a log sink, a hot-plug
+// callback or an exit handler, on the SDK's threads or the client's. The flags and the level are
+// atomics read without the lock. The lock guards the queue and the output's state, and is never
+// held while a sink runs, while anything of a client's (a sink, its captures) is copied or
+// destroyed, or while an entry point waits for another thread: no entry point ever waits for a
+// lock its own thread holds, and a sink is called with no lock held that another entry point
+// needs.
 //
 // One thread at a time puts lines out, in the order they were handed to the output. A record
 // written while another thread is putting lines out (or from inside the sink on the thread that
 // runs it) is put out by that thread right after its own, so the write returns at once even in
-// real-time mode; a sink is never entered from inside itself. A sink that throws is caught: the
-// logger says so once on standard error, the record it threw on goes to standard error, and the
-// logger goes on with the next record.
+// real-time mode; a sink is never entered from inside itself. Each thread's records come out in
+// the order it wrote them, queued or not. A sink that throws is caught: the logger says so once
+// on standard error, the record it threw on goes to standard error, and the logger goes on with
+// the next record.
 //
 // However the process leaves while the logger runs (exit() from any thread or from a sink, a
 // return from main without the SDK's uninit), the records queued by then are written whole,
@@ -42,11 +44,15 @@ public:
     // logs to standard output.
     static void start(WybLogLevel level, WybLogType type, const std::string &path);
     // With wait, every queued record is written before the logger stops; without it
-    // queued records are dropped. Does nothing when not started. Waits for the writer thread
-    // and for an output in progress on another thread (the file is the output's). Called from
-    // inside the sink (itself, or an exit handler its exit() runs), it waits for neither: the
-    // sink cannot be entered again there, so with wait the records left go to standard error,
-    // after one line that says so.
+    // queued records are dropped. What a sink or another thread writes while the stop runs is
+    // written by it; what comes after it is dropped, never kept for a later start.
+    // Does nothing when not started. Waits for the writer thread
+    // and for an output in progress on another thread (the file is the output's), but not for a
+    // sink's call that has not returned for a second (it may have called exit(), whose handlers
+    // wait for this thread): the records it did not get go to standard error, after one line
+    // that says so. Called from inside the sink (itself, or an exit handler its exit() runs), it
+    // waits for neither: the sink cannot be entered again there, so with wait the records left
+    // go to standard error, after one line that says so.
     static void stop(bool wait);
     static WybLogLevel getLogLevel();
 
@@ -55,14 +61,13 @@ public:
                       const std::string &function, int line, const std::string &text);
     // The current time, a blank and the text as one line at once, whatever level and mode.
     static void write(const std::string &text);
-    // Writes the record's line at once, without level test.
+    // Writes the record's line without level test, started or not.
     static void writeLog(const Message &message);
-    // The output primitive: one line to the sink when set, else to the log file when open, else
-    // to standard output. Used by the thread that puts lines out; takes no lock around the
-    // output.
+    // One line as it is, without level test, started or not, to the sink when set, else to the
+    // log file when open, else to standard output: at once, or right after the line another
+    // thread (or this one, further up in the sink) is putting out; after queued records, never
+    // into a sink from inside itself. After the process's exit hook, to standard error.
     static void writeLog(const std::string &text);
-    // Creates the writer thread; start calls it, under the logger's lock, in delayed mode.
-    static void runDelayedModeThread();
 
     // printf-style front end of the levelled write: the text is cut at 1022 characters.
     static void writeFormatted(WybLogLevel level, const char *module, const char *function,
@@ -85,6 +90,12 @@ public:
     static void stopAtExit();
 
 private:
+    // The writer thread of delayed mode, when the logger runs in that mode without one. start()
+    // makes it; kept for programs built when this was public.
+    static void runDelayedModeThread();
+    // Makes the writer thread; under the logger's lock.
+    static void startWriter();
+
     static std::atomic<bool> mInit;
     static std::atomic<bool> mRunning;
     static std::atomic<int32_t> mWybLogLevel;

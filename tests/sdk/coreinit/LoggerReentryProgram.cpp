@@ -5,19 +5,32 @@
 // standard error. What must never happen is said in capitals.
 //
 //   <entry> <context> <mode>
-//     entry    write | write-text | start | stop | set-sink | init | uninit
+//     entry    write | write-text | write-log | start | stop | set-sink | init | uninit
+//              | run-writer (the writer's former public entry, called as an older program
+//              would: through its symbol)
 //     context  in-sink       the sink calls the entry point on the record marked TRIGGER
 //              exit-handler  the sink calls exit() there; exit handlers registered before and
 //                            after init call the entry point
 //              other-thread  the sink calls exit() there; meanwhile another thread calls the
 //                            entry point and logs, and the exit handlers wait for it to go on
+//              joined-thread the sink calls exit() there; another thread calls the entry point
+//                            then, and an exit handler joins that thread, as a clean-up does
+//              hot-plug      the card is unplugged through the simulator's control FIFO; its
+//                            hot-plug callback calls the entry point once main is inside its
+//                            uninit, which joins the callback's thread
 //     mode     realtime | delayed
 //   throw <mode>        a sink that throws on two records of five
 //   two-inits <mode>    init on two threads at once, then uninit on both at once
+//   drain again|exit    delayed: the sink writes a record while a stop drains the queue; then
+//                       the logger starts again, or the process exits
+//   exit-order          delayed: the writer is stuck in the sink when exit() comes, while
+//                       another thread goes on writing
+//   hot-plug-throws     a hot-plug callback that throws, beside one that does not
 #include "wybsdk/WybCore.h"
 #include "wybsdk/WybLogger.h"
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -29,6 +42,13 @@
 #include <string>
 #include <thread>
 
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "wybsdk/WybDeviceManager.h"
+
 using namespace WYBSDK;
 
 namespace {
@@ -39,8 +59,8 @@ constexpr int kOtherRecords = 200;
 // Guards against a fault that would otherwise hang the program: never reached when it works.
 constexpr std::chrono::seconds kGuard(20);
 
-enum class Entry { Write, WriteText, Start, Stop, SetSink, Init, Uninit };
-enum class Context { InSink, ExitHandler, OtherThread };
+enum class Entry { Write, WriteText, WriteLog, Start, Stop, SetSink, Init, Uninit, RunWriter };
+enum class Context { InSink, ExitHandler, OtherThread, JoinedThread, HotPlug };
 
 Entry gEntry = Entry::Write;
 Context gContext = Context::InSink;
@@ -82,6 +102,19 @@ void logRecord(const std::string &who, int n, const char *mark = "")
 
 std::function<void(const std::string &)> makeSink();
 
+// The writer's entry point as a program built when it was public calls it.
+void runWriterAsAnOlderProgram()
+{
+    using Function = void (*)();
+    const auto function = reinterpret_cast<Function>(
+        ::dlsym(RTLD_DEFAULT, "_ZN6WYBSDK3Log6Logger20runDelayedModeThreadEv"));
+    if (!function) {
+        std::fputs("THE LIBRARY LOST A SYMBOL: runDelayedModeThread\n", stderr);
+        return;
+    }
+    function();
+}
+
 // The entry point under test, called as `who`.
 void callEntry(const std::string &who)
 {
@@ -93,6 +126,12 @@ void callEntry(const std::string &who)
         break;
     case Entry::WriteText:
         Log::Logger::write("rec:" + who + ":" + std::to_string(n));
+        break;
+    case Entry::WriteLog:
+        Log::Logger::writeLog("rec:" + who + ":" + std::to_string(n));
+        break;
+    case Entry::RunWriter:
+        runWriterAsAnOlderProgram();
         break;
     case Entry::Start:
         Log::Logger::start(Log::WybLogLevel::INFO, gMode, std::string());
@@ -131,13 +170,24 @@ void onTrigger()
     mark(gTriggerDone);
 }
 
+// Logs as it goes, as a capture that closes a stream may: a sink replaced while it runs is
+// destroyed by whoever drops it last, which must not hold the logger's lock then.
+struct Witness
+{
+    ~Witness()
+    {
+        static std::atomic<int> gone { 0 };
+        logRecord("sink-gone", ++gone);
+    }
+};
+
 // A sink with a capture it uses after the entry point it calls returns, so a sink destroyed in
 // its own call shows; it guards its output with a lock of its own, so that being entered again
 // from inside itself would wait for good (it says so instead).
 std::function<void(const std::string &)> makeSink()
 {
     const std::string prefix = "sink: ";
-    return [prefix](const std::string &line) {
+    return [prefix, witness = std::make_shared<Witness>()](const std::string &line) {
         if (gExitBegun.load()) {
             std::fprintf(stderr, "SINK ENTERED AFTER EXIT: %s\n", line.c_str());
             return;
@@ -166,9 +216,25 @@ bool blockingAllowed()
     return gEntry == Entry::Stop || gEntry == Entry::Uninit;
 }
 
-// An exit handler: calls the entry point, or waits for the other thread to go on.
+// The thread that an exit handler joins; never destroyed, as exit() runs beside it.
+std::thread &gJoined = *new std::thread;
+
+void joinedThread()
+{
+    while (!gExitBegun.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    callEntry("joined");
+    logRecord("joined-after", 1);
+}
+
+// An exit handler: calls the entry point, or waits for the other thread to go on, or joins it.
 void inExitHandler(const char *who)
 {
+    if (gContext == Context::JoinedThread) {
+        if (gJoined.joinable())
+            gJoined.join();
+        return;
+    }
     if (gContext == Context::ExitHandler) {
         callEntry(who);
         return;
@@ -224,8 +290,9 @@ bool parse(const char *text, Entry &entry)
         const char *name;
         Entry entry;
     } entries[] = { { "write", Entry::Write }, { "write-text", Entry::WriteText },
-        { "start", Entry::Start }, { "stop", Entry::Stop }, { "set-sink", Entry::SetSink },
-        { "init", Entry::Init }, { "uninit", Entry::Uninit } };
+        { "write-log", Entry::WriteLog }, { "start", Entry::Start }, { "stop", Entry::Stop },
+        { "set-sink", Entry::SetSink }, { "init", Entry::Init }, { "uninit", Entry::Uninit },
+        { "run-writer", Entry::RunWriter } };
     for (const auto &e : entries) {
         if (std::strcmp(text, e.name) == 0) {
             entry = e.entry;
@@ -243,6 +310,10 @@ bool parse(const char *text, Context &context)
         context = Context::ExitHandler;
     else if (std::strcmp(text, "other-thread") == 0)
         context = Context::OtherThread;
+    else if (std::strcmp(text, "joined-thread") == 0)
+        context = Context::JoinedThread;
+    else if (std::strcmp(text, "hot-plug") == 0)
+        context = Context::HotPlug;
     else
         return false;
     return true;
@@ -259,8 +330,151 @@ bool parse(const char *text, Log::WybLogType &mode)
     return true;
 }
 
+// The simulator's control FIFO, made before the SDK starts (which opens it for reading).
+std::string gControl;
+
+bool makeControlFifo()
+{
+    char folder[] = "/tmp/wyb-reentry-XXXXXX";
+    if (!::mkdtemp(folder))
+        return false;
+    gControl = std::string(folder) + "/control";
+    if (::mkfifo(gControl.c_str(), 0600) != 0)
+        return false;
+    ::setenv("TAVRIN_SIMULATE_CONTROL", gControl.c_str(), 1);
+    return true;
+}
+
+void removeControlFifo()
+{
+    ::unlink(gControl.c_str());
+    ::rmdir(gControl.substr(0, gControl.rfind('/')).c_str());
+}
+
+// One control line, once the simulator reads the FIFO (an open for writing fails with ENXIO
+// until it does).
+bool sendControl(const std::string &line)
+{
+    const auto until = std::chrono::steady_clock::now() + kGuard;
+    while (std::chrono::steady_clock::now() < until) {
+        const int fd = ::open(gControl.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            const std::string text = line + "\n";
+            const bool sent = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
+            ::close(fd);
+            return sent;
+        }
+        if (errno != ENXIO)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+// Whether the main thread sleeps in a futex: after it said it calls uninit, that is uninit
+// waiting for the callback's thread (or a lock on its way there), and so inside its turn.
+bool mainThreadWaits()
+{
+    const std::string path = "/proc/self/task/" + std::to_string(::getpid()) + "/syscall";
+    FILE *file = std::fopen(path.c_str(), "r");
+    if (!file)
+        return false;
+    long number = -1;
+    const bool read = std::fscanf(file, "%ld", &number) == 1;
+    std::fclose(file);
+    constexpr long kFutex = 202; // x86-64
+    return read && number == kFutex;
+}
+
+std::atomic<bool> gCallbackEntered { false };
+std::atomic<bool> gMainUninits { false };
+bool gCallbackDone = false;
+
+void onHotplug(Device::WybDeviceType, Device::WybDeviceEvent, const char *, void *)
+{
+    if (gCallbackEntered.exchange(true))
+        return; // the card's other functions
+    const auto until = std::chrono::steady_clock::now() + kGuard;
+    while (!(gMainUninits.load() && mainThreadWaits())) {
+        if (std::chrono::steady_clock::now() > until) {
+            std::fputs("MAIN NEVER WAITED IN UNINIT\n", stderr);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    callEntry("hot-plug");
+    logRecord("hot-plug-after", 1);
+    mark(gCallbackDone);
+}
+
+int hotPlug()
+{
+    if (!makeControlFifo())
+        return 92;
+    Log::Logger::setOutputSink(makeSink());
+    if (WybCore::init(Log::WybLogLevel::INFO, gMode, nullptr) != 0)
+        return 91;
+    Device::Manager::WybDeviceManager::registerHotplugCallback(&onHotplug, nullptr);
+    for (int i = 1; i <= 2; ++i)
+        logRecord("main", i);
+    if (!sendControl("unplug A1B2C3"))
+        return 93;
+    const auto until = std::chrono::steady_clock::now() + kGuard;
+    while (!gCallbackEntered.load()) {
+        if (std::chrono::steady_clock::now() > until)
+            return 94;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    gMainUninits.store(true);
+    WybCore::uninit();
+    if (!waitFor([] { return gCallbackDone; }))
+        std::fputs("THE CALLBACK NEVER ENDED\n", stderr);
+    removeControlFifo();
+    return kStatus;
+}
+
+// Two hot-plug callbacks, the first of which throws on every event: the second still gets each
+// event, the SDK says once that a callback threw, and the process goes on.
+int hotPlugThrows()
+{
+    if (!makeControlFifo())
+        return 92;
+    Log::Logger::setOutputSink(makeSink());
+    if (WybCore::init(Log::WybLogLevel::INFO, Log::WybLogType::REALTIME, nullptr) != 0)
+        return 91;
+    static int removed = 0;
+    static int arrived = 0;
+    using namespace Device;
+    Manager::WybDeviceManager::registerHotplugCallback(
+        [](WybDeviceType, WybDeviceEvent, const char *, void *) {
+            throw std::runtime_error("the callback failed");
+        },
+        nullptr);
+    Manager::WybDeviceManager::registerHotplugCallback(
+        [](WybDeviceType, WybDeviceEvent event, const char *, void *) {
+            const bool arrival = event == WybDeviceEvent::Arrived;
+            int n = 0;
+            {
+                std::lock_guard<std::mutex> guard(gMomentsLock);
+                n = ++(arrival ? arrived : removed);
+            }
+            logRecord(arrival ? "arrived" : "removed", n);
+            gMomentsChanged.notify_all();
+        },
+        nullptr);
+    if (!sendControl("unplug A1B2C3") || !waitFor([] { return removed >= 1; }))
+        return 93;
+    if (!sendControl("plug A1B2C3") || !waitFor([] { return arrived >= 1; }))
+        return 94;
+    WybCore::uninit();
+    removeControlFifo();
+    return kStatus;
+}
+
 int reentry()
 {
+    if (gContext == Context::HotPlug)
+        return hotPlug();
     if (gContext != Context::InSink)
         std::atexit([] { inExitHandler("handler-before"); });
     Log::Logger::setOutputSink(makeSink());
@@ -270,6 +484,8 @@ int reentry()
         std::atexit([] { inExitHandler("handler-after"); });
     if (gContext == Context::OtherThread)
         std::thread(otherThread).detach();
+    if (gContext == Context::JoinedThread)
+        gJoined = std::thread(joinedThread);
     for (int i = 1; i <= 5; ++i)
         logRecord("main", i, i == 3 ? " TRIGGER" : "");
     mark(gMainDone);
@@ -294,6 +510,64 @@ int throwingSink()
         logRecord("main", i, i % 2 == 0 ? " THROW" : "");
     WybCore::uninit();
     return kStatus;
+}
+
+// The sink writes a record of its own on the one marked DRAIN, which only the stop's drain puts
+// out: the writer's period is far longer than the few steps from the write to the stop. Whatever
+// becomes of that record, it comes before the stop returns or never.
+int drain(bool startAgain)
+{
+    Log::Logger::setOutputSink([](const std::string &line) {
+        std::fprintf(stderr, "sink: %s\n", line.c_str());
+        if (line.find("DRAIN") != std::string::npos)
+            logRecord("in-drain", 1);
+    });
+    if (WybCore::init(Log::WybLogLevel::INFO, Log::WybLogType::DELAYED, nullptr) != 0)
+        return 91;
+    logRecord("main", 1);
+    logRecord("main", 2, " DRAIN");
+    Log::Logger::stop(true);
+    std::fputs("stop returned\n", stderr);
+    if (startAgain) {
+        Log::Logger::start(Log::WybLogLevel::INFO, Log::WybLogType::DELAYED, std::string());
+        logRecord("main", 3);
+        Log::Logger::stop(true);
+    }
+    return kStatus;
+}
+
+// The writer is stuck in the sink on the record marked SLOW when exit() comes; another thread
+// goes on writing before and during the exit hook's wait for that output, and after it.
+int exitOrder()
+{
+    static bool stuck = false;
+    Log::Logger::setOutputSink([](const std::string &line) {
+        std::fprintf(stderr, "sink: %s\n", line.c_str());
+        if (line.find("SLOW") != std::string::npos) {
+            mark(stuck);
+            park();
+        }
+    });
+    if (WybCore::init(Log::WybLogLevel::INFO, Log::WybLogType::DELAYED, nullptr) != 0)
+        return 91;
+    logRecord("main", 1, " SLOW");
+    if (!waitFor([] { return stuck; }))
+        return 94;
+    std::thread([] {
+        for (int k = 1; k <= kOtherRecords * 10; ++k) {
+            logRecord("other", k);
+            {
+                std::lock_guard<std::mutex> guard(gMomentsLock);
+                ++gOtherBegun;
+            }
+            gMomentsChanged.notify_all();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        park();
+    }).detach();
+    if (!waitFor([] { return gOtherBegun >= 3; }))
+        return 95;
+    std::exit(kStatus);
 }
 
 int twoInits()
@@ -328,5 +602,11 @@ int main(int argc, char **argv)
         return throwingSink();
     if (argc == 3 && std::strcmp(argv[1], "two-inits") == 0 && parse(argv[2], gMode))
         return twoInits();
+    if (argc == 3 && std::strcmp(argv[1], "drain") == 0)
+        return drain(std::strcmp(argv[2], "again") == 0);
+    if (argc == 2 && std::strcmp(argv[1], "exit-order") == 0)
+        return exitOrder();
+    if (argc == 2 && std::strcmp(argv[1], "hot-plug-throws") == 0)
+        return hotPlugThrows();
     return kUsage;
 }

@@ -75,17 +75,25 @@ void expectEachOnceInOrder(const std::vector<Record> &records, const std::string
 void expectNoFault(const std::string &said)
 {
     for (const char *fault : { "SINK ENTERED AFTER EXIT", "SINK RE-ENTERED", "MADE NO PROGRESS",
-             "MAIN NEVER FINISHED", "stuck", "has not ended", "has not returned" })
+             "MAIN NEVER FINISHED", "MAIN NEVER WAITED", "CALLBACK NEVER ENDED", "LOST A SYMBOL",
+             "stuck", "has not ended", "has not returned" })
         EXPECT_EQ(said.find(fault), std::string::npos) << fault << " in:\n" << said;
+}
+
+const char *const kEntries[] = { "write", "write-text", "write-log", "start", "stop", "set-sink",
+    "init", "uninit", "run-writer" };
+
+bool writes(const QString &entry)
+{
+    return entry == "write" || entry == "write-text" || entry == "write-log";
 }
 
 } // namespace
 
 TEST(LoggerReentryTest, EntryPointsCalledBackFromASinkEndWithTheStatusAndEveryRecordOnce)
 {
-    const char *const entries[]
-        = { "write", "write-text", "start", "stop", "set-sink", "init", "uninit" };
-    const char *const contexts[] = { "in-sink", "exit-handler", "other-thread" };
+    const auto &entries = kEntries;
+    const char *const contexts[] = { "in-sink", "exit-handler", "other-thread", "joined-thread" };
     const char *const modes[] = { "realtime", "delayed" };
     std::vector<QStringList> cases;
     for (const char *entry : entries) {
@@ -101,15 +109,23 @@ TEST(LoggerReentryTest, EntryPointsCalledBackFromASinkEndWithTheStatusAndEveryRe
         const ChildRun &run = runs[i];
         if (!expectItsOwnStatus(run, kStatus))
             continue;
-        const std::string &said = run.said;
+        const bool inSink = c[1] == "in-sink";
+        const bool delayed = c[2] == "delayed";
+        const bool stops = c[0] == "stop" || c[0] == "uninit";
+        std::string said = run.said;
+        if ((c[1] == "joined-thread" || c[1] == "other-thread") && stops) {
+            // Another thread's stop gives the exiting sink up after a while rather than wait for
+            // it for good, so that an exit handler that joins its thread goes on: what the sink
+            // did not get then goes to standard error.
+            const std::string givenUp = "the log sink has not returned for a second at the stop";
+            const std::size_t at = said.find(givenUp);
+            if (at != std::string::npos)
+                said.erase(at, givenUp.size());
+        }
         expectNoFault(said);
         const std::vector<Record> records = recordsIn(said);
         expectEachOnceInOrder(records, said);
 
-        const bool inSink = c[1] == "in-sink";
-        const bool delayed = c[2] == "delayed";
-        const bool stops = c[0] == "stop" || c[0] == "uninit";
-        const bool writes = c[0] == "write" || c[0] == "write-text";
         // The trigger and what main wrote before it reached the sink.
         for (int n = 1; n <= 3; ++n)
             EXPECT_EQ(timesOf(records, "main", n), 1) << "rec:main:" << n << " in:\n" << said;
@@ -129,9 +145,15 @@ TEST(LoggerReentryTest, EntryPointsCalledBackFromASinkEndWithTheStatusAndEveryRe
         }
         if (inSink) {
             EXPECT_NE(said.find("sink: trigger handled"), std::string::npos) << said;
-            if (writes)
+            if (writes(c[0]))
                 EXPECT_EQ(timesOf(records, "nested", 1), 1) << said;
-        } else if (writes && c[1] == "exit-handler") {
+            // The sink replaced in its own call goes when that call has returned, and what its
+            // capture writes then is written like any record.
+            if (c[0] == "set-sink")
+                EXPECT_EQ(timesOf(records, "sink-gone", 1), 1) << said;
+        } else if (writes(c[0]) && c[1] == "joined-thread") {
+            EXPECT_EQ(timesOf(records, "joined", 1), 1) << said;
+        } else if (writes(c[0]) && c[1] == "exit-handler") {
             // From the exit handlers that run before the logger's own and after it.
             for (const char *who : { "handler-after", "handler-before" }) {
                 const auto times = timesOf(records, who);
@@ -201,4 +223,92 @@ TEST(LoggerReentryTest, InitAndUninitOnTwoThreadsAtOnceNeverAbort)
         ASSERT_NE(first, std::string::npos) << run.said;
         EXPECT_NE(run.said.find(answer, first + 1), std::string::npos) << run.said;
     }
+}
+
+// A hot-plug callback comes back into the SDK while main's uninit waits for the callback's thread
+// to end: every entry point returns by itself, and what the callback writes is written once.
+TEST(LoggerReentryTest, EntryPointsCalledBackFromAHotplugCallbackDuringUninitEnd)
+{
+    std::vector<QStringList> cases;
+    for (const char *entry : kEntries) {
+        for (const char *mode : { "realtime", "delayed" })
+            cases.push_back({ entry, "hot-plug", mode });
+    }
+    const std::vector<ChildRun> runs = runClients(WYB_REENTRY_PROGRAM, cases);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const QStringList &c = cases[i];
+        SCOPED_TRACE(c.join(' ').toStdString());
+        const ChildRun &run = runs[i];
+        if (!expectItsOwnStatus(run, kStatus))
+            continue;
+        const std::string &said = run.said;
+        expectNoFault(said);
+        const std::vector<Record> records = recordsIn(said);
+        expectEachOnceInOrder(records, said);
+        for (int n = 1; n <= 2; ++n)
+            EXPECT_EQ(timesOf(records, "main", n), 1) << "rec:main:" << n << " in:\n" << said;
+        if (writes(c[0]))
+            EXPECT_EQ(timesOf(records, "hot-plug", 1), 1) << said;
+        // Written by a running logger, except after the callback's own stop.
+        EXPECT_EQ(timesOf(records, "hot-plug-after", 1), c[0] == "stop" ? 0 : 1) << said;
+        if (c[0] == "init")
+            EXPECT_NE(said.find("hot-plug: init answered -1"), std::string::npos) << said;
+    }
+}
+
+// A sink writes while a stop drains the queue: that record is written by the stop, never by a
+// later session (after its start) nor at the exit.
+TEST(LoggerReentryTest, WhatASinkWritesDuringADrainingStopIsWrittenByThatStop)
+{
+    for (const char *then : { "again", "exit" }) {
+        SCOPED_TRACE(then);
+        // The writer's full period, so that only the stop's drain puts the marked record out.
+        const ChildRun run = runClient(WYB_REENTRY_PROGRAM, { "drain", then }, "1");
+        if (!expectItsOwnStatus(run, kStatus))
+            continue;
+        const std::string &said = run.said;
+        EXPECT_EQ(said.find("the process is exiting"), std::string::npos) << said;
+        const std::size_t stopped = said.find("stop returned");
+        ASSERT_NE(stopped, std::string::npos) << said;
+        const std::size_t written = said.find("rec:in-drain:1");
+        EXPECT_LT(written, stopped) << "the sink's record came after its stop:\n" << said;
+        EXPECT_EQ(said.find("rec:in-drain:1", written + 1), std::string::npos) << said;
+        expectEachOnceInOrder(recordsIn(said), said);
+    }
+}
+
+// The writer is stuck in the sink when exit() comes while another thread goes on writing: the
+// exit hook gives the output up and writes the rest to standard error, that thread's records in
+// the order it wrote them, the queued ones before those written during the hook.
+TEST(LoggerReentryTest, RecordsLeftAtTheExitComeOutInEachThreadsOrder)
+{
+    const ChildRun run = runClient(WYB_REENTRY_PROGRAM, { "exit-order" });
+    if (!expectItsOwnStatus(run, kStatus))
+        return;
+    const std::string &said = run.said;
+    EXPECT_NE(said.find("the log output has not returned for a second at exit"), std::string::npos)
+        << said;
+    const std::vector<Record> records = recordsIn(said);
+    expectEachOnceInOrder(records, said);
+    const auto times = timesOf(records, "other");
+    ASSERT_FALSE(times.empty()) << said;
+    EXPECT_EQ(times.begin()->first, 1) << said;
+    EXPECT_EQ(int(times.size()), times.rbegin()->first) << "records of the other thread lost:\n"
+                                                        << said;
+}
+
+// A hot-plug callback that throws is said once; the other callbacks and later events still come.
+TEST(LoggerReentryTest, AHotplugCallbackThatThrowsIsSaidOnce)
+{
+    const ChildRun run = runClient(WYB_REENTRY_PROGRAM, { "hot-plug-throws" });
+    if (!expectItsOwnStatus(run, kStatus))
+        return;
+    const std::string &said = run.said;
+    const std::string notice = "A hot-plug callback threw an exception";
+    const std::size_t first = said.find(notice);
+    EXPECT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find(notice, first + 1), std::string::npos) << "said twice:\n" << said;
+    const std::vector<Record> records = recordsIn(said);
+    EXPECT_GE(timesOf(records, "removed", 1), 1) << said;
+    EXPECT_GE(timesOf(records, "arrived", 1), 1) << said;
 }
