@@ -2,9 +2,10 @@
 // process has gone.
 #include "wybplatform/PrivateTempDir.h"
 
+#include "core/FolderAt.h"
+
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace wyb::platform {
 
@@ -65,52 +68,43 @@ bool isEarlierReleaseName(const QString &name)
     return true;
 }
 
-// What the earlier release's feedback form left: archives and zip's temporary files, nothing
-// else (no folder, no link), so a folder of another program that happens to share the name
-// pattern is not taken for one.
-bool holdsOnlyArchives(const QString &path)
+// What the earlier release's feedback form left in the open folder `dir`: archives and zip's
+// temporary files, nothing else (no folder, no link), so a folder of another program that
+// happens to share the name pattern is not taken for one.
+bool holdsOnlyArchives(int dir)
 {
-    const QFileInfoList entries = QDir(path).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        const QString name = entry.fileName();
-        if (entry.isSymLink() || !entry.isFile()
-            || !(name.endsWith(QLatin1String(".zip")) || name.startsWith(QLatin1String("zi"))))
+    std::vector<QByteArray> names;
+    if (listFolderAt(dir, names) != 0)
+        return false;
+    for (const QByteArray &name : names) {
+        struct stat entry
+        {
+        };
+        if (::fstatat(dir, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(entry.st_mode) || !(name.endsWith(".zip") || name.startsWith("zi")))
             return false;
     }
     return true;
 }
 
-// The leftover verdict on one entry of the root, whose own status (not followed) is `folder`.
-// Answers the descriptor of its lock, held, when the folder may go (-2 for a stale folder that
-// has no lock file), -1 when it stays.
-int claim(const QString &path, const QString &name, const struct stat &folder)
+// The leftover verdict on the open folder `dir`, entry `name` of the root, whose status is
+// `folder`. Answers the descriptor of its lock, held, when the folder may go (-2 for a stale
+// folder that has no lock file), -1 when it stays.
+int claim(int dir, const QString &name, const struct stat &folder)
 {
     constexpr int kStaleWithoutLock = -2;
     if (name.startsWith(QLatin1String(PrivateTempDir::kPrefix))) {
-        const int dir = openFolder(QFile::encodeName(path));
-        if (dir < 0)
-            return -1;
-        struct stat opened
-        {
-        };
-        // The name must still lead to the folder that was judged, not to one put in its place.
-        const bool same = ::fstat(dir, &opened) == 0 && opened.st_dev == folder.st_dev
-            && opened.st_ino == folder.st_ino;
-        const int lock = same
-            ? ::openat(dir, PrivateTempDir::kLockFileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC)
-            : -1;
-        const int openError = errno;
-        ::close(dir);
+        const int lock
+            = ::openat(dir, PrivateTempDir::kLockFileName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (lock >= 0) {
             if (takeLock(lock))
                 return lock;
             ::close(lock);
             return -1;
         }
-        return same && openError == ENOENT && isStale(folder) ? kStaleWithoutLock : -1;
+        return errno == ENOENT && isStale(folder) ? kStaleWithoutLock : -1;
     }
-    if (isEarlierReleaseName(name) && isStale(folder) && holdsOnlyArchives(path))
+    if (isEarlierReleaseName(name) && isStale(folder) && holdsOnlyArchives(dir))
         return kStaleWithoutLock;
     return -1;
 }
@@ -162,28 +156,43 @@ QString PrivateTempDir::filePath(const QString &name) const
 
 int PrivateTempDir::sweepLeftovers(const QString &root)
 {
+    const int rootDir
+        = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (rootDir < 0)
+        return 0;
     int removed = 0;
     const QStringList names = QDir(root).entryList({ QLatin1String(kEarlierPrefix) + "*" },
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
-        const QString path = root + QLatin1Char('/') + name;
+        const QByteArray entry = QFile::encodeName(name);
         struct stat folder
         {
         };
         // Only real folders of this user: a link is never followed, and in a shared temporary
         // folder another user's folder is never ours to judge.
-        if (::lstat(QFile::encodeName(path).constData(), &folder) != 0 || !S_ISDIR(folder.st_mode)
-            || folder.st_uid != ::getuid())
+        if (::fstatat(rootDir, entry.constData(), &folder, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISDIR(folder.st_mode) || folder.st_uid != ::getuid())
             continue;
-        const int lock = claim(path, name, folder);
-        if (lock == -1)
+        const int dir
+            = ::openat(rootDir, entry.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (dir < 0)
             continue;
-        // QDir removes a link inside the folder as a link and never descends through it.
-        if (QDir(path).removeRecursively())
+        struct stat opened
+        {
+        };
+        // The name must still lead to the folder that was looked at, not to one put in its place.
+        // From here on the folder is judged and removed through this descriptor alone: a name
+        // swapped for a link in the meantime leads the removal nowhere.
+        const bool same = ::fstat(dir, &opened) == 0 && opened.st_dev == folder.st_dev
+            && opened.st_ino == folder.st_ino;
+        const int lock = same ? claim(dir, name, folder) : -1;
+        if (lock != -1 && removeFolderAt(rootDir, entry.constData(), dir) == 0)
             ++removed;
         if (lock >= 0)
             ::close(lock);
+        ::close(dir);
     }
+    ::close(rootDir);
     return removed;
 }
 

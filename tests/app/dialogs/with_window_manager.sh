@@ -17,9 +17,10 @@ DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 export DBUS_SESSION_BUS_ADDRESS
 xvfb=
 wm=
+. "$(dirname "$0")/../../common/stop-process.sh"
 cleanup() {
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    [ -n "$wm" ] && stop_process "$wm"
+    [ -n "$xvfb" ] && stop_process "$xvfb"
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -30,12 +30,10 @@ stop_app() {
         app_pid=
     fi
 }
+. "$(dirname "$0")/../../common/stop-process.sh"
 cleanup() {
     stop_app
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null
-        wait "$xvfb" 2>/dev/null
-    fi
+    [ -n "$xvfb" ] && stop_process "$xvfb"
 }
 trap cleanup EXIT
 # A signal ends the run through its exit, so that the cleanup runs then too.

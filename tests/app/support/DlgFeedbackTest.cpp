@@ -249,9 +249,17 @@ TEST(DlgFeedback, EveryWayOutAsksBeforeTheTextGoes)
 class DlgFeedbackPost : public ::testing::Test
 {
 protected:
-    void SetUp() override { qputenv("TAVRIN_API_URL", server.baseUrl().toUtf8()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        qputenv("TAVRIN_API_URL", server.baseUrl().toUtf8());
+    }
     void TearDown() override { qunsetenv("TAVRIN_API_URL"); }
     LoopbackHttpServer server;
+    // The form packs in a private folder below the temporary folder, after sweeping that folder
+    // of what ended processes left: the test's own folder, not the machine's.
+    QTemporaryDir temp;
+    ScopedEnv tmpdir { "TMPDIR", temp.path() };
 };
 
 TEST_F(DlgFeedbackPost, PostsFieldsInOrderWithTheArchive)

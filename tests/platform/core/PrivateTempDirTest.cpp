@@ -3,6 +3,8 @@
 // real folders of its own kind.
 #include "wybplatform/PrivateTempDir.h"
 
+#include "core/FolderAt.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <ctime>
@@ -269,4 +272,64 @@ TEST(PrivateTempDirTest, SweepKeepsToRealFoldersOfItsOwnKind)
     EXPECT_TRUE(QFileInfo(precious).isFile()) << "a link was followed out of a swept folder";
     for (const QString &linked : { target, archives })
         EXPECT_TRUE(QFileInfo(linked + "/" + kArchive).isFile()) << "a linked folder was swept";
+}
+
+// A leftover is removed through the folder the sweep opened and judged: a link inside goes as a
+// link, and when its name is swapped for a link to another folder after that open (the moment
+// between a sweep's look and its removal), what the link leads to stays whole and the link
+// stays; only the judged folder's contents go.
+TEST(PrivateTempDirTest, RemovalKeepsToTheFolderItOpened)
+{
+    for (const bool swapped : { false, true }) {
+        SCOPED_TRACE(swapped ? "name swapped for a link after the open" : "name kept");
+        QTemporaryDir root;
+        QTemporaryDir outside;
+        ASSERT_TRUE(root.isValid() && outside.isValid());
+        const QString target = outside.filePath("target");
+        const QString precious = outside.filePath("precious.zip");
+        ASSERT_TRUE(QDir().mkpath(target + "/in"));
+        ASSERT_TRUE(writeFile(target + "/" + kArchive));
+        ASSERT_TRUE(writeFile(target + "/in/" + kArchive));
+        ASSERT_TRUE(writeFile(precious));
+
+        const char name[] = "tavrin-private-left01";
+        const QString leftover = root.filePath(name);
+        ASSERT_TRUE(QDir().mkpath(leftover + "/in/deeper"));
+        ASSERT_TRUE(writeFile(leftover + "/" + PrivateTempDir::kLockFileName, {}));
+        ASSERT_TRUE(writeFile(leftover + "/" + kArchive));
+        ASSERT_TRUE(writeFile(leftover + "/in/deeper/" + kArchive));
+        ASSERT_TRUE(QFile::link(outside.path(), leftover + "/folder-link"));
+        ASSERT_TRUE(QFile::link(precious, leftover + "/in/file-link"));
+
+        const int parent = ::open(
+            QFile::encodeName(root.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int folder = ::open(QFile::encodeName(leftover).constData(),
+            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ASSERT_GE(parent, 0);
+        ASSERT_GE(folder, 0);
+        const QString aside = root.filePath("aside");
+        if (swapped) {
+            ASSERT_EQ(::rename(QFile::encodeName(leftover).constData(),
+                          QFile::encodeName(aside).constData()),
+                0);
+            ASSERT_TRUE(QFile::link(target, leftover));
+        }
+        const int result = wyb::platform::removeFolderAt(parent, name, folder);
+        ::close(folder);
+        ::close(parent);
+
+        for (const QString &kept :
+            { target + "/" + kArchive, target + "/in/" + kArchive, precious })
+            EXPECT_TRUE(QFileInfo(kept).isFile()) << "a link was followed: " << kept.toStdString();
+        if (swapped) {
+            EXPECT_EQ(result, -ESTALE);
+            EXPECT_TRUE(QFileInfo(leftover).isSymLink()) << "the link in the name's place went";
+            EXPECT_TRUE(QDir(aside).isEmpty(
+                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+                << "the opened folder was not emptied";
+        } else {
+            EXPECT_EQ(result, 0);
+            EXPECT_FALSE(QFileInfo::exists(leftover) || QFileInfo(leftover).isSymLink());
+        }
+    }
 }

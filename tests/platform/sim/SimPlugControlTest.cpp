@@ -67,7 +67,6 @@ struct Fixture
     }
 };
 
-// A FIFO in a folder of its own, removed with it.
 // Whether anyone has the FIFO at `path` open for reading: a writer that will not wait is refused
 // (ENXIO) when no one does.
 bool hasReaderAt(const std::string &path)
@@ -78,6 +77,7 @@ bool hasReaderAt(const std::string &path)
     return fd >= 0 || errno != ENXIO;
 }
 
+// A FIFO in a folder of its own, removed with it.
 struct Fifo
 {
     QTemporaryDir dir;
