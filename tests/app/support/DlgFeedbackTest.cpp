@@ -35,6 +35,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -42,6 +43,35 @@ constexpr char kPath[] = "/Telvaro_support/telvaro_support_api.php";
 // A bound on waiting for what is due (a loopback answer, a packed archive), not a measure of
 // speed: a loaded machine under a sanitizer takes seconds for either.
 constexpr int kDueWaitMs = 60000;
+
+// Every feedback form sweeps the temporary folder of leftovers of ended processes and packs
+// into a private folder there: the whole program gets one of its own, so that no test of it
+// sweeps or fills the machine's.
+class OwnTemporaryFolder : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        // A copy of the program that packs for a test of it keeps the folder that test chose.
+        if (qEnvironmentVariableIsSet("TAVRIN_FEEDBACK_PACKER"))
+            return;
+        m_folder = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(m_folder->isValid());
+        m_tmpdir = std::make_unique<ScopedEnv>("TMPDIR", m_folder->path());
+    }
+    void TearDown() override
+    {
+        m_tmpdir.reset();
+        m_folder.reset();
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<ScopedEnv> m_tmpdir;
+};
+
+[[maybe_unused]] ::testing::Environment *const kOwnTemporaryFolder
+    = ::testing::AddGlobalTestEnvironment(new OwnTemporaryFolder);
 
 LoopbackHttpServer::Route plainAnswer(int status, const QByteArray &body)
 {
