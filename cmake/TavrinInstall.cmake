@@ -26,17 +26,19 @@ endfunction()
 #                        [REQUIRES <module>...])
 # SOVERSION is the library's own ABI number, its SONAME's: it moves only when that library's
 # ABI breaks (scripts/abi-check holds it to its stored ABI), so a program built against a
-# library whose ABI stayed keeps running after an update. The file name carries the project's
-# version. HEADERS is the folder whose subfolders hold the public headers (installed as they
-# are, so "wybsdk/WybCore.h" stays the include name); REQUIRES are the pkg-config modules the
-# public headers need (the libraries' public link dependencies).
+# library whose ABI stayed keeps running after an update. The file's version begins with it,
+# so that the file name shows its SONAME, followed by the project's minor and patch numbers
+# (libchipio.so.1 -> libchipio.so.1.0.0 in Tavrin 2.0.0). HEADERS is the folder whose
+# subfolders hold the public headers (installed as they are, so "wybsdk/WybCore.h" stays the
+# include name); REQUIRES are the pkg-config modules the public headers need (the libraries'
+# public link dependencies).
 function(tavrin_install_library target)
     cmake_parse_arguments(L "" "SOVERSION;HEADERS;DESCRIPTION" "REQUIRES" ${ARGN})
     if(NOT L_SOVERSION MATCHES "^[0-9]+$")
         message(FATAL_ERROR "tavrin_install_library(${target}): SOVERSION must be a number")
     endif()
     set_target_properties(${target} PROPERTIES
-        VERSION ${PROJECT_VERSION}
+        VERSION ${L_SOVERSION}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}
         SOVERSION ${L_SOVERSION}
         # Installed side by side, the libraries find each other next to themselves.
         INSTALL_RPATH "$ORIGIN")

@@ -9,6 +9,12 @@ tavrin_libraries=(
     wybplatform:1:wybplatform:Platform.h
 )
 
+# library_file_version SOVERSION VERSION: the version a library's file carries, its SONAME's
+# number followed by the project's (VERSION's) minor and patch numbers.
+library_file_version() {
+    echo "$1.${2#*.}"
+}
+
 # expected_paths PREFIX LIBDIR UDEV_RULES_DIR VERSION: one absolute path a line; LIBDIR is
 # relative to PREFIX.
 expected_paths() {
@@ -34,7 +40,7 @@ expected_paths() {
     local row lib soversion headers header
     for row in "${tavrin_libraries[@]}"; do
         IFS=: read -r lib soversion headers header <<<"$row"
-        echo "$prefix/$libdir/lib$lib.so.$version"
+        echo "$prefix/$libdir/lib$lib.so.$(library_file_version "$soversion" "$version")"
         echo "$prefix/$libdir/lib$lib.so.$soversion"
         echo "$prefix/$libdir/lib$lib.so"
         echo "$prefix/$libdir/pkgconfig/$lib.pc"
