@@ -57,8 +57,16 @@ void QuitSignals::install()
         action.sa_handler = onQuitSignal;
         action.sa_flags = SA_RESTART;
         sigemptyset(&action.sa_mask);
-        for (const int signal : kSignals)
+        for (const int signal : kSignals) {
+            struct sigaction old
+            {
+            };
+            // Ignored by whoever started the process (nohup's SIGHUP, SIGINT in a shell's
+            // background job): it stays ignored.
+            if (::sigaction(signal, nullptr, &old) == 0 && old.sa_handler == SIG_IGN)
+                continue;
             ::sigaction(signal, &action, nullptr);
+        }
         return true;
     }();
     (void)installed; // without the pipe the default actions stay, which still end the process

@@ -14,7 +14,10 @@ class QuitSignals
 public:
     // Takes SIGTERM, SIGHUP and SIGINT. `main` calls it first, before any thread starts, so no
     // signal of the start-up ends the process unasked; a signal before the event loop runs waits
-    // in the pipe. The handlers end with exec: started programs get the default actions back.
+    // in the pipe. A signal ignored when the process started (SIGHUP under nohup, SIGINT in a
+    // shell's background job) stays ignored, and exec keeps it ignored for started programs
+    // too; the handlers of the others end with exec: started programs get the default actions
+    // back.
     static void install();
     // The first signal received so far, 0 when none (or when install() was not called).
     static int received();

@@ -1,6 +1,7 @@
 // A log-out's signals end the application as its own quit does: what its windows hold (the
 // feedback form's packed archive) goes with them, the status says which signal ended it, and the
-// next start removes what a run that could not quit left.
+// next start removes what a run that could not quit left. A signal ignored when the application
+// starts (nohup) stays ignored.
 #include "AppRun.h"
 #include "OwnProcess.h"
 #include "Scenarios.h"
@@ -22,6 +23,12 @@
 
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +57,103 @@ bool markNoticesShown(const QProcessEnvironment &env)
             "[General]\nFirstExecuteProgram=false\nEndofServiceNotice=false\n");
 }
 
+// The quit signals as a desktop session leaves them to the programs it starts: their default
+// actions, whatever the test program itself was started with (a shell's background job ignores
+// SIGINT). Only async-signal-safe calls: it also runs in a started child before its exec.
+void defaultQuitSignals()
+{
+    for (const int signal : { SIGTERM, SIGHUP, SIGINT })
+        ::signal(signal, SIG_DFL);
+}
+
+// Starts the real application with `env`, the quit signals at their default actions except
+// those in `ignored`, which it finds ignored (as under nohup).
+void startApplication(
+    QProcess &run, const QProcessEnvironment &env, std::initializer_list<int> ignored = {})
+{
+    const std::vector<int> ignoredSignals(ignored);
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.setChildProcessModifier([ignoredSignals] {
+        defaultQuitSignals();
+        for (const int signal : ignoredSignals)
+            ::signal(signal, SIG_IGN);
+    });
+    run.start(qEnvironmentVariable("TAVRIN_APP"), {});
+}
+
+// Waits until `reached` holds while the run goes on; otherwise ends the run and says why.
+::testing::AssertionResult runReaches(QProcess &run, const std::function<bool()> &reached)
+{
+    const bool ok = QTest::qWaitFor(
+        [&] { return run.state() != QProcess::Running || reached(); }, kDueWaitMs);
+    if (ok && run.state() == QProcess::Running)
+        return ::testing::AssertionSuccess();
+    run.kill();
+    run.waitForFinished();
+    return ::testing::AssertionFailure() << "the run did not get there:\n"
+                                         << run.readAll().toStdString();
+}
+
+// Waits for the run's end; answers its output, and fails when it did not end by itself with
+// `code`.
+std::string expectEndsWith(QProcess &run, int code)
+{
+    const bool finished = run.waitForFinished(e2e::kHangGuardMs);
+    if (!finished) {
+        run.kill();
+        run.waitForFinished();
+    }
+    const std::string output = run.readAll().toStdString();
+    EXPECT_TRUE(finished) << "the run did not end:\n" << output;
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << "ended by the signal itself:\n" << output;
+    EXPECT_EQ(run.exitCode(), code) << output;
+    return output;
+}
+
+// The hexadecimal signal masks of the fields of a /proc status file, or'd together.
+quint64 signalMask(const QString &statusFile, std::initializer_list<const char *> fields)
+{
+    QFile status(statusFile);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    quint64 mask = 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        for (const char *field : fields) {
+            if (line.startsWith(field) && line.mid(qstrlen(field)).startsWith(':'))
+                mask |= line.mid(qstrlen(field) + 1).trimmed().toULongLong(nullptr, 16);
+        }
+    }
+    return mask;
+}
+
+quint64 bitOf(int signal)
+{
+    return quint64(1) << (signal - 1);
+}
+
+// Whether a process ignores, or catches, `signal`.
+bool ignores(qint64 pid, int signal)
+{
+    return signalMask(QStringLiteral("/proc/%1/status").arg(pid), { "SigIgn" }) & bitOf(signal);
+}
+
+bool catches(qint64 pid, int signal)
+{
+    return signalMask(QStringLiteral("/proc/%1/status").arg(pid), { "SigCgt" }) & bitOf(signal);
+}
+
+// Whether `signal` sent to a process still waits to be taken by one of its threads. Once it no
+// longer does, a handler for it has been entered; an ignored signal never waits.
+bool pending(qint64 pid, int signal)
+{
+    const QString process = QStringLiteral("/proc/%1").arg(pid);
+    quint64 mask = signalMask(process + "/status", { "ShdPnd", "SigPnd" });
+    for (const QString &task : QDir(process + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        mask |= signalMask(process + "/task/" + task + "/status", { "SigPnd" });
+    return mask & bitOf(signal);
+}
+
 } // namespace
 
 // SIGTERM while the feedback form holds a packed archive in its private folder: the window
@@ -58,7 +162,8 @@ bool markNoticesShown(const QProcessEnvironment &env)
 TEST(QuitSignalTest, TermWithTheFeedbackFormOpenTakesItsArchiveAlong)
 {
     if (e2e::inOwnProcess()) {
-        // As `main` does first.
+        // As `main` does first, in a process started the way a session starts the application.
+        defaultQuitSignals();
         QuitSignals::install();
         e2e::markNoticesShown();
         const int code = e2e::runApplication([](MainWindow *window) {
@@ -98,16 +203,7 @@ TEST(QuitSignalTest, TermWithTheFeedbackFormOpenTakesItsArchiveAlong)
     }
 
     ::kill(static_cast<pid_t>(child.processId()), SIGTERM);
-    const bool finished = child.waitForFinished(e2e::kHangGuardMs);
-    if (!finished) {
-        child.kill();
-        child.waitForFinished();
-    }
-    const std::string output = child.readAll().toStdString();
-    ASSERT_TRUE(finished) << "the run did not end at SIGTERM:\n" << output;
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << "ended by the signal itself:\n"
-                                                        << output;
-    EXPECT_EQ(child.exitCode(), 0) << output;
+    expectEndsWith(child, 0);
     EXPECT_TRUE(privateFolders(temp.path()).isEmpty())
         << "the form's folder stayed: " << privateFolders(temp.path()).join(' ').toStdString();
 }
@@ -155,9 +251,7 @@ TEST(QuitSignalTest, ApplicationEndsWithTheStatusOfTheSignal)
         const QProcessEnvironment env = e2e::ownProcessEnvironment(home, extra);
         ASSERT_TRUE(markNoticesShown(env));
         QProcess run;
-        run.setProcessEnvironment(env);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(app, {});
+        startApplication(run, env);
         ASSERT_TRUE(run.waitForStarted());
 
         // The single-instance lock is taken after the handlers are in place; the sweep runs
@@ -200,5 +294,50 @@ TEST(QuitSignalTest, ApplicationEndsWithTheStatusOfTheSignal)
         EXPECT_TRUE(QFileInfo(live.filePath(PrivateTempDir::kLockFileName)).isFile()
             && QFileInfo(live.filePath("UsbTree.zip")).isFile())
             << "the folder of a process that runs was swept";
+    }
+}
+
+// Started with a quit signal ignored (SIGHUP under nohup, SIGINT in a shell's background
+// job), the application keeps it ignored: that signal leaves it running, and a signal it did
+// not find ignored still ends it, with that signal's status.
+TEST(QuitSignalTest, ApplicationKeepsASignalIgnoredOnEntryIgnored)
+{
+    ASSERT_TRUE(QFileInfo(qEnvironmentVariable("TAVRIN_APP")).isExecutable());
+    const struct
+    {
+        const char *what;
+        int ignored;
+        int then;
+    } cases[] = {
+        { "HUP ignored, then TERM", SIGHUP, SIGTERM },
+        { "HUP ignored, then INT", SIGHUP, SIGINT },
+        { "INT ignored, then TERM", SIGINT, SIGTERM },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        QTemporaryDir scenario;
+        ASSERT_TRUE(home.isValid() && scenario.isValid());
+        const QProcessEnvironment env = e2e::ownProcessEnvironment(home,
+            e2e::scenarioEnvironment(e2e::scenarioOf(scenario, { QStringLiteral("Nevorn") })));
+        ASSERT_TRUE(markNoticesShown(env));
+        QProcess run;
+        startApplication(run, env, { c.ignored });
+        ASSERT_TRUE(run.waitForStarted());
+        // The single-instance lock is taken after the handlers are in place.
+        const QString lock
+            = env.value(QStringLiteral("XDG_RUNTIME_DIR")) + "/tavrin-lock-65465432168465.lock";
+        ASSERT_TRUE(runReaches(run, [&] { return QFileInfo::exists(lock); }));
+        const qint64 pid = run.processId();
+        EXPECT_TRUE(ignores(pid, c.ignored)) << "no longer ignored";
+        EXPECT_FALSE(catches(pid, c.ignored)) << "caught";
+        EXPECT_TRUE(catches(pid, c.then)) << "the other signal is not caught";
+
+        // The ignored signal is dropped as it is sent; a caught one would be taken by its
+        // handler, and end the run with its own status, before the next one is sent.
+        ::kill(static_cast<pid_t>(pid), c.ignored);
+        ASSERT_TRUE(runReaches(run, [&] { return !pending(pid, c.ignored); }));
+        ::kill(static_cast<pid_t>(pid), c.then);
+        expectEndsWith(run, QuitSignals::exitCode(c.then));
     }
 }
