@@ -19,7 +19,9 @@ public:
     // too; the handlers of the others end with exec: started programs get the default actions
     // back.
     static void install();
-    // The first signal received so far, 0 when none (or when install() was not called).
+    // The first signal received so far, 0 when none (or when install() was not called): known
+    // from the moment the signal arrives, before the event loop has acted on it. A quit has
+    // begun once this is not 0.
     static int received();
     // Calls `onSignal` from the event loop at the first signal, while `context` lives; later
     // signals are absorbed: the quit is already under way and ends by itself.

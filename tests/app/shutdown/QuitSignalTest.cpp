@@ -1,23 +1,32 @@
 // A log-out's signals end the application as its own quit does: what its windows hold (the
-// feedback form's packed archive) goes with them, the status says which signal ended it, and the
-// next start removes what a run that could not quit left. A signal ignored when the application
-// starts (nohup) stays ignored.
+// feedback form's packed archive) goes with them, the status says which signal ended it, the
+// first start's boxes the quit ended stay due, and the next start removes what a run that could
+// not quit left. A signal ignored when the application starts (nohup) stays ignored.
 #include "AppRun.h"
 #include "OwnProcess.h"
 #include "Scenarios.h"
 
+#include "dialogs/DlgNetworkMessageBox.h"
+#include "dialogs/DlgSoftwareServiceNotice.h"
+#include "dialogs/DlgUEImproveMessageBox.h"
+#include "dialogs/NoticeGate.h"
+#include "services/settings/CommonSettingManager.h"
 #include "shell/mainwindow/MainWindow.h"
 #include "shell/mainwindow/QuitSignals.h"
 #include "support/DlgFeedback.h"
 #include "wybplatform/PrivateTempDir.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -154,7 +163,160 @@ bool pending(qint64 pid, int signal)
     return mask & bitOf(signal);
 }
 
+// Notes the class of every box or dialog of the application as it shows.
+class ShownBoxes : public QObject
+{
+public:
+    ShownBoxes() { qApp->installEventFilter(this); }
+    ~ShownBoxes() override { qApp->removeEventFilter(this); }
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched))
+            shown.append(QString::fromLatin1(watched->metaObject()->className()));
+        return false;
+    }
+};
+
+// A box asked for through the notice gate (as the network box of a page's failed check is): it
+// waits there while the first start's boxes are due.
+QPointer<DlgNetworkMessageBox> boxWaitingForTheNotices(MainWindow *window)
+{
+    auto *box = new DlgNetworkMessageBox(window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->showNoNetworkMessage();
+    NoticeGate::instance().show(box);
+    return box;
+}
+
+enum class OpenAtTheSignal {
+    Consent, // the welcome and consent box
+    Notice, // the end-of-service notice, the consent box answered
+};
+
+// A first start (both boxes due) that a quit signal ends while one of its boxes is open, a box
+// waiting behind them: the run ends with the signal's status, no box opens after the signal,
+// and what the user did not answer stays due for the next start.
+void quitWhileAFirstStartBoxIsOpen(OpenAtTheSignal open, int signal)
+{
+    // As `main` does first, in a process started the way a session starts the application.
+    defaultQuitSignals();
+    QuitSignals::install();
+    CommonSettingManager *settings = CommonSettingManager::getInstance();
+    settings->createCommonSettingsFile();
+    settings->updateFirstExecuteProgram(true);
+    settings->updateEndofServiceNotice(true);
+    ShownBoxes boxes;
+    qsizetype shownAtTheSignal = -1;
+    const int code = e2e::runApplication([&](MainWindow *window) {
+        const QPointer<MainWindow> guard(window);
+        // The boxes run their own loops, inside which this timer still fires.
+        QTimer user;
+        QPointer<QWidget> answered;
+        QPointer<DlgNetworkMessageBox> waiting;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal || shownAtTheSignal >= 0)
+                return;
+            const bool consent = qobject_cast<DlgUEImproveMessageBox *>(modal);
+            if (open == OpenAtTheSignal::Notice && consent) {
+                if (modal != answered) {
+                    answered = modal;
+                    modal->close(); // the user's answer: the consent box is no longer due
+                }
+                return;
+            }
+            const bool wanted = open == OpenAtTheSignal::Consent
+                ? consent
+                : qobject_cast<DlgSoftwareServiceNotice *>(modal) != nullptr;
+            if (!wanted || !modal->isVisible())
+                return;
+            waiting = boxWaitingForTheNotices(window);
+            EXPECT_TRUE(waiting && NoticeGate::instance().isWaiting(waiting));
+            shownAtTheSignal = boxes.shown.size();
+            ::kill(::getpid(), signal);
+        });
+        user.start(10);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !guard || !guard->isVisible(); }, e2e::kHangGuardMs))
+            << "the signal did not close the window; boxes shown: "
+            << boxes.shown.join(QLatin1String(", ")).toStdString();
+        EXPECT_FALSE(waiting && NoticeGate::instance().isWaiting(waiting))
+            << "the box still waits to open";
+    });
+    EXPECT_EQ(code, QuitSignals::exitCode(signal));
+    ASSERT_GE(shownAtTheSignal, 0) << "the signal was never sent";
+    EXPECT_EQ(boxes.shown.mid(shownAtTheSignal).join(QLatin1String(", ")).toStdString(), "")
+        << "opened after the signal";
+    EXPECT_EQ(settings->getFirstExecuteProgram(), open == OpenAtTheSignal::Consent)
+        << "the consent box's state is wrong: it is due unless the user answered it";
+    EXPECT_TRUE(settings->getEndofServiceNotice()) << "the notice counts as shown";
+}
+
+// Runs the calling test again in a process of its own (fresh settings: a first start) with a
+// Nevorn attached: true there, false in the process that started it.
+bool inOwnNevornProcess()
+{
+    if (e2e::inOwnProcess())
+        return true;
+    const QTemporaryDir dir;
+    e2e::runInOwnProcess(
+        e2e::scenarioEnvironment(e2e::scenarioOf(dir, { QStringLiteral("Nevorn") })));
+    return false;
+}
+
 } // namespace
+
+// A log-out's SIGTERM, or Ctrl+C's SIGINT, while the first start's consent box is open: the
+// consent was neither given nor refused, so the box is asked again at the next start, and the
+// end-of-service notice, never shown, stays due as well.
+TEST(QuitSignalTest, TermWhileTheConsentBoxIsOpenKeepsBothBoxesDue)
+{
+    if (inOwnNevornProcess())
+        quitWhileAFirstStartBoxIsOpen(OpenAtTheSignal::Consent, SIGTERM);
+}
+
+TEST(QuitSignalTest, IntWhileTheConsentBoxIsOpenKeepsBothBoxesDue)
+{
+    if (inOwnNevornProcess())
+        quitWhileAFirstStartBoxIsOpen(OpenAtTheSignal::Consent, SIGINT);
+}
+
+// The consent box answered, then SIGTERM while the end-of-service notice is open: the answer
+// holds, and the notice, which the user did not close, stays due.
+TEST(QuitSignalTest, TermWhileTheServiceNoticeIsOpenKeepsItDue)
+{
+    if (inOwnNevornProcess())
+        quitWhileAFirstStartBoxIsOpen(OpenAtTheSignal::Notice, SIGTERM);
+}
+
+// A box asked for once a quit signal has closed the window (as a page's check whose wait the
+// exit ended reports its failure) does not open, first start or not.
+TEST(QuitSignalTest, ABoxAskedForAfterTheSignalDoesNotOpen)
+{
+    if (!inOwnNevornProcess())
+        return;
+    defaultQuitSignals();
+    QuitSignals::install();
+    e2e::markNoticesShown();
+    QPointer<DlgNetworkMessageBox> late;
+    const int code = e2e::runApplication([&](MainWindow *window) {
+        const QPointer<MainWindow> guard(window);
+        ::kill(::getpid(), SIGTERM);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !guard || !guard->isVisible(); }, e2e::kHangGuardMs))
+            << "the signal did not close the window";
+        if (!guard)
+            return;
+        late = boxWaitingForTheNotices(guard);
+        ASSERT_TRUE(late);
+        EXPECT_FALSE(late->isVisible()) << "the box opened after the quit";
+        EXPECT_FALSE(NoticeGate::instance().isWaiting(late));
+    });
+    EXPECT_EQ(code, QuitSignals::exitCode(SIGTERM));
+}
 
 // SIGTERM while the feedback form holds a packed archive in its private folder: the window
 // closes as its close button closes it, the form goes with it and takes its folder along, and
@@ -295,6 +457,37 @@ TEST(QuitSignalTest, ApplicationEndsWithTheStatusOfTheSignal)
             && QFileInfo(live.filePath("UsbTree.zip")).isFile())
             << "the folder of a process that runs was swept";
     }
+}
+
+// The real application on a first start, SIGTERM while its consent box is open (the box has
+// withdrawn the consent as it was built): it ends with the signal's status, and the settings
+// still hold both boxes due, so the next start asks again.
+TEST(QuitSignalTest, ApplicationTermUnderTheConsentBoxKeepsBothBoxesDue)
+{
+    ASSERT_TRUE(QFileInfo(qEnvironmentVariable("TAVRIN_APP")).isExecutable());
+    QTemporaryDir home;
+    QTemporaryDir scenario;
+    ASSERT_TRUE(home.isValid() && scenario.isValid());
+    const QProcessEnvironment env = e2e::ownProcessEnvironment(
+        home, e2e::scenarioEnvironment(e2e::scenarioOf(scenario, { QStringLiteral("Nevorn") })));
+    const QString file = env.value(QStringLiteral("XDG_CONFIG_HOME")) + "/Tavrin/CommonSetting";
+    const auto value = [&file](const char *key) {
+        return QSettings(file, QSettings::IniFormat).value(QLatin1String(key));
+    };
+    QProcess run;
+    startApplication(run, env);
+    ASSERT_TRUE(run.waitForStarted());
+    // The start wrote the consent as given; the box withdraws it as it is built, just before
+    // it shows.
+    ASSERT_TRUE(runReaches(run, [&] {
+        const QVariant agree = value("AgreeUecImprovement");
+        return agree.isValid() && !agree.toBool();
+    }));
+    ::kill(static_cast<pid_t>(run.processId()), SIGTERM);
+    expectEndsWith(run, QuitSignals::exitCode(SIGTERM));
+    EXPECT_TRUE(value("FirstExecuteProgram").toBool()) << "the consent counts as asked";
+    const QVariant notice = value("EndofServiceNotice");
+    EXPECT_TRUE(!notice.isValid() || notice.toBool()) << "the notice counts as shown";
 }
 
 // Started with a quit signal ignored (SIGHUP under nohup, SIGINT in a shell's background
