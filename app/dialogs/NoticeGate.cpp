@@ -13,6 +13,7 @@ NoticeGate &NoticeGate::instance()
 void NoticeGate::hold(QObject *owner)
 {
     m_owner = owner;
+    m_shut = false;
 }
 
 void NoticeGate::done()
@@ -22,9 +23,19 @@ void NoticeGate::done()
         showNext();
 }
 
+void NoticeGate::shut()
+{
+    m_owner = nullptr;
+    m_shut = true;
+    while (!m_waiting.isEmpty()) {
+        if (const QPointer<QWidget> box = m_waiting.takeFirst())
+            cancel(box);
+    }
+}
+
 void NoticeGate::show(QWidget *box)
 {
-    if (!box)
+    if (!box || m_shut)
         return;
     if (!held() || box == m_current) {
         box->show();

@@ -21,15 +21,20 @@ public:
     static NoticeGate &instance();
 
     // The notices of `owner` (the window that shows them) are due from now on, until done() is
-    // called or the owner goes.
+    // called or the owner goes. Opens a shut gate again.
     void hold(QObject *owner);
     // The notices are over: the boxes that waited open now, one after the other.
     void done();
+    // The application is ending (a quit, or the window closed before its notices were done):
+    // the boxes that wait never open, and neither does a box asked for from now on, until
+    // notices are held again.
+    void shut();
+    bool isShut() const { return m_shut; }
     bool held() const { return !m_owner.isNull() || !m_current.isNull(); }
 
     // Shows `box` now, or when the notices and the boxes that waited before it are done. A box
     // ended meanwhile (closed, answered or deleted) is dropped; asked for again while it waits,
-    // it keeps its place.
+    // it keeps its place. While the gate is shut the box stays hidden.
     void show(QWidget *box);
     // Whether `box` waits for its turn.
     bool isWaiting(const QWidget *box) const { return m_waiting.contains(box); }
@@ -44,4 +49,5 @@ private:
     QPointer<QObject> m_owner;
     QPointer<QWidget> m_current; // the released box on the screen, while others still wait
     QList<QPointer<QWidget>> m_waiting;
+    bool m_shut = false;
 };

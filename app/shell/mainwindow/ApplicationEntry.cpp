@@ -3,6 +3,7 @@
 #include "ui/AccessibleNames.h"
 
 #include "dialogs/DesktopOpen.h"
+#include "dialogs/NoticeGate.h"
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "services/settings/CommonSettingManager.h"
 #include "shell/mainwindow/MainWindow.h"
@@ -117,8 +118,10 @@ ApplicationEntry::Outcome ApplicationEntry::run(InstanceLock instance)
         MainWindow window;
         // A quit signal closes the window as its close button does. The exit after it ends
         // the event loop even when a nested loop runs (a box that waits for an answer) or the
-        // close is refused: nobody is there to answer.
+        // close is refused: nobody is there to answer. No box asked for through the notice
+        // gate opens from then on (a check whose wait the exit ended still reports).
         QuitSignals::watch(&window, [&window] {
+            NoticeGate::instance().shut();
             window.close();
             QCoreApplication::exit(0);
         });

@@ -17,6 +17,7 @@
 #include "services/sysinfo/SystemCountryCode.h"
 #include "services/web/NetworkManager.h"
 #include "shell/devicelist/WidgetDeviceList.h"
+#include "shell/mainwindow/QuitSignals.h"
 #include "ui/FirstPaintGate.h"
 #include "ui/ModalBox.h"
 #include "ui/PageRetirement.h"
@@ -756,40 +757,57 @@ void MainWindow::updateDeviceList()
     });
 }
 
+template <class Box> bool MainWindow::answeredByUser()
+{
+    const QPointer<MainWindow> self(this);
+    ModalBox<Box> box(this);
+    bool answered = false;
+    // Only the box's own ending (its buttons, Escape, the window manager's close) reports it
+    // finished; the end of its loop by the application's quit, or its going, does not. An
+    // answer counts while the window still shows and no quit signal has come in.
+    QObject::connect(box.get(), &QDialog::finished, box.get(),
+        [self, &answered] { answered = self && self->isVisible() && !QuitSignals::received(); });
+    return !box.exec(this).gone() && answered;
+}
+
 void MainWindow::showUEIandEndofServiceNotice()
 {
     CommonSettingManager *settings = CommonSettingManager::getInstance();
     const QPointer<MainWindow> self(this);
-    // However this ends, the boxes that waited for the notices open after them.
-    const auto release = qScopeGuard([] { NoticeGate::instance().done(); });
+    // The application is ending: the window has gone or been closed (by any road: a quit signal
+    // closes it), or a quit signal has come in that the event loop has not acted on yet. No box
+    // opens then.
+    const auto ending = [self] { return !self || !self->isVisible() || QuitSignals::received(); };
+    // However this ends, the boxes that waited for the notices open after them; when the
+    // application is ending they never open, nor does any box asked for after them.
+    const auto release = qScopeGuard([&ending] {
+        if (ending())
+            NoticeGate::instance().shut();
+        else
+            NoticeGate::instance().done();
+    });
     // A close that reached the application while the GUI thread was busy is handled first: Qt
     // drops a window manager's close of a window that a modal box blocks, so once the notice
     // shows, that close would be lost. A window closed before its notices came due shows none:
     // they stay due for the next start.
     QCoreApplication::processEvents();
-    if (!self || !isVisible())
+    if (ending())
         return;
-    // Both boxes belong to the window, so they open centred over it and stay above it; the
-    // window (and with it a child box) may go while one is open.
+    // Each setting changes only when the user has answered its box (see answeredByUser): a box
+    // that the application's end closed, or that went with the window, stays due for the next
+    // start. Both boxes belong to the window, so they open centred over it and stay above it;
+    // the window (and with it a child box) may go while one is open.
     if (settings->getFirstExecuteProgram()) {
-        bool windowStays = false;
-        {
-            ModalBox<DlgUEImproveMessageBox> consent(this);
-            windowStays = !consent.exec(this).gone();
-        }
-        settings->updateFirstExecuteProgram(false);
-        if (!windowStays)
+        if (answeredByUser<DlgUEImproveMessageBox>())
+            settings->updateFirstExecuteProgram(false);
+        if (ending())
             return;
+        // Opening the box withdrew the consent; the page's switch shows what the box left.
         if (DevicePage *page = currentSettingsPage())
             page->updateUEImprovement();
     }
-    if (settings->getEndofServiceNotice()) {
-        {
-            ModalBox<DlgSoftwareServiceNotice> notice(this);
-            (void)notice.exec(this); // seen, whatever became of the window
-        }
+    if (settings->getEndofServiceNotice() && answeredByUser<DlgSoftwareServiceNotice>())
         settings->updateEndofServiceNotice(false);
-    }
 }
 
 void MainWindow::showDeviceRenameTutorial(QString pid)

@@ -66,6 +66,8 @@ public slots:
     void initDeviceList();
     void showNoDeviceDialog();
     void updateDeviceList();
+    // The first start's consent box, then the end-of-service notice, each while it is due; each
+    // is no longer due once the user has answered it. Nothing opens once the application ends.
     void showUEIandEndofServiceNotice();
     void showDeviceRenameTutorial(QString pid);
     void showDeviceDeleteTutorial(QString pid);
@@ -118,6 +120,10 @@ private:
     void onHotplugNotice();
     // The settings page of the current page set, when it is in the stack.
     DevicePage *currentSettingsPage() const;
+    // Runs a first-start box of the window; true when the user answered it (its buttons,
+    // Escape or the window manager's close), false when it ended with the application (a quit
+    // signal, the window's close) or went with the window.
+    template <class Box> bool answeredByUser();
 
     Form m_ui;
     std::array<QTranslator *, 10> m_translators {};

@@ -14,9 +14,14 @@ class QuitSignals
 public:
     // Takes SIGTERM, SIGHUP and SIGINT. `main` calls it first, before any thread starts, so no
     // signal of the start-up ends the process unasked; a signal before the event loop runs waits
-    // in the pipe. The handlers end with exec: started programs get the default actions back.
+    // in the pipe. A signal ignored when the process started (SIGHUP under nohup, SIGINT in a
+    // shell's background job) stays ignored, and exec keeps it ignored for started programs
+    // too; the handlers of the others end with exec: started programs get the default actions
+    // back.
     static void install();
-    // The first signal received so far, 0 when none (or when install() was not called).
+    // The first signal received so far, 0 when none (or when install() was not called): known
+    // from the moment the signal arrives, before the event loop has acted on it. A quit has
+    // begun once this is not 0.
     static int received();
     // Calls `onSignal` from the event loop at the first signal, while `context` lives; later
     // signals are absorbed: the quit is already under way and ends by itself.

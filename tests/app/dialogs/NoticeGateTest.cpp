@@ -129,3 +129,42 @@ TEST(NoticeGate, ABoxEndedWhileWaitingNeverShows)
         EXPECT_FALSE(gate.held());
     }
 }
+
+// The application ending (a quit, the window closed): the boxes that waited leave the queue and
+// never show, nor does a box asked for afterwards; notices held again open the gate again.
+TEST(NoticeGate, AShutGateOpensNoBoxUntilNoticesAreHeldAgain)
+{
+    auto owner = std::make_unique<QObject>();
+    NoticeGate &gate = NoticeGate::instance();
+    gate.hold(owner.get());
+    const QList<QPointer<DlgNetworkMessageBox>> boxes = { networkBox(), networkBox() };
+    for (const auto &box : boxes)
+        gate.show(box);
+
+    gate.shut();
+    QTest::qWait(50);
+    for (const auto &box : boxes) {
+        ASSERT_TRUE(box);
+        EXPECT_FALSE(gate.isWaiting(box));
+    }
+    EXPECT_EQ(visibleCount(boxes), 0) << "a waiting box opened after the gate was shut";
+    EXPECT_FALSE(gate.held());
+    const QPointer<DlgNetworkMessageBox> later = networkBox();
+    gate.show(later);
+    QTest::qWait(50);
+    ASSERT_TRUE(later);
+    EXPECT_FALSE(later->isVisible()) << "a box asked for after the gate was shut opened";
+    EXPECT_FALSE(gate.isWaiting(later));
+
+    gate.hold(owner.get());
+    gate.done();
+    EXPECT_FALSE(gate.isShut());
+    const QPointer<DlgNetworkMessageBox> next = networkBox();
+    gate.show(next);
+    EXPECT_TRUE(next->isVisible()) << "the gate stayed shut";
+    next->close();
+    QTest::qWait(50);
+    for (const auto &box : boxes)
+        delete box.data();
+    delete later.data();
+}
