@@ -71,6 +71,15 @@ void expectEachOnceInOrder(const std::vector<Record> &records, const std::string
     }
 }
 
+// A notice that must come exactly once.
+void expectSaidOnce(const std::string &said, const std::string &notice)
+{
+    const std::size_t first = said.find(notice);
+    EXPECT_NE(first, std::string::npos) << notice << " not in:\n" << said;
+    if (first != std::string::npos)
+        EXPECT_EQ(said.find(notice, first + 1), std::string::npos) << "said twice:\n" << said;
+}
+
 // What the program says only when a fault happened.
 void expectNoFault(const std::string &said)
 {
@@ -185,10 +194,7 @@ TEST(LoggerReentryTest, ASinkThatThrowsIsSaidOnceAndTheLoggerGoesOn)
         if (!expectItsOwnStatus(run, kStatus))
             continue;
         const std::string &said = run.said;
-        const std::string notice = "the log sink threw \"the sink failed\"";
-        const std::size_t first = said.find(notice);
-        EXPECT_NE(first, std::string::npos) << said;
-        EXPECT_EQ(said.find(notice, first + 1), std::string::npos) << "said twice:\n" << said;
+        expectSaidOnce(said, "the log sink threw \"the sink failed\"");
         const std::vector<Record> records = recordsIn(said);
         expectEachOnceInOrder(records, said);
         for (int n = 1; n <= 5; ++n) {
@@ -304,10 +310,7 @@ TEST(LoggerReentryTest, AHotplugCallbackThatThrowsIsSaidOnce)
     if (!expectItsOwnStatus(run, kStatus))
         return;
     const std::string &said = run.said;
-    const std::string notice = "A hot-plug callback threw an exception";
-    const std::size_t first = said.find(notice);
-    EXPECT_NE(first, std::string::npos) << said;
-    EXPECT_EQ(said.find(notice, first + 1), std::string::npos) << "said twice:\n" << said;
+    expectSaidOnce(said, "A hot-plug callback threw an exception");
     const std::vector<Record> records = recordsIn(said);
     EXPECT_GE(timesOf(records, "removed", 1), 1) << said;
     EXPECT_GE(timesOf(records, "arrived", 1), 1) << said;
