@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -92,6 +93,19 @@ void expectNoFault(const std::string &said)
 const char *const kEntries[] = { "write", "write-text", "write-log", "start", "stop", "set-sink",
     "init", "uninit", "run-writer" };
 
+// Every entry point in each of `contexts`, in both modes.
+std::vector<QStringList> casesIn(std::initializer_list<const char *> contexts)
+{
+    std::vector<QStringList> cases;
+    for (const char *entry : kEntries) {
+        for (const char *context : contexts) {
+            for (const char *mode : { "realtime", "delayed" })
+                cases.push_back({ entry, context, mode });
+        }
+    }
+    return cases;
+}
+
 bool writes(const QString &entry)
 {
     return entry == "write" || entry == "write-text" || entry == "write-log";
@@ -101,16 +115,8 @@ bool writes(const QString &entry)
 
 TEST(LoggerReentryTest, EntryPointsCalledBackFromASinkEndWithTheStatusAndEveryRecordOnce)
 {
-    const auto &entries = kEntries;
-    const char *const contexts[] = { "in-sink", "exit-handler", "other-thread", "joined-thread" };
-    const char *const modes[] = { "realtime", "delayed" };
-    std::vector<QStringList> cases;
-    for (const char *entry : entries) {
-        for (const char *context : contexts) {
-            for (const char *mode : modes)
-                cases.push_back({ entry, context, mode });
-        }
-    }
+    const std::vector<QStringList> cases
+        = casesIn({ "in-sink", "exit-handler", "other-thread", "joined-thread" });
     const std::vector<ChildRun> runs = runClients(WYB_REENTRY_PROGRAM, cases);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const QStringList &c = cases[i];
@@ -235,11 +241,7 @@ TEST(LoggerReentryTest, InitAndUninitOnTwoThreadsAtOnceNeverAbort)
 // to end: every entry point returns by itself, and what the callback writes is written once.
 TEST(LoggerReentryTest, EntryPointsCalledBackFromAHotplugCallbackDuringUninitEnd)
 {
-    std::vector<QStringList> cases;
-    for (const char *entry : kEntries) {
-        for (const char *mode : { "realtime", "delayed" })
-            cases.push_back({ entry, "hot-plug", mode });
-    }
+    const std::vector<QStringList> cases = casesIn({ "hot-plug" });
     const std::vector<ChildRun> runs = runClients(WYB_REENTRY_PROGRAM, cases);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const QStringList &c = cases[i];
