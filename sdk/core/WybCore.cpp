@@ -260,8 +260,8 @@ void WybCore::uninit()
 {
     // Nested in this thread's own init or uninit (a sink or exit handler that calls back), or
     // where it may not wait for another thread's (a sink, a hot-plug callback): nothing is
-    // stopped here. An uninit under way finishes the work; after an init
-    // under way the SDK stays started.
+    // stopped here. An uninit under way finishes the work; after an init under way the SDK
+    // stays started.
     const PhaseTurn turn(Phase::Step::Stopping);
     if (!turn.admitted())
         return;
