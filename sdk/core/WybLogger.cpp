@@ -6,6 +6,7 @@
 #include "wybsdk/TimeHelper.h"
 #include "wybplatform/Delays.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,9 +29,13 @@ constexpr std::chrono::milliseconds kWriterPeriod(200);
 constexpr std::size_t kFormatBuffer = 1024;
 constexpr std::size_t kFormatLimit = 1023;
 // How long the process's exit waits for an output in progress on another thread; one stuck there
-// (standard output into a pipe nobody reads, a sink that waits) must not hold the exit. A stop
-// gives a sink's call as long.
+// (standard output into a pipe nobody reads, a sink that waits) must not hold the exit.
 constexpr std::chrono::milliseconds kExitOutputBound(1000);
+// How long a write or a stop waits for one sink call on another thread that has not returned. A
+// sink may be slow, and is waited for however many calls it takes; one call that keeps the output
+// this long is taken for one that never returns (a sink inside exit(), whose handlers wait for the
+// waiting thread), and a wait must end by itself. Scaled like every wait, so tests stay quick.
+constexpr std::chrono::milliseconds kSinkCallBound(10000);
 
 using Sink = std::function<void(const std::string &)>;
 
@@ -43,28 +48,41 @@ using Sink = std::function<void(const std::string &)>;
 // The lock guards everything here but is only ever held for short steps that call nothing of a
 // client's and wait for nothing else: the output itself (a sink, the file, standard output) runs
 // without it, by one thread at a time, the output's owner. A record is handed to the output by
-// appending its line to `lines`; whoever finds no owner becomes it and puts the lines out in
-// order until none is left. Nobody waits for an owner but a stop (which needs the file) and the
-// exit hook (within its bound), so a sink may block, throw, log, stop the logger or call exit()
-// without holding up a thread that logs.
+// appending its line to `lines` with the next ticket; lines go out in ticket order, and whoever
+// waits for a line finds the output free becomes its owner and puts out the lines up to its own,
+// never one handed out after it. So a write waits for the lines before its own and no longer,
+// and producers faster than the output are slowed by their own writes instead of piling lines
+// up. A wait for another thread's output gives up on one sink call that has not returned for
+// kSinkCallBound (it may never return), so no entry point waits for good on a client's code.
 struct State
 {
+    struct Line
+    {
+        std::string text;
+        std::uint64_t ticket = 0;
+    };
+
     std::mutex lock;
     std::condition_variable wake;
-    // Signalled whenever the output changes hands.
+    // Signalled whenever a line has gone out and whenever the output changes hands.
     std::condition_variable outputFree;
     // The delayed-mode queue, oldest first.
     std::vector<Message> queue;
     // When the oldest record now in the queue was queued; only meaningful while it is not empty.
     std::chrono::steady_clock::time_point oldestQueued;
-    // Lines handed to the output and not put out yet, oldest first.
-    std::deque<std::string> lines;
+    // Lines handed to the output and not put out yet, in ticket order.
+    std::deque<Line> lines;
+    // Lines the owner's own thread handed out while putting lines out (from inside the sink, or
+    // on its way out of it): nobody waits for them, and they go out before the next line.
+    std::deque<std::string> reentered;
+    std::uint64_t nextTicket = 1;
+    // Every line up to this ticket is out, or was given up (dropped by a stop, taken by the exit).
+    std::uint64_t doneTicket = 0;
     bool outputting = false;
     std::thread::id outputOwner;
-    // Set while the owner is inside a sink's call, where it does not use the file.
+    // Set while the owner is inside a sink's call, where it does not use the file, and since when.
     bool ownerInSink = false;
-    // Lines put out so far, to tell an owner that goes on from one stuck in a call.
-    std::uint64_t linesOut = 0;
+    std::chrono::steady_clock::time_point sinkCallSince;
     std::ofstream file;
     // Shared, so a sink replaced while it runs lives until its call returns.
     std::shared_ptr<const Sink> sink;
@@ -103,22 +121,32 @@ State &state()
     return *instance;
 }
 
+bool ownsOutput(const State &s)
+{
+    return s.outputting && s.outputOwner == std::this_thread::get_id();
+}
+
 // Whole lines, each with one call, so that a line is never split by another thread's.
 void toStandardError(const std::string &line)
 {
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-// Moves what is left for the output (handed-out lines, then the delayed queue) to `rest`.
-// Under the lock.
+// Moves what is left for the output (lines handed out, then the delayed queue) to `rest`; nobody
+// waits for those lines any more. Under the lock.
 void takeTheRest(State &s, std::vector<std::string> &rest)
 {
-    for (std::string &line : s.lines)
+    for (std::string &line : s.reentered)
         rest.push_back(std::move(line));
+    s.reentered.clear();
+    for (State::Line &line : s.lines)
+        rest.push_back(std::move(line.text));
     s.lines.clear();
     for (const Message &message : s.queue)
         rest.push_back(message.getMessage());
     s.queue.clear();
+    s.doneTicket = s.nextTicket - 1;
+    s.outputFree.notify_all();
 }
 
 // Lines that could not go to the regular output, after one line that says why.
@@ -169,16 +197,33 @@ void putLine(State &s, const std::string &text, const Sink *sink)
     std::cout << text << std::endl;
 }
 
-// The current owner's loop: puts out the handed-out lines in order until none is left, or until
-// the exit hook takes over. Called with the lock held and the output owned; returns with the
-// lock held and the output given up.
-void putOut(State &s, std::unique_lock<std::mutex> &lock)
+// Puts out, as the output's owner, the re-entered lines and the lines up to `target`, in order,
+// until none of those is left or the exit hook takes over. Takes the output when it is free;
+// called by its owner (a stop in a sink's capture as the owner leaves the sink), it goes on from
+// where that one is and leaves the output to it. Called and returns with the lock held.
+void putOut(State &s, std::unique_lock<std::mutex> &lock, std::uint64_t target)
 {
-    while (!s.lines.empty() && !s.exiting) {
-        const std::string line = std::move(s.lines.front());
-        s.lines.pop_front();
+    const bool took = !s.outputting;
+    if (took) {
+        s.outputting = true;
+        s.outputOwner = std::this_thread::get_id();
+    }
+    while (!s.exiting) {
+        std::string line;
+        std::uint64_t ticket = 0;
+        if (!s.reentered.empty()) {
+            line = std::move(s.reentered.front());
+            s.reentered.pop_front();
+        } else if (!s.lines.empty() && s.doneTicket < target) {
+            line = std::move(s.lines.front().text);
+            ticket = s.lines.front().ticket;
+            s.lines.pop_front();
+        } else {
+            break;
+        }
         std::shared_ptr<const Sink> sink = s.sink;
         s.ownerInSink = sink != nullptr;
+        s.sinkCallSince = std::chrono::steady_clock::now();
         lock.unlock();
         putLine(s, line, sink.get());
         // Let go before the lock is taken again: a sink replaced meanwhile has its last owner
@@ -186,42 +231,100 @@ void putOut(State &s, std::unique_lock<std::mutex> &lock)
         sink.reset();
         lock.lock();
         s.ownerInSink = false;
-        ++s.linesOut;
+        s.doneTicket = std::max(s.doneTicket, ticket);
+        s.outputFree.notify_all();
     }
-    s.outputting = false;
-    s.outputOwner = std::thread::id();
-    s.outputFree.notify_all();
+    if (took && ownsOutput(s)) {
+        s.outputting = false;
+        s.outputOwner = std::thread::id();
+        s.outputFree.notify_all();
+    }
 }
 
-// Hands a line to the output and puts it out at once unless another thread is putting lines out
-// (or this thread is, further up, in a sink): that one puts it out right after its own. The
-// delayed queue goes first: every record in it is older than the line, so each thread's records
-// keep the order it wrote them in, whoever puts them out (the exit hook too).
-void handOut(State &s, std::unique_lock<std::mutex> &lock, std::string line)
+// Waits until another thread's output has moved on (a line out, the output free, the exit hook
+// begun). False at once when its owner has sat in one sink call for the bound: that is the
+// client's code, which may never return (a sink whose exit() runs handlers that wait for this
+// thread), and every entry point must end by itself.
+bool waitForTheOwner(State &s, std::unique_lock<std::mutex> &lock)
 {
-    for (const Message &message : s.queue)
-        s.lines.push_back(message.getMessage());
-    s.queue.clear();
-    s.lines.push_back(std::move(line));
-    if (s.outputting || s.exiting)
-        return;
-    s.outputting = true;
-    s.outputOwner = std::this_thread::get_id();
-    putOut(s, lock);
+    if (!s.ownerInSink || ownsOutput(s)) {
+        // The file or standard output, which returns, or a thread about to take the output; or
+        // this thread's own output further up, which goes on once the awaited thread has ended.
+        s.outputFree.wait(lock);
+        return true;
+    }
+    const auto giveUpAt
+        = s.sinkCallSince + wyb::platform::Delays::scaled(kSinkCallBound);
+    if (std::chrono::steady_clock::now() >= giveUpAt)
+        return false;
+    s.outputFree.wait_until(lock, giveUpAt);
+    return true;
 }
 
-// Waits for `done`, or for the exit hook to begin. False, without `done`, once the output's owner
-// has sat in one sink call for the bound: that is the client's code, which may never return (a
-// sink whose exit() runs handlers that wait for this thread), and a stop must end by itself.
-template <typename Done> bool waitForOutput(State &s, std::unique_lock<std::mutex> &lock, Done done)
+// Returns once every line up to `ticket` is out: puts them out itself whenever the output is free
+// (or its own, further up), else waits for the thread putting lines out. False when it gave up on
+// a sink call that has not returned for the bound: the lines stay for whoever puts lines out next,
+// the exit hook at the latest. Returns at once once the exit hook has begun, and once `abandon`
+// holds (asked whenever the output moves on). Never called inside a sink.
+bool putOutThrough(State &s, std::unique_lock<std::mutex> &lock, std::uint64_t ticket,
+    const std::function<bool()> &abandon = nullptr)
 {
-    for (;;) {
-        const std::uint64_t seen = s.linesOut;
-        if (s.outputFree.wait_for(lock, kExitOutputBound, [&] { return done() || s.exiting; }))
-            return true;
-        if (s.ownerInSink && s.linesOut == seen)
+    while (s.doneTicket < ticket && !s.exiting && !(abandon && abandon())) {
+        if (!s.outputting || ownsOutput(s))
+            putOut(s, lock, ticket);
+        else if (!waitForTheOwner(s, lock))
             return false;
     }
+    return true;
+}
+
+// Waits for `done` while another thread may be putting lines out, with the same give-up.
+template <typename Done> bool waitWhileOutput(State &s, std::unique_lock<std::mutex> &lock, Done done)
+{
+    while (!done() && !s.exiting) {
+        if (!waitForTheOwner(s, lock))
+            return false;
+    }
+    return true;
+}
+
+// Hands the delayed queue to the output, oldest first. Under the lock.
+void queueToLines(State &s)
+{
+    for (const Message &message : s.queue)
+        s.lines.push_back({ message.getMessage(), s.nextTicket++ });
+    s.queue.clear();
+}
+
+// Hands a line to the output and returns its ticket, 0 when nobody may wait for it. The delayed
+// queue goes first: every record in it is older than the line, so each thread's records keep the
+// order it wrote them in, whoever puts them out (the exit hook too).
+std::uint64_t handOut(State &s, std::string line)
+{
+    if (ownsOutput(s)) {
+        // This thread is putting lines out, further up: inside the sink, or on its way out of it
+        // (a sink's capture that logs as it goes). It cannot wait for itself; its line goes out
+        // right after the current one.
+        for (const Message &message : s.queue)
+            s.reentered.push_back(message.getMessage());
+        s.queue.clear();
+        s.reentered.push_back(std::move(line));
+        return 0;
+    }
+    queueToLines(s);
+    const std::uint64_t ticket = s.nextTicket++;
+    s.lines.push_back({ std::move(line), ticket });
+    return ticket;
+}
+
+// A line handed out by a write, which returns once it is out, waiting only for the lines handed
+// out before it. Inside a sink (whose thread owns the output, further up) or once the exit hook
+// has begun, nothing is waited for: the line goes out after the current one, or with the rest.
+void writeThrough(State &s, std::unique_lock<std::mutex> &lock, std::string line)
+{
+    const std::uint64_t ticket = handOut(s, std::move(line));
+    if (ticket != 0 && t_inSink == 0)
+        putOutThrough(s, lock, ticket);
 }
 
 } // namespace
@@ -274,7 +377,7 @@ void Logger::start(WybLogLevel level, WybLogType type, const std::string &path)
         const Message failure(WybLogLevel::WARNING, std::this_thread::get_id(), MODULE_NAME,
                               "start", __LINE__,
                               "Failed to open \"" + path + "\"! Logs will be output to stdout.");
-        handOut(s, lock, failure.getMessage());
+        writeThrough(s, lock, failure.getMessage());
     }
     lock.unlock();
     static std::once_flag hooked;
@@ -293,14 +396,14 @@ void Logger::stop(bool wait)
     if (!mInit.load())
         return;
     // From here on records are handed to the output directly (write() sees the logger no
-    // longer running): what a sink or another thread writes during the stop is put out by it,
-    // never left in the queue for a later session or the exit.
+    // longer running), never left in the queue for a later session or the exit.
     mRunning.store(false);
     if (!wait)
         s.queue.clear();
     mWake.notify_all();
-    // Set when the output's owner has sat in one sink call too long: its records go to standard
-    // error instead.
+    s.outputFree.notify_all();
+    // Set when the output's owner has sat in one sink call for the bound: what is left goes to
+    // standard error instead.
     bool gaveUp = false;
     // Taken out under the lock, so that of two stops only one waits for it.
     std::thread writer = std::move(mWriteThread);
@@ -310,7 +413,7 @@ void Logger::stop(bool wait)
         // handlers) cannot wait for its own thread; nor does a stop wait for a writer whose
         // output the exit has given up. Either ends by itself, since its session is over.
         if (writer.get_id() != std::this_thread::get_id())
-            gaveUp = !waitForOutput(s, lock, [&] { return *writerEnded; });
+            gaveUp = !waitWhileOutput(s, lock, [&] { return *writerEnded; });
         if (*writerEnded) {
             lock.unlock();
             writer.join();
@@ -329,35 +432,29 @@ void Logger::stop(bool wait)
         if (wait)
             restToStandardError(rest, "stopped from inside its sink");
     } else {
-        // The file belongs to the output: a stop waits for an output in progress on another
-        // thread (which puts out every line handed to it), then drains what the writer left
-        // queued under the same lock that write() appends under, so nothing queued during the
-        // shutdown is lost.
-        if (!gaveUp)
-            gaveUp = !waitForOutput(s, lock, [&s] { return !s.outputting; });
+        // What was queued or handed out before the stop began is put out, by this thread or the
+        // one putting lines out; so is what this thread's sink writes meanwhile. What other
+        // threads write now comes after it and does not hold the stop.
+        if (!gaveUp) {
+            queueToLines(s);
+            gaveUp = !putOutThrough(s, lock, s.nextTicket - 1);
+        }
         if (s.exiting || !mInit.load())
             return; // the exit hook puts out the rest and ends the logger
+        std::vector<std::string> rest;
+        takeTheRest(s, rest);
         if (gaveUp) {
             // The owner stays inside the sink, which is not entered on another thread; nor
-            // does it use the file there, so the file can be closed under it. The lines handed
-            // to it are written, queued records only with wait (the queue is empty without).
-            std::vector<std::string> rest;
-            takeTheRest(s, rest);
-            restToStandardError(rest, "the log sink has not returned for a second at the stop");
-        } else {
-            if (wait) {
-                for (const Message &message : s.queue)
-                    s.lines.push_back(message.getMessage());
-            }
-            s.queue.clear();
-            if (!s.lines.empty()) {
-                s.outputting = true;
-                s.outputOwner = std::this_thread::get_id();
-                putOut(s, lock);
-                if (s.exiting)
-                    return;
-            }
+            // does it use the file there, so the file can be closed under it.
+            restToStandardError(rest, "the log sink has not returned for 10 seconds at the stop");
         }
+        // The file belongs to the output: a line another thread is writing to it is waited for.
+        // An owner inside a sink does not use it, and one on this thread is further up.
+        s.outputFree.wait(lock, [&s] {
+            return !s.outputting || s.ownerInSink || ownsOutput(s) || s.exiting;
+        });
+        if (s.exiting || !mInit.load())
+            return;
     }
     mInit.store(false);
     // Nobody else puts anything out now: lines handed out later find the logger stopped.
@@ -376,7 +473,7 @@ void Logger::stopAtExit()
     if (s.hookRan.exchange(true))
         return;
     const bool started = mInit.load();
-    if (!started && s.lines.empty() && s.queue.empty()) {
+    if (!started && s.lines.empty() && s.reentered.empty() && s.queue.empty()) {
         s.exitDone = true;
         return;
     }
@@ -442,7 +539,7 @@ void Logger::write(WybLogLevel level, std::thread::id threadId, const std::strin
     // Queued only while the writer runs: a stop or the exit hook under way takes it at once.
     if (mWybLogType.load() != static_cast<int32_t>(WybLogType::DELAYED) || s.exiting
         || !mRunning.load()) {
-        handOut(s, lock, message.getMessage());
+        writeThrough(s, lock, message.getMessage());
         return;
     }
     const bool firstPending = s.queue.empty();
@@ -472,7 +569,7 @@ void Logger::write(const std::string &text)
     // logger since the test above.
     if (!mInit.load())
         return;
-    handOut(s, lock, std::move(line));
+    writeThrough(s, lock, std::move(line));
 }
 
 void Logger::writeLog(const Message &message)
@@ -488,7 +585,7 @@ void Logger::writeLog(const std::string &text)
         toStandardError(text);
         return;
     }
-    handOut(s, lock, text);
+    writeThrough(s, lock, text);
 }
 
 void Logger::runDelayedModeThread()
@@ -509,7 +606,8 @@ void Logger::startWriter()
     mWriteThread = std::thread([session, ended] {
         pthread_setname_np(pthread_self(), "wyb-logwriter");
         State &s = state();
-        const auto current = [&s, session] { return mRunning.load() && s.session == session; };
+        const std::function<bool()> current
+            = [&s, session] { return mRunning.load() && s.session == session; };
         std::unique_lock<std::mutex> lock(mLock);
         while (current()) {
             // Asleep while nothing is queued, so an idle logger costs no wake-ups. The
@@ -524,14 +622,12 @@ void Logger::startWriter()
             mWake.wait_until(lock, due, [&] { return !current(); });
             if (!current())
                 break;
-            for (const Message &message : s.queue)
-                s.lines.push_back(message.getMessage());
-            s.queue.clear();
-            if (!s.outputting && !s.exiting) {
-                s.outputting = true;
-                s.outputOwner = std::this_thread::get_id();
-                putOut(s, lock);
-            }
+            // The batch goes out in turn with the lines handed out before it. Once its session is
+            // over the stop puts out what is left, so the writer no longer waits for another
+            // thread's output then (that thread may be the stop's, waiting for the writer); nor
+            // behind a sink call that does not return: whoever comes next puts the batch out.
+            queueToLines(s);
+            putOutThrough(s, lock, s.nextTicket - 1, [&] { return !current(); });
         }
         *ended = true;
         s.outputFree.notify_all();

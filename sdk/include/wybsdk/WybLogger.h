@@ -25,13 +25,21 @@ namespace Log {
 // lock its own thread holds, and a sink is called with no lock held that another entry point
 // needs.
 //
-// One thread at a time puts lines out, in the order they were handed to the output. A record
-// written while another thread is putting lines out (or from inside the sink on the thread that
-// runs it) is put out by that thread right after its own, so the write returns at once even in
-// real-time mode; a sink is never entered from inside itself. Each thread's records come out in
-// the order it wrote them, queued or not. A sink that throws is caught: the logger says so once
-// on standard error, the record it threw on goes to standard error, and the logger goes on with
-// the next record.
+// One thread at a time puts lines out, in the order they were handed to the output. A real-time
+// write (and any write while a stop runs) returns once its record is out (in the sink, the file
+// or standard output), whoever put it out, and waits only for the lines handed out before its
+// own: no thread puts out lines handed out after its own, so a write never waits for other
+// threads' later records, and producers faster than the output are slowed by their own writes.
+// Two writes return before their record is out: one from inside a sink on the thread running it
+// (or from what that thread destroys on its way out of the sink, such as a replaced sink's
+// captures), which cannot wait for itself and whose record goes out right after the current
+// one; and one after the exit hook began, whose record the hook writes with the rest. A wait for
+// another thread's output gives up on one sink call that has not returned for 10 seconds (it may
+// have called exit(), whose handlers wait for the waiting thread): the record then goes out with
+// the next lines, or at the exit. A sink that returns, however slowly, is always waited for. A
+// sink is never entered from inside itself. Each thread's records come out in the order it wrote
+// them, queued or not. A sink that throws is caught: the logger says so once on standard error,
+// the record it threw on goes to standard error, and the logger goes on with the next record.
 //
 // However the process leaves while the logger runs (exit() from any thread or from a sink, a
 // return from main without the SDK's uninit), the records queued by then are written whole,
@@ -43,30 +51,33 @@ public:
     // Does nothing when already started or once the process has begun to exit. An empty path
     // logs to standard output.
     static void start(WybLogLevel level, WybLogType type, const std::string &path);
-    // With wait, every queued record is written before the logger stops; without it
-    // queued records are dropped. What a sink or another thread writes while the stop runs is
-    // written by it; what comes after it is dropped, never kept for a later start.
-    // Does nothing when not started. Waits for the writer thread
-    // and for an output in progress on another thread (the file is the output's), but not for a
-    // sink's call that has not returned for a second (it may have called exit(), whose handlers
-    // wait for this thread): the records it did not get go to standard error, after one line
-    // that says so. Called from inside the sink (itself, or an exit handler its exit() runs), it
-    // waits for neither: the sink cannot be entered again there, so with wait the records left
-    // go to standard error, after one line that says so.
+    // With wait, every record queued or handed out before the stop began is written before the
+    // logger stops, and so is what the sink writes on this thread while the stop puts records
+    // out; without it queued records are dropped. What other threads write once the stop has
+    // begun does not hold it: their own writes put it out while it runs, and what is left when
+    // it ends is dropped, never kept for a later start. Does nothing when not started. Waits for
+    // the writer thread and for an output in progress on another thread (the file is the
+    // output's), never for its own thread's, and gives up on one sink call that has not returned
+    // for 10 seconds (it may have called exit(), whose handlers wait for this thread): the
+    // records it did not get go to standard error, after one line that says so. Called from
+    // inside the sink (itself, or an exit handler its exit() runs), it waits for neither: the
+    // sink cannot be entered again there, so with wait the records left go to standard error,
+    // after one line that says so.
     static void stop(bool wait);
     static WybLogLevel getLogLevel();
 
     // Writes or queues one record when started and level is at most the current level.
     static void write(WybLogLevel level, std::thread::id threadId, const std::string &module,
                       const std::string &function, int line, const std::string &text);
-    // The current time, a blank and the text as one line at once, whatever level and mode.
+    // The current time, a blank and the text as one line, written as a real-time write is,
+    // whatever level and mode.
     static void write(const std::string &text);
     // Writes the record's line without level test, started or not.
     static void writeLog(const Message &message);
     // One line as it is, without level test, started or not, to the sink when set, else to the
-    // log file when open, else to standard output: at once, or right after the line another
-    // thread (or this one, further up in the sink) is putting out; after queued records, never
-    // into a sink from inside itself. After the process's exit hook, to standard error.
+    // log file when open, else to standard output, written as a real-time write is: after the
+    // queued records and the lines handed out before it, never into a sink from inside itself.
+    // After the process's exit hook, to standard error.
     static void writeLog(const std::string &text);
 
     // printf-style front end of the levelled write: the text is cut at 1022 characters.

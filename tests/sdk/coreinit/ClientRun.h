@@ -66,9 +66,10 @@ inline ChildRun runClient(
     return client_run::finishClient(child);
 }
 
-// Runs of one program with each argument list, a few at a time, in the order given.
-inline std::vector<ChildRun> runClients(
-    const char *program, const std::vector<QStringList> &argumentLists)
+// Runs of one program with each argument list, a few at a time, in the order given; with
+// `timeScale` for the SDK's waits when given.
+inline std::vector<ChildRun> runClients(const char *program,
+    const std::vector<QStringList> &argumentLists, const QString &timeScale = QString())
 {
     constexpr std::size_t kAtOnce = 6;
     std::vector<ChildRun> runs;
@@ -77,7 +78,7 @@ inline std::vector<ChildRun> runClients(
         for (std::size_t i = first; i < argumentLists.size() && i < first + kAtOnce; ++i) {
             batch.push_back(std::make_unique<QProcess>());
             // A child whose pipe fills waits for its turn to be read; its guard starts then.
-            client_run::startClient(*batch.back(), program, argumentLists[i], QString());
+            client_run::startClient(*batch.back(), program, argumentLists[i], timeScale);
         }
         // One guard for the whole batch, so that a batch of hung programs costs it once.
         QDeadlineTimer guard(client_run::kHangGuardMs);

@@ -26,6 +26,11 @@
 //   exit-order          delayed: the writer is stuck in the sink when exit() comes, while
 //                       another thread goes on writing
 //   hot-plug-throws     a hot-plug callback that throws, beside one that does not
+//   slow <mode> <end>   writer threads log into a slow sink until main ends with
+//                       end = stop | uninit | exit (main's last record, then _exit)
+//   own-stop stop|uninit  a replaced sink, still running on another thread while main logs,
+//                       stops the logger from its capture's destructor as that thread drops it
+//   slow-stop           delayed: a sink that takes over a second for a record, then uninit
 #include "wybsdk/WybCore.h"
 #include "wybsdk/WybLogger.h"
 
@@ -211,8 +216,9 @@ std::function<void(const std::string &)> makeSink()
 
 bool blockingAllowed()
 {
-    // A stop waits for the output in progress, which the exiting sink never ends; so does the
-    // logger's stop inside uninit. The process ends under them.
+    // A stop waits for the output in progress, which the exiting sink holds until the stop gives
+    // that sink call up after its bound; so does the logger's stop inside uninit. Until then the
+    // thread is inside its first call.
     return gEntry == Entry::Stop || gEntry == Entry::Uninit;
 }
 
@@ -570,6 +576,200 @@ int exitOrder()
     std::exit(kStatus);
 }
 
+// The slow cases' view of the sink: how many lines it took, the last record of each writer that
+// it took, and whether it is inside the writer's record marked SLOW.
+constexpr int kSlowWriters = 3;
+constexpr int kSlowRecords = 300;
+std::atomic<long> gSinkCalls { 0 };
+std::atomic<int> gSeenOf[kSlowWriters + 1];
+// The last record each writer has begun to write.
+std::atomic<int> gBegunOf[kSlowWriters + 1];
+std::atomic<bool> gStopping { false };
+std::atomic<bool> gStopReturned { false };
+std::atomic<bool> gInSlowCall { false };
+// Set by main for the first writer's next record, which it marks SLOW.
+std::atomic<bool> gSlowAsked { false };
+
+// A sink that takes `per` for each record, and five times as long more for one marked SLOW.
+std::function<void(const std::string &)> slowSink(std::chrono::milliseconds per)
+{
+    return [per](const std::string &line) {
+        std::fprintf(stderr, "sink: %s\n", line.c_str());
+        static const std::string kWriter = "rec:w";
+        const std::size_t at = line.find(kWriter);
+        if (at != std::string::npos) {
+            const int writer = std::atoi(line.c_str() + at + kWriter.size());
+            const int n = std::atoi(line.c_str() + line.find(':', at + kWriter.size()) + 1);
+            if (writer >= 1 && writer <= kSlowWriters)
+                gSeenOf[writer].store(n);
+        }
+        if (line.find("SLOW") != std::string::npos) {
+            gInSlowCall.store(true);
+            std::this_thread::sleep_for(per * 5);
+            gInSlowCall.store(false);
+        }
+        std::this_thread::sleep_for(per);
+        ++gSinkCalls;
+    };
+}
+
+// One writer of the slow cases: logs until main's end has returned. In real-time mode each write
+// returns once its record is out, having waited for no more lines than the writers have pending.
+void slowWriter(int writer)
+{
+    const std::string who = "w" + std::to_string(writer);
+    for (int k = 1; !gStopReturned.load() && k <= kSlowRecords; ++k) {
+        gBegunOf[writer].store(k);
+        const long before = gSinkCalls.load();
+        logRecord(who, k, writer == 1 && gSlowAsked.exchange(false) ? " SLOW" : "");
+        const long waited = gSinkCalls.load() - before;
+        if (gMode == Log::WybLogType::REALTIME && !gStopping.load()) {
+            if (gSeenOf[writer].load() < k)
+                std::fprintf(stderr, "A WRITE RETURNED BEFORE ITS RECORD WAS OUT: %s:%d\n",
+                    who.c_str(), k);
+            if (waited > 2 * kSlowWriters)
+                std::fprintf(stderr, "A WRITE WAITED FOR %ld LINES: %s:%d\n", waited,
+                    who.c_str(), k);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+enum class End { Stop, Uninit, Exit };
+
+bool waitUntil(const std::function<bool()> &condition)
+{
+    const auto until = std::chrono::steady_clock::now() + kGuard;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+int slowSinkRun(End end)
+{
+    Log::Logger::setOutputSink(slowSink(std::chrono::milliseconds(10)));
+    if (WybCore::init(Log::WybLogLevel::INFO, gMode, nullptr) != 0)
+        return 91;
+    std::thread writers[kSlowWriters];
+    for (int w = 0; w < kSlowWriters; ++w)
+        writers[w] = std::thread(slowWriter, w + 1);
+    if (!waitUntil([] {
+            for (int w = 1; w <= kSlowWriters; ++w) {
+                if (gSeenOf[w].load() < 5)
+                    return false;
+            }
+            return true;
+        }))
+        std::_Exit(94); // the writers are not joined then
+    if (end == End::Exit) {
+        // Main's last words, as a crash handler's are, while a writer's record is in the sink.
+        gSlowAsked.store(true);
+        if (!waitUntil([] { return gInSlowCall.load(); }))
+            std::_Exit(95);
+        Log::Logger::write(Log::WybLogLevel::CRITICAL, std::this_thread::get_id(), "client",
+            "slowSinkRun", __LINE__, "rec:main:1");
+        std::_Exit(kStatus);
+    }
+    // What the stop may put out: the records begun by now that the sink has not taken yet, one
+    // more per writer that begins its write as the stop begins, and the SDK's own records.
+    gStopping.store(true);
+    const long seenAtStop = gSinkCalls.load();
+    long pending = 2 * kSlowWriters + 20;
+    for (int w = 1; w <= kSlowWriters; ++w)
+        pending += gBegunOf[w].load() - gSeenOf[w].load();
+    if (end == End::Stop)
+        Log::Logger::stop(true);
+    else
+        WybCore::uninit();
+    const long took = gSinkCalls.load() - seenAtStop;
+    gStopReturned.store(true);
+    for (std::thread &writer : writers)
+        writer.join();
+    if (took > pending)
+        std::fprintf(stderr, "THE STOP WAS HELD: it put out %ld lines, %ld were due\n", took,
+            pending);
+    if (end == End::Stop)
+        WybCore::uninit();
+    return kStatus;
+}
+
+// Something a sink captured that stops the logger as it goes: the last copy of a replaced sink
+// is dropped by the thread that ran it, on its way out of the call.
+struct Stopper
+{
+    bool uninit = false;
+    ~Stopper()
+    {
+        if (uninit)
+            WybCore::uninit();
+        else
+            Log::Logger::stop(true);
+    }
+};
+
+std::atomic<bool> gInHold { false };
+std::atomic<bool> gMainLogs { false };
+
+// Thread B's record is in the first sink when main replaces it and logs; when that sink returns,
+// B drops it, and its capture stops the logger: main's record goes to the second sink, which is
+// idle, and nothing waits for B's own output.
+int ownStop(bool uninit)
+{
+    auto stopper = std::make_shared<Stopper>();
+    stopper->uninit = uninit;
+    Log::Logger::setOutputSink([stopper](const std::string &line) {
+        std::fprintf(stderr, "first sink: %s\n", line.c_str());
+        if (line.find("HOLD") == std::string::npos)
+            return;
+        gInHold.store(true);
+        // Until main has handed its record out and waits.
+        if (!waitUntil([] { return gMainLogs.load() && mainThreadWaits(); }))
+            std::fputs("MAIN NEVER WAITED FOR ITS RECORD\n", stderr);
+    });
+    stopper.reset();
+    if (WybCore::init(Log::WybLogLevel::INFO, Log::WybLogType::REALTIME, nullptr) != 0)
+        return 91;
+    std::thread b([] { logRecord("b", 1, " HOLD"); });
+    if (!waitUntil([] { return gInHold.load(); }))
+        return 94;
+    Log::Logger::setOutputSink(
+        [](const std::string &line) { std::fprintf(stderr, "second sink: %s\n", line.c_str()); });
+    gMainLogs.store(true);
+    logRecord("main", 1);
+    b.join();
+    WybCore::uninit();
+    return kStatus;
+}
+
+// Delayed: the first record takes the sink over a second, and main's uninit comes while it is
+// there: a sink that returns is waited for, however slowly, and gets every record.
+int slowStop()
+{
+    Log::Logger::setOutputSink([](const std::string &line) {
+        std::fprintf(stderr, "sink: %s\n", line.c_str());
+        if (line.find("SLOW") != std::string::npos) {
+            gInSlowCall.store(true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        }
+    });
+    if (WybCore::init(Log::WybLogLevel::INFO, Log::WybLogType::DELAYED, nullptr) != 0)
+        return 91;
+    std::thread worker([] {
+        for (int k = 1; k <= 3; ++k)
+            logRecord("worker", k, k == 1 ? " SLOW" : "");
+    });
+    if (!waitUntil([] { return gInSlowCall.load(); }))
+        return 94;
+    for (int k = 1; k <= 3; ++k)
+        logRecord("main", k);
+    worker.join();
+    WybCore::uninit();
+    return kStatus;
+}
+
 int twoInits()
 {
     std::atomic<int> ready { 0 };
@@ -608,5 +808,20 @@ int main(int argc, char **argv)
         return exitOrder();
     if (argc == 2 && std::strcmp(argv[1], "hot-plug-throws") == 0)
         return hotPlugThrows();
+    if (argc == 4 && std::strcmp(argv[1], "slow") == 0 && parse(argv[2], gMode)) {
+        const struct
+        {
+            const char *name;
+            End end;
+        } ends[] = { { "stop", End::Stop }, { "uninit", End::Uninit }, { "exit", End::Exit } };
+        for (const auto &e : ends) {
+            if (std::strcmp(argv[3], e.name) == 0)
+                return slowSinkRun(e.end);
+        }
+    }
+    if (argc == 3 && std::strcmp(argv[1], "own-stop") == 0)
+        return ownStop(std::strcmp(argv[2], "uninit") == 0);
+    if (argc == 2 && std::strcmp(argv[1], "slow-stop") == 0)
+        return slowStop();
     return kUsage;
 }

@@ -27,7 +27,7 @@ struct Record
 
 std::vector<Record> recordsIn(const std::string &said)
 {
-    static const std::regex kRecord("rec:([a-z-]+):([0-9]+)");
+    static const std::regex kRecord("rec:([a-z0-9-]+):([0-9]+)");
     std::vector<Record> records;
     std::istringstream stream(said);
     for (std::string line; std::getline(stream, line);) {
@@ -86,7 +86,8 @@ void expectNoFault(const std::string &said)
 {
     for (const char *fault : { "SINK ENTERED AFTER EXIT", "SINK RE-ENTERED", "MADE NO PROGRESS",
              "MAIN NEVER FINISHED", "MAIN NEVER WAITED", "CALLBACK NEVER ENDED", "LOST A SYMBOL",
-             "stuck", "has not ended", "has not returned" })
+             "A WRITE RETURNED BEFORE", "A WRITE WAITED FOR", "THE STOP WAS HELD", "stuck",
+             "has not ended", "has not returned" })
         EXPECT_EQ(said.find(fault), std::string::npos) << fault << " in:\n" << said;
 }
 
@@ -132,7 +133,7 @@ TEST(LoggerReentryTest, EntryPointsCalledBackFromASinkEndWithTheStatusAndEveryRe
             // Another thread's stop gives the exiting sink up after a while rather than wait for
             // it for good, so that an exit handler that joins its thread goes on: what the sink
             // did not get then goes to standard error.
-            const std::string givenUp = "the log sink has not returned for a second at the stop";
+            const std::string givenUp = "the log sink has not returned for 10 seconds at the stop";
             const std::size_t at = said.find(givenUp);
             if (at != std::string::npos)
                 said.erase(at, givenUp.size());
@@ -316,4 +317,80 @@ TEST(LoggerReentryTest, AHotplugCallbackThatThrowsIsSaidOnce)
     const std::vector<Record> records = recordsIn(said);
     EXPECT_GE(timesOf(records, "removed", 1), 1) << said;
     EXPECT_GE(timesOf(records, "arrived", 1), 1) << said;
+}
+
+// Writer threads log into a slow sink until main stops the logger, uninits or leaves through
+// _exit. A real-time write returns once its record is out and waits only for the lines handed out
+// before it; a stop puts out what came before it and is not held by the writers that go on; main's
+// last record before _exit reaches the sink. The writers' records go to the sink, each once and
+// in order.
+TEST(LoggerReentryTest, ASlowSinkHoldsEachWriteAndStopOnlyForWhatCameBeforeIt)
+{
+    std::vector<QStringList> cases;
+    for (const char *mode : { "realtime", "delayed" }) {
+        for (const char *end : { "stop", "uninit", "exit" })
+            cases.push_back({ "slow", mode, end });
+    }
+    // The sink's 10 ms a record stays well inside the scaled bound on one sink call.
+    const std::vector<ChildRun> runs = runClients(WYB_REENTRY_PROGRAM, cases, "0.1");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const QStringList &c = cases[i];
+        SCOPED_TRACE(c.join(' ').toStdString());
+        const ChildRun &run = runs[i];
+        if (!expectItsOwnStatus(run, kStatus))
+            continue;
+        const std::string &said = run.said;
+        expectNoFault(said);
+        const std::vector<Record> records = recordsIn(said);
+        expectEachOnceInOrder(records, said);
+        for (const Record &r : records)
+            EXPECT_TRUE(r.bySink) << "rec:" << r.who << ":" << r.n << " in:\n" << said;
+        for (const char *writer : { "w1", "w2", "w3" })
+            EXPECT_GE(timesOf(records, writer).size(), 5u) << writer << " in:\n" << said;
+        if (c[1] == "realtime" && c[2] == "exit")
+            EXPECT_EQ(timesOf(records, "main", 1), 1) << "main's last record in:\n" << said;
+    }
+}
+
+// A replaced sink still runs on another thread while main logs; its capture stops the logger (or
+// uninits the SDK) as that thread drops it: main's record goes to the new sink, and nothing waits
+// for the stopping thread's own output.
+TEST(LoggerReentryTest, AStopOnTheWayOutOfASinkWaitsForNoOutputOfItsOwnThread)
+{
+    const std::vector<QStringList> cases = { { "own-stop", "stop" }, { "own-stop", "uninit" } };
+    const std::vector<ChildRun> runs = runClients(WYB_REENTRY_PROGRAM, cases);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].join(' ').toStdString());
+        const ChildRun &run = runs[i];
+        if (!expectItsOwnStatus(run, kStatus))
+            continue;
+        const std::string &said = run.said;
+        expectNoFault(said);
+        EXPECT_NE(said.find("first sink: "), std::string::npos) << said;
+        const std::size_t main = said.find("rec:main:1");
+        ASSERT_NE(main, std::string::npos) << said;
+        const std::size_t line = said.rfind('\n', main) + 1; // npos + 1 is the first line
+        EXPECT_EQ(said.compare(line, 13, "second sink: "), 0) << said;
+        EXPECT_EQ(said.find("rec:main:1", main + 1), std::string::npos) << said;
+    }
+}
+
+// A sink that takes a second and a half for a record is slow, not stuck: uninit waits for it, and
+// every record reaches it.
+TEST(LoggerReentryTest, AStopWaitsForASlowSinkThatReturns)
+{
+    // Real time: the sink's slowness is what is tried.
+    const ChildRun run = runClient(WYB_REENTRY_PROGRAM, { "slow-stop" }, "1");
+    if (!expectItsOwnStatus(run, kStatus))
+        return;
+    const std::string &said = run.said;
+    expectNoFault(said);
+    const std::vector<Record> records = recordsIn(said);
+    expectEachOnceInOrder(records, said);
+    for (const char *who : { "main", "worker" }) {
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(timesOf(records, who, n), 1) << who << ":" << n << " in:\n" << said;
+    }
+    for (const Record &r : records)
+        EXPECT_TRUE(r.bySink) << "rec:" << r.who << ":" << r.n << " in:\n" << said;
 }
