@@ -30,7 +30,7 @@ using HotPlugCallback = WybHotplugCallback;
 
 // Thread-safe after creation. Two locks, never held together: devicesLock guards the four
 // lists (held for a whole scan and availability check), callbackLock guards the callback
-// table and is held while callbacks run.
+// table and is never held while callbacks run.
 class DeviceManager
 {
 public:
@@ -127,6 +127,8 @@ protected:
     // The thread calling the callbacks of an event, while it does; signalled as it ends.
     std::thread::id dispatchThread;
     std::condition_variable dispatchEnded;
+    // False once shutdown began: no callback is called after that.
+    bool reporting = true;
 };
 
 } // namespace Manager
