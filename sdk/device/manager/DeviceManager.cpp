@@ -192,12 +192,7 @@ bool DeviceManager::shutdown()
         DeviceManager *manager = gDeviceManager.load();
         if (!manager)
             return false;
-        {
-            // A callback let go by the watch's stop may return later; the rest of its round is
-            // not called then.
-            std::lock_guard<std::mutex> callbacksGuard(manager->callbackLock);
-            manager->reporting = false;
-        }
+        manager->discoveryStopped.store(true);
         // The watch first: it shares the monitor, and its notices would scan through it.
         manager->stopDeviceDetector();
         if (std::exchange(manager->monitorInUse, false))
@@ -224,6 +219,8 @@ bool DeviceManager::scan(std::vector<WybVideoSourceDevice> *video,
                          std::vector<WybAudioSourceDevice> *audio, std::vector<WybAudioSinkDevice> *sink)
 {
     std::lock_guard<std::mutex> guard(devicesLock);
+    if (discoveryStopped.load())
+        return false;
     // The monitor is not restarted for a scan: the hot-plug watch shares it, and a restart
     // would repost every device to the watch. The hub gives each provider's devices of the
     // moment instead, probing those that cannot watch for changes.
@@ -751,7 +748,7 @@ void DeviceManager::onNotifyDeviceChanges(WybDeviceType type, WybDeviceEvent eve
         {
             // Deregistered by an earlier callback of this round, or the discovery has stopped.
             std::lock_guard<std::mutex> guard(callbackLock);
-            if (!reporting || callbacks.find(handle) == callbacks.end())
+            if (discoveryStopped.load() || callbacks.find(handle) == callbacks.end())
                 continue;
         }
         try {
