@@ -12,7 +12,10 @@ namespace wyb::platform {
 
 struct HotplugQueue::Run
 {
-    explicit Run(HotplugSource::Handler handler) : handler(std::move(handler)) {}
+    explicit Run(HotplugSource::Handler handler)
+        : handler(std::move(handler))
+    {
+    }
 
     // Moves held removals whose run has settled to the pending notices; under lock.
     void releaseSettled()
@@ -103,10 +106,10 @@ void HotplugQueue::post(HotplugNotice notice)
                 run->wake.notify_one(); // the delivery thread starts polling for the run's end
                 return;
             }
-            const auto pair = std::find_if(
-                run->held.begin(), run->held.end(), [&](const HotplugNotice &held) {
-                    return held.kind == notice.kind && held.key == notice.key;
-                });
+            const auto pair
+                = std::find_if(run->held.begin(), run->held.end(), [&](const HotplugNotice &held) {
+                      return held.kind == notice.kind && held.key == notice.key;
+                  });
             if (pair != run->held.end()) {
                 run->held.erase(pair);
                 return;

@@ -30,6 +30,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 using namespace WYBSDK;
 using Device::WybDeviceEvent;
@@ -181,7 +182,10 @@ int gSecondAfterUninit = 0;
 void heldCallback(WybDeviceType, WybDeviceEvent, const char *, void *)
 {
     bool first = false;
-    change([&] { first = !gHeld; gHeld = true; });
+    change([&] {
+        first = !gHeld;
+        gHeld = true;
+    });
     if (first && !waitFor([] { return gReleased; }))
         std::fputs("THE CALLBACK WAS NEVER RELEASED\n", stderr);
 }
@@ -237,29 +241,24 @@ int letGoCase()
     return kStatus;
 }
 
-bool parse(const char *text, Who &who)
+// The value named `text` in `names`; false for a name not there.
+template <typename Value, std::size_t N>
+bool parse(const char *text, const std::pair<const char *, Value> (&names)[N], Value &value)
 {
-    if (std::strcmp(text, "handler-before") == 0)
-        who = Who::HandlerBefore;
-    else if (std::strcmp(text, "handler-after") == 0)
-        who = Who::HandlerAfter;
-    else if (std::strcmp(text, "global") == 0)
-        who = Who::Global;
-    else
-        return false;
-    return true;
+    for (const auto &[name, named] : names) {
+        if (std::strcmp(text, name) == 0) {
+            value = named;
+            return true;
+        }
+    }
+    return false;
 }
 
-bool parse(const char *text, Entry &entry)
-{
-    if (std::strcmp(text, "uninit") == 0)
-        entry = Entry::Uninit;
-    else if (std::strcmp(text, "deregister") == 0)
-        entry = Entry::Deregister;
-    else
-        return false;
-    return true;
-}
+const std::pair<const char *, Who> kWhos[] = { { "handler-before", Who::HandlerBefore },
+    { "handler-after", Who::HandlerAfter }, { "global", Who::Global } };
+const std::pair<const char *, Entry> kEntries[]
+    = { { "uninit", Entry::Uninit }, { "deregister", Entry::Deregister } };
+const std::pair<const char *, bool> kWhoms[] = { { "self", true }, { "other", false } };
 
 } // namespace
 
@@ -267,18 +266,13 @@ int main(int argc, char **argv)
 {
     if (argc == 4 && std::strcmp(argv[1], "exit") == 0) {
         Who who = Who::None;
-        if (!parse(argv[2], who) || !parse(argv[3], gEntry))
+        if (!parse(argv[2], kWhos, who) || !parse(argv[3], kEntries, gEntry))
             return kUsage;
         gWho = who;
         return exitCase();
     }
-    if (argc == 3 && std::strcmp(argv[1], "deregister") == 0) {
-        if (std::strcmp(argv[2], "other") == 0)
-            gDeregisterSelf = false;
-        else if (std::strcmp(argv[2], "self") != 0)
-            return kUsage;
-        return deregisterCase();
-    }
+    if (argc == 3 && std::strcmp(argv[1], "deregister") == 0)
+        return parse(argv[2], kWhoms, gDeregisterSelf) ? deregisterCase() : kUsage;
     if (argc == 2 && std::strcmp(argv[1], "let-go") == 0)
         return letGoCase();
     return kUsage;

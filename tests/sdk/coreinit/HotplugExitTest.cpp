@@ -79,8 +79,7 @@ TEST(HotplugExitTest, ACallbackThatDeregistersOneOfItsRoundWaitsForNothing)
         const int second = std::stoi(calls[2].str());
         if (cases[i][1] == "self") {
             EXPECT_EQ(first, 1) << run.said;
-            EXPECT_GE(second, 2) << "the second callback missed the card's return:\n"
-                                 << run.said;
+            EXPECT_GE(second, 2) << "the second callback missed the card's return:\n" << run.said;
         } else {
             EXPECT_EQ(second, 0) << run.said;
             EXPECT_GE(first, 2) << run.said;
