@@ -3,10 +3,43 @@
 
 #include "DriverDetachTracker.h"
 
+#include "wybplatform/ClientCall.h"
+
 #include <algorithm>
 #include <pthread.h>
 
 namespace wyb::platform {
+
+struct HotplugQueue::Run
+{
+    explicit Run(HotplugSource::Handler handler)
+        : handler(std::move(handler))
+    {
+    }
+
+    // Moves held removals whose run has settled to the pending notices; under lock.
+    void releaseSettled()
+    {
+        const auto now = DriverDetachTracker::Clock::now();
+        for (auto it = held.begin(); it != held.end();) {
+            if (DriverDetachTracker::instance().settledAt(it->locationId) <= now) {
+                pending.push_back(std::move(*it));
+                it = held.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    const HotplugSource::Handler handler;
+    std::mutex lock;
+    std::condition_variable wake;
+    std::condition_variable finished; // signalled as the thread ends
+    std::deque<HotplugNotice> pending;
+    std::deque<HotplugNotice> held;
+    bool running = true;
+    bool ended = false;
+};
 
 HotplugQueue::~HotplugQueue()
 {
@@ -16,95 +49,105 @@ HotplugQueue::~HotplugQueue()
 void HotplugQueue::start(HotplugSource::Handler handler)
 {
     stop();
-    std::lock_guard<std::mutex> guard(m_lock);
-    m_handler = std::move(handler);
-    m_running = true;
-    m_pending.clear();
-    m_held.clear();
-    m_thread = std::thread(&HotplugQueue::run, this);
+    auto run = std::make_shared<Run>(std::move(handler));
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_run = run;
+    }
+    m_thread = std::thread(&HotplugQueue::deliver, std::move(run));
 }
 
 void HotplugQueue::stop()
 {
+    std::shared_ptr<Run> run;
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        m_running = false;
-        m_pending.clear();
-        m_held.clear();
+        run = std::move(m_run);
+        m_run.reset();
     }
-    m_wake.notify_all();
-    if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
-        m_thread.join();
-    else if (m_thread.joinable())
+    if (!run)
+        return;
+    std::unique_lock<std::mutex> lock(run->lock);
+    run->running = false;
+    run->pending.clear();
+    run->held.clear();
+    lock.unlock();
+    run->wake.notify_all();
+    if (m_thread.get_id() == std::this_thread::get_id()) {
         m_thread.detach(); // stopped from its own handler: it returns after this notice
+        return;
+    }
+    lock.lock();
+    const bool ended = ClientCall::waitFor(
+        m_thread.get_id(), run->finished, lock, [&run] { return run->ended; });
+    lock.unlock();
+    if (ended)
+        m_thread.join();
+    else
+        m_thread.detach();
 }
 
 void HotplugQueue::post(HotplugNotice notice)
 {
+    std::shared_ptr<Run> run;
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        if (!m_running)
+        run = m_run;
+    }
+    if (!run)
+        return;
+    {
+        std::lock_guard<std::mutex> guard(run->lock);
+        if (!run->running)
             return;
         if (notice.locationId != 0 && DriverDetachTracker::instance().covers(notice.locationId)) {
             if (notice.event == HotplugEvent::Removed) {
-                m_held.push_back(std::move(notice));
-                m_wake.notify_one(); // the delivery thread starts polling for the run's end
+                run->held.push_back(std::move(notice));
+                run->wake.notify_one(); // the delivery thread starts polling for the run's end
                 return;
             }
             const auto pair
-                = std::find_if(m_held.begin(), m_held.end(), [&](const HotplugNotice &held) {
+                = std::find_if(run->held.begin(), run->held.end(), [&](const HotplugNotice &held) {
                       return held.kind == notice.kind && held.key == notice.key;
                   });
-            if (pair != m_held.end()) {
-                m_held.erase(pair);
+            if (pair != run->held.end()) {
+                run->held.erase(pair);
                 return;
             }
         }
-        m_pending.push_back(std::move(notice));
+        run->pending.push_back(std::move(notice));
     }
-    m_wake.notify_one();
+    run->wake.notify_one();
 }
 
-void HotplugQueue::releaseSettled()
-{
-    const auto now = DriverDetachTracker::Clock::now();
-    for (auto it = m_held.begin(); it != m_held.end();) {
-        if (DriverDetachTracker::instance().settledAt(it->locationId) <= now) {
-            m_pending.push_back(std::move(*it));
-            it = m_held.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-void HotplugQueue::run()
+void HotplugQueue::deliver(const std::shared_ptr<Run> &run)
 {
     pthread_setname_np(pthread_self(), "wyb-hotplug");
-    std::unique_lock<std::mutex> lock(m_lock);
+    std::unique_lock<std::mutex> lock(run->lock);
     while (true) {
         // Held removals are checked on a short poll: the end of a run does not wake the queue.
-        const auto ready = [this] {
-            releaseSettled();
-            return !m_running || !m_pending.empty();
+        const auto ready = [&run] {
+            run->releaseSettled();
+            return !run->running || !run->pending.empty();
         };
-        if (m_held.empty())
-            m_wake.wait(
-                lock, [this] { return !m_running || !m_pending.empty() || !m_held.empty(); });
+        if (run->held.empty())
+            run->wake.wait(lock,
+                [&run] { return !run->running || !run->pending.empty() || !run->held.empty(); });
         else
-            m_wake.wait_for(lock, std::chrono::milliseconds(50), ready);
-        if (!m_running)
-            return;
-        if (m_pending.empty())
+            run->wake.wait_for(lock, std::chrono::milliseconds(50), ready);
+        if (!run->running)
+            break;
+        if (run->pending.empty())
             continue;
-        HotplugNotice notice = std::move(m_pending.front());
-        m_pending.pop_front();
-        const auto handler = m_handler;
+        HotplugNotice notice = std::move(run->pending.front());
+        run->pending.pop_front();
         lock.unlock();
-        if (handler)
-            handler(notice);
+        if (run->handler)
+            run->handler(notice);
         lock.lock();
     }
+    run->ended = true;
+    run->finished.notify_all();
 }
 
 } // namespace wyb::platform

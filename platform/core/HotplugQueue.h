@@ -9,6 +9,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -21,21 +22,20 @@ public:
     ~HotplugQueue();
 
     void start(HotplugSource::Handler handler);
-    // Drops notices not yet delivered and returns once the handler has returned.
+    // Drops notices not yet delivered and returns once the handler has returned, or once the
+    // delivery thread has sat in one client's call for the bound (wybplatform/ClientCall.h): that
+    // thread is then let go, and it ends when that call returns, delivering nothing more and
+    // touching nothing of the queue.
     void stop();
     void post(HotplugNotice notice);
 
 private:
-    void run();
-    // Moves held removals whose run has settled to the pending notices; under m_lock.
-    void releaseSettled();
+    // One start's delivery, shared with its thread, which may outlive the queue once let go.
+    struct Run;
+    static void deliver(const std::shared_ptr<Run> &run);
 
-    std::mutex m_lock;
-    std::condition_variable m_wake;
-    std::deque<HotplugNotice> m_pending;
-    std::deque<HotplugNotice> m_held;
-    HotplugSource::Handler m_handler;
-    bool m_running = false;
+    std::mutex m_lock; // guards m_run, which post() reads on any thread
+    std::shared_ptr<Run> m_run;
     std::thread m_thread;
 };
 

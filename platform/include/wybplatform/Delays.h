@@ -9,6 +9,12 @@
 
 namespace wyb::platform {
 
+// The longest a wait gives one call into a client's code (a log sink, a hot-plug callback) that
+// has not returned before it lets that call go: a call that returns, however slowly, is waited
+// for, but one that never does (a callback inside exit(), whose handlers wait for the waiter)
+// must not hold the wait for good. Scaled through Delays::scaled like every wait.
+inline constexpr std::chrono::milliseconds kClientCallbackBound { 10000 };
+
 class Delays
 {
 public:

@@ -7,6 +7,8 @@
 
 #include "LinuxDeviceManager.h"
 
+#include "wybplatform/ClientCall.h"
+#include "wybplatform/Delays.h"
 #include "wybplatform/GstDeviceHub.h"
 
 #include "wybsdk/GstHelper.h"
@@ -131,6 +133,15 @@ DeviceManager *unbuiltRegistry()
     return registry;
 }
 
+// Said where a wait for the hot-plug thread gave a callback up, with no lock held.
+void sayCallbackLetGo()
+{
+    WYB_LOG_WARNING("A hot-plug callback has not returned for %lld ms; the SDK goes on without "
+                    "waiting for it.",
+        static_cast<long long>(
+            wyb::platform::Delays::scaled(wyb::platform::kClientCallbackBound).count()));
+}
+
 } // namespace
 
 DeviceManager *DeviceManager::instance()
@@ -175,14 +186,24 @@ void DeviceManager::destroy()
 
 bool DeviceManager::shutdown()
 {
-    std::lock_guard<std::recursive_mutex> guard(gCreationLock);
-    DeviceManager *manager = gDeviceManager.load();
-    if (!manager)
-        return false;
-    // The watch first: it shares the monitor, and its notices would scan through it.
-    manager->stopDeviceDetector();
-    if (std::exchange(manager->monitorInUse, false))
-        wyb::platform::GstDeviceHub::instance().release();
+    bool letGo = false;
+    {
+        std::lock_guard<std::recursive_mutex> guard(gCreationLock);
+        DeviceManager *manager = gDeviceManager.load();
+        if (!manager)
+            return false;
+        manager->discoveryStopped.store(true);
+        // The watch first: it shares the monitor, and its notices would scan through it.
+        manager->stopDeviceDetector();
+        if (std::exchange(manager->monitorInUse, false))
+            wyb::platform::GstDeviceHub::instance().release();
+        std::lock_guard<std::mutex> callbacksGuard(manager->callbackLock);
+        // A round still under way on another thread is one whose callback the stop let go.
+        letGo = manager->dispatchThread != std::thread::id()
+            && manager->dispatchThread != std::this_thread::get_id();
+    }
+    if (letGo)
+        sayCallbackLetGo();
     return true;
 }
 
@@ -198,6 +219,8 @@ bool DeviceManager::scan(std::vector<WybVideoSourceDevice> *video,
                          std::vector<WybAudioSourceDevice> *audio, std::vector<WybAudioSinkDevice> *sink)
 {
     std::lock_guard<std::mutex> guard(devicesLock);
+    if (discoveryStopped.load())
+        return false;
     // The monitor is not restarted for a scan: the hot-plug watch shares it, and a restart
     // would repost every device to the watch. The hub gives each provider's devices of the
     // moment instead, probing those that cannot watch for changes.
@@ -698,9 +721,16 @@ void DeviceManager::deregisterHotPlugCallback(int32_t handle)
     callbacks.erase(handle);
     // Once this returns the callback is not called again: a round under way on another thread
     // may have it in hand, so that round is waited for. On the round's own thread (a callback
-    // that deregisters) it is skipped from here on instead.
-    if (dispatchThread != std::this_thread::get_id())
-        dispatchEnded.wait(lock, [this] { return dispatchThread == std::thread::id(); });
+    // that deregisters) it is skipped from here on instead. A round whose callback has not
+    // returned for the bound is let go: that callback may be inside exit(), whose handlers wait
+    // for this thread.
+    if (dispatchThread == std::thread::id() || dispatchThread == std::this_thread::get_id())
+        return;
+    const bool ended = wyb::platform::ClientCall::waitFor(dispatchThread, dispatchEnded, lock,
+        [this] { return dispatchThread == std::thread::id(); });
+    lock.unlock();
+    if (!ended)
+        sayCallbackLetGo();
 }
 
 void DeviceManager::onNotifyDeviceChanges(WybDeviceType type, WybDeviceEvent event, const std::string &id)
@@ -716,12 +746,13 @@ void DeviceManager::onNotifyDeviceChanges(WybDeviceType type, WybDeviceEvent eve
     const ClientCallbackScope inCallback;
     for (const auto &[handle, entry] : round) {
         {
-            // Deregistered by an earlier callback of this round.
+            // Deregistered by an earlier callback of this round, or the discovery has stopped.
             std::lock_guard<std::mutex> guard(callbackLock);
-            if (callbacks.find(handle) == callbacks.end())
+            if (discoveryStopped.load() || callbacks.find(handle) == callbacks.end())
                 continue;
         }
         try {
+            const wyb::platform::ClientCall call;
             entry.first(type, event, id.c_str(), entry.second);
         } catch (...) {
             // The client's fault, said once; the other callbacks and later events still come.

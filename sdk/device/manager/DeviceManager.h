@@ -10,6 +10,7 @@
 #include "wybsdk/WybUSBDeviceInfo.h"
 #include "wybsdk/WybVideoSourceDevice.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -30,7 +31,7 @@ using HotPlugCallback = WybHotplugCallback;
 
 // Thread-safe after creation. Two locks, never held together: devicesLock guards the four
 // lists (held for a whole scan and availability check), callbackLock guards the callback
-// table and is held while callbacks run.
+// table and is never held while callbacks run.
 class DeviceManager
 {
 public:
@@ -42,6 +43,7 @@ public:
     // registry's device discovery.
     static bool shutdown();
 
+    // False, scanning nothing, once the discovery has stopped.
     bool scan(std::vector<WybVideoSourceDevice> *video, std::vector<WybAudioSourceDevice> *audio,
               std::vector<WybAudioSinkDevice> *sink);
 
@@ -127,6 +129,10 @@ protected:
     // The thread calling the callbacks of an event, while it does; signalled as it ends.
     std::thread::id dispatchThread;
     std::condition_variable dispatchEnded;
+    // Set as shutdown begins: no callback is called and no scan made after that, so a hot-plug
+    // thread that the stop let go, whose callback returns later, calls no other and leaves the
+    // lists as they were.
+    std::atomic<bool> discoveryStopped { false };
 };
 
 } // namespace Manager

@@ -520,7 +520,8 @@ void LinuxDeviceManager::onDeviceArrived(WybDeviceType type, const std::string &
     // A card's audio function arrives with its video function, but not every provider
     // announces audio itself (ALSA's, with no sound server, can only be probed), so a video
     // arrival lists the audio inputs that appeared with it as well.
-    scan(video ? &videos : nullptr, &audios, nullptr);
+    if (!scan(video ? &videos : nullptr, &audios, nullptr))
+        return;
     std::string id;
     {
         std::lock_guard<std::mutex> guard(devicesLock);
@@ -558,8 +559,8 @@ void LinuxDeviceManager::onDeviceArrived(WybDeviceType type, const std::string &
 void LinuxDeviceManager::listAppearedAudio()
 {
     std::vector<WybAudioSourceDevice> audios;
-    scan(nullptr, &audios, nullptr);
-    addAppearedAudio(audios);
+    if (scan(nullptr, &audios, nullptr))
+        addAppearedAudio(audios);
 }
 
 void LinuxDeviceManager::addAppearedAudio(const std::vector<WybAudioSourceDevice> &scanned)
@@ -567,6 +568,8 @@ void LinuxDeviceManager::addAppearedAudio(const std::vector<WybAudioSourceDevice
     std::vector<std::string> arrivals;
     {
         std::lock_guard<std::mutex> guard(devicesLock);
+        if (discoveryStopped.load())
+            return; // scanned before a callback that returned after the shutdown
         for (const auto &record : scanned) {
             const bool listed = std::any_of(audioSourceDevices.begin(), audioSourceDevices.end(),
                 [&](const auto &existing) { return existing.id == record.id; });
@@ -618,7 +621,8 @@ void LinuxDeviceManager::dropVanishedAudio()
     // The counterpart of listing audio with a video arrival: a provider that never announced
     // the card's audio input does not announce its removal either.
     std::vector<WybAudioSourceDevice> audios;
-    scan(nullptr, &audios, nullptr);
+    if (!scan(nullptr, &audios, nullptr))
+        return;
     std::vector<std::string> removed;
     {
         std::lock_guard<std::mutex> guard(devicesLock);

@@ -37,7 +37,11 @@ public:
     static int init(Log::WybLogLevel level, Log::WybLogType type, const char *path);
     // Stops what init started and writes every queued log line; safe without init. The device
     // registry stops watching devices for good and keeps its last lists; no device thread of
-    // the SDK runs once uninit returns.
+    // the SDK runs once uninit returns, and no hot-plug callback is called after. The one
+    // exception is a hot-plug callback that has not returned for 10 seconds (one call; each
+    // callback that returns starts the time again): it may be inside exit(), whose handlers wait
+    // for this uninit, so its thread is let go instead of waited for (a WARNING record says so);
+    // it ends when the callback returns, if ever, calling no other.
     static void uninit();
     // "1.35.5.1", also before init.
     static const char *getVersion();

@@ -54,7 +54,10 @@ public:
     // Handles count up from 1 and are never reused. A null callback is refused with -10.
     static int32_t registerHotplugCallback(WybHotplugCallback callback, void *context);
     // Once it returns the callback is not called again: an event's callbacks running on another
-    // thread are waited for (from a callback, nothing is waited for).
+    // thread are waited for (from a callback, nothing is waited for). A callback that has not
+    // returned for 10 seconds (one call; the next callback starts the time again) is not waited
+    // for any longer: it may be inside exit(), whose handlers wait for this call. The callback
+    // may then still be inside that one call when this returns, which a WARNING record says.
     static void deregisterHotplugCallback(int32_t handle);
 };
 
