@@ -31,11 +31,11 @@ constexpr std::size_t kFormatLimit = 1023;
 // How long the process's exit waits for an output in progress on another thread; one stuck there
 // (standard output into a pipe nobody reads, a sink that waits) must not hold the exit.
 constexpr std::chrono::milliseconds kExitOutputBound(1000);
-// How long a write or a stop waits for one sink call on another thread that has not returned. A
-// sink may be slow, and is waited for however many calls it takes; one call that keeps the output
-// this long is taken for one that never returns (a sink inside exit(), whose handlers wait for the
-// waiting thread), and a wait must end by itself. Scaled like every wait, so tests stay quick.
-constexpr std::chrono::milliseconds kSinkCallBound(10000);
+// How long a write or a stop waits for one sink call on another thread that has not returned: a
+// sink may be slow, and is waited for however many calls it takes, but one call that keeps the
+// output this long is taken for one that never returns (a sink inside exit(), whose handlers wait
+// for the waiting thread).
+constexpr std::chrono::milliseconds kSinkCallBound = wyb::platform::kClientCallbackBound;
 
 using Sink = std::function<void(const std::string &)>;
 

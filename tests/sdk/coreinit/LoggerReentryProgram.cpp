@@ -54,6 +54,8 @@
 
 #include "wybsdk/WybDeviceManager.h"
 
+#include "SimControl.h"
+
 using namespace WYBSDK;
 
 namespace {
@@ -337,45 +339,7 @@ bool parse(const char *text, Log::WybLogType &mode)
 }
 
 // The simulator's control FIFO, made before the SDK starts (which opens it for reading).
-std::string gControl;
-
-bool makeControlFifo()
-{
-    char folder[] = "/tmp/wyb-reentry-XXXXXX";
-    if (!::mkdtemp(folder))
-        return false;
-    gControl = std::string(folder) + "/control";
-    if (::mkfifo(gControl.c_str(), 0600) != 0)
-        return false;
-    ::setenv("TAVRIN_SIMULATE_CONTROL", gControl.c_str(), 1);
-    return true;
-}
-
-void removeControlFifo()
-{
-    ::unlink(gControl.c_str());
-    ::rmdir(gControl.substr(0, gControl.rfind('/')).c_str());
-}
-
-// One control line, once the simulator reads the FIFO (an open for writing fails with ENXIO
-// until it does).
-bool sendControl(const std::string &line)
-{
-    const auto until = std::chrono::steady_clock::now() + kGuard;
-    while (std::chrono::steady_clock::now() < until) {
-        const int fd = ::open(gControl.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd >= 0) {
-            const std::string text = line + "\n";
-            const bool sent = ::write(fd, text.data(), text.size()) == ssize_t(text.size());
-            ::close(fd);
-            return sent;
-        }
-        if (errno != ENXIO)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-}
+SimControl gControl;
 
 // Whether the main thread sleeps in a futex: after it said it calls uninit, that is uninit
 // waiting for the callback's thread (or a lock on its way there), and so inside its turn.
@@ -415,7 +379,7 @@ void onHotplug(Device::WybDeviceType, Device::WybDeviceEvent, const char *, void
 
 int hotPlug()
 {
-    if (!makeControlFifo())
+    if (!gControl.make())
         return 92;
     Log::Logger::setOutputSink(makeSink());
     if (WybCore::init(Log::WybLogLevel::INFO, gMode, nullptr) != 0)
@@ -423,7 +387,7 @@ int hotPlug()
     Device::Manager::WybDeviceManager::registerHotplugCallback(&onHotplug, nullptr);
     for (int i = 1; i <= 2; ++i)
         logRecord("main", i);
-    if (!sendControl("unplug A1B2C3"))
+    if (!gControl.send("unplug A1B2C3", kGuard))
         return 93;
     const auto until = std::chrono::steady_clock::now() + kGuard;
     while (!gCallbackEntered.load()) {
@@ -435,7 +399,7 @@ int hotPlug()
     WybCore::uninit();
     if (!waitFor([] { return gCallbackDone; }))
         std::fputs("THE CALLBACK NEVER ENDED\n", stderr);
-    removeControlFifo();
+    gControl.remove();
     return kStatus;
 }
 
@@ -443,7 +407,7 @@ int hotPlug()
 // event, the SDK says once that a callback threw, and the process goes on.
 int hotPlugThrows()
 {
-    if (!makeControlFifo())
+    if (!gControl.make())
         return 92;
     Log::Logger::setOutputSink(makeSink());
     if (WybCore::init(Log::WybLogLevel::INFO, Log::WybLogType::REALTIME, nullptr) != 0)
@@ -468,12 +432,12 @@ int hotPlugThrows()
             gMomentsChanged.notify_all();
         },
         nullptr);
-    if (!sendControl("unplug A1B2C3") || !waitFor([] { return removed >= 1; }))
+    if (!gControl.send("unplug A1B2C3", kGuard) || !waitFor([] { return removed >= 1; }))
         return 93;
-    if (!sendControl("plug A1B2C3") || !waitFor([] { return arrived >= 1; }))
+    if (!gControl.send("plug A1B2C3", kGuard) || !waitFor([] { return arrived >= 1; }))
         return 94;
     WybCore::uninit();
-    removeControlFifo();
+    gControl.remove();
     return kStatus;
 }
 

@@ -243,7 +243,9 @@ TEST(LoggerReentryTest, InitAndUninitOnTwoThreadsAtOnceNeverAbort)
 TEST(LoggerReentryTest, EntryPointsCalledBackFromAHotplugCallbackDuringUninitEnd)
 {
     const std::vector<QStringList> cases = casesIn({ "hot-plug" });
-    const std::vector<ChildRun> runs = runClients(WYB_REENTRY_PROGRAM, cases);
+    // A callback that keeps uninit waiting for the whole bound on one call is let go; this one
+    // returns, and the scale leaves it the time to do so on a loaded machine.
+    const std::vector<ChildRun> runs = runClients(WYB_REENTRY_PROGRAM, cases, "0.1");
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const QStringList &c = cases[i];
         SCOPED_TRACE(c.join(' ').toStdString());
