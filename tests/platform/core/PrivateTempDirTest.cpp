@@ -25,7 +25,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +36,10 @@ using wyb::platform::PrivateTempDir;
 namespace {
 
 constexpr char kOwnerVariable[] = "TAVRIN_PRIVATE_DIR_OWNER";
+// The folder a child binds inside a leftover under the root kOwnerVariable names.
+constexpr char kBindVariable[] = "TAVRIN_PRIVATE_DIR_BIND";
+// A child's exit status when it may not mount.
+constexpr int kCannotMount = 77;
 constexpr char kArchive[] = "UsbTree.zip";
 // A bound on what is due (a child's start under a sanitizer), not a measure of speed.
 constexpr int kDueWaitMs = 60000;
@@ -416,4 +422,64 @@ TEST(PrivateTempDirTest, SweepRemovesTheFolderItJudged)
         QDir(aside).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         << "the judged folder was not emptied";
     EXPECT_EQ(removed, 0) << "a folder whose name led elsewhere was counted as removed";
+}
+
+// A folder bound inside a leftover lies elsewhere: the sweep keeps to the leftover's own mount,
+// leaving the mount point and the folders around it, and what is mounted there whole. The sweep
+// runs in a child of its own mount namespace, so the mount ends with it whatever happens.
+TEST(PrivateTempDirTest, SweepStaysOnTheLeftoversMount)
+{
+    constexpr char kMountPoint[] = "tavrin-private-mount1/in/mounted";
+    if (qEnvironmentVariableIsSet(kBindVariable)) {
+        const QByteArray source = qgetenv(kBindVariable);
+        const QString root = qEnvironmentVariable(kOwnerVariable);
+        const QByteArray target = QFile::encodeName(root + "/" + kMountPoint);
+        if (::mount(source.constData(), target.constData(), nullptr, MS_BIND, nullptr) != 0) {
+            std::printf("bind mount refused: %s\n", std::strerror(errno));
+            std::fflush(stdout);
+            ::_exit(kCannotMount);
+        }
+        PrivateTempDir::sweepLeftovers(root);
+        EXPECT_EQ(::umount2(target.constData(), 0), 0)
+            << "the mount point went: " << std::strerror(errno);
+        return;
+    }
+    QTemporaryDir root;
+    QTemporaryDir outside;
+    ASSERT_TRUE(root.isValid() && outside.isValid());
+    const QString source = outside.filePath("source");
+    ASSERT_TRUE(makeArchives(source));
+    const QString leftover = root.filePath("tavrin-private-mount1");
+    ASSERT_TRUE(makeArchives(leftover));
+    ASSERT_TRUE(QDir().mkpath(root.filePath(kMountPoint)));
+    ASSERT_TRUE(writeFile(leftover + "/" + PrivateTempDir::kLockFileName, {}));
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kBindVariable), source);
+    environment.insert(QString::fromLatin1(kOwnerVariable), root.path());
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setChildProcessModifier([] {
+        if (::unshare(CLONE_NEWNS) != 0
+            || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            ::_exit(kCannotMount);
+    });
+    child.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--gtest_filter=PrivateTempDirTest.SweepStaysOnTheLeftoversMount") });
+    ASSERT_TRUE(child.waitForFinished(kDueWaitMs));
+    const std::string output = child.readAll().toStdString();
+    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == kCannotMount)
+        GTEST_SKIP() << "no bind mount in a mount namespace of its own here (needs root): "
+                     << output;
+    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
+    ASSERT_EQ(child.exitCode(), 0) << output;
+
+    for (const QString &kept : archivesIn(source))
+        EXPECT_TRUE(QFileInfo(kept).isFile())
+            << "the mounted folder was swept: " << kept.toStdString();
+    EXPECT_TRUE(QFileInfo(root.filePath(kMountPoint)).isDir()) << "the mount point went";
+    for (const QString &gone : archivesIn(leftover))
+        EXPECT_FALSE(QFileInfo::exists(gone))
+            << "the leftover was not swept: " << gone.toStdString();
 }
