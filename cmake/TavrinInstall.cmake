@@ -42,6 +42,12 @@ function(tavrin_install_library target)
         SOVERSION ${L_SOVERSION}
         # Installed side by side, the libraries find each other next to themselves.
         INSTALL_RPATH "$ORIGIN")
+    # The debug information of every class the library uses, not only of those whose vtable it
+    # emits: the ABI check reads the virtual members of a public interface that the library
+    # only calls (its clients implement it) from there.
+    target_compile_options(${target} PRIVATE
+        $<$<CXX_COMPILER_ID:GNU>:-femit-class-debug-always>
+        $<$<CXX_COMPILER_ID:Clang>:-fstandalone-debug>)
     target_include_directories(${target}
         PUBLIC $<BUILD_INTERFACE:${L_HEADERS}> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
     install(TARGETS ${target} EXPORT TavrinTargets

@@ -2,14 +2,43 @@
 #include "core/FolderAt.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace wyb::platform {
 
 namespace {
+
+// The mount an open file lies on: its filesystem's device and, where the kernel tells it, the
+// mount itself, since a folder bound from the same filesystem has the same device.
+struct Mount
+{
+    dev_t device = 0;
+    std::uint64_t id = 0;
+    bool knowsId = false;
+};
+
+int mountOf(int fd, Mount &mount)
+{
+    struct statx info
+    {
+    };
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &info) != 0)
+        return -errno;
+    mount.device = makedev(info.stx_dev_major, info.stx_dev_minor);
+    mount.knowsId = (info.stx_mask & STATX_MNT_ID) != 0;
+    mount.id = info.stx_mnt_id;
+    return 0;
+}
+
+bool sameMount(const Mount &a, const Mount &b)
+{
+    return a.device == b.device && (!a.knowsId || !b.knowsId || a.id == b.id);
+}
 
 // Removes the entry `name` of the open folder `folder`: a subfolder with all it holds, anything
 // else (a file, a link) by its own name. An entry already gone (another sweep took it) is no
@@ -65,8 +94,19 @@ int listFolderAt(int folder, std::vector<QByteArray> &names)
 
 int removeFolderAt(int parent, const char *name, int folder)
 {
+    // A folder mounted on (or bound to) the name is another filesystem's, or lies outside the
+    // folder being removed: neither it nor anything it holds is ours to remove.
+    Mount outer;
+    Mount inner;
+    int result = mountOf(parent, outer);
+    if (result == 0)
+        result = mountOf(folder, inner);
+    if (result != 0)
+        return result;
+    if (!sameMount(outer, inner))
+        return -EXDEV;
     std::vector<QByteArray> entries;
-    int result = listFolderAt(folder, entries);
+    result = listFolderAt(folder, entries);
     // The first failure is answered; the rest is still removed.
     for (const QByteArray &entry : entries) {
         const int removed = removeEntry(folder, entry.constData());

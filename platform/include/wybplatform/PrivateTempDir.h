@@ -38,7 +38,8 @@ public:
     // Removes from `root` what processes that have gone left there: each folder of this prefix
     // whose lock it can take, and folders without a lock once stale (this prefix, and the
     // earlier release's "tavrin-XXXXXX" holding nothing but archives). Only real folders of the
-    // current user, never followed through a symbolic link; a folder whose lock is held stays
+    // current user, never followed through a symbolic link nor into a folder mounted inside
+    // one (which stays, and so do the folders around it); a folder whose lock is held stays
     // whole. Answers how many folders it removed.
     static int sweepLeftovers(const QString &root = QDir::tempPath());
 

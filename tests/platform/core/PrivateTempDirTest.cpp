@@ -14,14 +14,20 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +36,10 @@ using wyb::platform::PrivateTempDir;
 namespace {
 
 constexpr char kOwnerVariable[] = "TAVRIN_PRIVATE_DIR_OWNER";
+// The folder a child binds inside a leftover under the root kOwnerVariable names.
+constexpr char kBindVariable[] = "TAVRIN_PRIVATE_DIR_BIND";
+// A child's exit status when it may not mount.
+constexpr int kCannotMount = 77;
 constexpr char kArchive[] = "UsbTree.zip";
 // A bound on what is due (a child's start under a sanitizer), not a measure of speed.
 constexpr int kDueWaitMs = 60000;
@@ -108,6 +118,23 @@ bool writeFile(const QString &path, const QByteArray &content = "PK\x05\x06")
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// The archives a folder that `makeArchives` filled holds: one at its top, one a level below.
+QStringList archivesIn(const QString &folder)
+{
+    return { folder + "/" + kArchive, folder + "/in/" + kArchive };
+}
+
+bool makeArchives(const QString &folder)
+{
+    if (!QDir().mkpath(folder + "/in"))
+        return false;
+    for (const QString &path : archivesIn(folder)) {
+        if (!writeFile(path))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -332,4 +359,127 @@ TEST(PrivateTempDirTest, RemovalKeepsToTheFolderItOpened)
             EXPECT_FALSE(QFileInfo::exists(leftover) || QFileInfo(leftover).isSymLink());
         }
     }
+}
+
+// The sweep removes a leftover through the folder it judged, whatever its name leads to by
+// then. Its lock file here is a named pipe: the sweep's open of it waits for a writer, so the
+// name is swapped for a link to another folder after the sweep opened the folder and before it
+// can remove anything, however the two are timed.
+TEST(PrivateTempDirTest, SweepRemovesTheFolderItJudged)
+{
+    QTemporaryDir root;
+    QTemporaryDir outside;
+    ASSERT_TRUE(root.isValid() && outside.isValid());
+    const QString victim = outside.filePath("victim");
+    ASSERT_TRUE(makeArchives(victim));
+    const QString leftover = root.filePath("tavrin-private-swap01");
+    ASSERT_TRUE(makeArchives(leftover));
+    const QByteArray lock = QFile::encodeName(leftover + "/" + PrivateTempDir::kLockFileName);
+    ASSERT_EQ(::mkfifo(lock.constData(), 0600), 0) << std::strerror(errno);
+
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0) << std::strerror(errno);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(leftover).constData(), IN_OPEN), 0);
+    std::atomic<bool> done { false };
+    int removed = -1;
+    std::thread sweep([&] {
+        removed = PrivateTempDir::sweepLeftovers(root.path());
+        done = true;
+    });
+    // The sweep has opened the leftover once the watch hears it.
+    pollfd heard { watch, POLLIN, 0 };
+    const bool opened = ::poll(&heard, 1, kDueWaitMs) == 1;
+    const QString aside = outside.filePath("aside");
+    bool swapped = false;
+    if (opened) {
+        swapped = ::rename(
+                      QFile::encodeName(leftover).constData(), QFile::encodeName(aside).constData())
+                == 0
+            && QFile::link(victim, leftover);
+    }
+    // Lets the sweep's open of the lock through, once it waits there.
+    const QByteArray moved = QFile::encodeName(aside + "/" + PrivateTempDir::kLockFileName);
+    int writer = -1;
+    QTest::qWaitFor(
+        [&] {
+            const QByteArray &path = swapped ? moved : lock;
+            writer = ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            return writer >= 0 || done;
+        },
+        kDueWaitMs);
+    sweep.join();
+    if (writer >= 0)
+        ::close(writer);
+    ::close(watch);
+    ASSERT_TRUE(opened) << "the sweep never opened the leftover";
+    ASSERT_TRUE(swapped) << "the leftover's name could not be swapped for a link";
+
+    for (const QString &kept : archivesIn(victim))
+        EXPECT_TRUE(QFileInfo(kept).isFile())
+            << "the link's folder was swept: " << kept.toStdString();
+    EXPECT_TRUE(QFileInfo(leftover).isSymLink()) << "the link in the name's place went";
+    EXPECT_TRUE(
+        QDir(aside).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        << "the judged folder was not emptied";
+    EXPECT_EQ(removed, 0) << "a folder whose name led elsewhere was counted as removed";
+}
+
+// A folder bound inside a leftover lies elsewhere: the sweep keeps to the leftover's own mount,
+// leaving the mount point and the folders around it, and what is mounted there whole. The sweep
+// runs in a child of its own mount namespace, so the mount ends with it whatever happens.
+TEST(PrivateTempDirTest, SweepStaysOnTheLeftoversMount)
+{
+    constexpr char kMountPoint[] = "tavrin-private-mount1/in/mounted";
+    if (qEnvironmentVariableIsSet(kBindVariable)) {
+        const QByteArray source = qgetenv(kBindVariable);
+        const QString root = qEnvironmentVariable(kOwnerVariable);
+        const QByteArray target = QFile::encodeName(root + "/" + kMountPoint);
+        if (::mount(source.constData(), target.constData(), nullptr, MS_BIND, nullptr) != 0) {
+            std::printf("bind mount refused: %s\n", std::strerror(errno));
+            std::fflush(stdout);
+            ::_exit(kCannotMount);
+        }
+        PrivateTempDir::sweepLeftovers(root);
+        EXPECT_EQ(::umount2(target.constData(), 0), 0)
+            << "the mount point went: " << std::strerror(errno);
+        return;
+    }
+    QTemporaryDir root;
+    QTemporaryDir outside;
+    ASSERT_TRUE(root.isValid() && outside.isValid());
+    const QString source = outside.filePath("source");
+    ASSERT_TRUE(makeArchives(source));
+    const QString leftover = root.filePath("tavrin-private-mount1");
+    ASSERT_TRUE(makeArchives(leftover));
+    ASSERT_TRUE(QDir().mkpath(root.filePath(kMountPoint)));
+    ASSERT_TRUE(writeFile(leftover + "/" + PrivateTempDir::kLockFileName, {}));
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kBindVariable), source);
+    environment.insert(QString::fromLatin1(kOwnerVariable), root.path());
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setChildProcessModifier([] {
+        if (::unshare(CLONE_NEWNS) != 0
+            || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            ::_exit(kCannotMount);
+    });
+    child.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--gtest_filter=PrivateTempDirTest.SweepStaysOnTheLeftoversMount") });
+    ASSERT_TRUE(child.waitForFinished(kDueWaitMs));
+    const std::string output = child.readAll().toStdString();
+    if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == kCannotMount)
+        GTEST_SKIP() << "no bind mount in a mount namespace of its own here (needs root): "
+                     << output;
+    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
+    ASSERT_EQ(child.exitCode(), 0) << output;
+
+    for (const QString &kept : archivesIn(source))
+        EXPECT_TRUE(QFileInfo(kept).isFile())
+            << "the mounted folder was swept: " << kept.toStdString();
+    EXPECT_TRUE(QFileInfo(root.filePath(kMountPoint)).isDir()) << "the mount point went";
+    for (const QString &gone : archivesIn(leftover))
+        EXPECT_FALSE(QFileInfo::exists(gone))
+            << "the leftover was not swept: " << gone.toStdString();
 }
