@@ -51,8 +51,7 @@ bool FirstPaintGate::eventFilter(QObject *watched, QEvent *event)
 void FirstPaintGate::release()
 {
     g_gate = nullptr;
-    // Held work may run nested event loops (the network probes); work that arrives meanwhile
-    // runs at once, since the gate is open.
+    // Work handed to run() by held work runs at once, since the gate is open.
     std::vector<Held> held;
     held.swap(m_held);
     for (Held &entry : held) {

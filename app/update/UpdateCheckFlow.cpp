@@ -67,38 +67,44 @@ void UpdateCheckFlow::setMarker(QWidget *marker)
     m_marker = marker;
 }
 
-bool UpdateCheckFlow::checkNetworkStatus()
+void UpdateCheckFlow::checkNetworkStatus(QObject *owner, std::function<void(bool online)> answer)
 {
-    NetworkManager manager;
-    if (manager.isNetworkOnlineGoogle())
-        return true;
-    qDebug() << "isOnline Ping Google Fail";
-    if (manager.isNetworkOnlineCorvane())
-        return true;
-    qDebug() << "isOnline Ping Corvane Fail";
-    return false;
+    auto *manager = new NetworkManager(owner);
+    manager->isNetworkOnlineGoogle([manager, answer = std::move(answer)](bool online) mutable {
+        if (online) {
+            manager->deleteLater();
+            answer(true);
+            return;
+        }
+        qDebug() << "isOnline Ping Google Fail";
+        manager->isNetworkOnlineCorvane([manager, answer = std::move(answer)](bool online) {
+            manager->deleteLater();
+            if (!online)
+                qDebug() << "isOnline Ping Corvane Fail";
+            answer(online);
+        });
+    });
 }
 
 bool UpdateCheckFlow::startCheck(Start start)
 {
     if (!m_query)
         return false;
-    if (start == Start::User) {
-        // The probes pump events while they wait; a second press meanwhile is the same check.
-        if (m_probing)
-            return false;
-        m_probing = true;
-        QPointer<UpdateCheckFlow> self(this);
-        const bool online = checkNetworkStatus();
-        if (!self)
-            return false;
-        m_probing = false;
-        if (!online) {
-            showNetworkBox(true);
-            return false;
-        }
+    if (start == Start::Automatic) {
+        m_query(start);
+        return true;
     }
-    m_query(start);
+    // A second press while the probes run is the same check.
+    if (m_probing)
+        return false;
+    m_probing = true;
+    checkNetworkStatus(this, [this](bool online) {
+        m_probing = false;
+        if (online)
+            m_query(Start::User);
+        else
+            showNetworkBox(true);
+    });
     return true;
 }
 

@@ -70,8 +70,9 @@ public:
     // Shown while a newer version is known, hidden otherwise; may be null.
     void setMarker(QWidget *marker);
 
-    // A user's check first probes the network and shows the no-network box when offline.
-    // Returns false when no query was sent (offline, no query set, or a probe in progress).
+    // A user's check first probes the network, then sends its query, or shows the no-network
+    // box when offline. Returns false when no check began (no query set, or a user's probe in
+    // progress).
     bool startCheck(Start start);
 
     void handleAnswer(Start start, const UpdateOffer &offer);
@@ -82,8 +83,10 @@ public:
     bool hasNewVersion() const { return m_hasNewVersion; }
     Kind kind() const { return m_kind; }
 
-    // The two reachability probes of the application; the GUI waits for them.
-    static bool checkNetworkStatus();
+    // The two reachability probes of the application, the maker's only when the public one
+    // failed. Returns at once; `answer` comes later from the event loop, and never once `owner`
+    // has gone or been retired with its page: the probes are its children.
+    static void checkNetworkStatus(QObject *owner, std::function<void(bool online)> answer);
 
 signals:
     // After every answer: whether this check now knows a newer version.

@@ -319,12 +319,8 @@ void SettingsPageCore::finishPage()
 
 void SettingsPageCore::runAutomaticChecks()
 {
-    if (m_row.fwButton) {
-        QPointer<SettingsPageCore> self(this);
+    if (m_row.fwButton)
         requestLatestFWVersion(false);
-        if (!self)
-            return;
-    }
     if (auto *panel = qobject_cast<WidgetSoftwareUpgrade *>(m_softwareUpgrade))
         panel->requestAppVersion();
 }
@@ -827,9 +823,9 @@ void SettingsPageCore::onUpdateFwVersion()
 
 // Firmware and application checks.
 
-bool SettingsPageCore::checkNetworkStatus()
+void SettingsPageCore::checkNetworkStatus(std::function<void(bool online)> answer)
 {
-    return UpdateCheckFlow::checkNetworkStatus();
+    UpdateCheckFlow::checkNetworkStatus(this, std::move(answer));
 }
 
 QString SettingsPageCore::queryVersion() const
@@ -843,31 +839,21 @@ void SettingsPageCore::requestLatestFWVersion(bool userStarted)
 {
     if (!m_fwCheck)
         return;
-    if (userStarted) {
+    if (userStarted && firmwareUsable()) {
         // The flow probes the network itself and shows the no-network box.
-        if (firmwareUsable()) {
-            m_fwCheck->startCheck(UpdateCheckFlow::Start::User);
-        } else {
-            QPointer<SettingsPageCore> self(this);
-            const bool online = checkNetworkStatus();
-            if (self && !online)
-                showBox<DlgNetworkMessageBox>(
-                    this, [](DlgNetworkMessageBox *box) { box->showNoNetworkMessage(); });
-        }
+        m_fwCheck->startCheck(UpdateCheckFlow::Start::User);
         return;
     }
     // The automatic check tells an offline user too: the page has nothing else to show.
-    QPointer<SettingsPageCore> self(this);
-    const bool online = checkNetworkStatus();
-    if (!self)
-        return; // the page went while the probes ran their event loop
-    if (!online) {
-        showBox<DlgNetworkMessageBox>(
-            this, [](DlgNetworkMessageBox *box) { box->showNoNetworkMessage(); });
-        return;
-    }
-    if (firmwareUsable())
-        m_fwCheck->startCheck(UpdateCheckFlow::Start::Automatic);
+    checkNetworkStatus([this, userStarted](bool online) {
+        if (!online) {
+            showBox<DlgNetworkMessageBox>(
+                this, [](DlgNetworkMessageBox *box) { box->showNoNetworkMessage(); });
+            return;
+        }
+        if (!userStarted && firmwareUsable())
+            m_fwCheck->startCheck(UpdateCheckFlow::Start::Automatic);
+    });
 }
 
 void SettingsPageCore::sendFirmwareQuery(SoftwareInfoApi &api, const QString &version)

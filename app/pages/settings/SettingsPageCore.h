@@ -41,6 +41,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -50,8 +52,9 @@ class UpdateCheckFlow;
 
 // Thread-bound (GUI thread). The controller is borrowed from the SDK bridge, which owns it and
 // keeps it allocated; the page never deletes it and never calls through a null one. Dialogs the
-// page opens are its children; code after a nested event loop (exec, the online probes) checks
-// that the page still exists before it touches a member.
+// page opens are its children; code after a box's exec() checks that the page still exists
+// before it touches a member. Building the page runs no event loop: the online probes answer
+// later.
 class SettingsPageCore : public DevicePage
 {
     Q_OBJECT
@@ -132,8 +135,9 @@ protected:
     virtual bool feedbackDebugLog() const { return false; }
     virtual void edidAccepted();
 
-    // True when the computer reaches one of the two probe addresses.
-    virtual bool checkNetworkStatus();
+    // Answers, later and only while the page is there, whether the computer reaches one of the
+    // two probe addresses.
+    void checkNetworkStatus(std::function<void(bool online)> answer);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -1,5 +1,5 @@
 // Web links through the platform's URL opener, a refused one handed to the installed report;
-// online probes as bounded GET requests.
+// online probes as bounded GET requests that answer from the event loop.
 #include "services/web/NetworkManager.h"
 
 #include "services/settings/ServiceSettings.h"
@@ -8,11 +8,9 @@
 #include "wybplatform/UrlOpener.h"
 
 #include <QDebug>
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -69,62 +67,54 @@ void NetworkManager::openUrlLearnMore()
     openPage(QStringLiteral("/app_privacy/privacy_policy.html"));
 }
 
-bool NetworkManager::isNetworkOnlineGoogle()
+void NetworkManager::isNetworkOnlineGoogle(Answer answer)
 {
-    return checkNetworkOnline(
-        ServiceSettings::searchEngineBaseUrl() + QStringLiteral("/"), kProbeTimeoutMs);
+    checkNetworkOnline(ServiceSettings::searchEngineBaseUrl() + QStringLiteral("/"),
+        kProbeTimeoutMs, std::move(answer));
 }
 
-bool NetworkManager::isNetworkOnlineCorvane()
+void NetworkManager::isNetworkOnlineCorvane(Answer answer)
 {
-    return checkNetworkOnline(
-        ServiceSettings::apiServerBaseUrl() + QStringLiteral("/api/v2/wyb/version/"),
-        kProbeTimeoutMs);
+    checkNetworkOnline(ServiceSettings::apiServerBaseUrl() + QStringLiteral("/api/v2/wyb/version/"),
+        kProbeTimeoutMs, std::move(answer));
 }
 
-bool NetworkManager::checkNetworkOnline(const QString &url, int timeout)
+void NetworkManager::checkNetworkOnline(const QString &url, int timeout, Answer answer)
 {
     QNetworkRequest request { QUrl(url) };
     request.setRawHeader("User-Agent", "RoDezAradaro 1.0");
     request.setTransferTimeout(timeout);
 
-    QEventLoop loop;
-    QNetworkAccessManager manager;
-    QNetworkReply *reply = manager.get(request);
-    const auto errorConnection
-        = connect(reply, &QNetworkReply::errorOccurred, &loop, &QEventLoop::quit);
-    const auto finishedConnection
-        = connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    bool timedOut = false;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    connect(&deadline, &QTimer::timeout, &loop, [&loop, &timedOut] {
-        timedOut = true;
-        loop.quit();
-    });
-    deadline.start(timeout * kProbeDeadlineFactor);
+    // The manager, the reply and its deadline are children of this object: they go with it, and
+    // no answer comes after.
+    if (!m_access)
+        m_access = new QNetworkAccessManager(this);
+    QNetworkReply *reply = m_access->get(request);
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    qDebug().noquote() << "[CheckNetworkState] SENT" << url;
 
-    // Whoever owns this object may be destroyed by an event handled in the loop.
-    const QPointer<NetworkManager> self(this);
-    qDebug().noquote() << "[CheckNetworkState] ENTER QEventLoop" << url;
-    loop.exec();
-    qDebug().noquote() << "[CheckNetworkState] LEAVE QEventLoop" << url;
-
-    bool online = false;
-    if (!self) {
-        online = false;
-    } else if (timedOut) {
-        qCritical().noquote() << "checkUrl" << url << "no answer within the deadline";
-    } else if (reply->error() != QNetworkReply::NoError) {
-        qCritical().noquote() << "checkUrl" << url << reply->errorString();
-    } else {
-        const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        qDebug().noquote() << "checkUrl" << url << code;
-        online = code == 200;
-    }
-    disconnect(errorConnection);
-    disconnect(finishedConnection);
-    reply->abort();
-    // The local manager deletes the reply when it goes; deleteLater would only postpone that.
-    return online;
+    // Ends the probe once, at the reply's end or at the deadline, whichever comes first.
+    const auto finish = [this, url, reply, deadline, answer = std::move(answer)](bool timedOut) {
+        deadline->stop();
+        bool online = false;
+        if (timedOut) {
+            qCritical().noquote() << "checkUrl" << url << "no answer within the deadline";
+        } else if (reply->error() != QNetworkReply::NoError) {
+            qCritical().noquote() << "checkUrl" << url << reply->errorString();
+        } else {
+            const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            qDebug().noquote() << "checkUrl" << url << code;
+            online = code == 200;
+        }
+        qDebug().noquote() << "[CheckNetworkState] ANSWERED" << url;
+        // Nothing of this reply reaches the answer again, not even the abort's own finished().
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+        answer(online);
+    };
+    connect(reply, &QNetworkReply::finished, this, [finish] { finish(false); });
+    connect(deadline, &QTimer::timeout, this, [finish] { finish(true); });
+    deadline->start(timeout * kProbeDeadlineFactor);
 }

@@ -4,11 +4,16 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+class QNetworkAccessManager;
 class QUrl;
 
-// Thread-bound (GUI thread). Callers make a temporary one for each use. The probes block their
-// caller in a local event loop, so timers and clicks go on being handled while they wait; each
-// ends within its time-out, a failure being an answer like any other.
+// Thread-bound (GUI thread). Callers make one for each use. A probe returns at once and answers
+// later, from the event loop, within its time-out, a failure being an answer like any other. It
+// runs no event loop of its own, so it can be started while a page is built. Its answer never
+// comes once this object has gone: whoever owns it takes its probes along. An answer may hand
+// this object to deleteLater, not delete it.
 class NetworkManager : public QObject
 {
     Q_OBJECT
@@ -30,10 +35,16 @@ public:
     // The application's privacy policy.
     void openUrlLearnMore();
 
+    // What a probe answers: whether its target answered with HTTP status 200.
+    using Answer = std::function<void(bool online)>;
+
     // The public search engine's home page answers 200.
-    bool isNetworkOnlineGoogle();
+    void isNetworkOnlineGoogle(Answer answer);
     // The maker's API server answers 200 on its version path.
-    bool isNetworkOnlineCorvane();
-    // GET url; true when it answers with HTTP status 200 before a stall of timeout ms.
-    bool checkNetworkOnline(const QString &url, int timeout);
+    void isNetworkOnlineCorvane(Answer answer);
+    // GET url; answers true when it answers with HTTP status 200 before a stall of timeout ms.
+    void checkNetworkOnline(const QString &url, int timeout, Answer answer);
+
+private:
+    QNetworkAccessManager *m_access = nullptr;
 };

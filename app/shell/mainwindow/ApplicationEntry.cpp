@@ -119,7 +119,7 @@ ApplicationEntry::Outcome ApplicationEntry::run(InstanceLock instance)
         // A quit signal closes the window as its close button does. The exit after it ends
         // the event loop even when a nested loop runs (a box that waits for an answer) or the
         // close is refused: nobody is there to answer. No box asked for through the notice
-        // gate opens from then on (a check whose wait the exit ended still reports).
+        // gate opens from then on (a check that answers after it still reports).
         QuitSignals::watch(&window, [&window] {
             NoticeGate::instance().shut();
             window.close();

@@ -12,7 +12,9 @@
 #include "SimFirmware.h"
 #include "WindowSteps.h"
 
+#include "dialogs/DlgNetworkMessageBox.h"
 #include "pages/edid/EdidDialogCore.h"
+#include "pages/settings/SettingsPageCore.h"
 #include "services/sdk/UtilityToolSdkManager.h"
 #include "shell/devicelist/WidgetDeviceList.h"
 #include "shell/mainwindow/MainWindow.h"
@@ -231,8 +233,8 @@ Step answerChooserWith(const QString &path)
 {
     return { [path] {
         QPointer<QFileDialog> chooser = qobject_cast<QFileDialog *>(modalOf("QFileDialog"));
-        auto *name = chooser ? chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
-                             : nullptr;
+        auto *name
+            = chooser ? chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
         if (!name)
             return false;
         name->setText(path);
@@ -495,8 +497,20 @@ void unplugUnderTheBox(const Case &c, MainWindow *window)
     ASSERT_TRUE(run.bus);
     run.device = deviceOf(*run.bus, c.model);
     ASSERT_TRUE(run.device) << "the scenario holds no " << c.model;
+    // The settings page stands and its own check has answered: offline, as every run here is, a
+    // page that checks its firmware tells the user so before the case does anything on it.
     const auto settingsPageUp = [window] {
-        return window->findChild<QPushButton *>(QStringLiteral("btnVideoSetting")) != nullptr;
+        if (!window->findChild<QPushButton *>(QStringLiteral("btnVideoSetting")))
+            return false;
+        for (const QPointer<QWidget> &page : contentPages(window)) {
+            auto *settings = qobject_cast<SettingsPageCore *>(page.data());
+            if (!settings || !settings->row().fwButton)
+                continue;
+            const auto boxes = settings->findChildren<DlgNetworkMessageBox *>();
+            return std::any_of(
+                boxes.begin(), boxes.end(), [](QWidget *b) { return b->isVisible(); });
+        }
+        return true;
     };
     PhaseBound bound;
     bound.arm(kComeUpMs, [] { return std::string("the device's settings page comes up"); });

@@ -7,8 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QStringList>
 #include <QTcpServer>
-#include <QTimer>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -51,6 +56,17 @@ TEST(NetworkManagerTest, ARefusedPageGoesToTheInstalledReport)
 
     EXPECT_EQ(opener.targets(RecordingUrlOpener::Action::OpenUrl).size(), 3);
     EXPECT_EQ(reported, QStringList { "https://www.corvane.com/obs-occupied" });
+}
+
+// One probe's answer, waited for; none when it did not come within the bound.
+std::optional<bool> answerOf(
+    const std::function<void(NetworkManager &, NetworkManager::Answer)> &probe)
+{
+    NetworkManager manager;
+    std::optional<bool> answer;
+    probe(manager, [&answer](bool online) { answer = online; });
+    (void)QTest::qWaitFor([&answer] { return answer.has_value(); }, 20000);
+    return answer;
 }
 
 class NetworkProbeTest : public ::testing::Test
@@ -98,9 +114,10 @@ TEST_F(NetworkProbeTest, OnlineExactlyWhenTheTargetAnswers200)
         route.body = c.body;
         m_server.setRoute("/", route);
         m_server.setRoute("/api/v2/wyb/version/", route);
-        NetworkManager manager;
-        EXPECT_EQ(manager.isNetworkOnlineGoogle(), c.online);
-        EXPECT_EQ(manager.isNetworkOnlineCorvane(), c.online);
+        EXPECT_EQ(answerOf([](NetworkManager &m, auto a) { m.isNetworkOnlineGoogle(a); }),
+            std::optional<bool>(c.online));
+        EXPECT_EQ(answerOf([](NetworkManager &m, auto a) { m.isNetworkOnlineCorvane(a); }),
+            std::optional<bool>(c.online));
     }
 
     const QList<LoopbackHttpServer::Request> requests = m_server.requests();
@@ -111,25 +128,40 @@ TEST_F(NetworkProbeTest, OnlineExactlyWhenTheTargetAnswers200)
     EXPECT_EQ(requests.at(1).headers.value("user-agent"), "RoDezAradaro 1.0");
 }
 
-TEST_F(NetworkProbeTest, SilentTargetIsOfflineAfterTheTimeoutWhileEventsGoOn)
+TEST_F(NetworkProbeTest, SilentTargetIsOfflineAfterTheTimeout)
 {
     LoopbackHttpServer::Route silent;
     silent.silent = true;
     m_server.setRoute("/silent", silent);
 
-    int ticks = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
-    ticker.start(20);
-
-    NetworkManager manager;
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(manager.checkNetworkOnline(m_server.baseUrl() + "/silent", 300));
+    const QString url = m_server.baseUrl() + "/silent";
+    EXPECT_EQ(answerOf([&url](NetworkManager &m, auto a) { m.checkNetworkOnline(url, 300, a); }),
+        std::optional<bool>(false));
     EXPECT_GE(clock.elapsed(), 250);
     EXPECT_LT(clock.elapsed(), 3000);
-    EXPECT_GT(ticks, 3);
     EXPECT_EQ(m_server.requests().size(), 1);
+}
+
+// A probe's answer is for the one that asked: once its manager has gone, nothing answers, though
+// the probe's deadline passes before that of a probe started after it, which does answer.
+TEST_F(NetworkProbeTest, AManagerThatWentGetsNoAnswer)
+{
+    LoopbackHttpServer::Route silent;
+    silent.silent = true;
+    m_server.setRoute("/silent", silent);
+    const QString url = m_server.baseUrl() + "/silent";
+
+    QStringList answered;
+    auto gone = std::make_unique<NetworkManager>();
+    gone->checkNetworkOnline(url, 300, [&answered](bool) { answered << "gone"; });
+    ASSERT_TRUE(m_server.waitForRequests(1, 20000));
+    gone.reset();
+    NetworkManager staying;
+    staying.checkNetworkOnline(url, 300, [&answered](bool) { answered << "staying"; });
+    ASSERT_TRUE(QTest::qWaitFor([&answered] { return !answered.isEmpty(); }, 20000));
+    EXPECT_EQ(answered, QStringList { "staying" });
 }
 
 TEST_F(NetworkProbeTest, RefusedConnectionIsOffline)
@@ -140,9 +172,9 @@ TEST_F(NetworkProbeTest, RefusedConnectionIsOffline)
         ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
         closedPort = probe.serverPort();
     }
-    NetworkManager manager;
-    EXPECT_FALSE(
-        manager.checkNetworkOnline(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort), 3500));
+    const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(closedPort);
+    EXPECT_EQ(answerOf([&url](NetworkManager &m, auto a) { m.checkNetworkOnline(url, 3500, a); }),
+        std::optional<bool>(false));
 }
 
 } // namespace

@@ -433,6 +433,24 @@ TEST_F(SettingsPagesTest, PageWithoutControllerKeepsItsBareForm)
     EXPECT_TRUE(child<QLabel>(mirresk.get(), "lblFwVersion")->text().isEmpty());
 }
 
+// Building a page handles no event (a screen reader's request, a device's removal): they wait
+// until the page stands. Its automatic check answers afterwards and tells an offline user so.
+TEST_F(SettingsPagesTest, BuildingAPageHandlesNoEventAndItsCheckAnswersAfter)
+{
+    setOnline(false);
+    int handled = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&handled] { ++handled; });
+    tick.start(0);
+    auto page = makePage(CORV_DEVICE_NEVORN);
+    const int handledWhileBuilt = handled;
+    tick.stop();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(handledWhileBuilt, 0) << "events were handled while the page was built";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pageBoxSays(page.get(), "Network connection error"); }, 20000));
+}
+
 TEST_F(SettingsPagesTest, FirmwareCheckMarksAndOffersNewerFirmware)
 {
     server.setSoftwareInfoReply(entry("99.0.0.0"));

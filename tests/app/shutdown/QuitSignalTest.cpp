@@ -292,8 +292,8 @@ TEST(QuitSignalTest, TermWhileTheServiceNoticeIsOpenKeepsItDue)
         quitWhileAFirstStartBoxIsOpen(OpenAtTheSignal::Notice, SIGTERM);
 }
 
-// A box asked for once a quit signal has closed the window (as a page's check whose wait the
-// exit ended reports its failure) does not open, first start or not.
+// A box asked for once a quit signal has closed the window (as a page's check that answers after
+// it reports its failure) does not open, first start or not.
 TEST(QuitSignalTest, ABoxAskedForAfterTheSignalDoesNotOpen)
 {
     if (!inOwnNevornProcess())

@@ -177,8 +177,8 @@ TEST_F(FirmwareCheckTest, UserCheckOfflineShowsTheNetworkBoxAndSendsNothing)
 {
     setOnline(false);
     QSignalSpy changed(flow, &UpdateCheckFlow::newVersionChanged);
-    EXPECT_FALSE(flow->startCheck(UpdateCheckFlow::Start::User));
-    ASSERT_NE(shownBox(), nullptr);
+    ASSERT_TRUE(flow->startCheck(UpdateCheckFlow::Start::User));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownBox() != nullptr; }, 20000));
     EXPECT_EQ(shownBox()->messageLabel()->text(), noNetworkText());
     EXPECT_EQ(softwareQueries(), 0);
     EXPECT_EQ(changed.size(), 0);
@@ -361,7 +361,7 @@ TEST_F(PanelTest, UserCheckOfflineSendsNoQuery)
     const int before = softwareQueries();
     setOnline(false);
     panel->findChild<QPushButton *>("btnSoftwareUpdate")->click();
-    ASSERT_NE(shownBox(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownBox() != nullptr; }, 20000));
     EXPECT_EQ(shownBox()->messageLabel()->text(), noNetworkText());
     QTest::qWait(200);
     EXPECT_EQ(softwareQueries(), before);
