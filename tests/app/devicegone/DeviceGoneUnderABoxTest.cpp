@@ -497,21 +497,7 @@ void unplugUnderTheBox(const Case &c, MainWindow *window)
     ASSERT_TRUE(run.bus);
     run.device = deviceOf(*run.bus, c.model);
     ASSERT_TRUE(run.device) << "the scenario holds no " << c.model;
-    // The settings page stands and its own check has answered: offline, as every run here is, a
-    // page that checks its firmware tells the user so before the case does anything on it.
-    const auto settingsPageUp = [window] {
-        if (!window->findChild<QPushButton *>(QStringLiteral("btnVideoSetting")))
-            return false;
-        for (const QPointer<QWidget> &page : contentPages(window)) {
-            auto *settings = qobject_cast<SettingsPageCore *>(page.data());
-            if (!settings || !settings->row().fwButton)
-                continue;
-            const auto boxes = settings->findChildren<DlgNetworkMessageBox *>();
-            return std::any_of(
-                boxes.begin(), boxes.end(), [](QWidget *b) { return b->isVisible(); });
-        }
-        return true;
-    };
+    const auto settingsPageUp = [window] { return e2e::settingsPageChecked(window); };
     PhaseBound bound;
     bound.arm(kComeUpMs, [] { return std::string("the device's settings page comes up"); });
     PhaseBound::waitFor(settingsPageUp);

@@ -236,10 +236,7 @@ std::function<bool()> cancelOnTop(const char *className)
 // the run's cases replace.
 bool readyForChoosers(MainWindow *window)
 {
-    const auto settingsPageUp = [window] {
-        return window->findChild<QPushButton *>(QStringLiteral("btnVideoSetting")) != nullptr;
-    };
-    if (!QTest::qWaitFor(settingsPageUp, kWaitMs))
+    if (!QTest::qWaitFor([window] { return e2e::settingsPageChecked(window); }, kWaitMs))
         return false;
     EdidDialogCore::setFileChooser({});
     return true;

@@ -2,6 +2,8 @@
 // its name, the box on top, a click from the event loop, the device's settings page brought up.
 #pragma once
 
+#include "dialogs/DlgNetworkMessageBox.h"
+#include "pages/settings/SettingsPageCore.h"
 #include "shell/mainwindow/MainWindow.h"
 
 #include <QAbstractButton>
@@ -11,6 +13,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace e2e {
 
@@ -59,6 +63,24 @@ inline void showSettingsPage(MainWindow *window)
         page = page->parentWidget();
     if (page)
         window->switchContent(static_cast<QStackedWidget *>(page->parentWidget())->indexOf(page));
+}
+
+// The device's settings page stands, and its own check has answered: offline, as every run of the
+// tests is, a page that checks its firmware shows the no-network box (which blocks nothing) once
+// its probes have answered, after the page was placed. A step on the page waits for it, so that
+// the box does not come up over what the step opens.
+inline bool settingsPageChecked(MainWindow *window)
+{
+    if (!window->findChild<QPushButton *>(QStringLiteral("btnVideoSetting")))
+        return false;
+    for (SettingsPageCore *page : window->findChildren<SettingsPageCore *>()) {
+        if (!page->row().fwButton)
+            continue;
+        const auto boxes = page->findChildren<DlgNetworkMessageBox *>();
+        if (std::none_of(boxes.begin(), boxes.end(), [](QWidget *b) { return b->isVisible(); }))
+            return false;
+    }
+    return true;
 }
 
 } // namespace e2e
