@@ -544,6 +544,7 @@ int exitOrder()
 // it took, and whether it is inside the writer's record marked SLOW.
 constexpr int kSlowWriters = 3;
 constexpr int kSlowRecords = 300;
+constexpr long kLinesAWriteMayWaitFor = 20;
 std::atomic<long> gSinkCalls { 0 };
 std::atomic<int> gSeenOf[kSlowWriters + 1];
 // The last record each writer has begun to write.
@@ -591,7 +592,9 @@ void slowWriter(int writer)
             if (gSeenOf[writer].load() < k)
                 std::fprintf(stderr, "A WRITE RETURNED BEFORE ITS RECORD WAS OUT: %s:%d\n",
                     who.c_str(), k);
-            if (waited > 2 * kSlowWriters)
+            // Each thread that logs (these writers, main, the SDK's own) has one line pending at
+            // most; a writer held for the others waits for dozens.
+            if (waited > kLinesAWriteMayWaitFor)
                 std::fprintf(stderr, "A WRITE WAITED FOR %ld LINES: %s:%d\n", waited,
                     who.c_str(), k);
         }
