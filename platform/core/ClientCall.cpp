@@ -65,6 +65,11 @@ ClientCall::~ClientCall()
         it->second.changedAt = ++in.changes; // back in the call that made a nested one
 }
 
+bool ClientCall::active()
+{
+    return callOf(std::this_thread::get_id()) != 0;
+}
+
 bool ClientCall::waitFor(std::thread::id thread, std::condition_variable &changed,
     std::unique_lock<std::mutex> &lock, const std::function<bool()> &done)
 {

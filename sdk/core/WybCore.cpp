@@ -1,7 +1,6 @@
 // SDK start-up and shut-down: logger, media framework, the SDK's own GLib loop thread.
 #include "wybsdk/WybCore.h"
 
-#include "ClientCallbackScope.h"
 #include "LoggerReentry.h"
 #include "SDKModule.h"
 #include "SdkMainContext.h"
@@ -10,6 +9,7 @@
 #include "device/manager/DeviceManager.h"
 #include "wybsdk/MacOperatingSystemVersion.h"
 #include "wybsdk/WybLogger.h"
+#include "wybplatform/ClientCall.h"
 
 #include <dlfcn.h>
 #include <gst/gst.h>
@@ -72,7 +72,7 @@ public:
             return;
         }
         if (p.step != Phase::Step::Idle
-            && (Log::isInsideLogSink() || ClientCallbackScope::active()))
+            && (Log::isInsideLogSink() || wyb::platform::ClientCall::active()))
             return;
         p.ended.wait(lock, [&p] { return p.step == Phase::Step::Idle; });
         p.step = step;

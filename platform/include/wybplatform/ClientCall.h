@@ -19,6 +19,10 @@ public:
     ClientCall(const ClientCall &) = delete;
     ClientCall &operator=(const ClientCall &) = delete;
 
+    // True while the calling thread is inside a client's call: an entry point called there must
+    // not wait for another thread that may be waiting for this one.
+    static bool active();
+
     // Waits on `changed` with `lock` held until `done()` holds (asked first, and whenever
     // `changed` is notified); true then. False, without `done`, once `thread` has sat in one
     // client's call for a whole kClientCallbackBound (scaled): that call may never return (a

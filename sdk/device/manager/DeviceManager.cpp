@@ -1,7 +1,6 @@
 // Device registry; see the header for locking.
 #include "DeviceManager.h"
 
-#include "core/ClientCallbackScope.h"
 #include "core/SdkStatus.h"
 #include "core/StartAtExit.h"
 
@@ -743,7 +742,6 @@ void DeviceManager::onNotifyDeviceChanges(WybDeviceType type, WybDeviceEvent eve
         round.assign(callbacks.begin(), callbacks.end());
         dispatchThread = std::this_thread::get_id();
     }
-    const ClientCallbackScope inCallback;
     for (const auto &[handle, entry] : round) {
         {
             // Deregistered by an earlier callback of this round, or the discovery has stopped.
